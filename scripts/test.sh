@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds and runs every test.
+#   scripts/test.sh              the regular build
+#   scripts/test.sh --sanitize   a separate build with ASan and UBSan
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=$("$root/scripts/setup.sh" "$@" | tail -n 1)
+jobs=$(nproc)
+
+cmake --build "$build_dir" -j "$jobs"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
