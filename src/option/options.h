@@ -61,10 +61,10 @@ class Options
 
   /** The current value: T is bool, uint64_t or std::string (mode name). */
   template <class T>
-  const T& get(Option opt) const;
+  const T& get(Option opt) const = delete;
   /** The default: T is bool, uint64_t or std::string (mode name). */
   template <class T>
-  const T& dflt(Option opt) const;
+  const T& dflt(Option opt) const = delete;
   /** Numeric options only. */
   uint64_t min(Option opt) const;
   uint64_t max(Option opt) const;
