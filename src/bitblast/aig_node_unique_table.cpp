@@ -1,0 +1,98 @@
+#include "bitblast/aig_node_unique_table.h"
+
+#include <cassert>
+#include <cstdlib>
+
+#include "bitblast/aig_node.h"
+
+namespace vorx::bitblast {
+
+AigNodeUniqueTable::AigNodeUniqueTable() : d_buckets(16, nullptr) {}
+
+size_t AigNodeUniqueTable::bucket(int64_t left, int64_t right) const
+{
+  // Unsigned arithmetic: the products wrap around by design.
+  uint64_t h = static_cast<uint64_t>(std::llabs(left)) * 547789289u
+               + static_cast<uint64_t>(std::llabs(right)) * 786695309u;
+  return static_cast<size_t>(h & (d_buckets.size() - 1));
+}
+
+size_t AigNodeUniqueTable::hash(const AigNode& left, const AigNode& right) const
+{
+  return bucket(left.get_id(), right.get_id());
+}
+
+AigNodeData* AigNodeUniqueTable::find(int64_t left, int64_t right) const
+{
+  for (AigNodeData* cur = d_buckets[bucket(left, right)]; cur != nullptr; cur = cur->d_next)
+  {
+    if (cur->d_left.get_id() == left && cur->d_right.get_id() == right)
+    {
+      return cur;
+    }
+  }
+  return nullptr;
+}
+
+std::pair<bool, AigNodeData*> AigNodeUniqueTable::insert(AigNodeData* data)
+{
+  AigNodeData* found = find(data->d_left.get_id(), data->d_right.get_id());
+  if (found != nullptr)
+  {
+    return {false, found};
+  }
+  insert_new(data);
+  return {true, data};
+}
+
+void AigNodeUniqueTable::insert_new(AigNodeData* data)
+{
+  assert(find(data->d_left.get_id(), data->d_right.get_id()) == nullptr);
+  if (d_num_elements == d_buckets.size())
+  {
+    resize();
+  }
+  AigNodeData*& head = d_buckets[bucket(data->d_left.get_id(), data->d_right.get_id())];
+  data->d_next = head;
+  head = data;
+  ++d_num_elements;
+}
+
+void AigNodeUniqueTable::erase(AigNodeData* data)
+{
+  int64_t left = data->d_left.get_id();
+  int64_t right = data->d_right.get_id();
+  AigNodeData** link = &d_buckets[bucket(left, right)];
+  while (*link != nullptr)
+  {
+    AigNodeData* cur = *link;
+    if (cur->d_left.get_id() == left && cur->d_right.get_id() == right)
+    {
+      *link = cur->d_next;
+      cur->d_next = nullptr;
+      --d_num_elements;
+      return;
+    }
+    link = &cur->d_next;
+  }
+  assert(false && "erased record not in the unique table");
+}
+
+void AigNodeUniqueTable::resize()
+{
+  std::vector<AigNodeData*> old(d_buckets.size() * 2, nullptr);
+  old.swap(d_buckets);
+  for (AigNodeData* cur : old)
+  {
+    while (cur != nullptr)
+    {
+      AigNodeData* next = cur->d_next;
+      AigNodeData*& head = d_buckets[bucket(cur->d_left.get_id(), cur->d_right.get_id())];
+      cur->d_next = head;
+      head = cur;
+      cur = next;
+    }
+  }
+}
+
+}  // namespace vorx::bitblast
