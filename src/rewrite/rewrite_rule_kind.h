@@ -1,0 +1,310 @@
+// The kinds of rewrite rules. The X-macro is the single table from which the
+// enumeration and the printed names are made; the order is the numbering.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+
+// clang-format off
+#define VORX_REWRITE_RULE_KINDS(X) \
+  X(AND_SPECIAL_CONST) \
+  X(AND_CONST) \
+  X(AND_IDEM1) \
+  X(AND_IDEM2) \
+  X(AND_IDEM3) \
+  X(AND_CONTRA1) \
+  X(AND_CONTRA2) \
+  X(AND_CONTRA3) \
+  X(AND_RESOL1) \
+  X(AND_SUBSUM1) \
+  X(AND_SUBSUM2) \
+  X(AND_NOT_AND1) \
+  X(AND_NOT_AND2) \
+  X(AND_BV_LT_FALSE) \
+  X(AND_BV_LT) \
+  X(EQUAL_SPECIAL_CONST) \
+  X(EQUAL_CONST) \
+  X(EQUAL_EQUAL_CONST_BV1) \
+  X(EQUAL_TRUE) \
+  X(EQUAL_ITE) \
+  X(EQUAL_FALSE) \
+  X(EQUAL_INV) \
+  X(EQUAL_CONST_BV_ADD) \
+  X(EQUAL_CONST_BV_MUL) \
+  X(EQUAL_CONST_BV_NOT) \
+  X(EQUAL_BV_ADD) \
+  X(EQUAL_BV_ADD_ADD) \
+  X(EQUAL_BV_CONCAT) \
+  X(EQUAL_BV_SUB) \
+  X(EQUAL_ITE_SAME) \
+  X(EQUAL_ITE_INVERTED) \
+  X(EQUAL_ITE_DIS_BV1) \
+  X(EQUAL_ITE_LIFT_COND) \
+  X(EQUAL_BV_UDIV1) \
+  X(ITE_SAME) \
+  X(ITE_THEN_ITE1) \
+  X(ITE_THEN_ITE2) \
+  X(ITE_THEN_ITE3) \
+  X(ITE_ELSE_ITE1) \
+  X(ITE_ELSE_ITE2) \
+  X(ITE_ELSE_ITE3) \
+  X(ITE_BOOL) \
+  X(ITE_BV_CONCAT) \
+  X(ITE_BV_OP) \
+  X(NOT_NOT) \
+  X(NOT_XOR) \
+  X(NOT_EQUAL_BV1_BOOL) \
+  X(DISTINCT_CARD) \
+  X(NORMALIZE_COMM) \
+  X(DISTINCT_ELIM) \
+  X(IMPLIES_ELIM) \
+  X(OR_ELIM) \
+  X(XOR_ELIM) \
+  X(AND_EVAL) \
+  X(EQUAL_EVAL) \
+  X(DISTINCT_EVAL) \
+  X(IMPLIES_EVAL) \
+  X(ITE_EVAL) \
+  X(NOT_EVAL) \
+  X(OR_EVAL) \
+  X(XOR_EVAL) \
+  X(BV_ADD_SPECIAL_CONST) \
+  X(BV_ADD_CONST) \
+  X(BV_ADD_BV1) \
+  X(BV_ADD_SAME) \
+  X(BV_ADD_NOT) \
+  X(BV_ADD_NEG) \
+  X(BV_ADD_UREM) \
+  X(BV_ADD_ITE1) \
+  X(BV_ADD_ITE2) \
+  X(BV_ADD_SHL) \
+  X(BV_ADD_NEG_MUL) \
+  X(NORM_BV_ADD_MUL) \
+  X(NORM_BV_ADD_CONCAT) \
+  X(BV_AND_SPECIAL_CONST) \
+  X(BV_AND_CONST) \
+  X(BV_AND_IDEM1) \
+  X(BV_AND_IDEM2) \
+  X(BV_AND_IDEM3) \
+  X(BV_AND_CONTRA1) \
+  X(BV_AND_CONTRA2) \
+  X(BV_AND_CONTRA3) \
+  X(BV_AND_SUBSUM1) \
+  X(BV_AND_SUBSUM2) \
+  X(BV_AND_RESOL1) \
+  X(BV_AND_NOT_AND1) \
+  X(BV_AND_NOT_AND2) \
+  X(BV_AND_CONCAT) \
+  X(BV_ASHR_SPECIAL_CONST) \
+  X(BV_CONCAT_CONST) \
+  X(BV_CONCAT_EXTRACT) \
+  X(BV_CONCAT_AND) \
+  X(NORM_BV_CONCAT_BV_NOT) \
+  X(BV_EXTRACT_FULL) \
+  X(BV_EXTRACT_EXTRACT) \
+  X(BV_EXTRACT_CONCAT_FULL_LHS) \
+  X(BV_EXTRACT_CONCAT_FULL_RHS) \
+  X(BV_EXTRACT_CONCAT_LHS_RHS) \
+  X(BV_EXTRACT_CONCAT) \
+  X(BV_EXTRACT_AND) \
+  X(BV_EXTRACT_ITE) \
+  X(BV_EXTRACT_ADD_MUL) \
+  X(BV_MUL_SPECIAL_CONST) \
+  X(BV_MUL_CONST) \
+  X(BV_MUL_BV1) \
+  X(BV_MUL_CONST_ADD) \
+  X(BV_MUL_ITE) \
+  X(BV_MUL_NEG) \
+  X(BV_MUL_ONES) \
+  X(BV_NOT_BV_NOT) \
+  X(BV_NOT_BV_NEG) \
+  X(BV_NOT_BV_CONCAT) \
+  X(NORM_BV_NOT_OR_SHL) \
+  X(BV_SHL_SPECIAL_CONST) \
+  X(BV_SHL_CONST) \
+  X(NORM_BV_SHL_NEG) \
+  X(BV_SHR_SPECIAL_CONST) \
+  X(BV_SHR_CONST) \
+  X(BV_SHR_SAME) \
+  X(BV_SHR_NOT) \
+  X(BV_SLT_SPECIAL_CONST) \
+  X(BV_SLT_SAME) \
+  X(BV_SLT_BV1) \
+  X(BV_SLT_ITE) \
+  X(BV_SLT_CONCAT) \
+  X(BV_SLT_BV_UDIV1) \
+  X(BV_UDIV_SPECIAL_CONST) \
+  X(BV_UDIV_BV1) \
+  X(BV_UDIV_SAME) \
+  X(BV_UDIV_POW2) \
+  X(BV_UDIV_ITE) \
+  X(BV_ULT_SPECIAL_CONST) \
+  X(BV_ULT_SAME) \
+  X(BV_ULT_BV1) \
+  X(BV_ULT_ITE) \
+  X(BV_ULT_CONCAT) \
+  X(BV_UREM_SPECIAL_CONST) \
+  X(BV_UREM_BV1) \
+  X(BV_UREM_SAME) \
+  X(BV_XOR_SAME) \
+  X(BV_XOR_SPECIAL_CONST) \
+  X(BV_DEC_ELIM) \
+  X(BV_INC_ELIM) \
+  X(BV_NAND_ELIM) \
+  X(BV_NEG_ELIM) \
+  X(BV_NOR_ELIM) \
+  X(BV_OR_ELIM) \
+  X(BV_REDAND_ELIM) \
+  X(BV_REDOR_ELIM) \
+  X(BV_REDXOR_ELIM) \
+  X(BV_REPEAT_ELIM) \
+  X(BV_ROL_ELIM) \
+  X(BV_ROLI_ELIM) \
+  X(BV_ROR_ELIM) \
+  X(BV_RORI_ELIM) \
+  X(BV_NEGO_ELIM) \
+  X(BV_SADDO_ELIM) \
+  X(BV_SDIV_ELIM) \
+  X(BV_SDIVO_ELIM) \
+  X(BV_SGE_ELIM) \
+  X(BV_SGT_ELIM) \
+  X(BV_SIGN_EXTEND_ELIM) \
+  X(BV_SLE_ELIM) \
+  X(BV_SMOD_ELIM) \
+  X(BV_SMULO_ELIM) \
+  X(BV_SREM_ELIM) \
+  X(BV_SSUBO_ELIM) \
+  X(BV_SUB_ELIM) \
+  X(BV_UADDO_ELIM) \
+  X(BV_UGE_ELIM) \
+  X(BV_UGT_ELIM) \
+  X(BV_ULE_ELIM) \
+  X(BV_UMULO_ELIM) \
+  X(BV_USUBO_ELIM) \
+  X(BV_XNOR_ELIM) \
+  X(BV_XOR_ELIM) \
+  X(BV_ZERO_EXTEND_ELIM) \
+  X(BV_COMP_ELIM) \
+  X(BV_ADD_EVAL) \
+  X(BV_AND_EVAL) \
+  X(BV_ASHR_EVAL) \
+  X(BV_COMP_EVAL) \
+  X(BV_CONCAT_EVAL) \
+  X(BV_DEC_EVAL) \
+  X(BV_EXTRACT_EVAL) \
+  X(BV_INC_EVAL) \
+  X(BV_MUL_EVAL) \
+  X(BV_NAND_EVAL) \
+  X(BV_NEGO_EVAL) \
+  X(BV_NEG_EVAL) \
+  X(BV_NOR_EVAL) \
+  X(BV_NOT_EVAL) \
+  X(BV_OR_EVAL) \
+  X(BV_REDAND_EVAL) \
+  X(BV_REDOR_EVAL) \
+  X(BV_REDXOR_EVAL) \
+  X(BV_REPEAT_EVAL) \
+  X(BV_ROLI_EVAL) \
+  X(BV_ROL_EVAL) \
+  X(BV_RORI_EVAL) \
+  X(BV_ROR_EVAL) \
+  X(BV_SADDO_EVAL) \
+  X(BV_SDIVO_EVAL) \
+  X(BV_SDIV_EVAL) \
+  X(BV_SGE_EVAL) \
+  X(BV_SGT_EVAL) \
+  X(BV_SHL_EVAL) \
+  X(BV_SHR_EVAL) \
+  X(BV_SIGN_EXTEND_EVAL) \
+  X(BV_SLE_EVAL) \
+  X(BV_SLT_EVAL) \
+  X(BV_SMOD_EVAL) \
+  X(BV_SMULO_EVAL) \
+  X(BV_SREM_EVAL) \
+  X(BV_SSUBO_EVAL) \
+  X(BV_SUB_EVAL) \
+  X(BV_UADDO_EVAL) \
+  X(BV_UDIV_EVAL) \
+  X(BV_UGE_EVAL) \
+  X(BV_UGT_EVAL) \
+  X(BV_ULE_EVAL) \
+  X(BV_ULT_EVAL) \
+  X(BV_UMULO_EVAL) \
+  X(BV_UREM_EVAL) \
+  X(BV_USUBO_EVAL) \
+  X(BV_XNOR_EVAL) \
+  X(BV_XOR_EVAL) \
+  X(BV_ZERO_EXTEND_EVAL) \
+  X(FP_ABS_EVAL) \
+  X(FP_ABS_ABS_NEG) \
+  X(FP_ADD_EVAL) \
+  X(FP_DIV_EVAL) \
+  X(FP_FMA_EVAL) \
+  X(FP_IS_INF_EVAL) \
+  X(FP_IS_INF_ABS_NEG) \
+  X(FP_IS_NAN_EVAL) \
+  X(FP_IS_NAN_ABS_NEG) \
+  X(FP_IS_NEG_EVAL) \
+  X(FP_IS_NORM_EVAL) \
+  X(FP_IS_NORM_ABS_NEG) \
+  X(FP_IS_POS_EVAL) \
+  X(FP_IS_SUBNORM_EVAL) \
+  X(FP_IS_SUBNORM_ABS_NEG) \
+  X(FP_IS_ZERO_EVAL) \
+  X(FP_IS_ZERO_ABS_NEG) \
+  X(FP_LEQ_EVAL) \
+  X(FP_LEQ_EQ) \
+  X(FP_LT_EVAL) \
+  X(FP_LT_EQ) \
+  X(FP_MIN_EVAL) \
+  X(FP_MIN_EQ) \
+  X(FP_MAX_EVAL) \
+  X(FP_MAX_EQ) \
+  X(FP_MUL_EVAL) \
+  X(FP_NEG_EVAL) \
+  X(FP_NEG_NEG) \
+  X(FP_REM_EVAL) \
+  X(FP_REM_SAME_DIV) \
+  X(FP_REM_ABS_NEG) \
+  X(FP_REM_NEG) \
+  X(FP_RTI_EVAL) \
+  X(FP_SQRT_EVAL) \
+  X(FP_TO_FP_FROM_BV_EVAL) \
+  X(FP_TO_FP_FROM_FP_EVAL) \
+  X(FP_TO_FP_FROM_SBV_EVAL) \
+  X(FP_TO_FP_FROM_SBV_BV1_ELIM) \
+  X(FP_TO_FP_FROM_UBV_EVAL) \
+  X(FP_EQUAL_ELIM) \
+  X(FP_FP_ELIM) \
+  X(FP_GEQ_ELIM) \
+  X(FP_GT_ELIM) \
+  X(FP_SUB_ELIM) \
+  X(ARRAY_PROP_SELECT) \
+  X(EXISTS_ELIM)
+// clang-format on
+
+namespace vorx {
+
+enum class RewriteRuleKind : uint16_t
+{
+#define VORX_RRK_ENUM(name) name,
+  VORX_REWRITE_RULE_KINDS(VORX_RRK_ENUM)
+#undef VORX_RRK_ENUM
+};
+
+/** The number of rule kinds; every kind is below it. */
+inline constexpr std::size_t s_num_rewrite_rule_kinds = 0
+#define VORX_RRK_COUNT(name) +1
+    VORX_REWRITE_RULE_KINDS(VORX_RRK_COUNT)
+#undef VORX_RRK_COUNT
+    ;
+
+/** The printed name of a kind; empty for a number that names no kind. */
+std::string_view rewrite_rule_kind_name(RewriteRuleKind kind);
+
+/** Writes the kind's name, or nothing for a number that names no kind. */
+std::ostream& operator<<(std::ostream& out, RewriteRuleKind kind);
+
+}  // namespace vorx
