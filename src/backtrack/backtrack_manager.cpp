@@ -1,0 +1,38 @@
+#include "backtrack/backtrack_manager.h"
+
+#include <cassert>
+
+#include "backtrack/backtrackable.h"
+
+namespace vorx::backtrack {
+
+void
+BacktrackManager::push()
+{
+  for (Backtrackable* b : d_backtrackables) b->push();
+  ++d_num_levels;
+}
+
+void
+BacktrackManager::pop()
+{
+  assert(d_num_levels > 0 && "pop without an open level");
+  for (Backtrackable* b : d_backtrackables) b->pop();
+  --d_num_levels;
+}
+
+void
+BacktrackManager::register_backtrackable(Backtrackable* b)
+{
+  assert(b != nullptr);
+  if (!d_backtrackables.insert(b).second) return;
+  for (uint64_t i = 0; i < d_num_levels; ++i) b->push();
+}
+
+void
+BacktrackManager::remove_backtrackable(Backtrackable* b)
+{
+  d_backtrackables.erase(b);
+}
+
+}  // namespace vorx::backtrack
