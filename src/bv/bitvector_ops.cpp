@@ -734,8 +734,8 @@ BitVector& BitVector::ibvrepeat(const BitVector& a, uint64_t n)
   if (size <= 64)
   {
     uint64_t val = a.d_val_uint64;
-    uint64_t res = 0;
-    for (uint64_t i = 0; i < n; ++i) res = (res << size_a) | val;
+    uint64_t res = val;
+    for (uint64_t i = 1; i < n; ++i) res = (res << size_a) | val;
     set_word(size, res);
     return *this;
   }

@@ -172,6 +172,20 @@ void expect_result(const std::string& what, const BitVector& got, const BitVecto
   ADD_FAILURE() << what << ": got " << got << ", expected " << exp;
 }
 
+/** Builds the description only on failure: the tables run many cases. */
+void expect_op(const char* name,
+               const BitVector& a,
+               const BitVector* b,
+               uint64_t n,
+               const char* form,
+               const BitVector& got,
+               const BitVector& exp)
+{
+  if (got == exp) return;
+  ADD_FAILURE() << name << " a=" << a << (b ? " b=" + b->str() : "") << " n=" << n
+                << " " << form << ": got " << got << ", expected " << exp;
+}
+
 std::string describe(const char* name, const BitVector& a)
 {
   return std::string(name) + " a=" + a.str();
@@ -190,7 +204,7 @@ void check_binary(const BinaryOp& op, uint64_t w, const I& ia, const I& ib)
       to_bv(op.one_bit ? 1 : w, mod(op.one_bit ? 1 : w, call(op.word_ref, op.mpz_ref, w, ia, ib)));
   if (op.value(a, b) != exp)
   {
-    expect_result(describe(op.name, a, b) + " value", op.value(a, b), exp);
+    expect_op(op.name, a, &b, 0, "value", op.value(a, b), exp);
     return;
   }
   for (const BitVector& junk : junk_targets())
@@ -198,24 +212,24 @@ void check_binary(const BinaryOp& op, uint64_t w, const I& ia, const I& ib)
     BitVector t = junk;
     BitVector& res = op.in_place(t, a, b);
     EXPECT_EQ(&res, &t);
-    expect_result(describe(op.name, a, b) + " in place", t, exp);
+    expect_op(op.name, a, &b, 0, "in place", t, exp);
   }
   BitVector t = a;
   op.in_place(t, t, b);
-  expect_result(describe(op.name, a, b) + " target is a", t, exp);
+  expect_op(op.name, a, &b, 0, "target is a", t, exp);
   t = b;
   op.in_place(t, a, t);
-  expect_result(describe(op.name, a, b) + " target is b", t, exp);
+  expect_op(op.name, a, &b, 0, "target is b", t, exp);
   t = a;
   op.self(t, b);
-  expect_result(describe(op.name, a, b) + " on itself", t, exp);
+  expect_op(op.name, a, &b, 0, "on itself", t, exp);
   if (a != b) return;
   t = a;
   op.in_place(t, t, t);
-  expect_result(describe(op.name, a, b) + " target is a and b", t, exp);
+  expect_op(op.name, a, &b, 0, "target is a and b", t, exp);
   t = a;
   op.self(t, t);
-  expect_result(describe(op.name, a, b) + " on itself with itself", t, exp);
+  expect_op(op.name, a, &b, 0, "on itself with itself", t, exp);
 }
 
 template <class I>
@@ -224,19 +238,19 @@ void check_unary(const UnaryOp& op, uint64_t w, const I& ia)
   BitVector a = to_bv(w, ia);
   uint64_t rw = op.one_bit ? 1 : w;
   BitVector exp = to_bv(rw, mod(rw, call(op.word_ref, op.mpz_ref, w, ia)));
-  expect_result(describe(op.name, a) + " value", op.value(a), exp);
+  expect_op(op.name, a, nullptr, 0, "value", op.value(a), exp);
   for (const BitVector& junk : junk_targets())
   {
     BitVector t = junk;
     EXPECT_EQ(&op.in_place(t, a), &t);
-    expect_result(describe(op.name, a) + " in place", t, exp);
+    expect_op(op.name, a, nullptr, 0, "in place", t, exp);
   }
   BitVector t = a;
   op.in_place(t, t);
-  expect_result(describe(op.name, a) + " target is a", t, exp);
+  expect_op(op.name, a, nullptr, 0, "target is a", t, exp);
   t = a;
   op.self(t);
-  expect_result(describe(op.name, a) + " on itself", t, exp);
+  expect_op(op.name, a, nullptr, 0, "on itself", t, exp);
 }
 
 template <class I>
@@ -244,20 +258,19 @@ void check_uint(const UintOp& op, uint64_t w, const I& ia, uint64_t n)
 {
   BitVector a = to_bv(w, ia);
   BitVector exp = to_bv(w, mod(w, call(op.word_ref, op.mpz_ref, w, ia, n)));
-  std::string what = describe(op.name, a) + " n=" + std::to_string(n);
-  expect_result(what + " value", op.value(a, n), exp);
+  expect_op(op.name, a, nullptr, n, "value", op.value(a, n), exp);
   for (const BitVector& junk : junk_targets())
   {
     BitVector t = junk;
     EXPECT_EQ(&op.in_place(t, a, n), &t);
-    expect_result(what + " in place", t, exp);
+    expect_op(op.name, a, nullptr, n, "in place", t, exp);
   }
   BitVector t = a;
   op.in_place(t, t, n);
-  expect_result(what + " target is a", t, exp);
+  expect_op(op.name, a, nullptr, n, "target is a", t, exp);
   t = a;
   op.self(t, n);
-  expect_result(what + " on itself", t, exp);
+  expect_op(op.name, a, nullptr, n, "on itself", t, exp);
 }
 
 template <class I>
@@ -267,20 +280,19 @@ void check_udivurem(uint64_t w, const I& ia, const I& ib)
   BitVector b = to_bv(w, ib);
   BitVector q_exp = to_bv(w, mod(w, ref_udiv(w, ia, ib)));
   BitVector r_exp = to_bv(w, mod(w, ref_urem(w, ia, ib)));
-  std::string what = describe("udivurem", a, b);
   BitVector q = BitVector::mk_ones(150), r;
   a.bvudivurem(b, q, r);
-  expect_result(what + " q", q, q_exp);
-  expect_result(what + " r", r, r_exp);
+  expect_op("udivurem", a, &b, 0, "q", q, q_exp);
+  expect_op("udivurem", a, &b, 0, "r", r, r_exp);
   // Outputs that are the operands.
   BitVector a1 = a, b1 = b;
   a1.bvudivurem(b1, a1, b1);
-  expect_result(what + " q is a", a1, q_exp);
-  expect_result(what + " r is b", b1, r_exp);
+  expect_op("udivurem", a, &b, 0, "q is a", a1, q_exp);
+  expect_op("udivurem", a, &b, 0, "r is b", b1, r_exp);
   a1 = a, b1 = b;
   a1.bvudivurem(b1, b1, a1);
-  expect_result(what + " q is b", b1, q_exp);
-  expect_result(what + " r is a", a1, r_exp);
+  expect_op("udivurem", a, &b, 0, "q is b", b1, q_exp);
+  expect_op("udivurem", a, &b, 0, "r is a", a1, r_exp);
 }
 
 template <class I>
@@ -288,20 +300,19 @@ void check_modinv(uint64_t w, const I& ia)
 {
   BitVector a = to_bv(w, ia);
   BitVector inv = a.bvmodinv();
-  std::string what = describe("modinv", a);
   ASSERT_EQ(inv.size(), w);
   if (test_bit(ia, 0))
   {
-    EXPECT_EQ(mod(w, ia * to_int<I>(inv)), I(1)) << what;
+    EXPECT_EQ(mod(w, ia * to_int<I>(inv)), I(1)) << a;
   }
   else
   {
-    EXPECT_TRUE(inv.is_zero()) << what;
+    EXPECT_TRUE(inv.is_zero()) << a;
   }
   BitVector t = a;
-  expect_result(what + " on itself", t.ibvmodinv(), inv);
+  expect_op("modinv", a, nullptr, 0, "on itself", t.ibvmodinv(), inv);
   t = BitVector::mk_ones(3);
-  expect_result(what + " in place", t.ibvmodinv(a), inv);
+  expect_op("modinv", a, nullptr, 0, "in place", t.ibvmodinv(a), inv);
 }
 
 /** All forms of every operator on one pair of operands. */
@@ -380,17 +391,17 @@ TEST(BitVectorOps, ExhaustiveSmallWidths)
 
 TEST(BitVectorOps, RandomAroundWord32)
 {
-  for (uint64_t w = 31; w <= 33; ++w) check_random<Word>(w, 300);
+  for (uint64_t w = 31; w <= 33; ++w) check_random<Word>(w, 1000);
 }
 
 TEST(BitVectorOps, RandomAroundWord64)
 {
-  for (uint64_t w = 63; w <= 65; ++w) check_random<Mpz>(w, 200);
+  for (uint64_t w = 63; w <= 65; ++w) check_random<Mpz>(w, 500);
 }
 
 TEST(BitVectorOps, RandomAroundWord128)
 {
-  for (uint64_t w = 127; w <= 129; ++w) check_random<Mpz>(w, 150);
+  for (uint64_t w = 127; w <= 129; ++w) check_random<Mpz>(w, 400);
 }
 
 /* --- Width-changing operators --------------------------------------------- */

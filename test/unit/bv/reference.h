@@ -122,18 +122,20 @@ I sgn(uint64_t w, const I& x)
   return x >= pow2<I>(w - 1) ? x - pow2<I>(w) : x;
 }
 
-template <class I>
-bool test_bit(const I& x, uint64_t i)
-{
-  return ((x >> i) & I(1)) == I(1);
-}
+inline bool test_bit(Word x, uint64_t i) { return (x >> i) & 1; }
+inline bool test_bit(const Mpz& x, uint64_t i) { return mpz_tstbit(x.d, i); }
+inline void set_bit(Word& x, uint64_t i) { x |= Word(1) << i; }
+inline void set_bit(Mpz& x, uint64_t i) { mpz_setbit(x.d, i); }
 
 /** The value of a bit-vector, read bit by bit. */
 template <class I>
 I to_int(const BitVector& bv)
 {
   I res(0);
-  for (uint64_t i = bv.size(); i-- > 0;) res = (res << 1) + I(bv.bit(i) ? 1 : 0);
+  for (uint64_t i = 0; i < bv.size(); ++i)
+  {
+    if (bv.bit(i)) set_bit(res, i);
+  }
   return res;
 }
 
@@ -285,7 +287,7 @@ I rotate_left(uint64_t w, const I& a, uint64_t r)
   I res(0);
   for (uint64_t i = 0; i < w; ++i)
   {
-    if (test_bit(a, i)) res = res | (I(1) << ((i + r) % w));
+    if (test_bit(a, i)) set_bit(res, (i + r) % w);
   }
   return res;
 }
