@@ -426,6 +426,8 @@ class BitVector
   BitVector& gmp_shr(const BitVector& a, uint64_t shift);
   BitVector& gmp_concat(const BitVector& a, const BitVector& b);
   BitVector& gmp_extract(const BitVector& a, uint64_t hi, uint64_t lo);
+  /** A GMP shift amount as a number; all ones when it exceeds 64 bits. */
+  static uint64_t gmp_amount(const BitVector& amount);
 
   uint64_t d_size;
   union
@@ -581,6 +583,24 @@ inline BitVector& BitVector::ibvshr(const BitVector& a, uint64_t shift)
   if (a.is_gmp()) return gmp_shr(a, shift);
   set_word(a.d_size, shift >= a.d_size ? 0 : a.d_val_uint64 >> shift);
   return *this;
+}
+
+inline BitVector& BitVector::ibvshl(const BitVector& a,
+                                    const BitVector& shift)
+{
+  return ibvshl(a, shift.is_gmp() ? gmp_amount(shift) : shift.d_val_uint64);
+}
+
+inline BitVector& BitVector::ibvshr(const BitVector& a,
+                                    const BitVector& shift)
+{
+  return ibvshr(a, shift.is_gmp() ? gmp_amount(shift) : shift.d_val_uint64);
+}
+
+inline BitVector& BitVector::ibvashr(const BitVector& a,
+                                     const BitVector& shift)
+{
+  return ibvashr(a, shift.is_gmp() ? gmp_amount(shift) : shift.d_val_uint64);
 }
 
 inline BitVector& BitVector::ibvconcat(const BitVector& a, const BitVector& b)

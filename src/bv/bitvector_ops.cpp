@@ -601,48 +601,18 @@ BitVector& BitVector::ibvsdivo(const BitVector& a, const BitVector& b)
 
 /* --- Shifts and rotations ------------------------------------------------- */
 
-namespace {
-
-/** The amount as a 64-bit number when it has at most 64 significant bits. */
-bool amount_as_uint64(const BitVector& amount, uint64_t& res)
+uint64_t BitVector::gmp_amount(const BitVector& amount)
 {
-  if (amount.size() <= 64 || amount.count_leading_zeros() + 64 >= amount.size())
-  {
-    res = amount.to_uint64();
-    return true;
-  }
-  return false;
+  // An amount beyond 64 bits exceeds every width.
+  if (bit_length(amount.d_val_gmp) > 64) return ~uint64_t{0};
+  return mpz_getlimbn(amount.d_val_gmp, 0);
 }
-
-}  // namespace
 
 BitVector& BitVector::ibvashr(const BitVector& a, uint64_t shift)
 {
   // Shifting the complement in zeros shifts ones into a negative value.
   if (a.msb()) return ibvnot(a).ibvshr(shift).ibvnot();
   return ibvshr(a, shift);
-}
-
-BitVector& BitVector::ibvshl(const BitVector& a, const BitVector& shift)
-{
-  uint64_t n;
-  // An amount beyond 64 bits exceeds every width.
-  if (!amount_as_uint64(shift, n)) n = ~uint64_t{0};
-  return ibvshl(a, n);
-}
-
-BitVector& BitVector::ibvshr(const BitVector& a, const BitVector& shift)
-{
-  uint64_t n;
-  if (!amount_as_uint64(shift, n)) n = ~uint64_t{0};
-  return ibvshr(a, n);
-}
-
-BitVector& BitVector::ibvashr(const BitVector& a, const BitVector& shift)
-{
-  uint64_t n;
-  if (!amount_as_uint64(shift, n)) n = ~uint64_t{0};
-  return ibvashr(a, n);
 }
 
 BitVector& BitVector::ibvroli(const BitVector& a, uint64_t amount)
@@ -677,16 +647,15 @@ BitVector& BitVector::ibvrori(const BitVector& a, uint64_t amount)
 
 BitVector& BitVector::ibvrol(const BitVector& a, const BitVector& amount)
 {
-  uint64_t n;
-  if (!amount_as_uint64(amount, n)) n = mpz_fdiv_ui(amount.d_val_gmp, a.d_size);
-  return ibvroli(a, n);
+  if (!amount.is_gmp()) return ibvroli(a, amount.d_val_uint64);
+  // Only the amount modulo the width matters, and that fits a word.
+  return ibvroli(a, mpz_fdiv_ui(amount.d_val_gmp, a.d_size));
 }
 
 BitVector& BitVector::ibvror(const BitVector& a, const BitVector& amount)
 {
-  uint64_t n;
-  if (!amount_as_uint64(amount, n)) n = mpz_fdiv_ui(amount.d_val_gmp, a.d_size);
-  return ibvrori(a, n);
+  if (!amount.is_gmp()) return ibvrori(a, amount.d_val_uint64);
+  return ibvrori(a, mpz_fdiv_ui(amount.d_val_gmp, a.d_size));
 }
 
 /* --- Width-changing operators --------------------------------------------- */
