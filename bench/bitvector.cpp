@@ -11,7 +11,8 @@ using vorx::BitVector;
 
 struct Operands
 {
-  explicit Operands(uint64_t w) : rng(1), a(w, rng), b(w, rng), s(vorx::BitVector::from_ui(w, 3))
+  explicit Operands(uint64_t w)
+      : rng(1), a(w, rng), b(w, rng), s(vorx::BitVector::from_ui(w, 3))
   {
     if (b.is_zero()) b = BitVector::mk_one(w);
   }

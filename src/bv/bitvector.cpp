@@ -39,9 +39,8 @@ uint64_t bit_length(const mpz_t val)
 
 void BitVector::throw_size_error(uint64_t size)
 {
-  throw Error("bit-vector width " + std::to_string(size)
-              + " exceeds the maximum width "
-              + std::to_string(s_max_size));
+  throw Error("bit-vector width " + std::to_string(size) +
+              " exceeds the maximum width " + std::to_string(s_max_size));
 }
 
 /* --- Construction --------------------------------------------------------- */
@@ -167,7 +166,7 @@ BitVector BitVector::mk_false() { return BitVector(1); }
 
 BitVector BitVector::from_ui(uint64_t size, uint64_t value, bool truncate)
 {
-  (void) truncate;
+  (void)truncate;
   BitVector res(size);
   res.iset(value);
   return res;
@@ -175,7 +174,7 @@ BitVector BitVector::from_ui(uint64_t size, uint64_t value, bool truncate)
 
 BitVector BitVector::from_si(uint64_t size, int64_t value, bool truncate)
 {
-  (void) truncate;
+  (void)truncate;
   BitVector res(size);
   if (!res.is_gmp())
   {
@@ -260,7 +259,7 @@ BitVector& BitVector::iset(uint64_t value)
 
 uint64_t BitVector::to_uint64(bool truncate) const
 {
-  (void) truncate;
+  (void)truncate;
   if (is_gmp()) return mpz_getlimbn(d_val_gmp, 0);
   return d_val_uint64;
 }
@@ -309,9 +308,7 @@ std::string BitVector::str(uint32_t base) const
       return res;
     }
     char buf[24];
-    snprintf(buf,
-             sizeof(buf),
-             base == 10 ? "%llu" : "%llx",
+    snprintf(buf, sizeof(buf), base == 10 ? "%llu" : "%llx",
              static_cast<unsigned long long>(d_val_uint64));
     return buf;
   }

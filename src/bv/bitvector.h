@@ -84,7 +84,9 @@ class BitVector
   static BitVector mk_true();
   static BitVector mk_false();
   /** Value modulo 2^size; truncate only records what the caller expects. */
-  static BitVector from_ui(uint64_t size, uint64_t value, bool truncate = false);
+  static BitVector from_ui(uint64_t size,
+                           uint64_t value,
+                           bool truncate = false);
   /** Two's complement of value modulo 2^size. */
   static BitVector from_si(uint64_t size, int64_t value, bool truncate = false);
 
@@ -585,20 +587,17 @@ inline BitVector& BitVector::ibvshr(const BitVector& a, uint64_t shift)
   return *this;
 }
 
-inline BitVector& BitVector::ibvshl(const BitVector& a,
-                                    const BitVector& shift)
+inline BitVector& BitVector::ibvshl(const BitVector& a, const BitVector& shift)
 {
   return ibvshl(a, shift.is_gmp() ? gmp_amount(shift) : shift.d_val_uint64);
 }
 
-inline BitVector& BitVector::ibvshr(const BitVector& a,
-                                    const BitVector& shift)
+inline BitVector& BitVector::ibvshr(const BitVector& a, const BitVector& shift)
 {
   return ibvshr(a, shift.is_gmp() ? gmp_amount(shift) : shift.d_val_uint64);
 }
 
-inline BitVector& BitVector::ibvashr(const BitVector& a,
-                                     const BitVector& shift)
+inline BitVector& BitVector::ibvashr(const BitVector& a, const BitVector& shift)
 {
   return ibvashr(a, shift.is_gmp() ? gmp_amount(shift) : shift.d_val_uint64);
 }
@@ -656,21 +655,22 @@ inline bool BitVector::is_one() const
 }
 
 // Value forms and in-place forms on itself of the operators above.
-#define VORX_BV_VALUE_FORM(op)                          \
+#define VORX_BV_VALUE_FORM(op)                                 \
   inline BitVector BitVector::bv##op(const BitVector& b) const \
-  {                                                     \
-    BitVector res;                                      \
-    res.ibv##op(*this, b);                              \
-    return res;                                         \
+  {                                                            \
+    BitVector res;                                             \
+    res.ibv##op(*this, b);                                     \
+    return res;                                                \
   }
-#define VORX_BV_UNARY_VALUE_FORM(op)   \
+#define VORX_BV_UNARY_VALUE_FORM(op)         \
   inline BitVector BitVector::bv##op() const \
-  {                                    \
-    BitVector res;                     \
-    res.ibv##op(*this);                \
-    return res;                        \
+  {                                          \
+    BitVector res;                           \
+    res.ibv##op(*this);                      \
+    return res;                              \
   }
 
+// clang-format off
 VORX_BV_UNARY_VALUE_FORM(not)
 VORX_BV_UNARY_VALUE_FORM(neg)
 VORX_BV_UNARY_VALUE_FORM(inc)
@@ -718,6 +718,7 @@ VORX_BV_VALUE_FORM(ashr)
 VORX_BV_VALUE_FORM(rol)
 VORX_BV_VALUE_FORM(ror)
 VORX_BV_VALUE_FORM(concat)
+// clang-format on
 
 #undef VORX_BV_VALUE_FORM
 #undef VORX_BV_UNARY_VALUE_FORM

@@ -535,8 +535,8 @@ bool BitVector::is_smul_overflow(const BitVector& bv) const
   if (d_size == 1) return d_val_uint64 == 1 && bv.d_val_uint64 == 1;
   if (!is_gmp())
   {
-    __int128 prod = static_cast<__int128>(signed_word(d_size, d_val_uint64))
-                    * signed_word(d_size, bv.d_val_uint64);
+    __int128 prod = static_cast<__int128>(signed_word(d_size, d_val_uint64)) *
+                    signed_word(d_size, bv.d_val_uint64);
     __int128 max = (static_cast<__int128>(1) << (d_size - 1)) - 1;
     return prod > max || prod < -max - 1;
   }

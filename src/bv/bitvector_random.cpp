@@ -54,7 +54,7 @@ BitVector& BitVector::iset(RNG& rng,
                            const BitVector& to,
                            bool is_signed)
 {
-  (void) is_signed;
+  (void)is_signed;
   if (!is_gmp())
   {
     uint64_t range =

@@ -25,19 +25,20 @@ struct BinaryOp
   Mpz (*mpz_ref)(uint64_t, const Mpz&, const Mpz&);
 };
 
-#define BINARY(op, one_bit)                                              \
-  BinaryOp                                                               \
-  {                                                                      \
-    #op, one_bit,                                                        \
+#define BINARY(op, one_bit)                                            \
+  BinaryOp                                                             \
+  {                                                                    \
+#op, one_bit,                                                        \
         [](const BitVector& a, const BitVector& b) { return a.bv##op(b); }, \
         [](BitVector& t, const BitVector& a, const BitVector& b)         \
             -> BitVector& { return t.ibv##op(a, b); },                   \
         [](BitVector& t, const BitVector& b) -> BitVector& {             \
           return t.ibv##op(b);                                           \
         },                                                               \
-        &ref_##op<Word>, &ref_##op<Mpz>                                  \
+        &ref_##op<Word>, &ref_##op<Mpz> \
   }
 
+// clang-format off
 const BinaryOp s_binary_ops[] = {
     BINARY(add, false),   BINARY(sub, false),   BINARY(mul, false),
     BINARY(udiv, false),  BINARY(urem, false),  BINARY(sdiv, false),
@@ -52,6 +53,7 @@ const BinaryOp s_binary_ops[] = {
     BINARY(sdivo, true),  BINARY(shl, false),   BINARY(shr, false),
     BINARY(ashr, false),  BINARY(rol, false),   BINARY(ror, false),
 };
+// clang-format on
 
 struct UnaryOp
 {
@@ -64,22 +66,24 @@ struct UnaryOp
   Mpz (*mpz_ref)(uint64_t, const Mpz&);
 };
 
-#define UNARY(op, one_bit)                                                 \
-  UnaryOp                                                                  \
-  {                                                                        \
-    #op, one_bit, [](const BitVector& a) { return a.bv##op(); },           \
+#define UNARY(op, one_bit)                                               \
+  UnaryOp                                                                \
+  {                                                                      \
+#op, one_bit, [](const BitVector& a) { return a.bv##op(); },           \
         [](BitVector& t, const BitVector& a) -> BitVector& {               \
           return t.ibv##op(a);                                             \
         },                                                                 \
         [](BitVector& t) -> BitVector& { return t.ibv##op(); },            \
-        &ref_##op<Word>, &ref_##op<Mpz>                                    \
+        &ref_##op<Word>, &ref_##op<Mpz> \
   }
 
+// clang-format off
 const UnaryOp s_unary_ops[] = {
     UNARY(not, false),   UNARY(neg, false),   UNARY(inc, false),
     UNARY(dec, false),   UNARY(redand, true), UNARY(redor, true),
     UNARY(redxor, true), UNARY(nego, true),
 };
+// clang-format on
 
 /** Operators with a number argument; the reference takes it as an integer. */
 struct UintOp
@@ -99,30 +103,45 @@ I big_amount(uint64_t n)
   return I(static_cast<int64_t>(n > 1000 ? 1000 : n));
 }
 template <class I>
-I ref_shli(uint64_t w, const I& a, uint64_t n) { return ref_shl(w, a, big_amount<I>(n)); }
+I ref_shli(uint64_t w, const I& a, uint64_t n)
+{
+  return ref_shl(w, a, big_amount<I>(n));
+}
 template <class I>
-I ref_shri(uint64_t w, const I& a, uint64_t n) { return ref_shr(w, a, big_amount<I>(n)); }
+I ref_shri(uint64_t w, const I& a, uint64_t n)
+{
+  return ref_shr(w, a, big_amount<I>(n));
+}
 template <class I>
-I ref_ashri(uint64_t w, const I& a, uint64_t n) { return ref_ashr(w, a, big_amount<I>(n)); }
+I ref_ashri(uint64_t w, const I& a, uint64_t n)
+{
+  return ref_ashr(w, a, big_amount<I>(n));
+}
 template <class I>
-I ref_roli(uint64_t w, const I& a, uint64_t n) { return rotate_left(w, a, n % w); }
+I ref_roli(uint64_t w, const I& a, uint64_t n)
+{
+  return rotate_left(w, a, n % w);
+}
 template <class I>
-I ref_rori(uint64_t w, const I& a, uint64_t n) { return rotate_left(w, a, (w - n % w) % w); }
+I ref_rori(uint64_t w, const I& a, uint64_t n)
+{
+  return rotate_left(w, a, (w - n % w) % w);
+}
 
-#define UINTOP(op, ref)                                                       \
-  UintOp                                                                      \
-  {                                                                           \
-    #op, [](const BitVector& a, uint64_t n) { return a.bv##op(n); },          \
+#define UINTOP(op, ref)                                                     \
+  UintOp                                                                    \
+  {                                                                         \
+#op, [](const BitVector& a, uint64_t n) { return a.bv##op(n); },          \
         [](BitVector& t, const BitVector& a, uint64_t n) -> BitVector& {      \
           return t.ibv##op(a, n);                                             \
         },                                                                    \
         [](BitVector& t, uint64_t n) -> BitVector& { return t.ibv##op(n); }, \
-        &ref<Word>, &ref<Mpz>                                                 \
+        &ref<Word>, &ref<Mpz> \
   }
 
 const UintOp s_uint_ops[] = {
-    UINTOP(shl, ref_shli),   UINTOP(shr, ref_shri),   UINTOP(ashr, ref_ashri),
-    UINTOP(roli, ref_roli),  UINTOP(rori, ref_rori),
+    UINTOP(shl, ref_shli),  UINTOP(shr, ref_shri),  UINTOP(ashr, ref_ashri),
+    UINTOP(roli, ref_roli), UINTOP(rori, ref_rori),
 };
 
 Word call(Word (*word_ref)(uint64_t, const Word&, const Word&),
@@ -141,19 +160,33 @@ Mpz call(Word (*)(uint64_t, const Word&, const Word&),
 {
   return mpz_ref(w, a, b);
 }
-Word call(Word (*word_ref)(uint64_t, const Word&), Mpz (*)(uint64_t, const Mpz&), uint64_t w, const Word& a)
+Word call(Word (*word_ref)(uint64_t, const Word&),
+          Mpz (*)(uint64_t, const Mpz&),
+          uint64_t w,
+          const Word& a)
 {
   return word_ref(w, a);
 }
-Mpz call(Word (*)(uint64_t, const Word&), Mpz (*mpz_ref)(uint64_t, const Mpz&), uint64_t w, const Mpz& a)
+Mpz call(Word (*)(uint64_t, const Word&),
+         Mpz (*mpz_ref)(uint64_t, const Mpz&),
+         uint64_t w,
+         const Mpz& a)
 {
   return mpz_ref(w, a);
 }
-Word call(Word (*word_ref)(uint64_t, const Word&, uint64_t), Mpz (*)(uint64_t, const Mpz&, uint64_t), uint64_t w, const Word& a, uint64_t n)
+Word call(Word (*word_ref)(uint64_t, const Word&, uint64_t),
+          Mpz (*)(uint64_t, const Mpz&, uint64_t),
+          uint64_t w,
+          const Word& a,
+          uint64_t n)
 {
   return word_ref(w, a, n);
 }
-Mpz call(Word (*)(uint64_t, const Word&, uint64_t), Mpz (*mpz_ref)(uint64_t, const Mpz&, uint64_t), uint64_t w, const Mpz& a, uint64_t n)
+Mpz call(Word (*)(uint64_t, const Word&, uint64_t),
+         Mpz (*mpz_ref)(uint64_t, const Mpz&, uint64_t),
+         uint64_t w,
+         const Mpz& a,
+         uint64_t n)
 {
   return mpz_ref(w, a, n);
 }
@@ -166,7 +199,9 @@ std::vector<BitVector> junk_targets()
   return {BitVector(), BitVector::mk_ones(7), BitVector::mk_ones(200)};
 }
 
-void expect_result(const std::string& what, const BitVector& got, const BitVector& exp)
+void expect_result(const std::string& what,
+                   const BitVector& got,
+                   const BitVector& exp)
 {
   if (got == exp) return;
   ADD_FAILURE() << what << ": got " << got << ", expected " << exp;
@@ -182,8 +217,9 @@ void expect_op(const char* name,
                const BitVector& exp)
 {
   if (got == exp) return;
-  ADD_FAILURE() << name << " a=" << a << (b ? " b=" + b->str() : "") << " n=" << n
-                << " " << form << ": got " << got << ", expected " << exp;
+  ADD_FAILURE() << name << " a=" << a << (b ? " b=" + b->str() : "")
+                << " n=" << n << " " << form << ": got " << got << ", expected "
+                << exp;
 }
 
 std::string describe(const char* name, const BitVector& a)
@@ -201,7 +237,8 @@ void check_binary(const BinaryOp& op, uint64_t w, const I& ia, const I& ib)
   BitVector a = to_bv(w, ia);
   BitVector b = to_bv(w, ib);
   BitVector exp =
-      to_bv(op.one_bit ? 1 : w, mod(op.one_bit ? 1 : w, call(op.word_ref, op.mpz_ref, w, ia, ib)));
+      to_bv(op.one_bit ? 1 : w,
+            mod(op.one_bit ? 1 : w, call(op.word_ref, op.mpz_ref, w, ia, ib)));
   if (op.value(a, b) != exp)
   {
     expect_op(op.name, a, &b, 0, "value", op.value(a, b), exp);
@@ -328,7 +365,8 @@ void check_all(uint64_t w, const I& a)
 {
   for (const UnaryOp& op : s_unary_ops) check_unary(op, w, a);
   check_modinv(w, a);
-  std::vector<uint64_t> amounts = {w - 1, w, w + 1, 2 * w, 2 * w + 1, 64, 65, 1ull << 63, ~0ull};
+  std::vector<uint64_t> amounts = {w - 1, w,  w + 1,      2 * w, 2 * w + 1,
+                                   64,    65, 1ull << 63, ~0ull};
   for (uint64_t n = 0; n < 4 && n < w; ++n) amounts.push_back(n);
   for (const UintOp& op : s_uint_ops)
   {
@@ -437,7 +475,8 @@ void check_extract(uint64_t w, const I& ia, uint64_t hi, uint64_t lo)
 {
   BitVector a = to_bv(w, ia);
   BitVector exp = to_bv(hi - lo + 1, mod(hi - lo + 1, ia >> lo));
-  std::string what = describe("extract", a) + " " + std::to_string(hi) + ":" + std::to_string(lo);
+  std::string what = describe("extract", a) + " " + std::to_string(hi) + ":" +
+                     std::to_string(lo);
   expect_result(what + " value", a.bvextract(hi, lo), exp);
   for (const BitVector& junk : junk_targets())
   {
@@ -501,11 +540,13 @@ TEST(BitVectorOps, WidthChangingExhaustive)
     {
       for (uint64_t wb = 1; wb <= 5; ++wb)
       {
-        for (int64_t b = 0; b < (1 << wb); ++b) check_concat<Word>(wa, wb, a, b);
+        for (int64_t b = 0; b < (1 << wb); ++b)
+          check_concat<Word>(wa, wb, a, b);
       }
       for (uint64_t hi = 0; hi < wa; ++hi)
       {
-        for (uint64_t lo = 0; lo <= hi; ++lo) check_extract<Word>(wa, a, hi, lo);
+        for (uint64_t lo = 0; lo <= hi; ++lo)
+          check_extract<Word>(wa, a, hi, lo);
       }
       for (uint64_t n = 0; n <= 5; ++n) check_extend<Word>(wa, a, n);
       for (uint64_t n = 1; n <= 5; ++n) check_repeat<Word>(wa, a, n);
@@ -516,21 +557,25 @@ TEST(BitVectorOps, WidthChangingExhaustive)
 TEST(BitVectorOps, WidthChangingRandom)
 {
   std::mt19937_64 gen(42);
-  const uint64_t widths[] = {1, 7, 31, 32, 33, 60, 63, 64, 65, 100, 127, 128, 129};
+  const uint64_t widths[] = {1,  7,  31,  32,  33,  60, 63,
+                             64, 65, 100, 127, 128, 129};
   for (int round = 0; round < 20; ++round)
   {
     for (uint64_t wa : widths)
     {
       Mpz a = random_value<Mpz>(gen, wa);
-      for (uint64_t wb : widths) check_concat<Mpz>(wa, wb, a, random_value<Mpz>(gen, wb));
+      for (uint64_t wb : widths)
+        check_concat<Mpz>(wa, wb, a, random_value<Mpz>(gen, wb));
       for (uint64_t i = 0; i < 12; ++i)
       {
         uint64_t hi = gen() % wa;
         uint64_t lo = i == 0 ? 0 : gen() % (hi + 1);
         check_extract<Mpz>(wa, a, i == 1 ? wa - 1 : hi, lo);
       }
-      for (uint64_t n : {0ull, 1ull, 3ull, 4ull, 5ull, 33ull, 64ull, 65ull}) check_extend<Mpz>(wa, a, n);
-      for (uint64_t n : {1ull, 2ull, 3ull, 9ull, 65ull, 130ull}) check_repeat<Mpz>(wa, a, n);
+      for (uint64_t n : {0ull, 1ull, 3ull, 4ull, 5ull, 33ull, 64ull, 65ull})
+        check_extend<Mpz>(wa, a, n);
+      for (uint64_t n : {1ull, 2ull, 3ull, 9ull, 65ull, 130ull})
+        check_repeat<Mpz>(wa, a, n);
     }
   }
 }
@@ -550,13 +595,19 @@ TEST(BitVectorOps, ShiftByAmountOfOtherWidth)
         Mpz is = random_value<Mpz>(gen, ws);
         if (round % 2 == 0) is = mod(ws, is % Mpz(static_cast<int64_t>(w + 2)));
         BitVector s = to_bv(ws, is);
-        Mpz capped = is > Mpz(static_cast<int64_t>(w)) ? Mpz(static_cast<int64_t>(w)) : is;
+        Mpz capped = is > Mpz(static_cast<int64_t>(w))
+                         ? Mpz(static_cast<int64_t>(w))
+                         : is;
         std::string what = describe("shift", a, s);
-        expect_result(what + " shl", a.bvshl(s), to_bv(w, mod(w, ref_shl(w, ia, capped))));
-        expect_result(what + " shr", a.bvshr(s), to_bv(w, mod(w, ref_shr(w, ia, capped))));
-        expect_result(what + " ashr", a.bvashr(s), to_bv(w, mod(w, ref_ashr(w, ia, capped))));
+        expect_result(what + " shl", a.bvshl(s),
+                      to_bv(w, mod(w, ref_shl(w, ia, capped))));
+        expect_result(what + " shr", a.bvshr(s),
+                      to_bv(w, mod(w, ref_shr(w, ia, capped))));
+        expect_result(what + " ashr", a.bvashr(s),
+                      to_bv(w, mod(w, ref_ashr(w, ia, capped))));
         BitVector t = s;
-        expect_result(what + " shl target is amount", t.ibvshl(a, t), a.bvshl(s));
+        expect_result(what + " shl target is amount", t.ibvshl(a, t),
+                      a.bvshl(s));
         t = a;
         expect_result(what + " ashr on itself", t.ibvashr(s), a.bvashr(s));
       }
@@ -627,10 +678,13 @@ TEST(BitVectorOps, EdgeValues)
       {bv(8, "200").bvshr(8), bv(8, "0")},
       {bv(8, "128").bvashr(8), bv(8, "255")},
       {bv(8, "127").bvashr(8), bv(8, "0")},
-      {BitVector::mk_ones(128).bvshl(BitVector::mk_one(128).bvshl(100)), BitVector(128)},
-      {BitVector::mk_one(128).bvrol(BitVector::mk_one(128).bvshl(100).bvadd(bv(128, "3"))),
+      {BitVector::mk_ones(128).bvshl(BitVector::mk_one(128).bvshl(100)),
+       BitVector(128)},
+      {BitVector::mk_one(128).bvrol(
+           BitVector::mk_one(128).bvshl(100).bvadd(bv(128, "3"))),
        bv(128, "8")},
-      {BitVector::mk_one(128).bvror(BitVector::mk_one(128).bvshl(100).bvadd(bv(128, "3"))),
+      {BitVector::mk_one(128).bvror(
+           BitVector::mk_one(128).bvshl(100).bvadd(bv(128, "3"))),
        BitVector::mk_one(128).bvshl(125)},
       {bv(8, "77").bvroli(16), bv(8, "77")},
       {bv(8, "77").bvrori(24), bv(8, "77")},
@@ -638,7 +692,8 @@ TEST(BitVectorOps, EdgeValues)
       {bv(1, "1").bvmodinv(), bv(1, "1")},
       {bv(64, "3").bvmodinv(), bv(64, "12297829382473034411")},
       {bv(4, "8").bvsext(4), bv(8, "248")},
-      {BitVector::mk_ones(60).bvconcat(BitVector(8)), BitVector::mk_ones(60).bvzext(8).bvshl(8)},
+      {BitVector::mk_ones(60).bvconcat(BitVector(8)),
+       BitVector::mk_ones(60).bvzext(8).bvshl(8)},
       {BitVector::mk_ones(64).bvadd(BitVector::mk_one(64)), BitVector(64)},
       {BitVector::mk_ones(64).bvzext(1).bvadd(BitVector::mk_one(65)),
        BitVector::mk_one(65).bvshl(64)},
@@ -646,9 +701,11 @@ TEST(BitVectorOps, EdgeValues)
   };
   for (size_t i = 0; i < std::size(cases); ++i)
   {
-    EXPECT_EQ(cases[i].got, cases[i].exp) << "case " << i << ": " << cases[i].got;
+    EXPECT_EQ(cases[i].got, cases[i].exp)
+        << "case " << i << ": " << cases[i].got;
   }
-  EXPECT_EQ(BitVector::mk_ones(60).bvconcat(BitVector(8)).str(), std::string(60, '1') + "00000000");
+  EXPECT_EQ(BitVector::mk_ones(60).bvconcat(BitVector(8)).str(),
+            std::string(60, '1') + "00000000");
 }
 
 TEST(BitVectorOps, EdgeOverflows)

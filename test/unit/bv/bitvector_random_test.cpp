@@ -52,7 +52,8 @@ TEST(BitVectorRandom, SameSeedSameValues)
   }
 }
 
-/** Draws from [from, to], read as signed or unsigned, at both representations. */
+/** Draws from [from, to], read as signed or unsigned, at both representations.
+ */
 TEST(BitVectorRandom, RangeDraws)
 {
   RNG rng(5);
@@ -64,14 +65,16 @@ TEST(BitVectorRandom, RangeDraws)
     bool is_signed;
   };
   const Case cases[] = {
-      {8, -6, 5, true},     {8, 3, 3, false},   {8, -1, -1, true},  {8, 250, 255, false},
-      {8, -128, 127, true}, {8, 0, 255, false}, {64, -3, 4, true},  {64, 10, 20, false},
-      {65, -3, 4, true},    {65, 10, 20, false}, {65, 7, 7, false}, {100, -2, -2, true},
+      {8, -6, 5, true},     {8, 3, 3, false},     {8, -1, -1, true},
+      {8, 250, 255, false}, {8, -128, 127, true}, {8, 0, 255, false},
+      {64, -3, 4, true},    {64, 10, 20, false},  {65, -3, 4, true},
+      {65, 10, 20, false},  {65, 7, 7, false},    {100, -2, -2, true},
       {130, -50, 50, true}, {130, 0, 9, false},
   };
   for (const Case& c : cases)
   {
-    SCOPED_TRACE(testing::Message() << c.w << " [" << c.from << ", " << c.to << "]");
+    SCOPED_TRACE(testing::Message()
+                 << c.w << " [" << c.from << ", " << c.to << "]");
     BitVector from = BitVector::from_si(c.w, c.from);
     BitVector to = BitVector::from_si(c.w, c.to);
     std::set<std::string> seen;
@@ -81,7 +84,8 @@ TEST(BitVectorRandom, RangeDraws)
       ASSERT_EQ(v.size(), c.w);
       if (c.is_signed)
       {
-        ASSERT_TRUE(v.signed_compare(from) >= 0 && v.signed_compare(to) <= 0) << v;
+        ASSERT_TRUE(v.signed_compare(from) >= 0 && v.signed_compare(to) <= 0)
+            << v;
       }
       else
       {
@@ -105,7 +109,8 @@ TEST(BitVectorRandom, RangeDraws)
 TEST(BitVectorRandom, FullWideRange)
 {
   RNG rng(8);
-  BitVector from = BitVector::mk_min_signed(70), to = BitVector::mk_max_signed(70);
+  BitVector from = BitVector::mk_min_signed(70),
+            to = BitVector::mk_max_signed(70);
   bool neg = false, pos = false;
   for (int i = 0; i < 100; ++i)
   {
@@ -130,7 +135,8 @@ TEST(BitVectorRandom, TwoRangesTakeTheSecond)
       BitVector first(w, rng, lo0, hi0, BitVector(), BitVector());
       EXPECT_TRUE(first.compare(hi0) <= 0) << first;
       BitVector second(w, rng, BitVector(), BitVector(), lo1, hi1);
-      EXPECT_TRUE(second.compare(lo1) >= 0 && second.compare(hi1) <= 0) << second;
+      EXPECT_TRUE(second.compare(lo1) >= 0 && second.compare(hi1) <= 0)
+          << second;
     }
   }
 }

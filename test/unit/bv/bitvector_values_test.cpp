@@ -79,7 +79,8 @@ TEST(BitVectorValues, CountsMatchBitScan)
       for (uint64_t lo = 0; lo <= hi; lo += (w > 10 ? 5 : 1))
       {
         // Bits lo..hi set, and their complement.
-        BitVector ones = BitVector::mk_ones(hi - lo + 1).bvzext(w - (hi - lo + 1)).bvshl(lo);
+        BitVector ones =
+            BitVector::mk_ones(hi - lo + 1).bvzext(w - (hi - lo + 1)).bvshl(lo);
         for (const BitVector& v : {ones, ones.bvnot()})
         {
           uint64_t tz = 0, to = 0, lz = 0, lo1 = 0;
@@ -105,7 +106,8 @@ TEST(BitVectorValues, FromText)
   EXPECT_EQ(BitVector(12, "ABC", 16).to_uint64(), 2748u);
   EXPECT_EQ(BitVector(5, "00011", 2).to_uint64(), 3u);
   EXPECT_EQ(BitVector(64, "-18446744073709551615", 10).to_uint64(), 1u);
-  EXPECT_EQ(BitVector(70, "18446744073709551616", 10).str(16), "10000000000000000");
+  EXPECT_EQ(BitVector(70, "18446744073709551616", 10).str(16),
+            "10000000000000000");
   EXPECT_EQ(BitVector(70, "-18446744073709551616", 10),
             BitVector::mk_one(70).bvshl(64).bvneg());
   EXPECT_EQ(BitVector(65, "1" + std::string(64, '0') + "1", 2),
@@ -139,7 +141,8 @@ TEST(BitVectorValues, TextWithoutDigitIsRefused)
         {
           EXPECT_STREQ(e.what(), "stoull");
         }
-        EXPECT_THROW(BitVector::fits_in_size(w, text, base), std::invalid_argument);
+        EXPECT_THROW(BitVector::fits_in_size(w, text, base),
+                     std::invalid_argument);
       }
     }
   }
@@ -158,11 +161,21 @@ TEST(BitVectorValues, FitsInSize)
     bool fits;
   };
   const Case cases[] = {
-      {8, "-128", 10, true},   {8, "255", 10, true},    {8, "-129", 10, false},
-      {8, "256", 10, false},   {8, "-0", 10, true},     {1, "-1", 10, true},
-      {1, "1", 10, true},      {1, "2", 10, false},     {1, "-2", 10, false},
-      {8, "ff", 16, true},     {8, "100", 16, false},   {8, "-80", 16, true},
-      {8, "-81", 16, false},   {4, "1111", 2, true},    {4, "10000", 2, false},
+      {8, "-128", 10, true},
+      {8, "255", 10, true},
+      {8, "-129", 10, false},
+      {8, "256", 10, false},
+      {8, "-0", 10, true},
+      {1, "-1", 10, true},
+      {1, "1", 10, true},
+      {1, "2", 10, false},
+      {1, "-2", 10, false},
+      {8, "ff", 16, true},
+      {8, "100", 16, false},
+      {8, "-80", 16, true},
+      {8, "-81", 16, false},
+      {4, "1111", 2, true},
+      {4, "10000", 2, false},
       {65, "36893488147419103231", 10, true},
       {65, "36893488147419103232", 10, false},
       {65, "-18446744073709551616", 10, true},
@@ -184,7 +197,8 @@ TEST(BitVectorValues, FitsInSize)
   EXPECT_FALSE(BitVector::fits_in_size(63, ~uint64_t{0}, false));
   EXPECT_TRUE(BitVector::fits_in_size(64, 1ull << 63, true));
   EXPECT_FALSE(BitVector::fits_in_size(63, 1ull << 63, true));
-  EXPECT_TRUE(BitVector::fits_in_size(64, static_cast<uint64_t>(INT64_MIN), true));
+  EXPECT_TRUE(
+      BitVector::fits_in_size(64, static_cast<uint64_t>(INT64_MIN), true));
   // The 64-bit form agrees with the text form on decimal text.
   for (int64_t v : {-9, -8, -1, 0, 7, 8, 15, 16})
   {
@@ -219,7 +233,8 @@ TEST(BitVectorValues, ToText)
   for (uint64_t w : {3ull, 64ull, 65ull, 129ull})
   {
     BitVector v = BitVector::mk_ones(w).bvudiv(BitVector::from_ui(w, 3));
-    for (uint32_t base : {2u, 10u, 16u}) EXPECT_EQ(BitVector(w, v.str(base), base), v);
+    for (uint32_t base : {2u, 10u, 16u})
+      EXPECT_EQ(BitVector(w, v.str(base), base), v);
   }
 }
 
@@ -244,7 +259,8 @@ TEST(BitVectorValues, Compare)
 {
   EXPECT_EQ(BitVector::from_ui(8, 1).compare(BitVector::from_ui(16, 0)), -1);
   EXPECT_EQ(BitVector::from_ui(16, 0).compare(BitVector::from_ui(8, 1)), -1);
-  EXPECT_EQ(BitVector::from_ui(16, 0).signed_compare(BitVector::from_ui(8, 1)), -1);
+  EXPECT_EQ(BitVector::from_ui(16, 0).signed_compare(BitVector::from_ui(8, 1)),
+            -1);
   EXPECT_FALSE(BitVector() == BitVector(1));
   EXPECT_TRUE(BitVector() == BitVector());
   EXPECT_TRUE(BitVector() != BitVector(1));
@@ -252,7 +268,8 @@ TEST(BitVectorValues, Compare)
   for (uint64_t w : {8ull, 64ull, 65ull, 128ull})
   {
     BitVector zero(w), one = BitVector::mk_one(w), ones = BitVector::mk_ones(w);
-    BitVector min = BitVector::mk_min_signed(w), max = BitVector::mk_max_signed(w);
+    BitVector min = BitVector::mk_min_signed(w),
+              max = BitVector::mk_max_signed(w);
     EXPECT_EQ(zero.compare(one), -1);
     EXPECT_EQ(one.compare(zero), 1);
     EXPECT_EQ(ones.compare(ones), 0);
@@ -336,7 +353,9 @@ TEST(BitVectorValues, TooWideIsRefused)
   }
   catch (const Error& e)
   {
-    EXPECT_EQ(e.msg(), "bit-vector width 2147483648 exceeds the maximum width 2147483647");
+    EXPECT_EQ(
+        e.msg(),
+        "bit-vector width 2147483648 exceeds the maximum width 2147483647");
   }
 }
 

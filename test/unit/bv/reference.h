@@ -29,8 +29,14 @@ class Mpz
   friend Mpz operator+(const Mpz& a, const Mpz& b) { return op(mpz_add, a, b); }
   friend Mpz operator-(const Mpz& a, const Mpz& b) { return op(mpz_sub, a, b); }
   friend Mpz operator*(const Mpz& a, const Mpz& b) { return op(mpz_mul, a, b); }
-  friend Mpz operator/(const Mpz& a, const Mpz& b) { return op(mpz_tdiv_q, a, b); }
-  friend Mpz operator%(const Mpz& a, const Mpz& b) { return op(mpz_tdiv_r, a, b); }
+  friend Mpz operator/(const Mpz& a, const Mpz& b)
+  {
+    return op(mpz_tdiv_q, a, b);
+  }
+  friend Mpz operator%(const Mpz& a, const Mpz& b)
+  {
+    return op(mpz_tdiv_r, a, b);
+  }
   friend Mpz operator&(const Mpz& a, const Mpz& b) { return op(mpz_and, a, b); }
   friend Mpz operator|(const Mpz& a, const Mpz& b) { return op(mpz_ior, a, b); }
   friend Mpz operator^(const Mpz& a, const Mpz& b) { return op(mpz_xor, a, b); }
@@ -53,11 +59,26 @@ class Mpz
     mpz_fdiv_q_2exp(r.d, a.d, n);
     return r;
   }
-  friend bool operator==(const Mpz& a, const Mpz& b) { return mpz_cmp(a.d, b.d) == 0; }
-  friend bool operator<(const Mpz& a, const Mpz& b) { return mpz_cmp(a.d, b.d) < 0; }
-  friend bool operator<=(const Mpz& a, const Mpz& b) { return mpz_cmp(a.d, b.d) <= 0; }
-  friend bool operator>(const Mpz& a, const Mpz& b) { return mpz_cmp(a.d, b.d) > 0; }
-  friend bool operator>=(const Mpz& a, const Mpz& b) { return mpz_cmp(a.d, b.d) >= 0; }
+  friend bool operator==(const Mpz& a, const Mpz& b)
+  {
+    return mpz_cmp(a.d, b.d) == 0;
+  }
+  friend bool operator<(const Mpz& a, const Mpz& b)
+  {
+    return mpz_cmp(a.d, b.d) < 0;
+  }
+  friend bool operator<=(const Mpz& a, const Mpz& b)
+  {
+    return mpz_cmp(a.d, b.d) <= 0;
+  }
+  friend bool operator>(const Mpz& a, const Mpz& b)
+  {
+    return mpz_cmp(a.d, b.d) > 0;
+  }
+  friend bool operator>=(const Mpz& a, const Mpz& b)
+  {
+    return mpz_cmp(a.d, b.d) >= 0;
+  }
   friend bool operator!=(const Mpz& a, const Mpz& b) { return !(a == b); }
   std::string str() const
   {
@@ -160,11 +181,20 @@ I from_bool(bool b)
 /* --- The operators, result reduced by the caller -------------------------- */
 
 template <class I>
-I ref_add(uint64_t, const I& a, const I& b) { return a + b; }
+I ref_add(uint64_t, const I& a, const I& b)
+{
+  return a + b;
+}
 template <class I>
-I ref_sub(uint64_t, const I& a, const I& b) { return a - b; }
+I ref_sub(uint64_t, const I& a, const I& b)
+{
+  return a - b;
+}
 template <class I>
-I ref_mul(uint64_t, const I& a, const I& b) { return a * b; }
+I ref_mul(uint64_t, const I& a, const I& b)
+{
+  return a * b;
+}
 template <class I>
 I ref_udiv(uint64_t w, const I& a, const I& b)
 {
@@ -199,37 +229,85 @@ I ref_smod(uint64_t w, const I& a, const I& b)
   return r;
 }
 template <class I>
-I ref_and(uint64_t, const I& a, const I& b) { return a & b; }
+I ref_and(uint64_t, const I& a, const I& b)
+{
+  return a & b;
+}
 template <class I>
-I ref_or(uint64_t, const I& a, const I& b) { return a | b; }
+I ref_or(uint64_t, const I& a, const I& b)
+{
+  return a | b;
+}
 template <class I>
-I ref_xor(uint64_t, const I& a, const I& b) { return a ^ b; }
+I ref_xor(uint64_t, const I& a, const I& b)
+{
+  return a ^ b;
+}
 template <class I>
-I ref_nand(uint64_t w, const I& a, const I& b) { return pow2<I>(w) - I(1) - (a & b); }
+I ref_nand(uint64_t w, const I& a, const I& b)
+{
+  return pow2<I>(w) - I(1) - (a & b);
+}
 template <class I>
-I ref_nor(uint64_t w, const I& a, const I& b) { return pow2<I>(w) - I(1) - (a | b); }
+I ref_nor(uint64_t w, const I& a, const I& b)
+{
+  return pow2<I>(w) - I(1) - (a | b);
+}
 template <class I>
-I ref_xnor(uint64_t w, const I& a, const I& b) { return pow2<I>(w) - I(1) - (a ^ b); }
+I ref_xnor(uint64_t w, const I& a, const I& b)
+{
+  return pow2<I>(w) - I(1) - (a ^ b);
+}
 template <class I>
-I ref_eq(uint64_t, const I& a, const I& b) { return from_bool<I>(a == b); }
+I ref_eq(uint64_t, const I& a, const I& b)
+{
+  return from_bool<I>(a == b);
+}
 template <class I>
-I ref_ne(uint64_t, const I& a, const I& b) { return from_bool<I>(a != b); }
+I ref_ne(uint64_t, const I& a, const I& b)
+{
+  return from_bool<I>(a != b);
+}
 template <class I>
-I ref_ult(uint64_t, const I& a, const I& b) { return from_bool<I>(a < b); }
+I ref_ult(uint64_t, const I& a, const I& b)
+{
+  return from_bool<I>(a < b);
+}
 template <class I>
-I ref_ule(uint64_t, const I& a, const I& b) { return from_bool<I>(a <= b); }
+I ref_ule(uint64_t, const I& a, const I& b)
+{
+  return from_bool<I>(a <= b);
+}
 template <class I>
-I ref_ugt(uint64_t, const I& a, const I& b) { return from_bool<I>(a > b); }
+I ref_ugt(uint64_t, const I& a, const I& b)
+{
+  return from_bool<I>(a > b);
+}
 template <class I>
-I ref_uge(uint64_t, const I& a, const I& b) { return from_bool<I>(a >= b); }
+I ref_uge(uint64_t, const I& a, const I& b)
+{
+  return from_bool<I>(a >= b);
+}
 template <class I>
-I ref_slt(uint64_t w, const I& a, const I& b) { return from_bool<I>(sgn(w, a) < sgn(w, b)); }
+I ref_slt(uint64_t w, const I& a, const I& b)
+{
+  return from_bool<I>(sgn(w, a) < sgn(w, b));
+}
 template <class I>
-I ref_sle(uint64_t w, const I& a, const I& b) { return from_bool<I>(sgn(w, a) <= sgn(w, b)); }
+I ref_sle(uint64_t w, const I& a, const I& b)
+{
+  return from_bool<I>(sgn(w, a) <= sgn(w, b));
+}
 template <class I>
-I ref_sgt(uint64_t w, const I& a, const I& b) { return from_bool<I>(sgn(w, a) > sgn(w, b)); }
+I ref_sgt(uint64_t w, const I& a, const I& b)
+{
+  return from_bool<I>(sgn(w, a) > sgn(w, b));
+}
 template <class I>
-I ref_sge(uint64_t w, const I& a, const I& b) { return from_bool<I>(sgn(w, a) >= sgn(w, b)); }
+I ref_sge(uint64_t w, const I& a, const I& b)
+{
+  return from_bool<I>(sgn(w, a) >= sgn(w, b));
+}
 
 template <class I>
 bool out_of_signed_range(uint64_t w, const I& x)
@@ -237,11 +315,20 @@ bool out_of_signed_range(uint64_t w, const I& x)
   return x < -pow2<I>(w - 1) || x >= pow2<I>(w - 1);
 }
 template <class I>
-I ref_uaddo(uint64_t w, const I& a, const I& b) { return from_bool<I>(a + b >= pow2<I>(w)); }
+I ref_uaddo(uint64_t w, const I& a, const I& b)
+{
+  return from_bool<I>(a + b >= pow2<I>(w));
+}
 template <class I>
-I ref_usubo(uint64_t, const I& a, const I& b) { return from_bool<I>(a < b); }
+I ref_usubo(uint64_t, const I& a, const I& b)
+{
+  return from_bool<I>(a < b);
+}
 template <class I>
-I ref_umulo(uint64_t w, const I& a, const I& b) { return from_bool<I>(a * b >= pow2<I>(w)); }
+I ref_umulo(uint64_t w, const I& a, const I& b)
+{
+  return from_bool<I>(a * b >= pow2<I>(w));
+}
 template <class I>
 I ref_saddo(uint64_t w, const I& a, const I& b)
 {
@@ -267,12 +354,16 @@ I ref_sdivo(uint64_t w, const I& a, const I& b)
 template <class I>
 I ref_shl(uint64_t w, const I& a, const I& b)
 {
-  return b >= I(static_cast<int64_t>(w)) ? I(0) : a << static_cast<uint64_t>(to_u64(b));
+  return b >= I(static_cast<int64_t>(w))
+             ? I(0)
+             : a << static_cast<uint64_t>(to_u64(b));
 }
 template <class I>
 I ref_shr(uint64_t w, const I& a, const I& b)
 {
-  return b >= I(static_cast<int64_t>(w)) ? I(0) : a >> static_cast<uint64_t>(to_u64(b));
+  return b >= I(static_cast<int64_t>(w))
+             ? I(0)
+             : a >> static_cast<uint64_t>(to_u64(b));
 }
 template <class I>
 I ref_ashr(uint64_t w, const I& a, const I& b)
@@ -305,17 +396,35 @@ I ref_ror(uint64_t w, const I& a, const I& b)
 
 /* Unary operators. */
 template <class I>
-I ref_not(uint64_t w, const I& a) { return pow2<I>(w) - I(1) - a; }
+I ref_not(uint64_t w, const I& a)
+{
+  return pow2<I>(w) - I(1) - a;
+}
 template <class I>
-I ref_neg(uint64_t, const I& a) { return -a; }
+I ref_neg(uint64_t, const I& a)
+{
+  return -a;
+}
 template <class I>
-I ref_inc(uint64_t, const I& a) { return a + I(1); }
+I ref_inc(uint64_t, const I& a)
+{
+  return a + I(1);
+}
 template <class I>
-I ref_dec(uint64_t, const I& a) { return a - I(1); }
+I ref_dec(uint64_t, const I& a)
+{
+  return a - I(1);
+}
 template <class I>
-I ref_redand(uint64_t w, const I& a) { return from_bool<I>(a == pow2<I>(w) - I(1)); }
+I ref_redand(uint64_t w, const I& a)
+{
+  return from_bool<I>(a == pow2<I>(w) - I(1));
+}
 template <class I>
-I ref_redor(uint64_t, const I& a) { return from_bool<I>(a != I(0)); }
+I ref_redor(uint64_t, const I& a)
+{
+  return from_bool<I>(a != I(0));
+}
 template <class I>
 I ref_redxor(uint64_t w, const I& a)
 {
@@ -324,6 +433,9 @@ I ref_redxor(uint64_t w, const I& a)
   return from_bool<I>(parity);
 }
 template <class I>
-I ref_nego(uint64_t w, const I& a) { return from_bool<I>(a == pow2<I>(w - 1)); }
+I ref_nego(uint64_t w, const I& a)
+{
+  return from_bool<I>(a == pow2<I>(w - 1));
+}
 
 }  // namespace vorx::test

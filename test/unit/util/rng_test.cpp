@@ -14,10 +14,14 @@ namespace {
  *  the same engine is the reference for the sequence it must produce. */
 TEST(RNG, DrawsMatchUniformIntDistribution)
 {
-  const uint64_t ranges[] = {0,           1,           2,          8,
-                             999,         1000,        65535,      (1ull << 31) + 7,
-                             0xfffffffeu, 0xffffffffu, 1ull << 32, (1ull << 32) + 1,
-                             1ull << 40,  (1ull << 63) + 12345,     ~0ull};
+  const uint64_t ranges[] = {0,           1,
+                             2,           8,
+                             999,         1000,
+                             65535,       (1ull << 31) + 7,
+                             0xfffffffeu, 0xffffffffu,
+                             1ull << 32,  (1ull << 32) + 1,
+                             1ull << 40,  (1ull << 63) + 12345,
+                             ~0ull};
   for (uint64_t range : ranges)
   {
     RNG rng(range % 1000 + 1);
@@ -25,7 +29,8 @@ TEST(RNG, DrawsMatchUniformIntDistribution)
     std::uniform_int_distribution<uint64_t> dist(0, range);
     for (int i = 0; i < 2000; ++i)
     {
-      ASSERT_EQ(rng.draw(range), dist(ref)) << "range " << range << " draw " << i;
+      ASSERT_EQ(rng.draw(range), dist(ref))
+          << "range " << range << " draw " << i;
     }
   }
 }
@@ -78,7 +83,8 @@ TEST(RNG, PickWithProbIsUniformThreshold)
   {
     for (int i = 0; i < 500; ++i)
     {
-      ASSERT_EQ(rng.pick_with_prob(prob), ref.pick_uniform<uint32_t>(0, 999) < prob);
+      ASSERT_EQ(rng.pick_with_prob(prob),
+                ref.pick_uniform<uint32_t>(0, 999) < prob);
     }
   }
 }
@@ -88,7 +94,8 @@ TEST(RNG, PickFromSetUsesRawOutput)
   RNG rng(5);
   std::mt19937 ref = rng.engine();
   std::vector<uint64_t> set = {10, 20, 30, 40, 50, 60, 70};
-  for (int i = 0; i < 100; ++i) EXPECT_EQ(rng.pick_from_set(set), set[ref() % set.size()]);
+  for (int i = 0; i < 100; ++i)
+    EXPECT_EQ(rng.pick_from_set(set), set[ref() % set.size()]);
 }
 
 TEST(RNG, SameSeedSameSequenceAndCopiesContinue)
