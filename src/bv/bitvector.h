@@ -45,7 +45,7 @@ class BitVector
    * std::invalid_argument("stoull"); at widths up to 64 a magnitude of 2^64
    * or more throws std::out_of_range("stoull").
    */
-  BitVector(uint64_t size, const std::string& value, uint32_t base = 2);
+  BitVector(uint64_t size, const std::string& value, uint32_t base);
   /** A value drawn uniformly from all 2^size values. */
   BitVector(uint64_t size, RNG& rng);
   /** A value drawn from [from, to] (see iset with a generator). */
