@@ -89,6 +89,29 @@ void construct(benchmark::State& state, Op op)
       benchmark::Counter(static_cast<double>(ands), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+/** Construction in a long-lived manager: records and tables are recycled. */
+void construct_warm(benchmark::State& state, Op op)
+{
+  uint64_t width = static_cast<uint64_t>(state.range(0));
+  AigBitblaster bb;
+  {
+    Bits warm = build(bb, op, width);
+  }
+  uint64_t ands = 0;
+  for (auto _ : state)
+  {
+    Bits out = build(bb, op, width);
+    benchmark::DoNotOptimize(out.data());
+    ands = bb.bit_interface().aig_manager().statistics().num_ands;
+    state.PauseTiming();
+    out.clear();
+    state.ResumeTiming();
+  }
+  state.counters["ands"] = static_cast<double>(ands);
+  state.counters["gates/s"] =
+      benchmark::Counter(static_cast<double>(ands), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 /** Building the same circuit again: every gate is a hash hit. */
 void rebuild(benchmark::State& state, Op op)
 {
@@ -142,6 +165,8 @@ void encode_cadical(benchmark::State& state, Op op) { encode<CadicalSink>(state,
 BENCHMARK_CAPTURE(construct, mul, Op::MUL)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(construct, square, Op::SQUARE)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(construct, udiv, Op::UDIV)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(construct_warm, mul, Op::MUL)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(construct_warm, udiv, Op::UDIV)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(rebuild, mul, Op::MUL)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(rebuild, udiv, Op::UDIV)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(encode_counting, mul, Op::MUL)->Arg(64)->Unit(benchmark::kMicrosecond);
