@@ -30,7 +30,7 @@ extended_grid()
       if (e + s <= 64) grid.push_back(Fmt{e, s});
     }
   }
-  for (uint32_t e : {6u, 7u, 9u, 15u, 20u})
+  for (uint32_t e : {6u, 7u, 9u, 12u, 15u})
   {
     for (uint32_t s : {2u, 3u, 4u, 5u, 8u, 11u})
     {

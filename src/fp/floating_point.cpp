@@ -3,11 +3,8 @@
 #include <gmpxx.h>
 
 #include "fp/symfpu_ops.h"
-#if __has_include("node/node_manager.h")
-#include "node/node_manager.h"
-#define VORX_HAVE_NM
-#endif
 #include "fp/symfpu_traits.h"
+#include "node/node_manager.h"
 #include "util/error.h"
 
 namespace vorx {
@@ -94,7 +91,6 @@ FloatingPoint::fpnan(const Type& type)
   return res;
 }
 
-#ifdef VORX_HAVE_NM
 FloatingPoint
 FloatingPoint::fpfp(NodeManager& nm, const BitVector& sign, const BitVector& exp,
                     const BitVector& sig)
@@ -110,8 +106,6 @@ FloatingPoint::from_unpacked(NodeManager& nm, const BitVector& sign, const BitVe
   Type type = nm.mk_fp_type(exp.size(), sig.size() + 1);
   return FloatingPoint(type, UF(sign.is_true(), SBV(exp), UBV(sig)));
 }
-
-#endif
 
 void
 FloatingPoint::ieee_bv_as_bvs(const Type& type, const BitVector& bv, BitVector& sign,
