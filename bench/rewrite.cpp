@@ -72,12 +72,17 @@ BM_rewrite_fresh(benchmark::State& state)
   vorx::option::Options options;
   vorx::Env env(nm, options, "");
   Node root = random_dag(nm, s_num_nodes, 42);
+  const uint64_t before = nm.num_live_nodes();
+  uint64_t built = 0;
   for (auto _ : state)
   {
     vorx::Rewriter rw(env, static_cast<uint8_t>(state.range(0)));
     benchmark::DoNotOptimize(rw.rewrite(root));
+    built = nm.num_live_nodes() - before;
   }
   state.SetItemsProcessed(state.iterations() * s_num_nodes);
+  // the eliminations build several nodes for each derived operator
+  state.counters["nodes_built"] = static_cast<double>(built);
 }
 BENCHMARK(BM_rewrite_fresh)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
