@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include "node/node.h"
@@ -26,9 +25,13 @@ is_binder(const Node& node)
 std::vector<const Node*>
 shared_terms(const Node& root, const Printer::NameMap& defs, uint64_t max_depth)
 {
+  struct Count
+  {
+    uint64_t refs = 0;
+    bool marked = false;
+  };
   std::vector<const Node*> shared;
-  std::unordered_set<uint64_t> marked;
-  std::unordered_map<uint64_t, uint64_t> refs;
+  std::unordered_map<uint64_t, Count> counts;
   std::vector<const Node*> binders;
 
   std::vector<std::pair<const Node*, uint64_t>> visit{{&root, 0}};
@@ -43,11 +46,11 @@ shared_terms(const Node& root, const Printer::NameMap& defs, uint64_t max_depth)
     }
     if (defs.find(*node) != defs.end()) continue;
     if (max_depth != 0 && depth > max_depth - 1) continue;
-    if (!marked.insert(node->id()).second) continue;
+    if (std::exchange(counts[node->id()].marked, true)) continue;
     for (const Node& child : *node)
     {
       visit.emplace_back(&child, depth + 1);
-      if (++refs[child.id()] == 2 && child.num_children() > 0
+      if (++counts[child.id()].refs == 2 && child.num_children() > 0
           && defs.find(child) == defs.end())
       {
         shared.push_back(&child);
@@ -61,12 +64,13 @@ shared_terms(const Node& root, const Printer::NameMap& defs, uint64_t max_depth)
   {
     const Node* node = binders.back();
     binders.pop_back();
-    if (!marked.insert(node->id()).second) continue;
+    if (std::exchange(counts[node->id()].marked, true)) continue;
     for (const Node& child : *node)
     {
       binders.push_back(&child);
-      auto it = refs.find(child.id());
-      if (it != refs.end() && ++it->second == 2 && child.num_children() > 0)
+      auto it = counts.find(child.id());
+      if (it != counts.end() && it->second.refs > 0 && ++it->second.refs == 2
+          && child.num_children() > 0)
       {
         shared.push_back(&child);
       }

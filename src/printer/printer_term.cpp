@@ -192,6 +192,12 @@ TermPrinter::run(const Node& root)
   {
     const Entry entry = d_stack.back();
     const Node& node = *entry.node;
+    // Leaves need no done flag: an open node is never a leaf at its depth.
+    if (write_leaf(node, entry.depth))
+    {
+      d_stack.pop_back();
+      continue;
+    }
     auto [it, first] = d_done.try_emplace(node.id(), false);
     if (!first && !it->second)
     {
@@ -200,12 +206,6 @@ TermPrinter::run(const Node& root)
       it->second = true;
       d_stack.pop_back();
       if (d_repeat_base == d_stack.size() + 1) d_repeat_base = 0;
-      continue;
-    }
-    if (write_leaf(node, entry.depth))
-    {
-      it->second = true;
-      d_stack.pop_back();
       continue;
     }
     if (!first && d_no_lets && d_repeat_base == 0)
