@@ -1,13 +1,15 @@
 // print_formula: an assertion stack as an SMT-LIB script with declarations,
 // definitions of shared terms, push lines and assertions.
+#include "printer/printer.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "backtrack/assertion_view.h"
 #include "node/node.h"
-#include "printer/printer.h"
 #include "printer/symbol.h"
 #include "util/stream_settings.h"
 
@@ -280,6 +282,18 @@ Printer::print_script(std::ostream& out, const Assertions& assertions)
     out << ")" << std::endl;
   }
   out << "(check-sat)" << std::endl << "(exit)" << std::endl;
+}
+
+void
+Printer::print_formula(std::ostream& out, const backtrack::AssertionView& view)
+{
+  Assertions assertions;
+  assertions.reserve(view.size());
+  for (uint64_t i = 0, n = view.size(); i < n; ++i)
+  {
+    assertions.emplace_back(&view[i], view.level(i));
+  }
+  print_script(out, assertions);
 }
 
 void

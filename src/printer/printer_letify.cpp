@@ -1,5 +1,7 @@
 // Let-binding: a counting pass finds the subterms that occur more than once,
 // and each is bound to a name before the term itself is written.
+#include "printer/printer.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -7,7 +9,6 @@
 #include <utility>
 
 #include "node/node.h"
-#include "printer/printer.h"
 
 namespace vorx {
 

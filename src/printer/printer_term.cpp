@@ -1,10 +1,11 @@
 // The term printer: one explicit stack over the term, names from the let and
 // definition maps, cut-off at the maximum depth.
+#include "printer/printer.h"
+
 #include <unordered_map>
 
-#include "printer/opening_form.h"
 #include "node/node.h"
-#include "printer/printer.h"
+#include "printer/opening_form.h"
 
 namespace vorx {
 

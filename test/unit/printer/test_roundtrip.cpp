@@ -2,6 +2,8 @@
 // SMT-LIB v2.6 and must read back as the very term it was printed from.
 #include <random>
 
+#include "backtrack/assertion_stack.h"
+#include "backtrack/backtrack_manager.h"
 #include "printer_fixture.h"
 #include "sexpr_reader.h"
 #include "term_reader.h"
@@ -145,12 +147,28 @@ class PrinterRoundTrip : public PrinterTest
     EXPECT_EQ(back, root) << text;
   }
 
-  void check_script(const std::vector<Node>& roots, bool letify)
+  // With levels through an assertion stack, else as a list at level 0.
+  void check_script(const std::vector<Node>& roots, bool letify, bool levelled)
   {
-    const std::vector<uint64_t> levels(roots.size(), 0);
+    backtrack::BacktrackManager bm;
+    backtrack::AssertionStack stack(&bm);
+    std::vector<uint64_t> levels;
+    for (const Node& root : roots)
+    {
+      if (levelled && chance(30)) bm.push();
+      stack.push_back(root);
+      levels.push_back(bm.num_levels());
+    }
     std::stringstream ss;
     ss << util::set_letify(letify);
-    Printer::print_formula(ss, roots);
+    if (levelled)
+    {
+      Printer::print_formula(ss, stack.view());
+    }
+    else
+    {
+      Printer::print_formula(ss, roots);
+    }
     const std::string text = ss.str();
     std::vector<SExpr> script;
     std::string error;
@@ -195,8 +213,9 @@ TEST_F(PrinterRoundTrip, RandomScripts)
   {
     std::vector<Node> roots;
     for (size_t j = 0, n = pick(6); j < n; ++j) roots.push_back(gen_bool(1 + pick(5)));
-    check_script(roots, true);
-    check_script(roots, false);
+    check_script(roots, true, true);
+    check_script(roots, false, true);
+    check_script(roots, true, false);
     if (HasFatalFailure()) return;
   }
 }
