@@ -149,6 +149,7 @@ void AigCnfEncoder::_encode(const AigNode& node)
 
 void AigCnfEncoder::encode(const AigNode& node, bool top)
 {
+  assert(!node.is_null());
   if (!top)
   {
     _encode(node);

@@ -79,7 +79,7 @@ AigNode AigManager::find_or_create_and(AigNodeData* left, bool left_neg, AigNode
   int64_t lid = left_neg ? -left->d_id : left->d_id;
   int64_t rid = right_neg ? -right->d_id : right->d_id;
   assert(std::llabs(lid) < std::llabs(rid));
-  if (AigNodeData* found = d_unique_table.find(lid, rid))
+  if (AigNodeData* found = d_unique_table.find(lid, left, left_neg, rid, right, right_neg))
   {
     ++d_stats.num_shared;
     return AigNode(found, false);

@@ -23,6 +23,7 @@ class AigNode
 {
   friend class AigManager;
   friend class AigNodeData;
+  friend class AigNodeUniqueTable;
 
  public:
   AigNode() = default;

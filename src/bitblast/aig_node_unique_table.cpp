@@ -34,6 +34,21 @@ AigNodeData* AigNodeUniqueTable::find(int64_t left, int64_t right) const
   return nullptr;
 }
 
+AigNodeData* AigNodeUniqueTable::find(int64_t left_id, const AigNodeData* left, bool left_neg,
+                                       int64_t right_id, const AigNodeData* right,
+                                       bool right_neg) const
+{
+  for (AigNodeData* cur = d_buckets[bucket(left_id, right_id)]; cur != nullptr; cur = cur->d_next)
+  {
+    if (cur->d_left.d_data == left && cur->d_right.d_data == right
+        && cur->d_left.d_negated == left_neg && cur->d_right.d_negated == right_neg)
+    {
+      return cur;
+    }
+  }
+  return nullptr;
+}
+
 std::pair<bool, AigNodeData*> AigNodeUniqueTable::insert(AigNodeData* data)
 {
   AigNodeData* found = find(data->d_left.get_id(), data->d_right.get_id());
@@ -60,13 +75,12 @@ void AigNodeUniqueTable::insert_new(AigNodeData* data)
 
 void AigNodeUniqueTable::erase(AigNodeData* data)
 {
-  int64_t left = data->d_left.get_id();
-  int64_t right = data->d_right.get_id();
-  AigNodeData** link = &d_buckets[bucket(left, right)];
+  // Children are unique per record, so the record itself is what to find.
+  AigNodeData** link = &d_buckets[bucket(data->d_left.get_id(), data->d_right.get_id())];
   while (*link != nullptr)
   {
     AigNodeData* cur = *link;
-    if (cur->d_left.get_id() == left && cur->d_right.get_id() == right)
+    if (cur == data)
     {
       *link = cur->d_next;
       cur->d_next = nullptr;

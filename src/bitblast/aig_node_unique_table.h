@@ -24,6 +24,13 @@ class AigNodeUniqueTable
   /** The record whose children have signed ids (left, right), or null. */
   AigNodeData* find(int64_t left, int64_t right) const;
   /**
+   * The same lookup for children given as records with complement flags,
+   * whose signed ids are `left_id` and `right_id`; compares records by
+   * address, so chain entries are not dereferenced any further.
+   */
+  AigNodeData* find(int64_t left_id, const AigNodeData* left, bool left_neg, int64_t right_id,
+                    const AigNodeData* right, bool right_neg) const;
+  /**
    * Inserts `data` unless an equal record is present. Returns whether it was
    * inserted, and the record now in the table.
    */

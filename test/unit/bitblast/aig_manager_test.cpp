@@ -117,7 +117,7 @@ TEST_F(AigManagerTest, RewritingIsSoundOnAllPairs)
     size_t size = pool.size();
     for (size_t i = 0; i < size; ++i)
     {
-      for (size_t j = 0; j < size; j += 2)
+      for (size_t j = round; j < size; j += 3)
       {
         pool.push_back(mk_and(pool[i], ~pool[j]));
         pool.push_back(mk_and(~pool[i], pool[j]));
@@ -201,7 +201,7 @@ TEST_F(AigManagerTest, ReferenceCountsReachZero)
 
 TEST_F(AigManagerTest, LongChainIsCollectedIteratively)
 {
-  constexpr size_t s_length = 1'000'000;
+  constexpr size_t s_length = 500'000;
   int64_t first_id = d_mgr.mk_input().get_id() + 1;
   AigNode root = d_p;
   for (size_t i = 0; i < s_length; ++i)

@@ -1,0 +1,85 @@
+// The full sweep of the floating-point template entry points against the
+// exact reference, format by format (exponent 2 to 5, significand 2 to 14),
+// followed by the throughput of a few Float32 operations.
+//   bench_fp_sweep [binary-samples]
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "../test/unit/fp/fp_sweep.h"
+#include "fp/floating_point.h"
+#include "fp/symfpu_traits.h"
+#include "type/type_manager.h"
+
+namespace {
+
+using namespace vorx;
+using namespace vorx::fp::test;
+
+bool
+run_sweep(uint32_t samples)
+{
+  SweepSize size{2000, samples, 20, true, 12};
+  std::vector<Fmt> grid = sweep_grid();
+  Tally total;
+  std::printf("%-10s %10s %10s %10s %10s\n", "format", "right", "refused", "wrong", "ill-sorted");
+  for (const Fmt& f : grid)
+  {
+    FpSweep<fp::SymFpuTraits> sweep(f, 7 * f.e + 13 * f.s, size);
+    Tally tally;
+    for (const auto& [op, t] : sweep.run(grid)) tally.add(t);
+    std::printf("(%u,%u)%*s %10lu %10lu %10lu %10lu\n", f.e, f.s, f.s < 10 ? 5 : 4, "",
+                static_cast<unsigned long>(tally.right), static_cast<unsigned long>(tally.refused),
+                static_cast<unsigned long>(tally.wrong),
+                static_cast<unsigned long>(tally.ill_sorted));
+    for (const auto& failure : tally.failures) std::printf("    %s\n", failure.c_str());
+    std::fflush(stdout);
+    total.add(tally);
+  }
+  std::printf("%-10s %10lu %10lu %10lu %10lu\n", "total", static_cast<unsigned long>(total.right),
+              static_cast<unsigned long>(total.refused), static_cast<unsigned long>(total.wrong),
+              static_cast<unsigned long>(total.ill_sorted));
+  return total.wrong == 0 && total.ill_sorted == 0;
+}
+
+void
+bm_float32(benchmark::State& state)
+{
+  type::TypeManager tm;
+  Type f32 = tm.mk_fp_type(8, 24);
+  FloatingPoint a(f32, BitVector::from_ui(32, 0x3fc00001));
+  FloatingPoint b(f32, BitVector::from_ui(32, 0x40490fdb));
+  for (auto _ : state)
+  {
+    switch (state.range(0))
+    {
+      case 0: benchmark::DoNotOptimize(a.fpadd(RoundingMode::RNE, b)); break;
+      case 1: benchmark::DoNotOptimize(a.fpmul(RoundingMode::RNE, b)); break;
+      case 2: benchmark::DoNotOptimize(a.fpdiv(RoundingMode::RNE, b)); break;
+      case 3: benchmark::DoNotOptimize(a.fpfma(RoundingMode::RNE, b, a)); break;
+      case 4: benchmark::DoNotOptimize(a.fpsqrt(RoundingMode::RNE)); break;
+      default: benchmark::DoNotOptimize(b.fprem(a)); break;
+    }
+  }
+}
+BENCHMARK(bm_float32)->DenseRange(0, 5)->ArgNames({"add|mul|div|fma|sqrt|rem"});
+
+}  // namespace
+
+int
+main(int argc, char** argv)
+{
+  uint32_t samples = 400;
+  if (argc > 1 && argv[1][0] != '-')
+  {
+    samples = static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10));
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+  }
+  bool ok = run_sweep(samples);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return ok ? 0 : 1;
+}

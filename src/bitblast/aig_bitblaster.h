@@ -1,0 +1,13 @@
+// The circuits over and-inverter-graph bits; owns every node it makes.
+#pragma once
+
+#include "bitblast/aig_node.h"
+#include "bitblast/bitblaster_interface.h"
+
+namespace vorx::bitblast {
+
+class AigBitblaster : public BitblasterInterface<AigNode>
+{
+};
+
+}  // namespace vorx::bitblast
