@@ -17,21 +17,44 @@ namespace {
 using namespace vorx;
 using namespace vorx::fp::test;
 
-bool
-run_sweep(uint32_t samples)
+/** Wider formats, sampled more thinly: long significands with short
+ * exponents and the other way round, up to Float64. */
+std::vector<Fmt>
+extended_grid()
 {
-  SweepSize size{2000, samples, 20, true, 12};
+  std::vector<Fmt> grid;
+  for (uint32_t e : {2u, 3u, 4u, 6u, 8u, 11u})
+  {
+    for (uint32_t s : {15u, 17u, 24u, 33u, 53u})
+    {
+      if (e + s <= 64) grid.push_back(Fmt{e, s});
+    }
+  }
+  for (uint32_t e : {6u, 7u, 9u, 15u, 20u})
+  {
+    for (uint32_t s : {2u, 3u, 4u, 5u, 8u, 11u})
+    {
+      grid.push_back(Fmt{e, s});
+    }
+  }
+  return grid;
+}
+
+bool
+run_sweep(const std::vector<Fmt>& formats, const SweepSize& size)
+{
   std::vector<Fmt> grid = sweep_grid();
   Tally total;
   std::printf("%-10s %10s %10s %10s %10s\n", "format", "right", "refused", "wrong", "ill-sorted");
-  for (const Fmt& f : grid)
+  for (const Fmt& f : formats)
   {
     FpSweep<fp::SymFpuTraits> sweep(f, 7 * f.e + 13 * f.s, size);
     Tally tally;
     for (const auto& [op, t] : sweep.run(grid)) tally.add(t);
-    std::printf("(%u,%u)%*s %10lu %10lu %10lu %10lu\n", f.e, f.s, f.s < 10 ? 5 : 4, "",
-                static_cast<unsigned long>(tally.right), static_cast<unsigned long>(tally.refused),
-                static_cast<unsigned long>(tally.wrong),
+    char name[32];
+    std::snprintf(name, sizeof(name), "(%u,%u)", f.e, f.s);
+    std::printf("%-10s %10lu %10lu %10lu %10lu\n", name, static_cast<unsigned long>(tally.right),
+                static_cast<unsigned long>(tally.refused), static_cast<unsigned long>(tally.wrong),
                 static_cast<unsigned long>(tally.ill_sorted));
     for (const auto& failure : tally.failures) std::printf("    %s\n", failure.c_str());
     std::fflush(stdout);
@@ -54,12 +77,24 @@ bm_float32(benchmark::State& state)
   {
     switch (state.range(0))
     {
-      case 0: benchmark::DoNotOptimize(a.fpadd(RoundingMode::RNE, b)); break;
-      case 1: benchmark::DoNotOptimize(a.fpmul(RoundingMode::RNE, b)); break;
-      case 2: benchmark::DoNotOptimize(a.fpdiv(RoundingMode::RNE, b)); break;
-      case 3: benchmark::DoNotOptimize(a.fpfma(RoundingMode::RNE, b, a)); break;
-      case 4: benchmark::DoNotOptimize(a.fpsqrt(RoundingMode::RNE)); break;
-      default: benchmark::DoNotOptimize(b.fprem(a)); break;
+      case 0:
+        benchmark::DoNotOptimize(a.fpadd(RoundingMode::RNE, b));
+        break;
+      case 1:
+        benchmark::DoNotOptimize(a.fpmul(RoundingMode::RNE, b));
+        break;
+      case 2:
+        benchmark::DoNotOptimize(a.fpdiv(RoundingMode::RNE, b));
+        break;
+      case 3:
+        benchmark::DoNotOptimize(a.fpfma(RoundingMode::RNE, b, a));
+        break;
+      case 4:
+        benchmark::DoNotOptimize(a.fpsqrt(RoundingMode::RNE));
+        break;
+      default:
+        benchmark::DoNotOptimize(b.fprem(a));
+        break;
     }
   }
 }
@@ -70,7 +105,7 @@ BENCHMARK(bm_float32)->DenseRange(0, 5)->ArgNames({"add|mul|div|fma|sqrt|rem"});
 int
 main(int argc, char** argv)
 {
-  uint32_t samples = 400;
+  uint32_t samples = 2000;
   if (argc > 1 && argv[1][0] != '-')
   {
     samples = static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10));
@@ -78,7 +113,8 @@ main(int argc, char** argv)
     --argc;
     ++argv;
   }
-  bool ok = run_sweep(samples);
+  bool ok = run_sweep(sweep_grid(), SweepSize{4000, samples, 40, true, 12, 7});
+  ok      = run_sweep(extended_grid(), SweepSize{samples / 4, samples / 4, 4, false, 0, 0}) && ok;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return ok ? 0 : 1;

@@ -22,13 +22,11 @@ using UBV    = Traits::ubv;
 
 FloatingPoint::FloatingPoint(const Type& type)
     : d_size(std::make_unique<FloatingPointTypeInfo>(type))
-{
-}
+{}
 
 FloatingPoint::FloatingPoint(const FloatingPointTypeInfo& size)
     : d_size(std::make_unique<FloatingPointTypeInfo>(size))
-{
-}
+{}
 
 FloatingPoint::FloatingPoint(const Type& type, const BitVector& bv) : FloatingPoint(type)
 {
@@ -46,10 +44,7 @@ FloatingPoint::FloatingPoint(const Type& type, RoundingMode rm, const FloatingPo
   d_uf = std::make_unique<UF>(Ops::convert_float_to_float(*fp.d_size, *d_size, rm, *fp.d_uf));
 }
 
-FloatingPoint::FloatingPoint(const Type& type,
-                             RoundingMode rm,
-                             const BitVector& bv,
-                             bool is_signed)
+FloatingPoint::FloatingPoint(const Type& type, RoundingMode rm, const BitVector& bv, bool is_signed)
     : FloatingPoint(type)
 {
   d_uf = std::make_unique<UF>(is_signed ? Ops::convert_sbv_to_float(*d_size, rm, SBV(bv))
@@ -71,9 +66,9 @@ FloatingPoint::operator=(const FloatingPoint& other)
   return *this;
 }
 
-FloatingPoint::FloatingPoint(FloatingPoint&& other) noexcept = default;
+FloatingPoint::FloatingPoint(FloatingPoint&& other) noexcept            = default;
 FloatingPoint& FloatingPoint::operator=(FloatingPoint&& other) noexcept = default;
-FloatingPoint::~FloatingPoint() = default;
+FloatingPoint::~FloatingPoint()                                         = default;
 
 FloatingPoint
 FloatingPoint::fpzero(const Type& type, bool sign)
@@ -101,9 +96,7 @@ FloatingPoint::fpnan(const Type& type)
 
 #ifdef VORX_HAVE_NM
 FloatingPoint
-FloatingPoint::fpfp(NodeManager& nm,
-                    const BitVector& sign,
-                    const BitVector& exp,
+FloatingPoint::fpfp(NodeManager& nm, const BitVector& sign, const BitVector& exp,
                     const BitVector& sig)
 {
   Type type = nm.mk_fp_type(exp.size(), sig.size() + 1);
@@ -111,9 +104,7 @@ FloatingPoint::fpfp(NodeManager& nm,
 }
 
 FloatingPoint
-FloatingPoint::from_unpacked(NodeManager& nm,
-                             const BitVector& sign,
-                             const BitVector& exp,
+FloatingPoint::from_unpacked(NodeManager& nm, const BitVector& sign, const BitVector& exp,
                              const BitVector& sig)
 {
   Type type = nm.mk_fp_type(exp.size(), sig.size() + 1);
@@ -123,8 +114,8 @@ FloatingPoint::from_unpacked(NodeManager& nm,
 #endif
 
 void
-FloatingPoint::ieee_bv_as_bvs(
-    const Type& type, const BitVector& bv, BitVector& sign, BitVector& exp, BitVector& sig)
+FloatingPoint::ieee_bv_as_bvs(const Type& type, const BitVector& bv, BitVector& sign,
+                              BitVector& exp, BitVector& sig)
 {
   uint64_t e = type.fp_exp_size(), s = type.fp_sig_size(), n = e + s;
   sign = bv.bvextract(n - 1, n - 1);
@@ -142,7 +133,7 @@ read_decimal(const std::string& text, mpz_class& num, uint64_t& scale)
 {
   std::string digits;
   bool negative = false, point = false;
-  scale         = 0;
+  scale = 0;
   for (size_t i = 0; i < text.size(); ++i)
   {
     char c = text[i];
@@ -184,8 +175,8 @@ decimal_value(const mpz_class& num, uint64_t scale)
 int64_t
 binary_exponent(const mpq_class& q)
 {
-  int64_t x = static_cast<int64_t>(mpz_sizeinbase(q.get_num_mpz_t(), 2))
-              - static_cast<int64_t>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
+  int64_t x = static_cast<int64_t>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
+              static_cast<int64_t>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
   mpz_class num = q.get_num(), den = q.get_den();
   // Compare q with 2^x without building fractions.
   if (x >= 0)
@@ -217,19 +208,14 @@ FloatingPoint::from_real(NodeManager&, const Type& type, RoundingMode rm, const 
 }
 
 FloatingPoint
-FloatingPoint::from_rational(NodeManager&,
-                             const Type& type,
-                             RoundingMode rm,
-                             const std::string& num,
-                             const std::string& den)
+FloatingPoint::from_rational(NodeManager&, const Type& type, RoundingMode rm,
+                             const std::string& num, const std::string& den)
 {
   return convert_from_rational_aux(type, rm, num, &den);
 }
 
 FloatingPoint
-FloatingPoint::convert_from_rational_aux(const Type& type,
-                                         RoundingMode rm,
-                                         const std::string& num,
+FloatingPoint::convert_from_rational_aux(const Type& type, RoundingMode rm, const std::string& num,
                                          const std::string* den)
 {
   mpz_class n, d;
@@ -249,9 +235,9 @@ FloatingPoint::convert_from_rational_aux(const Type& type,
 
   // s + 1 bits of q from the weight 2^x down, a sticky bit below: the
   // rounder then decides overflow, subnormals and ties exactly.
-  uint32_t s  = static_cast<uint32_t>(type.fp_sig_size());
-  int64_t x   = binary_exponent(q);
-  int64_t shift = static_cast<int64_t>(s) - x;
+  uint32_t s     = static_cast<uint32_t>(type.fp_sig_size());
+  int64_t x      = binary_exponent(q);
+  int64_t shift  = static_cast<int64_t>(s) - x;
   mpz_class snum = q.get_num(), sden = q.get_den();
   if (shift >= 0)
   {
@@ -304,12 +290,12 @@ size_t
 FloatingPoint::hash() const
 {
   const uint32_t* p = s_hash_primes;
-  uint32_t h = static_cast<uint32_t>(d_uf->getNaN()) * p[0]
-               + static_cast<uint32_t>(d_uf->getInf()) * p[1]
-               + static_cast<uint32_t>(d_uf->getZero()) * p[2]
-               + static_cast<uint32_t>(d_uf->getSign()) * p[3]
-               + static_cast<uint32_t>(d_uf->getExponent().getBv().hash()) * p[4]
-               + static_cast<uint32_t>(d_uf->getSignificand().getBv().hash()) * p[5];
+  uint32_t h        = static_cast<uint32_t>(d_uf->getNaN()) * p[0] +
+               static_cast<uint32_t>(d_uf->getInf()) * p[1] +
+               static_cast<uint32_t>(d_uf->getZero()) * p[2] +
+               static_cast<uint32_t>(d_uf->getSign()) * p[3] +
+               static_cast<uint32_t>(d_uf->getExponent().getBv().hash()) * p[4] +
+               static_cast<uint32_t>(d_uf->getSignificand().getBv().hash()) * p[5];
   return h;
 }
 
@@ -318,14 +304,14 @@ FloatingPoint::compare(const FloatingPoint& fp) const
 {
   const UF& a = *d_uf;
   const UF& b = *fp.d_uf;
-  if (d_size->exponentWidth() != fp.d_size->exponentWidth()
-      || d_size->significandWidth() != fp.d_size->significandWidth())
+  if (d_size->exponentWidth() != fp.d_size->exponentWidth() ||
+      d_size->significandWidth() != fp.d_size->significandWidth())
   {
     return -1;
   }
-  bool same = a.getNaN() == b.getNaN() && a.getInf() == b.getInf() && a.getZero() == b.getZero()
-              && a.getSign() == b.getSign() && a.getExponent().getBv() == b.getExponent().getBv()
-              && a.getSignificand().getBv() == b.getSignificand().getBv();
+  bool same = a.getNaN() == b.getNaN() && a.getInf() == b.getInf() && a.getZero() == b.getZero() &&
+              a.getSign() == b.getSign() && a.getExponent().getBv() == b.getExponent().getBv() &&
+              a.getSignificand().getBv() == b.getSignificand().getBv();
   return same ? 0 : -1;
 }
 
@@ -480,7 +466,7 @@ std::string
 FloatingPoint::str(uint8_t bv_format) const
 {
   uint64_t e = d_size->exponentWidth(), s = d_size->significandWidth(), n = e + s;
-  BitVector bv = as_bv();
+  BitVector bv   = as_bv();
   BitVector sign = bv.bvextract(n - 1, n - 1);
   BitVector exp  = bv.bvextract(n - 2, n - 1 - e);
   BitVector sig  = bv.bvextract(s - 2, 0);
@@ -488,8 +474,8 @@ FloatingPoint::str(uint8_t bv_format) const
   {
     return "(fp #b" + sign.str(2) + " #b" + exp.str(2) + " #b" + sig.str(2) + ")";
   }
-  return "(fp (_ bv" + sign.str(10) + " 1) (_ bv" + exp.str(10) + " " + std::to_string(e)
-         + ") (_ bv" + sig.str(10) + " " + std::to_string(s - 1) + "))";
+  return "(fp (_ bv" + sign.str(10) + " 1) (_ bv" + exp.str(10) + " " + std::to_string(e) +
+         ") (_ bv" + sig.str(10) + " " + std::to_string(s - 1) + "))";
 }
 
 std::ostream&
@@ -503,9 +489,9 @@ namespace fp {
 std::string
 to_string(const FloatingPoint::UnpackedFloat& uf)
 {
-  return std::string("nan: ") + (uf.getNaN() ? "1" : "0") + " inf: " + (uf.getInf() ? "1" : "0")
-         + " zero: " + (uf.getZero() ? "1" : "0") + " sign: " + (uf.getSign() ? "1" : "0")
-         + " exponent: " + uf.getExponent().str() + " significand: " + uf.getSignificand().str();
+  return std::string("nan: ") + (uf.getNaN() ? "1" : "0") + " inf: " + (uf.getInf() ? "1" : "0") +
+         " zero: " + (uf.getZero() ? "1" : "0") + " sign: " + (uf.getSign() ? "1" : "0") +
+         " exponent: " + uf.getExponent().str() + " significand: " + uf.getSignificand().str();
 }
 
 std::ostream&

@@ -42,34 +42,22 @@ class FloatingPoint
   static FloatingPoint fpinf(const Type& type, bool sign);
   static FloatingPoint fpnan(const Type& type);
   /** The value of the IEEE fields sign . exponent . trailing significand. */
-  static FloatingPoint fpfp(NodeManager& nm,
-                            const BitVector& sign,
-                            const BitVector& exp,
+  static FloatingPoint fpfp(NodeManager& nm, const BitVector& sign, const BitVector& exp,
                             const BitVector& sig);
   /** The value with the given unpacked sign, exponent and significand. */
-  static FloatingPoint from_unpacked(NodeManager& nm,
-                                     const BitVector& sign,
-                                     const BitVector& exp,
+  static FloatingPoint from_unpacked(NodeManager& nm, const BitVector& sign, const BitVector& exp,
                                      const BitVector& sig);
   /**
    * The decimal text ('-', digits, at most one '.') rounded into the sort.
    * Zero of either sign, and a text without digits, give +0.
    */
-  static FloatingPoint from_real(NodeManager& nm,
-                                 const Type& type,
-                                 RoundingMode rm,
+  static FloatingPoint from_real(NodeManager& nm, const Type& type, RoundingMode rm,
                                  const std::string& real);
   /** num / den rounded into the sort; throws vorx::Error if den is zero. */
-  static FloatingPoint from_rational(NodeManager& nm,
-                                     const Type& type,
-                                     RoundingMode rm,
-                                     const std::string& num,
-                                     const std::string& den);
+  static FloatingPoint from_rational(NodeManager& nm, const Type& type, RoundingMode rm,
+                                     const std::string& num, const std::string& den);
   /** Splits IEEE bits of the sort's format into its three fields. */
-  static void ieee_bv_as_bvs(const Type& type,
-                             const BitVector& bv,
-                             BitVector& sign,
-                             BitVector& exp,
+  static void ieee_bv_as_bvs(const Type& type, const BitVector& bv, BitVector& sign, BitVector& exp,
                              BitVector& sig);
 
   /** The format only, no value yet. */
@@ -131,10 +119,8 @@ class FloatingPoint
   std::string str(uint8_t bv_format = 2) const;
 
  private:
-  static FloatingPoint convert_from_rational_aux(const Type& type,
-                                                 RoundingMode rm,
-                                                 const std::string& num,
-                                                 const std::string* den);
+  static FloatingPoint convert_from_rational_aux(const Type& type, RoundingMode rm,
+                                                 const std::string& num, const std::string* den);
 
   FloatingPoint with_value(const UnpackedFloat& uf) const;
 
@@ -142,8 +128,8 @@ class FloatingPoint
   std::unique_ptr<UnpackedFloat> d_uf;
 
  public:
-  static constexpr uint32_t s_hash_primes[] = {
-      333444569u, 111130391u, 22237357u, 33355519u, 456790003u, 76891121u};
+  static constexpr uint32_t s_hash_primes[] = {333444569u, 111130391u, 22237357u,
+                                               33355519u,  456790003u, 76891121u};
 };
 
 std::ostream& operator<<(std::ostream& out, const FloatingPoint& fp);

@@ -12,8 +12,7 @@ FloatingPointTypeInfo::FloatingPointTypeInfo(const Type& type)
     : d_esize(static_cast<uint32_t>(type.fp_exp_size())),
       d_ssize(static_cast<uint32_t>(type.fp_sig_size())),
       d_type(type)
-{
-}
+{}
 
 FloatingPointTypeInfo::FloatingPointTypeInfo(uint32_t esize, uint32_t ssize)
     : d_esize(esize), d_ssize(ssize)

@@ -13,8 +13,7 @@ constexpr uint64_t s_max_width = uint64_t{1} << 24;
 [[noreturn]] void
 width_error(const char* op)
 {
-  throw Error(std::string("invalid bit-vector width in floating-point operation '") + op
-              + "'");
+  throw Error(std::string("invalid bit-vector width in floating-point operation '") + op + "'");
 }
 
 void
@@ -37,8 +36,7 @@ SymFpuBV<is_signed>::SymFpuBV(bwt width, bwt value)
 template <bool is_signed>
 SymFpuBV<is_signed>::SymFpuBV(const bool& value)
     : d_bv(value ? BitVector::mk_true() : BitVector::mk_false())
-{
-}
+{}
 
 template <bool is_signed>
 SymFpuBV<is_signed>::SymFpuBV(const BitVector& bv) : d_bv(bv)

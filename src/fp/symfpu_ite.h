@@ -20,8 +20,7 @@ struct ite<bool, bool>
 template <>
 struct ite<bool, vorx::fp::SymFpuBV<true>>
 {
-  static const vorx::fp::SymFpuBV<true> iteOp(const bool& cond,
-                                              const vorx::fp::SymFpuBV<true>& l,
+  static const vorx::fp::SymFpuBV<true> iteOp(const bool& cond, const vorx::fp::SymFpuBV<true>& l,
                                               const vorx::fp::SymFpuBV<true>& r)
   {
     return cond ? l : r;
@@ -31,8 +30,7 @@ struct ite<bool, vorx::fp::SymFpuBV<true>>
 template <>
 struct ite<bool, vorx::fp::SymFpuBV<false>>
 {
-  static const vorx::fp::SymFpuBV<false> iteOp(const bool& cond,
-                                               const vorx::fp::SymFpuBV<false>& l,
+  static const vorx::fp::SymFpuBV<false> iteOp(const bool& cond, const vorx::fp::SymFpuBV<false>& l,
                                                const vorx::fp::SymFpuBV<false>& r)
   {
     return cond ? l : r;

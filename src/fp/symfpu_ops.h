@@ -113,13 +113,13 @@ class SymFpuOps
     uf sum(symfpu::arithmeticAdd<t>(ext, r, product, addend, prop(true), prop(false), ec).uf);
     uf rounded(symfpu::rounder<t>(f, r, sum));
     uf rounded_product(symfpu::rounder<t>(f, r, product));
-    uf full_product(symfpu::addMultiplySpecialCases<t>(f, a, b, rounded_product.getSign(),
-                                                       rounded_product));
+    uf full_product(
+        symfpu::addMultiplySpecialCases<t>(f, a, b, rounded_product.getSign(), rounded_product));
     uf zero(uf::makeZero(f, prop(false)));
     uf dummy(zero.getSign(), zero.getExponent(), zero.getSignificand());
     uf product_cases(symfpu::addMultiplySpecialCases<t>(f, a, b, product.getSign(), dummy));
-    return symfpu::addAdditionSpecialCasesWithID<t>(f, r, product_cases, full_product, c,
-                                                    rounded, prop(true));
+    return symfpu::addAdditionSpecialCasesWithID<t>(f, r, product_cases, full_product, c, rounded,
+                                                    prop(true));
   }
 
   static uf sqrt(const fpt& f, const rm& r, const uf& x)
@@ -186,12 +186,10 @@ class SymFpuOps
     // than the target's, or its underflow bound wraps around.
     uf extended(x.extend(se < te + 1 ? te + 1 - se : 0, ss < ts + 2 ? ts + 2 - ss : 0));
     uf rounded(symfpu::rounder<t>(tgt, r, extended));
-    return symfpu::ITE(x.getNaN(),
-                       uf::makeNaN(tgt),
-                       symfpu::ITE(x.getInf(),
-                                   uf::makeInf(tgt, x.getSign()),
-                                   symfpu::ITE(x.getZero(), uf::makeZero(tgt, x.getSign()),
-                                               rounded)));
+    return symfpu::ITE(
+        x.getNaN(), uf::makeNaN(tgt),
+        symfpu::ITE(x.getInf(), uf::makeInf(tgt, x.getSign()),
+                    symfpu::ITE(x.getZero(), uf::makeZero(tgt, x.getSign()), rounded)));
   }
 
   /** The unsigned integer x rounded into the format. */
@@ -225,8 +223,8 @@ class SymFpuOps
   }
 
   /** x rounded to an unsigned integer of the width; undef when out of range. */
-  static ubv convert_float_to_ubv(
-      const fpt& f, const rm& r, const uf& x, const bwt& width, const ubv& undef)
+  static ubv convert_float_to_ubv(const fpt& f, const rm& r, const uf& x, const bwt& width,
+                                  const ubv& undef)
   {
     require(f, "fp.to_ubv");
     if (width > 1) return symfpu::convertFloatToUBV<t>(f, r, x, width, undef);
@@ -239,8 +237,8 @@ class SymFpuOps
   }
 
   /** x rounded to a signed integer of the width; undef when out of range. */
-  static sbv convert_float_to_sbv(
-      const fpt& f, const rm& r, const uf& x, const bwt& width, const sbv& undef)
+  static sbv convert_float_to_sbv(const fpt& f, const rm& r, const uf& x, const bwt& width,
+                                  const sbv& undef)
   {
     require(f, "fp.to_sbv");
     if (width > 1) return symfpu::convertFloatToSBV<t>(f, r, x, width, undef);
@@ -253,9 +251,8 @@ class SymFpuOps
   /** The message of a refused operation. */
   static std::string unsupported_msg(const std::string& op, const fpt& f)
   {
-    return "floating-point operation " + op + " not supported in format ("
-           + std::to_string(f.exponentWidth()) + ", " + std::to_string(f.significandWidth())
-           + ")";
+    return "floating-point operation " + op + " not supported in format (" +
+           std::to_string(f.exponentWidth()) + ", " + std::to_string(f.significandWidth()) + ")";
   }
 
  private:
@@ -274,7 +271,10 @@ class SymFpuOps
 
   /** Whether the extended format of addition and division holds the
    * exponents they compute (one bit more than the unpacked exponent). */
-  static bool add_fits(bwt e, bwt s) { return unpacked_width(e, s) + 1 <= unpacked_width(e + 1, s + 2); }
+  static bool add_fits(bwt e, bwt s)
+  {
+    return unpacked_width(e, s) + 1 <= unpacked_width(e + 1, s + 2);
+  }
 
   static bool fma_fits(bwt e, bwt s)
   {

@@ -111,7 +111,7 @@ bool
 machine_to_int(F f, bool is_signed, uint32_t w, uint64_t& out)
 {
   if (std::isnan(f) || std::isinf(f)) return false;
-  F r = machine_rint(f);
+  F r            = machine_rint(f);
   long double lo = is_signed ? -std::ldexp(1.0L, w - 1) : 0.0L;
   long double hi = std::ldexp(1.0L, is_signed ? w - 1 : w);
   if (static_cast<long double>(r) < lo || static_cast<long double>(r) >= hi) return false;
@@ -124,7 +124,7 @@ template <class F>
 void
 FloatingPointMachine::check_conversions(uint64_t seed, int count)
 {
-  using Ops = SymFpuOps<SymFpuTraits>;
+  using Ops   = SymFpuOps<SymFpuTraits>;
   using Other = std::conditional_t<std::is_same_v<F, float>, double, float>;
   std::mt19937_64 rng(seed);
   for (Rm r : {Rm::RNE, Rm::RTN, Rm::RTP, Rm::RTZ})
@@ -138,37 +138,38 @@ FloatingPointMachine::check_conversions(uint64_t seed, int count)
       SCOPED_TRACE(std::string(rm_name(r)) + " " + hex(a) + " " + hex(n));
       FloatingPoint x(type<Other>(), BitVector::from_ui(MachineBits<Other>::s_fmt.width(), a));
       MachineRounding mode(r);
-      volatile Other fx = from_bits<Other>(a);
+      volatile Other fx    = from_bits<Other>(a);
       volatile F converted = static_cast<F>(fx);
       EXPECT_EQ(bits_of(FloatingPoint(type<F>(), rm, x)), to_bits(F(converted)));
 
       for (uint32_t w : {32u, 64u})
       {
-        uint64_t v = w == 32 ? n & 0xffffffffu : n;
+        uint64_t v   = w == 32 ? n & 0xffffffffu : n;
         BitVector bv = BitVector::from_ui(w, v);
-        F from_u = w == 32 ? machine_from_int<uint32_t, F>(static_cast<uint32_t>(v))
-                           : machine_from_int<uint64_t, F>(v);
-        F from_s = w == 32 ? machine_from_int<int32_t, F>(static_cast<int32_t>(v))
-                           : machine_from_int<int64_t, F>(static_cast<int64_t>(v));
+        F from_u     = w == 32 ? machine_from_int<uint32_t, F>(static_cast<uint32_t>(v))
+                               : machine_from_int<uint64_t, F>(v);
+        F from_s     = w == 32 ? machine_from_int<int32_t, F>(static_cast<int32_t>(v))
+                               : machine_from_int<int64_t, F>(static_cast<int64_t>(v));
         EXPECT_EQ(bits_of(FloatingPoint(type<F>(), rm, bv, false)), to_bits(from_u));
         EXPECT_EQ(bits_of(FloatingPoint(type<F>(), rm, bv, true)), to_bits(from_s));
       }
 
       FloatingPoint y = value<F>(random_operand<F>(rng));
-      F fy = from_bits<F>(bits_of(y));
+      F fy            = from_bits<F>(bits_of(y));
       for (uint32_t w : {8u, 32u, 64u})
       {
         for (bool is_signed : {false, true})
         {
-          uint64_t expected = 0xa5a5a5a5a5a5a5a5u & (w == 64 ? ~uint64_t{0} : (uint64_t{1} << w) - 1);
+          uint64_t expected =
+              0xa5a5a5a5a5a5a5a5u & (w == 64 ? ~uint64_t{0} : (uint64_t{1} << w) - 1);
           BitVector undef = BitVector::from_ui(w, expected);
           machine_to_int(fy, is_signed, w, expected);
-          BitVector got =
-              is_signed
-                  ? Ops::convert_float_to_sbv(y.size(), rm, y.unpacked(), w, SymFpuTraits::sbv(undef))
-                        .getBv()
-                  : Ops::convert_float_to_ubv(y.size(), rm, y.unpacked(), w, SymFpuTraits::ubv(undef))
-                        .getBv();
+          BitVector got = is_signed ? Ops::convert_float_to_sbv(y.size(), rm, y.unpacked(), w,
+                                                                SymFpuTraits::sbv(undef))
+                                          .getBv()
+                                    : Ops::convert_float_to_ubv(y.size(), rm, y.unpacked(), w,
+                                                                SymFpuTraits::ubv(undef))
+                                          .getBv();
           EXPECT_EQ(got.to_uint64(), expected) << "width " << w << (is_signed ? " signed" : "");
         }
       }
@@ -182,8 +183,8 @@ TEST_F(FloatingPointMachine, Float64Conversions) { check_conversions<double>(14,
 
 TEST_F(FloatingPointMachine, NearestTiesAwayFromZero)
 {
-  Type f32 = type<float>();
-  FloatingPoint one = value<float>(0x3f800000);
+  Type f32               = type<float>();
+  FloatingPoint one      = value<float>(0x3f800000);
   FloatingPoint half_ulp = value<float>(0x33800000);  // 2^-24
   // 1 + 2^-24 lies halfway between 1 and its successor.
   EXPECT_EQ(bits_of(one.fpadd(RoundingMode::RNA, half_ulp)), 0x3f800001u);

@@ -123,7 +123,7 @@ TEST_F(FloatingPointTest, CopiesAreDeep)
   FloatingPoint a = f16(0x3c00);
   FloatingPoint b(a);
   FloatingPoint c = f16(0x4000);
-  c = a;
+  c               = a;
   b.set_unpacked(f16(0x4000).unpacked());
   EXPECT_EQ(a.as_bv().to_uint64(), 0x3c00u);
   EXPECT_EQ(c.as_bv().to_uint64(), 0x3c00u);

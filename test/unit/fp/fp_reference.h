@@ -77,8 +77,8 @@ pow2(int64_t k)
 inline int64_t
 floor_log2(const mpq_class& q)
 {
-  int64_t l = static_cast<int64_t>(mpz_sizeinbase(q.get_num_mpz_t(), 2))
-              - static_cast<int64_t>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
+  int64_t l = static_cast<int64_t>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
+              static_cast<int64_t>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
   return q >= pow2(l) ? l : l - 1;
 }
 
@@ -143,11 +143,16 @@ round_up(Rm rm, bool neg, const mpq_class& frac, bool sticky, bool odd)
   bool tie     = frac == half && !sticky;
   switch (rm)
   {
-    case Rm::RNA: return above || tie;
-    case Rm::RNE: return above || (tie && odd);
-    case Rm::RTN: return inexact && neg;
-    case Rm::RTP: return inexact && !neg;
-    case Rm::RTZ: return false;
+    case Rm::RNA:
+      return above || tie;
+    case Rm::RNE:
+      return above || (tie && odd);
+    case Rm::RTN:
+      return inexact && neg;
+    case Rm::RTP:
+      return inexact && !neg;
+    case Rm::RTZ:
+      return false;
   }
   return false;
 }
@@ -155,8 +160,7 @@ round_up(Rm rm, bool neg, const mpq_class& frac, bool sticky, bool odd)
 inline uint64_t
 overflow_bits(const Fmt& f, Rm rm, bool neg)
 {
-  bool to_inf = rm == Rm::RNE || rm == Rm::RNA || (rm == Rm::RTP && !neg)
-                || (rm == Rm::RTN && neg);
+  bool to_inf = rm == Rm::RNE || rm == Rm::RNA || (rm == Rm::RTP && !neg) || (rm == Rm::RTN && neg);
   return to_inf ? inf_bits(f, neg) : max_bits(f, neg);
 }
 
@@ -171,8 +175,8 @@ round_exact(const Fmt& f, Rm rm, bool neg, const mpq_class& mag, bool sticky = f
   if (mag == 0 && !sticky) return zero_bits(f, neg);
   int64_t exp = mag == 0 ? f.emin() : floor_log2(mag);
   if (exp < f.emin()) exp = f.emin();
-  mpq_class m = mag / pow2(exp - (f.s - 1));
-  mpz_class n = m.get_num() / m.get_den();
+  mpq_class m    = mag / pow2(exp - (f.s - 1));
+  mpz_class n    = m.get_num() / m.get_den();
   mpq_class frac = m - mpq_class(n);
   bool odd       = mpz_odd_p(n.get_mpz_t());
   if (round_up(rm, neg, frac, sticky, odd)) n += 1;
@@ -210,9 +214,12 @@ round_to_int(const mpq_class& q, Rm rm)
   static const mpq_class half(1, 2);
   switch (rm)
   {
-    case Rm::RTN: return fl;
-    case Rm::RTP: return fl + 1;
-    case Rm::RTZ: return q < 0 ? mpz_class(fl + 1) : fl;
+    case Rm::RTN:
+      return fl;
+    case Rm::RTP:
+      return fl + 1;
+    case Rm::RTZ:
+      return q < 0 ? mpz_class(fl + 1) : fl;
     case Rm::RNA:
       if (frac == half) return q < 0 ? fl : mpz_class(fl + 1);
       return frac > half ? mpz_class(fl + 1) : fl;
@@ -348,8 +355,8 @@ ref_rem(const Fmt& f, uint64_t a, uint64_t b)
   }
   if (y.cls == Val::INF || x.cls == Val::ZERO) return a;
   mpq_class xv = signed_value(x), yv = signed_value(y);
-  mpz_class n  = round_to_int(xv / yv, Rm::RNE);
-  mpq_class r  = xv - mpq_class(n) * yv;
+  mpz_class n = round_to_int(xv / yv, Rm::RNE);
+  mpq_class r = xv - mpq_class(n) * yv;
   if (r == 0) return zero_bits(f, x.neg);
   return round_signed(f, Rm::RNE, r);
 }
@@ -386,10 +393,14 @@ ref_fp_to_fp(const Fmt& from, const Fmt& to, Rm rm, uint64_t a)
   Val x = decode(from, a);
   switch (x.cls)
   {
-    case Val::NAN_: return nan_bits(to);
-    case Val::INF: return inf_bits(to, x.neg);
-    case Val::ZERO: return zero_bits(to, x.neg);
-    case Val::NUM: return round_exact(to, rm, x.neg, x.mag);
+    case Val::NAN_:
+      return nan_bits(to);
+    case Val::INF:
+      return inf_bits(to, x.neg);
+    case Val::ZERO:
+      return zero_bits(to, x.neg);
+    case Val::NUM:
+      return round_exact(to, rm, x.neg, x.mag);
   }
   return 0;
 }
@@ -418,7 +429,7 @@ ref_fp_to_int(const Fmt& f, Rm rm, uint64_t a, uint32_t w, bool is_signed, uint6
 {
   Val x = decode(f, a);
   if (x.cls == Val::NAN_ || x.cls == Val::INF) return false;
-  mpz_class n = x.cls == Val::ZERO ? mpz_class(0) : round_to_int(signed_value(x), rm);
+  mpz_class n  = x.cls == Val::ZERO ? mpz_class(0) : round_to_int(signed_value(x), rm);
   mpz_class lo = is_signed ? mpz_class(-(mpz_class(1) << (w - 1))) : mpz_class(0);
   mpz_class hi = is_signed ? mpz_class(mpz_class(1) << (w - 1)) : mpz_class(mpz_class(1) << w);
   if (n < lo || n >= hi) return false;

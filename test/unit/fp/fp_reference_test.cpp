@@ -20,8 +20,7 @@ check_against_machine(uint64_t seed)
   {
     for (int i = 0; i < 400; ++i)
     {
-      uint64_t a = random_operand<F>(rng), b = random_operand<F>(rng),
-               c = random_operand<F>(rng);
+      uint64_t a = random_operand<F>(rng), b = random_operand<F>(rng), c = random_operand<F>(rng);
       F x = from_bits<F>(a), y = from_bits<F>(b), z = from_bits<F>(c);
       MachineRounding mode(rm);
       SCOPED_TRACE(std::string(rm_name(rm)) + " " + hex(a) + " " + hex(b) + " " + hex(c));

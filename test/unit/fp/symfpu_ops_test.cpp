@@ -6,15 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "fp_sweep.h"
 #include "fp/symfpu_traits.h"
+#include "fp_sweep.h"
 
 namespace vorx::fp::test {
 namespace {
 
 class SymFpuOpsSweep : public ::testing::TestWithParam<Fmt>
-{
-};
+{};
 
 TEST_P(SymFpuOpsSweep, RightOrRefused)
 {
@@ -36,12 +35,10 @@ TEST_P(SymFpuOpsSweep, RightOrRefused)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallFormats,
-                         SymFpuOpsSweep,
-                         ::testing::ValuesIn(sweep_grid()),
+INSTANTIATE_TEST_SUITE_P(SmallFormats, SymFpuOpsSweep, ::testing::ValuesIn(sweep_grid()),
                          [](const ::testing::TestParamInfo<Fmt>& info) {
-                           return "e" + std::to_string(info.param.e) + "s"
-                                  + std::to_string(info.param.s);
+                           return "e" + std::to_string(info.param.e) + "s" +
+                                  std::to_string(info.param.s);
                          });
 
 TEST(SymFpuOps, RefusalNamesOperationAndFormat)
