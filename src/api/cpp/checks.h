@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 
 #include "vorlanix/exception.h"
 
@@ -23,6 +24,7 @@ fail_check(std::string_view signature, const Args&... args)
 struct Neutral
 {
   template <class T>
+    requires std::is_default_constructible_v<T>
   operator T() const
   {
     return T{};
