@@ -1,60 +1,50 @@
-// Floating-point values are not built into this library yet: the first
-// operation that would make one refuses, so no record ever holds one and the
-// remaining operations cannot be reached.
 #include "node/node_fp_value.h"
 
-#include "util/error.h"
+#include "fp/floating_point.h"
+#include "node/node_manager.h"
 
 namespace vorx::node::fp_value {
 
-namespace {
-[[noreturn]] void
-unavailable()
-{
-  throw Error("floating-point values are not available");
-}
-}  // namespace
-
 FloatingPoint*
-copy(const FloatingPoint&)
+copy(const FloatingPoint& value)
 {
-  unavailable();
+  return new FloatingPoint(value);
 }
 
 void
-destroy(FloatingPoint*)
+destroy(FloatingPoint* value)
 {
-  unavailable();
+  delete value;
 }
 
 uint64_t
-hash(const FloatingPoint&)
+hash(const FloatingPoint& value)
 {
-  unavailable();
+  return value.hash();
 }
 
 bool
-equal(const FloatingPoint&, const FloatingPoint&)
+equal(const FloatingPoint& a, const FloatingPoint& b)
 {
-  unavailable();
+  return a == b;
 }
 
 Type
-type_of(NodeManager&, const FloatingPoint&)
+type_of(NodeManager& nm, const FloatingPoint& value)
 {
-  unavailable();
+  return nm.mk_fp_type(value.get_exponent_size(), value.get_significand_size());
 }
 
 Node
-mk_zero(NodeManager&, const Type&)
+mk_zero(NodeManager& nm, const Type& type)
 {
-  unavailable();
+  return nm.mk_value(FloatingPoint::fpzero(type, false));
 }
 
 std::string
-str(const FloatingPoint&, uint8_t)
+str(const FloatingPoint& value, uint8_t bv_format)
 {
-  unavailable();
+  return value.str(bv_format);
 }
 
 }  // namespace vorx::node::fp_value
