@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "api/cpp/handles.h"
+#include "vorlanix/exception.h"
 #include "vorlanix/term_manager.h"
 
 namespace vorlanix::test {
