@@ -1,6 +1,7 @@
 #include "parser/smt2/lexer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "parser/smt2/character_classes.h"
 
@@ -18,7 +19,33 @@ is_class(int ch, uint8_t classes)
 
 }  // namespace
 
-Lexer::Lexer() : d_buffer(d_buf_size + 1, 0) {}
+Lexer::Lexer()
+    : d_token_text(s_token_capacity, '\0'), d_buffer(d_buf_size + 1, 0)
+{
+}
+
+void
+Lexer::append(const unsigned char* chars, uint64_t n)
+{
+  if (d_token_size + n >= d_token_text.size()) grow_token_text(n);
+  // Runs are short: a plain loop beats a call of memcpy.
+  char* dst = d_token_text.data() + d_token_size;
+  for (uint64_t i = 0; i < n; ++i) dst[i] = static_cast<char>(chars[i]);
+  d_token_size += n;
+  dst[n] = '\0';
+}
+
+void
+Lexer::grow_token_text(uint64_t n)
+{
+  d_token_text.resize(std::max(2 * d_token_text.size(), d_token_size + n + 1));
+}
+
+std::string
+Lexer::token_string() const
+{
+  return std::string(token_view());
+}
 
 void
 Lexer::init(std::istream* istream)
@@ -112,31 +139,78 @@ Lexer::err_char(int ch)
   return res;
 }
 
+template <class InRun>
+void
+Lexer::take_run(InRun in_run)
+{
+  // Scans within the buffer and appends the run at once. The character
+  // after the run is left unread, which is what reading and putting it back
+  // would leave. No run holds a line feed or the end mark (0xff is of no
+  // class), so the scan stops at the end of the input.
+  for (;;)
+  {
+    const unsigned char* buf = d_buffer.data();
+    const uint64_t start     = d_buf_idx;
+    const uint64_t len       = d_buf_len;
+    uint64_t i               = start;
+    while (i < len && in_run(buf[i])) ++i;
+    append(buf + start, i - start);
+    d_cur.col += i - start;
+    d_buf_idx = i;
+    if (i < len) return;
+    fill_buffer();
+  }
+}
+
 void
 Lexer::take_while(uint8_t classes)
 {
-  int ch;
-  while (is_class(ch = next_char(), classes))
+  take_run([classes](unsigned char c) { return CC::is(c, classes); });
+}
+
+void
+Lexer::skip_white_space()
+{
+  for (;;)
   {
-    append(ch);
+    const unsigned char* buf = d_buffer.data();
+    const uint64_t len       = d_buf_len;
+    uint64_t i               = d_buf_idx;
+    uint64_t line = d_cur.line, col = d_cur.col;
+    for (; i < len; ++i)
+    {
+      const unsigned char c = buf[i];
+      if (c == ' ' || c == '\t' || c == '\r')
+      {
+        ++col;
+        continue;
+      }
+      if (c != '\n') break;
+      d_last_col = col;
+      ++line;
+      col = 1;
+    }
+    // The next token starts here. Both coordinates are written from the
+    // registers: copying d_cur right after these stores would stall.
+    d_cur.line = d_coo.line = line;
+    d_cur.col = d_coo.col = col;
+    d_buf_idx             = i;
+    if (i < len) return;
+    fill_buffer();
   }
-  put_back(ch);
 }
 
 Token
 Lexer::next_token_aux()
 {
-  d_token_text.clear();
+  d_token_size    = 0;
+  d_token_text[0] = '\0';
   for (;;)
   {
-    d_coo  = d_cur;
+    skip_white_space();
     int ch = next_char();
     switch (ch)
     {
-      case ' ':
-      case '\t':
-      case '\n':
-      case '\r': continue;
       case ';':
         if (!skip_comment()) return Token::INVALID;
         continue;
@@ -160,13 +234,28 @@ Lexer::skip_comment()
 {
   for (;;)
   {
-    int ch = next_char();
-    if (ch == '\n') return true;
-    if (ch == s_eof)
+    // Up to the end mark, if it is in the buffer: a 0xff byte before it
+    // belongs to the comment.
+    const uint64_t limit = d_end_idx == s_no_end ? d_buf_len : d_end_idx;
+    const unsigned char* begin = d_buffer.data() + d_buf_idx;
+    const void* nl = std::memchr(begin, '\n', limit - d_buf_idx);
+    const uint64_t n =
+        nl == nullptr ? limit - d_buf_idx
+                      : static_cast<uint64_t>(
+                          static_cast<const unsigned char*>(nl) - begin);
+    d_cur.col += n;
+    d_buf_idx += n;
+    if (nl != nullptr)
     {
-      error(ch, "unexpected end of file in comment");
+      next_char();
+      return true;
+    }
+    if (d_end_idx != s_no_end)
+    {
+      error(next_char(), "unexpected end of file in comment");
       return false;
     }
+    fill_buffer();
   }
 }
 
@@ -237,11 +326,7 @@ Lexer::read_hash()
       return error(ch, "expected '0' or '1' after '#b'");
     }
     append(ch);
-    while ((ch = next_char()) == '0' || ch == '1')
-    {
-      append(ch);
-    }
-    put_back(ch);
+    take_run([](unsigned char c) { return c == '0' || c == '1'; });
     return Token::BINARY_VALUE;
   }
   if (ch == 'x')
@@ -279,16 +364,9 @@ Token
 Lexer::read_number(int first)
 {
   append(first);
-  int ch = next_char();
   // A numeral has no leading zeros: "007" is three numerals.
-  if (first != '0')
-  {
-    while (is_class(ch, CC::DIGIT_CHAR))
-    {
-      append(ch);
-      ch = next_char();
-    }
-  }
+  if (first != '0') take_while(CC::DIGIT_CHAR);
+  int ch = next_char();
   if (ch == '.')
   {
     append(ch);
@@ -304,11 +382,11 @@ Lexer::read_fraction()
   int ch = next_char();
   if (ch == s_eof)
   {
-    return error(ch, "unexpected end of file after '" + d_token_text + "'");
+    return error(ch, "unexpected end of file after '" + token_string() + "'");
   }
   if (!is_class(ch, CC::DIGIT_CHAR))
   {
-    return error(ch, "expected decimal digit after '" + d_token_text + "'");
+    return error(ch, "expected decimal digit after '" + token_string() + "'");
   }
   append(ch);
   take_while(CC::DIGIT_CHAR);
@@ -320,7 +398,7 @@ Lexer::read_symbol(int first)
 {
   append(first);
   take_while(CC::SYMBOL_CHAR);
-  if (d_token_text.size() == 1 && first == '_') return Token::UNDERSCORE;
+  if (d_token_size == 1 && first == '_') return Token::UNDERSCORE;
   return Token::SYMBOL;
 }
 

@@ -47,8 +47,11 @@ class Lexer
   int next_char();
 
   /** The text of the current token, NUL-terminated. */
-  const char* token_text() const { return d_token_text.c_str(); }
-  std::string_view token_view() const { return d_token_text; }
+  const char* token_text() const { return d_token_text.data(); }
+  std::string_view token_view() const
+  {
+    return {d_token_text.data(), d_token_size};
+  }
   /** Start of the current token; after an error, the offending character. */
   const Coordinate& coo() const { return d_coo; }
   /** Start of the previous token. */
@@ -77,6 +80,7 @@ class Lexer
  private:
   static constexpr uint64_t s_no_end = UINT64_MAX;
   static constexpr unsigned char s_end_mark = 0xff;
+  static constexpr uint64_t s_token_capacity = 64;
 
   Token next_token_aux();
   /** Puts the character back, records the message there, gives INVALID. */
@@ -94,11 +98,24 @@ class Lexer
   Token read_symbol(int first);
   Token read_illegal(int ch);
 
-  /** Appends characters while they are of the classes; puts the first
-   * other one back. */
+  /** Appends characters while they are of the classes. */
   void take_while(uint8_t classes);
+  template <class InRun>
+  void take_run(InRun in_run);
+  void skip_white_space();
 
-  void append(int ch) { d_token_text.push_back(static_cast<char>(ch)); }
+  void append(int ch)
+  {
+    if (d_token_size + 1 >= d_token_text.size()) [[unlikely]]
+    {
+      grow_token_text(1);
+    }
+    d_token_text[d_token_size++] = static_cast<char>(ch);
+    d_token_text[d_token_size]   = '\0';
+  }
+  void append(const unsigned char* chars, uint64_t n);
+  void grow_token_text(uint64_t n);
+  std::string token_string() const;
   void put_back(int ch);
   void fill_buffer();
 
@@ -109,8 +126,8 @@ class Lexer
   Coordinate d_cur;
   Coordinate d_last_coo;
   uint64_t d_last_col = 1;
-  /** std::string keeps the text NUL-terminated and its capacity on clear. */
-  std::string d_token_text;
+  /** The text and a NUL after it; grows, never shrinks. */
+  std::vector<char> d_token_text;
   /** d_buf_size characters and a spare byte for the end mark. */
   std::vector<unsigned char> d_buffer;
   bool d_put_back = false;
@@ -119,6 +136,8 @@ class Lexer
   uint64_t d_buf_len = 0;
   /** Index of the end mark in the buffer, s_no_end while there is none. */
   uint64_t d_end_idx = s_no_end;
+  /** Length of the current token's text. */
+  uint64_t d_token_size = 0;
 };
 
 inline int

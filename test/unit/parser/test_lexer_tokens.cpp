@@ -142,6 +142,27 @@ TEST(LexerTokens, Streams)
   }
 }
 
+// Tokens longer than any buffer and than the token text's first capacity.
+TEST(LexerTokens, LongTokens)
+{
+  const std::string sym(5000, 'a');
+  const std::string quoted = "|" + std::string(3000, 'q') + "\n|";
+  const std::string str    = "\"" + std::string(2000, 's') + "\"\"\"";
+  const std::string num(4000, '7');
+  const std::string input  = sym + " " + quoted + str + " " + num + ".5";
+  for (uint64_t size : s_buffer_sizes)
+  {
+    test::LexResult res = lex_all(input, size);
+    const std::vector<Lexed> expected = {
+        {T::SYMBOL, sym, 1, 1},
+        {T::SYMBOL, quoted, 1, 5002},
+        {T::STRING_VALUE, str, 2, 2},
+        {T::REAL_VALUE, num + ".5", 2, 2 + str.size() + 1},
+        {T::ENDOFFILE, "", 2, 2 + str.size() + 1 + num.size() + 2}};
+    EXPECT_EQ(res.tokens, expected) << size;
+  }
+}
+
 TEST(LexerTokens, LastCoordinateIsPreviousToken)
 {
   std::istringstream in("(a\n  bb)");
