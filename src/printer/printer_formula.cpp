@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,6 +19,8 @@ namespace vorx {
 namespace {
 
 using Assertions = std::vector<std::pair<const Node*, uint64_t>>;
+
+constexpr std::string_view s_def_prefix = "@def";
 
 bool
 is_binder(node::Kind kind)
@@ -79,6 +82,11 @@ class Vocabulary
   }
   /** Uninterpreted sorts in ascending id order. */
   const std::map<uint64_t, Type>& sorts() const { return d_sorts; }
+  /** Whether a symbol of the formula is this definition name. */
+  bool is_taken(const std::string& name) const
+  {
+    return d_def_like_symbols.count(name) > 0;
+  }
 
  private:
   enum Theory
@@ -100,6 +108,7 @@ class Vocabulary
   bool d_lambda = false;
   std::map<uint64_t, const Node*> d_constants;
   std::map<uint64_t, Type> d_sorts;
+  std::unordered_set<std::string> d_def_like_symbols;
 };
 
 Vocabulary::Vocabulary(const Assertions& assertions)
@@ -117,6 +126,15 @@ Vocabulary::Vocabulary(const Assertions& assertions)
       for (const Node& child : *node) visit.push_back(&child);
       add_kind(node->kind());
       const node::Kind kind = node->kind();
+      if ((kind == node::Kind::CONSTANT || kind == node::Kind::VARIABLE)
+          && node->symbol())
+      {
+        std::string identity = printer::symbol_identity(*node->symbol());
+        if (identity.starts_with(s_def_prefix))
+        {
+          d_def_like_symbols.insert(std::move(identity));
+        }
+      }
       if (kind == node::Kind::CONSTANT)
       {
         d_constants.emplace(node->id(), node);
@@ -250,10 +268,16 @@ Printer::print_script(std::ostream& out, const Assertions& assertions)
   print_declarations(out, vocabulary);
 
   NameMap defs;
-  for (size_t i = 0; i < candidates.size(); ++i)
+  uint64_t def_count = 0;
+  for (const Node* candidate_ptr : candidates)
   {
-    const Node& candidate = *candidates[i];
-    std::string name = "@def" + std::to_string(i);
+    const Node& candidate = *candidate_ptr;
+    // A user symbol of that form would be captured by the definition.
+    std::string name;
+    do
+    {
+      name = std::string(s_def_prefix) + std::to_string(def_count++);
+    } while (vocabulary.is_taken(name));
     out << "(define-fun " << name << " () ";
     print(out, candidate.type());
     out << " ";

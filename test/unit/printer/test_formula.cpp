@@ -110,6 +110,20 @@ TEST_F(PrinterFormula, DefinitionsNeedTwoChildren)
             "(exit)\n");
 }
 
+TEST_F(PrinterFormula, DefinitionNamesNeverCaptureSymbols)
+{
+  Node d = d_nm.mk_const(d_bv8, "@def0");
+  Node s = mk(Kind::BV_ADD, {d, d_y});
+  EXPECT_EQ(script({mk(Kind::BV_ULT, {s, s})}),
+            "(set-logic QF_BV)\n"
+            "(declare-const y (_ BitVec 8))\n"
+            "(declare-const @def0 (_ BitVec 8))\n"
+            "(define-fun @def1 () (_ BitVec 8) (bvadd @def0 y))\n"
+            "(assert (bvult @def1 @def1))\n"
+            "(check-sat)\n"
+            "(exit)\n");
+}
+
 TEST_F(PrinterFormula, WithoutLetsRepetitionsAreWrittenOut)
 {
   Node s = mk(Kind::BV_ADD, {d_x, d_y});
