@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -218,8 +219,30 @@ Vocabulary::logic() const
   return d_quantified ? letters : "QF_" + letters;
 }
 
+/**
+ * The name a constant is declared by. Distinct constants may share a
+ * symbol; all but the first of them are renamed through the definition map,
+ * which the term printer consults for constants too.
+ */
+std::string
+declared_name(const Node& constant,
+              std::unordered_set<std::string>& declared,
+              Printer::NameMap& defs)
+{
+  std::stringstream ss;
+  Printer::print_symbol(ss, constant);
+  std::string name = ss.str();
+  if (declared.insert(printer::symbol_identity(name)).second) return name;
+  name = "@vorx.const_" + std::to_string(constant.id());
+  declared.insert(name);
+  defs.emplace(constant, name);
+  return name;
+}
+
 void
-print_declarations(std::ostream& out, const Vocabulary& vocabulary)
+print_declarations(std::ostream& out,
+                   const Vocabulary& vocabulary,
+                   Printer::NameMap& defs)
 {
   for (const auto& [id, sort] : vocabulary.sorts())
   {
@@ -227,15 +250,15 @@ print_declarations(std::ostream& out, const Vocabulary& vocabulary)
     Printer::print(out, sort);
     out << " 0)" << std::endl;
   }
+  std::unordered_set<std::string> declared;
   for (const auto& [id, constant] : vocabulary.constants())
   {
+    const std::string name = declared_name(*constant, declared, defs);
     const Type& type = constant->type();
     if (type.is_fun() && type.fun_arity() > 0)
     {
       const auto& types = type.fun_types();
-      out << "(declare-fun ";
-      Printer::print_symbol(out, *constant);
-      out << " (";
+      out << "(declare-fun " << name << " (";
       for (size_t i = 0; i + 1 < types.size(); ++i)
       {
         if (i > 0) out << " ";
@@ -246,9 +269,7 @@ print_declarations(std::ostream& out, const Vocabulary& vocabulary)
       out << ")" << std::endl;
       continue;
     }
-    out << "(declare-const ";
-    Printer::print_symbol(out, *constant);
-    out << " ";
+    out << "(declare-const " << name << " ";
     Printer::print(out, type);
     out << ")" << std::endl;
   }
@@ -265,9 +286,9 @@ Printer::print_script(std::ostream& out, const Assertions& assertions)
   const Vocabulary vocabulary(assertions);
 
   out << "(set-logic " << vocabulary.logic() << ")" << std::endl;
-  print_declarations(out, vocabulary);
-
   NameMap defs;
+  print_declarations(out, vocabulary, defs);
+
   uint64_t def_count = 0;
   for (const Node* candidate_ptr : candidates)
   {
