@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,6 +20,8 @@ namespace vorx {
 namespace {
 
 using Assertions = std::vector<std::pair<const Node*, uint64_t>>;
+
+constexpr std::string_view s_def_prefix = "@def";
 
 bool
 is_binder(node::Kind kind)
@@ -79,6 +83,11 @@ class Vocabulary
   }
   /** Uninterpreted sorts in ascending id order. */
   const std::map<uint64_t, Type>& sorts() const { return d_sorts; }
+  /** Whether a symbol of the formula is this definition name. */
+  bool is_taken(const std::string& name) const
+  {
+    return d_def_like_symbols.count(name) > 0;
+  }
 
  private:
   enum Theory
@@ -100,6 +109,7 @@ class Vocabulary
   bool d_lambda = false;
   std::map<uint64_t, const Node*> d_constants;
   std::map<uint64_t, Type> d_sorts;
+  std::unordered_set<std::string> d_def_like_symbols;
 };
 
 Vocabulary::Vocabulary(const Assertions& assertions)
@@ -117,6 +127,15 @@ Vocabulary::Vocabulary(const Assertions& assertions)
       for (const Node& child : *node) visit.push_back(&child);
       add_kind(node->kind());
       const node::Kind kind = node->kind();
+      if ((kind == node::Kind::CONSTANT || kind == node::Kind::VARIABLE)
+          && node->symbol())
+      {
+        std::string identity = printer::symbol_identity(*node->symbol());
+        if (identity.starts_with(s_def_prefix))
+        {
+          d_def_like_symbols.insert(std::move(identity));
+        }
+      }
       if (kind == node::Kind::CONSTANT)
       {
         d_constants.emplace(node->id(), node);
@@ -200,8 +219,30 @@ Vocabulary::logic() const
   return d_quantified ? letters : "QF_" + letters;
 }
 
+/**
+ * The name a constant is declared by. Distinct constants may share a
+ * symbol; all but the first of them are renamed through the definition map,
+ * which the term printer consults for constants too.
+ */
+std::string
+declared_name(const Node& constant,
+              std::unordered_set<std::string>& declared,
+              Printer::NameMap& defs)
+{
+  std::stringstream ss;
+  Printer::print_symbol(ss, constant);
+  std::string name = ss.str();
+  if (declared.insert(printer::symbol_identity(name)).second) return name;
+  name = "@vorx.const_" + std::to_string(constant.id());
+  declared.insert(name);
+  defs.emplace(constant, name);
+  return name;
+}
+
 void
-print_declarations(std::ostream& out, const Vocabulary& vocabulary)
+print_declarations(std::ostream& out,
+                   const Vocabulary& vocabulary,
+                   Printer::NameMap& defs)
 {
   for (const auto& [id, sort] : vocabulary.sorts())
   {
@@ -209,15 +250,15 @@ print_declarations(std::ostream& out, const Vocabulary& vocabulary)
     Printer::print(out, sort);
     out << " 0)" << std::endl;
   }
+  std::unordered_set<std::string> declared;
   for (const auto& [id, constant] : vocabulary.constants())
   {
+    const std::string name = declared_name(*constant, declared, defs);
     const Type& type = constant->type();
     if (type.is_fun() && type.fun_arity() > 0)
     {
       const auto& types = type.fun_types();
-      out << "(declare-fun ";
-      Printer::print_symbol(out, *constant);
-      out << " (";
+      out << "(declare-fun " << name << " (";
       for (size_t i = 0; i + 1 < types.size(); ++i)
       {
         if (i > 0) out << " ";
@@ -228,9 +269,7 @@ print_declarations(std::ostream& out, const Vocabulary& vocabulary)
       out << ")" << std::endl;
       continue;
     }
-    out << "(declare-const ";
-    Printer::print_symbol(out, *constant);
-    out << " ";
+    out << "(declare-const " << name << " ";
     Printer::print(out, type);
     out << ")" << std::endl;
   }
@@ -247,13 +286,19 @@ Printer::print_script(std::ostream& out, const Assertions& assertions)
   const Vocabulary vocabulary(assertions);
 
   out << "(set-logic " << vocabulary.logic() << ")" << std::endl;
-  print_declarations(out, vocabulary);
-
   NameMap defs;
-  for (size_t i = 0; i < candidates.size(); ++i)
+  print_declarations(out, vocabulary, defs);
+
+  uint64_t def_count = 0;
+  for (const Node* candidate_ptr : candidates)
   {
-    const Node& candidate = *candidates[i];
-    std::string name = "@def" + std::to_string(i);
+    const Node& candidate = *candidate_ptr;
+    // A user symbol of that form would be captured by the definition.
+    std::string name;
+    do
+    {
+      name = std::string(s_def_prefix) + std::to_string(def_count++);
+    } while (vocabulary.is_taken(name));
     out << "(define-fun " << name << " () ";
     print(out, candidate.type());
     out << " ";

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <unordered_map>
 #include <utility>
 
 #include "node/node.h"
+#include "printer/symbol.h"
 
 namespace vorx {
 
@@ -22,8 +25,32 @@ is_binder(const Node& node)
          || kind == node::Kind::LAMBDA;
 }
 
-/** The shared subterms of a term, in ascending id order. */
-std::vector<const Node*>
+constexpr std::string_view s_let_prefix = "_let";
+
+/**
+ * Notes the symbol of a constant or variable that has the form of a let
+ * name, so that no let name of the term can capture it.
+ */
+void
+note_symbol(const Node& node, std::unordered_set<std::string>& taken)
+{
+  if (!node.is_const() && !node.is_variable()) return;
+  const auto& symbol = node.symbol();
+  if (!symbol) return;
+  std::string identity = printer::symbol_identity(*symbol);
+  if (identity.starts_with(s_let_prefix)) taken.insert(std::move(identity));
+}
+
+struct SharedTerms
+{
+  /** In ascending id order. */
+  std::vector<const Node*> terms;
+  /** Symbols in the term that look like let names. */
+  std::unordered_set<std::string> taken;
+};
+
+/** The shared subterms of a term. */
+SharedTerms
 shared_terms(const Node& root, const Printer::NameMap& defs, uint64_t max_depth)
 {
   struct Count
@@ -31,7 +58,8 @@ shared_terms(const Node& root, const Printer::NameMap& defs, uint64_t max_depth)
     uint64_t refs = 0;
     bool marked = false;
   };
-  std::vector<const Node*> shared;
+  SharedTerms result;
+  std::vector<const Node*>& shared = result.terms;
   std::unordered_map<uint64_t, Count> counts;
   std::vector<const Node*> binders;
 
@@ -48,6 +76,7 @@ shared_terms(const Node& root, const Printer::NameMap& defs, uint64_t max_depth)
     if (defs.find(*node) != defs.end()) continue;
     if (max_depth != 0 && depth > max_depth - 1) continue;
     if (std::exchange(counts[node->id()].marked, true)) continue;
+    note_symbol(*node, result.taken);
     for (const Node& child : *node)
     {
       visit.emplace_back(&child, depth + 1);
@@ -66,6 +95,7 @@ shared_terms(const Node& root, const Printer::NameMap& defs, uint64_t max_depth)
     const Node* node = binders.back();
     binders.pop_back();
     if (std::exchange(counts[node->id()].marked, true)) continue;
+    note_symbol(*node, result.taken);
     for (const Node& child : *node)
     {
       binders.push_back(&child);
@@ -81,7 +111,7 @@ shared_terms(const Node& root, const Printer::NameMap& defs, uint64_t max_depth)
   std::sort(shared.begin(), shared.end(), [](const Node* a, const Node* b) {
     return a->id() < b->id();
   });
-  return shared;
+  return result;
 }
 
 }  // namespace
@@ -100,13 +130,18 @@ Printer::letify(std::ostream& out,
     print(out, node, defs, lets, max_depth, true, let_count);
     return;
   }
-  const std::vector<const Node*> shared = shared_terms(node, defs, max_depth);
+  const SharedTerms found = shared_terms(node, defs, max_depth);
+  const std::vector<const Node*>& shared = found.terms;
   // Names bound here shadow outer ones only within this term.
   std::vector<std::pair<const Node*, std::optional<std::string>>> shadowed;
   shadowed.reserve(shared.size());
   for (const Node* term : shared)
   {
-    std::string name = "_let" + std::to_string(let_count++);
+    std::string name;
+    do
+    {
+      name = std::string(s_let_prefix) + std::to_string(let_count++);
+    } while (found.taken.count(name) > 0);
     out << "(let ((" << name << " ";
     print(out, *term, defs, lets, max_depth, false, let_count);
     out << ")) ";

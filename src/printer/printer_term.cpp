@@ -115,7 +115,16 @@ TermPrinter::write_leaf(const Node& node, uint64_t depth)
   else if (node.is_const() || node.is_variable())
   {
     write_blank();
-    Printer::print_symbol(d_out, node);
+    // A constant renamed by print_formula keeps its new name everywhere.
+    auto renamed = node.is_const() ? d_defs.find(node) : d_defs.end();
+    if (renamed != d_defs.end())
+    {
+      d_out << renamed->second;
+    }
+    else
+    {
+      Printer::print_symbol(d_out, node);
+    }
   }
   else if (is_cut(depth))
   {

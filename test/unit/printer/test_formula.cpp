@@ -110,6 +110,42 @@ TEST_F(PrinterFormula, DefinitionsNeedTwoChildren)
             "(exit)\n");
 }
 
+TEST_F(PrinterFormula, DefinitionNamesNeverCaptureSymbols)
+{
+  Node d = d_nm.mk_const(d_bv8, "@def0");
+  Node s = mk(Kind::BV_ADD, {d, d_y});
+  EXPECT_EQ(script({mk(Kind::BV_ULT, {s, s})}),
+            "(set-logic QF_BV)\n"
+            "(declare-const y (_ BitVec 8))\n"
+            "(declare-const @def0 (_ BitVec 8))\n"
+            "(define-fun @def1 () (_ BitVec 8) (bvadd @def0 y))\n"
+            "(assert (bvult @def1 @def1))\n"
+            "(check-sat)\n"
+            "(exit)\n");
+}
+
+TEST_F(PrinterFormula, ConstantsSharingASymbolAreKeptApart)
+{
+  Node x2 = d_nm.mk_const(d_bv8, "x");
+  Node x3 = d_nm.mk_const(d_bv8, "|x|");
+  Node s = mk(Kind::BV_ADD, {x2, x3});
+  const std::string n2 = "@vorx.const_" + id(x2), n3 = "@vorx.const_" + id(x3);
+  for (bool letify : {true, false})
+  {
+    EXPECT_EQ(script({mk(Kind::BV_ULT, {d_x, s}), mk(Kind::BV_ULT, {s, d_x})},
+                     letify),
+              "(set-logic QF_BV)\n"
+              "(declare-const x (_ BitVec 8))\n"
+              "(declare-const " + n2 + " (_ BitVec 8))\n"
+              "(declare-const " + n3 + " (_ BitVec 8))\n"
+              "(define-fun @def0 () (_ BitVec 8) (bvadd " + n2 + " " + n3 + "))\n"
+              "(assert (bvult x @def0))\n"
+              "(assert (bvult @def0 x))\n"
+              "(check-sat)\n"
+              "(exit)\n");
+  }
+}
+
 TEST_F(PrinterFormula, WithoutLetsRepetitionsAreWrittenOut)
 {
   Node s = mk(Kind::BV_ADD, {d_x, d_y});

@@ -18,7 +18,7 @@ const char* const s_bv_names[] = {
     "declare-fun", "exit", "1x", "0", "007", "a b", " ", "", "x\ty",
     "line\nbreak", "cr\r", "\xc3\xa9", "\xe6\x97\xa5\xe6\x9c\xac", "a.b", "+1",
     "-", "~", "#b01", "#x0", ":kw", "(p)", "\"q\"", "semi;colon", "x'",
-    "a,b", "[x]", "{y}", "|quoted|", "@vorx.foo", "`tick`", "a#b", "_let",
+    "a,b", "[x]", "{y}", "|quoted|", "@vorx.foo", "`tick`", "a#b", "_let", "_let0", "|_let2|", "@def0", "@def1",
 };
 const char* const s_bool_names[] = {
     "push", "BINARY", "exists", "check-sat", "9lives", "b o o l",

@@ -33,6 +33,17 @@ TEST_F(PrinterTerm, LetBindsSharedSubterms)
   EXPECT_EQ(str(mk(Kind::BV_ADD, {d_x, d_x})), "(bvadd x x)");
 }
 
+TEST_F(PrinterTerm, LetNamesNeverCaptureSymbols)
+{
+  Node a = d_nm.mk_const(d_bv8, "_let0");
+  Node b = d_nm.mk_const(d_bv8, "|_let1|");
+  Node t = mk(Kind::BV_MUL, {a, b});
+  Node u = mk(Kind::BV_ADD, {t, t});
+  EXPECT_EQ(str(mk(Kind::EQUAL, {u, mk(Kind::BV_SUB, {u, d_x})})),
+            "(let ((_let2 (bvmul _let0 |_let1|))) (let ((_let3 (bvadd _let2 "
+            "_let2))) (= _let3 (bvsub _let3 x))))");
+}
+
 TEST_F(PrinterTerm, OperatorForms)
 {
   Type arr = d_nm.mk_array_type(d_nm.mk_bv_type(2), d_bv8);
