@@ -6,11 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "../test/unit/fp/fp_sweep.h"
 #include "fp/floating_point.h"
 #include "fp/symfpu_traits.h"
-#include "type/type_manager.h"
+#include "fp/symfpu_nm.h"
+#include "node/node_manager.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ extended_grid()
       if (e + s <= 64) grid.push_back(Fmt{e, s});
     }
   }
-  for (uint32_t e : {6u, 7u, 9u, 15u, 20u})
+  for (uint32_t e : {6u, 7u, 9u, 12u, 15u})
   {
     for (uint32_t s : {2u, 3u, 4u, 5u, 8u, 11u})
     {
@@ -69,8 +71,11 @@ run_sweep(const std::vector<Fmt>& formats, const SweepSize& size)
 void
 bm_float32(benchmark::State& state)
 {
-  type::TypeManager tm;
-  Type f32 = tm.mk_fp_type(8, 24);
+  // With a node manager installed (range 1) intermediate formats make sorts.
+  NodeManager nm;
+  std::optional<fp::SymFpuNM> guard;
+  if (state.range(1)) guard.emplace(nm);
+  Type f32 = nm.mk_fp_type(8, 24);
   FloatingPoint a(f32, BitVector::from_ui(32, 0x3fc00001));
   FloatingPoint b(f32, BitVector::from_ui(32, 0x40490fdb));
   for (auto _ : state)
@@ -98,7 +103,9 @@ bm_float32(benchmark::State& state)
     }
   }
 }
-BENCHMARK(bm_float32)->DenseRange(0, 5)->ArgNames({"add|mul|div|fma|sqrt|rem"});
+BENCHMARK(bm_float32)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
+    ->ArgNames({"add|mul|div|fma|sqrt|rem", "nm"});
 
 }  // namespace
 

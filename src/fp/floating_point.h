@@ -1,5 +1,6 @@
 // Concrete IEEE 754 floating-point values of any format, computed by the
-// floating-point templates on concrete bit-vectors.
+// floating-point templates on concrete bit-vectors. floating_point.cpp holds
+// all but the text conversions, which are in floating_point_text.cpp.
 #pragma once
 
 #include <cstddef>

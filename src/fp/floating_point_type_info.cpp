@@ -1,10 +1,7 @@
 #include "fp/floating_point_type_info.h"
 
 #include "fp/symfpu_nm.h"
-#if __has_include("node/node_manager.h")
 #include "node/node_manager.h"
-#define VORX_HAVE_NM
-#endif
 
 namespace vorx {
 
@@ -17,12 +14,10 @@ FloatingPointTypeInfo::FloatingPointTypeInfo(const Type& type)
 FloatingPointTypeInfo::FloatingPointTypeInfo(uint32_t esize, uint32_t ssize)
     : d_esize(esize), d_ssize(ssize)
 {
-#ifdef VORX_HAVE_NM
   if (fp::SymFpuNM::s_nm != nullptr)
   {
     d_type = fp::SymFpuNM::s_nm->mk_fp_type(esize, ssize);
   }
-#endif
 }
 
 std::string

@@ -45,14 +45,31 @@ class SymFpuOps
 
   static uf unpack(const fpt& f, const ubv& bits)
   {
-    require(f, "unpack");
-    return symfpu::unpack<t>(f, bits);
+    if (!is_tiny(f)) return symfpu::unpack<t>(f, bits);
+    // A finite value v of (2, 3) has the bits of v / 4 in (3, 3) once its
+    // exponent field gets a leading zero; the subnormals of both formats
+    // line up, and (3, 3) unpacks correctly.
+    ubv sign(bits.extract(4, 4)), field(bits.extract(3, 2)), trail(bits.extract(1, 0));
+    fpt scaled_format(3, 3);
+    uf scaled(symfpu::unpack<t>(scaled_format, sign.append(ubv::zero(1)).append(field).append(trail)));
+    prop sign_set(sign.isAllOnes());
+    uf finite(sign_set, (scaled.getExponent() + sbv(3, 2)).contract(1), scaled.getSignificand());
+    return symfpu::ITE(
+        field.isAllOnes(),
+        symfpu::ITE(trail.isAllZeros(), uf::makeInf(f, sign_set), uf::makeNaN(f)),
+        symfpu::ITE(scaled.getZero(), uf::makeZero(f, sign_set), finite));
   }
 
   static ubv pack(const fpt& f, const uf& x)
   {
-    require(f, "pack");
-    return symfpu::pack<t>(f, x);
+    if (!is_tiny(f)) return symfpu::pack<t>(f, x);
+    // The bits of x / 4 in (3, 3) without the leading zero of the exponent.
+    prop special(x.getNaN() || x.getInf() || x.getZero());
+    sbv exponent(symfpu::ITE(special, sbv::zero(3), x.getExponent().extend(1) - sbv(3, 2)));
+    fpt scaled_format(3, 3);
+    uf scaled(x.getNaN(), x.getInf(), x.getZero(), x.getSign(), exponent, x.getSignificand());
+    ubv bits(symfpu::pack<t>(scaled_format, scaled));
+    return bits.extract(5, 5).append(bits.extract(3, 0));
   }
 
   static uf add(const fpt& f, const rm& r, const uf& a, const uf& b, const prop& is_add)
@@ -172,8 +189,6 @@ class SymFpuOps
 
   static uf convert_float_to_float(const fpt& src, const fpt& tgt, const rm& r, const uf& x)
   {
-    require(src, "to_fp");
-    require(tgt, "to_fp");
     bwt se = uf::exponentWidth(src), te = uf::exponentWidth(tgt);
     bwt ss = src.significandWidth(), ts = tgt.significandWidth();
     // Exact only when the target's range and precision both cover the
@@ -195,7 +210,6 @@ class SymFpuOps
   /** The unsigned integer x rounded into the format. */
   static uf convert_ubv_to_float(const fpt& tgt, const rm& r, const ubv& x)
   {
-    require(tgt, "to_fp_unsigned");
     ubv input(x.getWidth() == 1 ? x.extend(1) : x);
     bwt w = input.getWidth();
     fpt initial_format(symfpu::bitsToRepresent<bwt>(w) + 1, w);
@@ -207,7 +221,6 @@ class SymFpuOps
   /** The signed integer x rounded into the format; a 1-bit 1 is -1. */
   static uf convert_sbv_to_float(const fpt& tgt, const rm& r, const sbv& x)
   {
-    require(tgt, "to_fp");
     bwt w = x.getWidth();
     if (w == 1)
     {
@@ -226,7 +239,6 @@ class SymFpuOps
   static ubv convert_float_to_ubv(const fpt& f, const rm& r, const uf& x, const bwt& width,
                                   const ubv& undef)
   {
-    require(f, "fp.to_ubv");
     if (width > 1) return symfpu::convertFloatToUBV<t>(f, r, x, width, undef);
     // Two bits, twice with different stand-ins: a defined result is the
     // same in both.
@@ -240,7 +252,6 @@ class SymFpuOps
   static sbv convert_float_to_sbv(const fpt& f, const rm& r, const uf& x, const bwt& width,
                                   const sbv& undef)
   {
-    require(f, "fp.to_sbv");
     if (width > 1) return symfpu::convertFloatToSBV<t>(f, r, x, width, undef);
     sbv a(symfpu::convertFloatToSBV<t>(f, r, x, 2, sbv::zero(2)));
     sbv b(symfpu::convertFloatToSBV<t>(f, r, x, 2, sbv::allOnes(2)));
@@ -256,15 +267,15 @@ class SymFpuOps
   }
 
  private:
-  /** Throws Unsupported for the format in which no operation is exact. */
+  /** (2, 3): the normalising shift of the templates overflows its unpacked
+   * exponent, so subnormals go wrong in every operation. */
+  static bool is_tiny(const fpt& f) { return f.exponentWidth() == 2 && f.significandWidth() == 3; }
+
+  /** Throws Unsupported for the format in which no arithmetic is exact;
+   * its conversions and its bits pass through the exact routes above. */
   static void require(const fpt& f, const char* op)
   {
-    // In (2, 3) the normalising shift overflows the unpacked exponent, so
-    // even unpacking goes wrong.
-    if (f.exponentWidth() == 2 && f.significandWidth() == 3)
-    {
-      throw Unsupported(unsupported_msg(op, f));
-    }
+    if (is_tiny(f)) throw Unsupported(unsupported_msg(op, f));
   }
 
   static bwt unpacked_width(bwt e, bwt s) { return uf::exponentWidth(fpt(e, s)); }

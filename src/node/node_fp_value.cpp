@@ -1,3 +1,4 @@
+// What node records need of floating-point values.
 #include "node/node_fp_value.h"
 
 #include "fp/floating_point.h"

@@ -1,4 +1,4 @@
-// The three-valued answer of every check.
+// The internal result of a satisfiability check.
 #pragma once
 
 #include <cstdint>
@@ -6,23 +6,14 @@
 
 namespace vorx {
 
-enum class Result : int32_t
+enum class Result : uint32_t
 {
-  SAT = 0,
-  UNSAT = 1,
+  SAT     = 0,
+  UNSAT   = 1,
   UNKNOWN = 2,
 };
 
-/** Writes "sat", "unsat" or "unknown"; nothing for any other number. */
-inline std::ostream& operator<<(std::ostream& out, Result result)
-{
-  switch (result)
-  {
-    case Result::SAT: return out << "sat";
-    case Result::UNSAT: return out << "unsat";
-    case Result::UNKNOWN: return out << "unknown";
-  }
-  return out;
-}
+/** Writes "sat", "unsat" or "unknown"; any other value writes nothing. */
+std::ostream& operator<<(std::ostream& out, Result result);
 
 }  // namespace vorx

@@ -9,7 +9,8 @@
 #include "fp/symfpu_ops.h"
 #include "fp/symfpu_traits.h"
 #include "machine_float.h"
-#include "type/type_manager.h"
+#include "fp/symfpu_nm.h"
+#include "node/node_manager.h"
 
 namespace vorx::fp::test {
 namespace {
@@ -27,7 +28,7 @@ class FloatingPointMachine : public ::testing::Test
   Type type()
   {
     const Fmt& f = MachineBits<F>::s_fmt;
-    return d_tm.mk_fp_type(f.e, f.s);
+    return d_nm.mk_fp_type(f.e, f.s);
   }
 
   template <class F>
@@ -42,7 +43,9 @@ class FloatingPointMachine : public ::testing::Test
   template <class F>
   void check_conversions(uint64_t seed, int count);
 
-  type::TypeManager d_tm;
+  // As in the solver: intermediate formats get their sorts from here.
+  NodeManager d_nm;
+  fp::SymFpuNM d_guard{d_nm};
 };
 
 uint64_t

@@ -143,19 +143,23 @@ TEST_F(FloatingPointTest, SplitIeeeBits)
 
 TEST_F(FloatingPointTest, RefusedFormat)
 {
+  // The bits and the conversions of (2, 3) are exact, its arithmetic is not.
   Type tiny = d_tm.mk_fp_type(2, 3);
+  FloatingPoint quarter(tiny, BitVector::from_ui(5, 1));
+  EXPECT_TRUE(quarter.fpissubnormal());
+  EXPECT_EQ(quarter.as_bv().to_uint64(), 1u);
+  EXPECT_EQ(FloatingPoint(d_f16, RoundingMode::RNE, quarter).as_bv().to_uint64(), 0x3400u);
   try
   {
-    FloatingPoint(tiny, BitVector::from_ui(5, 1));
+    quarter.fpadd(RoundingMode::RNE, quarter);
     FAIL() << "expected a refusal";
   }
   catch (const Unsupported& e)
   {
-    EXPECT_EQ(e.msg(), "floating-point operation unpack not supported in format (2, 3)");
+    EXPECT_EQ(e.msg(), "floating-point operation fp.add not supported in format (2, 3)");
   }
-  FloatingPoint zero = FloatingPoint::fpzero(tiny, false);
-  EXPECT_TRUE(zero.fpiszero());
-  EXPECT_THROW(zero.fpadd(RoundingMode::RNE, zero), Unsupported);
+  EXPECT_THROW(quarter.fpsqrt(RoundingMode::RNE), Unsupported);
+  EXPECT_THROW(quarter.fprem(quarter), Unsupported);
 }
 
 }  // namespace

@@ -337,8 +337,7 @@ class FpSweep
         for (uint32_t i = 0; i < d_size.targets; ++i)
         {
           uint64_t a = operand(d_fmt);
-          // Only the one format without exact operations may refuse.
-          std::string op = to.e == 2 && to.s == 3 ? "to_fp into (2,3)" : "to_fp";
+          std::string op = "to_fp";
           record(
               op,
               [&] {

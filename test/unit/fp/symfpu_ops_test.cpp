@@ -1,7 +1,7 @@
 // Every operation of the template entry points on every small format, on a
-// fixed-seed sample, against the exact reference: each case is right or, in
-// the one format where nothing is exact, refused. The full sweep is
-// bench/fp_sweep.cpp.
+// fixed-seed sample, against the exact reference: each case is right or, for
+// the arithmetic of the one format where none is exact, refused. The full
+// sweep is bench/fp_sweep.cpp.
 #include "fp/symfpu_ops.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,10 @@ TEST_P(SymFpuOpsSweep, RightOrRefused)
   FpSweep<SymFpuTraits> sweep(f, 1000 * f.e + f.s, size);
   for (const auto& [op, tally] : sweep.run(sweep_grid()))
   {
-    bool refusable = (f.e == 2 && f.s == 3) || op == "to_fp into (2,3)";
+    bool arithmetic = op == "fp.add" || op == "fp.sub" || op == "fp.mul" || op == "fp.div"
+                      || op == "fp.fma" || op == "fp.sqrt" || op == "fp.rem"
+                      || op == "fp.roundToIntegral";
+    bool refusable = f.e == 2 && f.s == 3 && arithmetic;
     SCOPED_TRACE(op);
     EXPECT_EQ(tally.wrong, 0u);
     EXPECT_EQ(tally.ill_sorted, 0u);
@@ -47,12 +50,14 @@ TEST(SymFpuOps, RefusalNamesOperationAndFormat)
   FloatingPointTypeInfo f(2, 3);
   try
   {
-    Ops::unpack(f, SymFpuTraits::ubv(5, 1));
+    Ops::uf x(Ops::unpack(f, SymFpuTraits::ubv(5, 1)));
+    EXPECT_EQ(Ops::pack(f, x).getBv().to_uint64(), 1u);
+    Ops::add(f, RoundingMode::RNE, x, x, true);
     FAIL() << "expected a refusal";
   }
   catch (const Unsupported& e)
   {
-    EXPECT_EQ(e.msg(), "floating-point operation unpack not supported in format (2, 3)");
+    EXPECT_EQ(e.msg(), "floating-point operation fp.add not supported in format (2, 3)");
   }
 }
 
