@@ -29,8 +29,7 @@ struct SymFpuTraits;
 
 /**
  * A value held as an unpacked float (flags, sign, exponent, significand).
- * Operations refused in a format (see fp::SymFpuOps) throw
- * vorx::Unsupported. Operations that make formats from widths take their
+ * Computed through fp::SymFpuOps. Operations that make formats from widths take their
  * sorts from the thread's current node manager (fp::SymFpuNM) if one is
  * installed.
  */
