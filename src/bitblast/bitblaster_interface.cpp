@@ -94,39 +94,36 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_not(const Bits&
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_and(const Bits& a, const Bits& b)
+template <class Gate>
+typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bitwise(const Bits& a,
+                                                                      const Bits& b,
+                                                                      Gate gate)
 {
   Bits res;
   res.reserve(a.size());
   for (size_t i = 0; i < a.size(); ++i)
   {
-    res.push_back(d_bit_interface.mk_and(a[i], b[i]));
+    res.push_back(gate(a[i], b[i]));
   }
   return res;
+}
+
+template <class T>
+typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_and(const Bits& a, const Bits& b)
+{
+  return bitwise(a, b, [this](const T& x, const T& y) { return d_bit_interface.mk_and(x, y); });
 }
 
 template <class T>
 typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_or(const Bits& a, const Bits& b)
 {
-  Bits res;
-  res.reserve(a.size());
-  for (size_t i = 0; i < a.size(); ++i)
-  {
-    res.push_back(d_bit_interface.mk_or(a[i], b[i]));
-  }
-  return res;
+  return bitwise(a, b, [this](const T& x, const T& y) { return d_bit_interface.mk_or(x, y); });
 }
 
 template <class T>
 typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_xor(const Bits& a, const Bits& b)
 {
-  Bits res;
-  res.reserve(a.size());
-  for (size_t i = 0; i < a.size(); ++i)
-  {
-    res.push_back(mk_xor(a[i], b[i]));
-  }
-  return res;
+  return bitwise(a, b, [this](const T& x, const T& y) { return mk_xor(x, y); });
 }
 
 template <class T>
@@ -134,14 +131,9 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_ite(const T& c,
                                                                      const Bits& a,
                                                                      const Bits& b)
 {
-  Bits res;
-  res.reserve(a.size());
-  for (size_t i = 0; i < a.size(); ++i)
-  {
-    res.push_back(mk_mux(c, a[i], b[i]));
-  }
-  return res;
+  return bitwise(a, b, [this, &c](const T& x, const T& y) { return mk_mux(c, x, y); });
 }
+
 
 template <class T>
 typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_extract(const Bits& a,
@@ -270,14 +262,13 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_shl(const Bits&
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_shr(const Bits& a, const Bits& b)
+typename BitblasterInterface<T>::Bits BitblasterInterface<T>::shift_right_stages(const Bits& a,
+                                                                                 const Bits& b,
+                                                                                 bool arithmetic)
 {
   size_t n = a.size();
-  if (n == 1)
-  {
-    return {d_bit_interface.mk_and(a[0], ~b[0])};
-  }
   size_t m = b.size();
+  const T& sign = a[0];
   Bits r = a;
   for (size_t s = 0, stages = num_stages(m); s < stages; ++s)
   {
@@ -289,9 +280,21 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_shr(const Bits&
     }
     for (size_t i = 0; i < d; ++i)
     {
-      r[i] = d_bit_interface.mk_and(~bs, r[i]);
+      r[i] = arithmetic ? mk_mux(bs, sign, r[i]) : d_bit_interface.mk_and(~bs, r[i]);
     }
   }
+  return r;
+}
+
+template <class T>
+typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_shr(const Bits& a, const Bits& b)
+{
+  size_t n = a.size();
+  if (n == 1)
+  {
+    return {d_bit_interface.mk_and(a[0], ~b[0])};
+  }
+  Bits r = shift_right_stages(a, b, false);
   T in_range = shift_in_range(a, b);
   Bits zero = bv_value(BitVector::mk_zero(n));
   return bv_ite(in_range, r, zero);
@@ -306,26 +309,11 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_ashr(const Bits
   {
     return a;
   }
-  size_t m = b.size();
-  const T& sign = a[0];
-  Bits r = a;
-  for (size_t s = 0, stages = num_stages(m); s < stages; ++s)
-  {
-    size_t d = size_t{1} << s;
-    const T& bs = b[m - 1 - s];
-    for (size_t i = n - 1; i >= d; --i)
-    {
-      r[i] = mk_mux(bs, r[i - d], r[i]);
-    }
-    for (size_t i = 0; i < d; ++i)
-    {
-      r[i] = mk_mux(bs, sign, r[i]);
-    }
-  }
+  Bits r = shift_right_stages(a, b, true);
   T in_range = shift_in_range(a, b);
   for (size_t i = 0; i < n; ++i)
   {
-    r[i] = mk_mux(in_range, r[i], sign);
+    r[i] = mk_mux(in_range, r[i], a[0]);
   }
   return r;
 }

@@ -79,6 +79,11 @@ class BitblasterInterface
   T mk_mux(const T& c, const T& t, const T& e);
   /** (sum, carry) of two bits and a carry in. */
   std::pair<T, T> full_adder(const T& x, const T& y, const T& carry_in);
+  /** Applies `gate` position by position, from element 0 on. */
+  template <class Gate>
+  Bits bitwise(const Bits& a, const Bits& b, Gate gate);
+  /** The stages of a logical or arithmetic right shifter. */
+  Bits shift_right_stages(const Bits& a, const Bits& b, bool arithmetic);
   /** The range check that ends every shifter: b <u width of a. */
   T shift_in_range(const Bits& a, const Bits& b);
 

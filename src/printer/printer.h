@@ -95,17 +95,18 @@ class Printer
                     uint64_t max_depth,
                     bool no_lets);
 
+ /** The leaf text of a value node in the given bit-vector format. */
+  static void print_value(std::ostream& out, const Node& node, uint8_t format);
+  /** Reads the bit-vector format word; 0 means binary. */
+  static uint8_t bv_format(std::ostream& out);
+
  private:
   /** Writes the script of formulas paired with their levels. */
   static void print_script(
       std::ostream& out,
       const std::vector<std::pair<const Node*, uint64_t>>& assertions);
-  /** The leaf text of a value node in the given bit-vector format. */
-  static void print_value(std::ostream& out, const Node& node, uint8_t format);
   /** The symbol of an uninterpreted sort, or its generated name. */
   static void print_sort_symbol(std::ostream& out, const Type& type);
-  /** Reads the bit-vector format word; 0 means binary. */
-  static uint8_t bv_format(std::ostream& out);
 };
 
 }  // namespace vorx

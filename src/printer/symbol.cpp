@@ -76,6 +76,16 @@ throw_invalid(const std::string& symbol)
 
 }  // namespace
 
+std::string
+symbol_identity(const std::string& symbol)
+{
+  if (parser::smt2::Lexer::is_valid_quoted_symbol(symbol))
+  {
+    return symbol.substr(1, symbol.size() - 2);
+  }
+  return symbol;
+}
+
 bool
 is_reserved_word(const std::string& symbol)
 {

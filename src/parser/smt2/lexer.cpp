@@ -1,38 +1,423 @@
 #include "parser/smt2/lexer.h"
 
-#include <array>
-#include <string_view>
+#include <algorithm>
+#include <cstring>
+
+#include "parser/smt2/character_classes.h"
 
 namespace vorx::parser::smt2 {
 
 namespace {
 
-constexpr std::array<bool, 256>
-make_symbol_chars()
+using CC = CharacterClasses;
+
+bool
+is_class(int ch, uint8_t classes)
 {
-  std::array<bool, 256> table{};
-  for (unsigned char c = '0'; c <= '9'; ++c) table[c] = true;
-  for (unsigned char c = 'a'; c <= 'z'; ++c) table[c] = true;
-  for (unsigned char c = 'A'; c <= 'Z'; ++c) table[c] = true;
-  for (char c : std::string_view("~!@$%^&*_-+=<>.?/"))
-  {
-    table[static_cast<unsigned char>(c)] = true;
-  }
-  return table;
+  return ch != Lexer::s_eof && CC::is(static_cast<unsigned char>(ch), classes);
 }
 
-constexpr std::array<bool, 256> s_symbol_chars = make_symbol_chars();
-
 }  // namespace
+
+Lexer::Lexer()
+    : d_token_text(s_token_capacity, '\0'), d_buffer(d_buf_size + 1, 0)
+{
+}
+
+void
+Lexer::append(const unsigned char* chars, uint64_t n)
+{
+  if (d_token_size + n >= d_token_text.size()) grow_token_text(n);
+  // Runs are short: a plain loop beats a call of memcpy.
+  char* dst = d_token_text.data() + d_token_size;
+  for (uint64_t i = 0; i < n; ++i) dst[i] = static_cast<char>(chars[i]);
+  d_token_size += n;
+  dst[n] = '\0';
+}
+
+void
+Lexer::grow_token_text(uint64_t n)
+{
+  d_token_text.resize(std::max(2 * d_token_text.size(), d_token_size + n + 1));
+}
+
+std::string
+Lexer::token_string() const
+{
+  return std::string(token_view());
+}
+
+void
+Lexer::init(std::istream* istream)
+{
+  d_istream = istream;
+  d_buf_idx = d_buf_len = 0;
+  d_end_idx             = s_no_end;
+  d_put_back            = false;
+  d_coo = d_cur = d_last_coo = Coordinate();
+  d_last_col                 = 1;
+}
+
+void
+Lexer::configure_buffer(uint64_t size)
+{
+  // A read of no characters could never reach the end of the input.
+  d_buf_size = std::max<uint64_t>(size, 1);
+  d_buffer.assign(d_buf_size + 1, 0);
+  d_buf_idx = d_buf_len = 0;
+  d_end_idx             = s_no_end;
+}
+
+void
+Lexer::fill_buffer()
+{
+  uint64_t n = 0;
+  if (d_istream != nullptr)
+  {
+    d_istream->read(reinterpret_cast<char*>(d_buffer.data()),
+                    static_cast<std::streamsize>(d_buf_size));
+    n = static_cast<uint64_t>(d_istream->gcount());
+  }
+  d_buf_idx = 0;
+  d_buf_len = n;
+  d_end_idx = s_no_end;
+  // A short read means the stream is done (or failed): mark the end.
+  if (n < d_buf_size)
+  {
+    d_buffer[n] = s_end_mark;
+    d_end_idx   = n;
+    d_buf_len   = n + 1;
+  }
+}
+
+void
+Lexer::put_back(int ch)
+{
+  --d_buf_idx;
+  d_put_back = true;
+  if (ch == '\n')
+  {
+    --d_cur.line;
+    d_cur.col = d_last_col;
+    return;
+  }
+  --d_cur.col;
+}
+
+Token
+Lexer::next_token()
+{
+  d_last_coo = d_coo;
+  return next_token_aux();
+}
+
+Token
+Lexer::error(int ch, std::string msg)
+{
+  if (!d_put_back) put_back(ch);
+  d_coo       = d_cur;
+  d_error_msg = std::move(msg);
+  return Token::INVALID;
+}
+
+Token
+Lexer::error_non_printable(int ch, std::string_view where)
+{
+  std::string msg = "illegal (non-printable) character (code ";
+  msg += std::to_string(ch);
+  msg += ')';
+  msg += where;
+  return error(ch, std::move(msg));
+}
+
+std::string
+Lexer::err_char(int ch)
+{
+  std::string res = "character '";
+  res += static_cast<char>(ch);
+  res += '\'';
+  return res;
+}
+
+template <class InRun>
+void
+Lexer::take_run(InRun in_run)
+{
+  // Scans within the buffer and appends the run at once. The character
+  // after the run is left unread, which is what reading and putting it back
+  // would leave. No run holds a line feed or the end mark (0xff is of no
+  // class), so the scan stops at the end of the input.
+  for (;;)
+  {
+    const unsigned char* buf = d_buffer.data();
+    const uint64_t start     = d_buf_idx;
+    const uint64_t len       = d_buf_len;
+    uint64_t i               = start;
+    while (i < len && in_run(buf[i])) ++i;
+    append(buf + start, i - start);
+    d_cur.col += i - start;
+    d_buf_idx = i;
+    if (i < len) return;
+    fill_buffer();
+  }
+}
+
+void
+Lexer::take_while(uint8_t classes)
+{
+  take_run([classes](unsigned char c) { return CC::is(c, classes); });
+}
+
+void
+Lexer::skip_white_space()
+{
+  for (;;)
+  {
+    const unsigned char* buf = d_buffer.data();
+    const uint64_t len       = d_buf_len;
+    uint64_t i               = d_buf_idx;
+    uint64_t line = d_cur.line, col = d_cur.col;
+    for (; i < len; ++i)
+    {
+      const unsigned char c = buf[i];
+      if (c == ' ' || c == '\t' || c == '\r')
+      {
+        ++col;
+        continue;
+      }
+      if (c != '\n') break;
+      d_last_col = col;
+      ++line;
+      col = 1;
+    }
+    // The next token starts here. Both coordinates are written from the
+    // registers: copying d_cur right after these stores would stall.
+    d_cur.line = d_coo.line = line;
+    d_cur.col = d_coo.col = col;
+    d_buf_idx             = i;
+    if (i < len) return;
+    fill_buffer();
+  }
+}
+
+Token
+Lexer::next_token_aux()
+{
+  d_token_size    = 0;
+  d_token_text[0] = '\0';
+  for (;;)
+  {
+    skip_white_space();
+    int ch = next_char();
+    switch (ch)
+    {
+      case ';':
+        if (!skip_comment()) return Token::INVALID;
+        continue;
+      case s_eof: return Token::ENDOFFILE;
+      case '(': append(ch); return Token::LPAR;
+      case ')': append(ch); return Token::RPAR;
+      case '|': return read_quoted_symbol();
+      case '"': return read_string();
+      case '#': return read_hash();
+      case ':': return read_keyword();
+      default:
+        if (is_class(ch, CC::DIGIT_CHAR)) return read_number(ch);
+        if (is_class(ch, CC::SYMBOL_CHAR)) return read_symbol(ch);
+        return read_illegal(ch);
+    }
+  }
+}
+
+bool
+Lexer::skip_comment()
+{
+  for (;;)
+  {
+    // Up to the end mark, if it is in the buffer: a 0xff byte before it
+    // belongs to the comment.
+    const uint64_t limit = d_end_idx == s_no_end ? d_buf_len : d_end_idx;
+    const unsigned char* begin = d_buffer.data() + d_buf_idx;
+    const void* nl = std::memchr(begin, '\n', limit - d_buf_idx);
+    const uint64_t n =
+        nl == nullptr ? limit - d_buf_idx
+                      : static_cast<uint64_t>(
+                          static_cast<const unsigned char*>(nl) - begin);
+    d_cur.col += n;
+    d_buf_idx += n;
+    if (nl != nullptr)
+    {
+      next_char();
+      return true;
+    }
+    if (d_end_idx != s_no_end)
+    {
+      error(next_char(), "unexpected end of file in comment");
+      return false;
+    }
+    fill_buffer();
+  }
+}
+
+Token
+Lexer::read_quoted_symbol()
+{
+  append('|');
+  for (;;)
+  {
+    int ch = next_char();
+    if (ch == s_eof)
+    {
+      return error(ch, "unexpected end of file in quoted symbol");
+    }
+    // Control bytes would let two symbols collapse into one at a NUL and
+    // cannot be printed back; bytes from 0x80 are kept for UTF-8.
+    if (ch < 0x80 && !is_class(ch, CC::PRINTABLE_CHAR))
+    {
+      return error_non_printable(ch, " in quoted symbol");
+    }
+    append(ch);
+    if (ch == '|') return Token::SYMBOL;
+  }
+}
+
+Token
+Lexer::read_string()
+{
+  append('"');
+  for (;;)
+  {
+    int ch = next_char();
+    if (ch == s_eof) return error(ch, "unexpected end of file in string");
+    if (ch == '"')
+    {
+      append(ch);
+      ch = next_char();
+      // A doubled quote stands for one quote; both stay in the text.
+      if (ch == '"')
+      {
+        append(ch);
+        continue;
+      }
+      put_back(ch);
+      return Token::STRING_VALUE;
+    }
+    if (!is_class(ch, CC::PRINTABLE_CHAR))
+    {
+      return error_non_printable(ch, " in string");
+    }
+    append(ch);
+  }
+}
+
+Token
+Lexer::read_hash()
+{
+  append('#');
+  int ch = next_char();
+  if (ch == s_eof) return error(ch, "unexpected end of file after '#'");
+  if (ch == 'b')
+  {
+    append(ch);
+    ch = next_char();
+    if (ch == s_eof) return error(ch, "unexpected end of file after '#b'");
+    if (ch != '0' && ch != '1')
+    {
+      return error(ch, "expected '0' or '1' after '#b'");
+    }
+    append(ch);
+    take_run([](unsigned char c) { return c == '0' || c == '1'; });
+    return Token::BINARY_VALUE;
+  }
+  if (ch == 'x')
+  {
+    append(ch);
+    ch = next_char();
+    if (ch == s_eof) return error(ch, "unexpected end of file after '#x'");
+    if (!is_class(ch, CC::HEX_CHAR))
+    {
+      return error(ch, "expected hexa-decimal digit after '#x'");
+    }
+    append(ch);
+    take_while(CC::HEX_CHAR);
+    return Token::HEXADECIMAL_VALUE;
+  }
+  return error(ch, "expected 'x' or 'b' after '#'");
+}
+
+Token
+Lexer::read_keyword()
+{
+  append(':');
+  int ch = next_char();
+  if (ch == s_eof) return error(ch, "unexpected end of file after ':'");
+  if (!is_class(ch, CC::KEYWORD_CHAR))
+  {
+    return error(ch, "unexpected " + err_char(ch) + " after ':'");
+  }
+  append(ch);
+  take_while(CC::KEYWORD_CHAR);
+  return Token::ATTRIBUTE;
+}
+
+Token
+Lexer::read_number(int first)
+{
+  append(first);
+  // A numeral has no leading zeros: "007" is three numerals.
+  if (first != '0') take_while(CC::DIGIT_CHAR);
+  int ch = next_char();
+  if (ch == '.')
+  {
+    append(ch);
+    return read_fraction();
+  }
+  put_back(ch);
+  return Token::DECIMAL_VALUE;
+}
+
+Token
+Lexer::read_fraction()
+{
+  int ch = next_char();
+  if (ch == s_eof)
+  {
+    return error(ch, "unexpected end of file after '" + token_string() + "'");
+  }
+  if (!is_class(ch, CC::DIGIT_CHAR))
+  {
+    return error(ch, "expected decimal digit after '" + token_string() + "'");
+  }
+  append(ch);
+  take_while(CC::DIGIT_CHAR);
+  return Token::REAL_VALUE;
+}
+
+Token
+Lexer::read_symbol(int first)
+{
+  append(first);
+  take_while(CC::SYMBOL_CHAR);
+  if (d_token_size == 1 && first == '_') return Token::UNDERSCORE;
+  return Token::SYMBOL;
+}
+
+Token
+Lexer::read_illegal(int ch)
+{
+  if (is_class(ch, CC::PRINTABLE_CHAR))
+  {
+    return error(ch, "illegal " + err_char(ch));
+  }
+  return error_non_printable(ch, "");
+}
 
 bool
 Lexer::is_valid_symbol(const std::string& str)
 {
-  for (char c : str)
-  {
-    if (!s_symbol_chars[static_cast<unsigned char>(c)]) return false;
-  }
-  return true;
+  return std::all_of(str.begin(), str.end(), [](char c) {
+    return CC::is(static_cast<unsigned char>(c), CC::SYMBOL_CHAR);
+  });
 }
 
 bool

@@ -1,14 +1,68 @@
-// The SMT-LIB v2 lexer. For now it holds only the two symbol tests that the
-// printer uses to decide whether a symbol needs bars.
+// The SMT-LIB v2 lexer: cuts text read from a stream into tokens with their
+// line and column, and reports lexical errors as INVALID with a message.
 #pragma once
 
+#include <cstdint>
+#include <istream>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "parser/smt2/token.h"
 
 namespace vorx::parser::smt2 {
 
 class Lexer
 {
  public:
+  /** A position in the input; line and column count from 1. */
+  struct Coordinate
+  {
+    uint64_t line = 1;
+    uint64_t col  = 1;
+    bool operator==(const Coordinate&) const = default;
+  };
+
+  /** What next_char returns at the end of input; bytes are 0 to 255. */
+  static constexpr int s_eof = -1;
+
+  Lexer();
+
+  /** Starts reading a new input from the stream (not owned). */
+  void init(std::istream* istream);
+
+  /**
+   * Sets how many characters one read requests from the stream (a size of
+   * 0 is taken as 1). Called before init; the size stays for later inputs.
+   */
+  void configure_buffer(uint64_t size);
+
+  /**
+   * Reads the next token. After ENDOFFILE or INVALID the caller stops
+   * reading until the next init.
+   */
+  Token next_token();
+
+  /** Reads one byte (0 to 255), or s_eof at the end of input. */
+  int next_char();
+
+  /** The text of the current token, NUL-terminated. */
+  const char* token_text() const { return d_token_text.data(); }
+  std::string_view token_view() const
+  {
+    return {d_token_text.data(), d_token_size};
+  }
+  /** Start of the current token; after an error, the offending character. */
+  const Coordinate& coo() const { return d_coo; }
+  /** Start of the previous token. */
+  const Coordinate& last_coo() const { return d_last_coo; }
+
+  bool error() const { return !d_error_msg.empty(); }
+  const std::string& error_msg() const { return d_error_msg; }
+
+  /** "character '" + the character + "'". */
+  static std::string err_char(int ch);
+
   /**
    * True when every character is a 7-bit letter, digit or one of
    * ~ ! @ $ % ^ & * _ - + = < > . ? /. The empty text is accepted and a
@@ -22,6 +76,96 @@ class Lexer
    * bar and holds neither a bar nor a backslash in between.
    */
   static bool is_valid_quoted_symbol(const std::string& str);
+
+ private:
+  static constexpr uint64_t s_no_end = UINT64_MAX;
+  static constexpr unsigned char s_end_mark = 0xff;
+  static constexpr uint64_t s_token_capacity = 64;
+
+  Token next_token_aux();
+  /** Puts the character back, records the message there, gives INVALID. */
+  Token error(int ch, std::string msg);
+  Token error_non_printable(int ch, std::string_view where);
+
+  /** Skips up to and including the next line feed; false on an error. */
+  bool skip_comment();
+  Token read_quoted_symbol();
+  Token read_string();
+  Token read_hash();
+  Token read_keyword();
+  Token read_number(int first);
+  Token read_fraction();
+  Token read_symbol(int first);
+  Token read_illegal(int ch);
+
+  /** Appends characters while they are of the classes. */
+  void take_while(uint8_t classes);
+  template <class InRun>
+  void take_run(InRun in_run);
+  void skip_white_space();
+
+  void append(int ch)
+  {
+    if (d_token_size + 1 >= d_token_text.size()) [[unlikely]]
+    {
+      grow_token_text(1);
+    }
+    d_token_text[d_token_size++] = static_cast<char>(ch);
+    d_token_text[d_token_size]   = '\0';
+  }
+  void append(const unsigned char* chars, uint64_t n);
+  void grow_token_text(uint64_t n);
+  std::string token_string() const;
+  void put_back(int ch);
+  void fill_buffer();
+
+  uint64_t d_buf_size = 1024;
+  uint64_t d_buf_idx  = 0;
+  std::istream* d_istream = nullptr;
+  Coordinate d_coo;
+  Coordinate d_cur;
+  Coordinate d_last_coo;
+  uint64_t d_last_col = 1;
+  /** The text and a NUL after it; grows, never shrinks. */
+  std::vector<char> d_token_text;
+  /** d_buf_size characters and a spare byte for the end mark. */
+  std::vector<unsigned char> d_buffer;
+  bool d_put_back = false;
+  std::string d_error_msg;
+  /** Number of valid bytes in the buffer, the end mark included. */
+  uint64_t d_buf_len = 0;
+  /** Index of the end mark in the buffer, s_no_end while there is none. */
+  uint64_t d_end_idx = s_no_end;
+  /** Length of the current token's text. */
+  uint64_t d_token_size = 0;
 };
+
+inline int
+Lexer::next_char()
+{
+  if (d_buf_idx == d_buf_len) [[unlikely]]
+  {
+    fill_buffer();
+  }
+  const uint64_t idx    = d_buf_idx++;
+  const unsigned char c = d_buffer[idx];
+  d_put_back            = false;
+  if (c == '\n')
+  {
+    d_last_col = d_cur.col;
+    ++d_cur.line;
+    d_cur.col = 1;
+  }
+  else
+  {
+    ++d_cur.col;
+  }
+  // A byte 0xff in the input is a byte like any other.
+  if (c == s_end_mark && idx == d_end_idx) [[unlikely]]
+  {
+    return s_eof;
+  }
+  return c;
+}
 
 }  // namespace vorx::parser::smt2

@@ -1,0 +1,133 @@
+#include "backtrack/assertion_stack.h"
+
+#include <cassert>
+
+#include "backtrack/assertion_view.h"
+
+namespace vorx::backtrack {
+
+namespace {
+
+bool
+is_false(const Node& node)
+{
+  return node.is_value() && node.type().is_bool() && !node.value<bool>();
+}
+
+}  // namespace
+
+AssertionStack::AssertionStack() : AssertionStack(nullptr) {}
+
+AssertionStack::AssertionStack(BacktrackManager* mgr)
+    : Backtrackable(mgr), d_inconsistent{false}
+{
+  enroll();
+}
+
+AssertionStack::~AssertionStack() = default;
+
+bool
+AssertionStack::push_back(const Node& node)
+{
+  uint64_t lvl = current_level();
+  d_assertions.emplace_back(node, lvl);
+  mark_inconsistent(lvl, node);
+  return true;
+}
+
+bool
+AssertionStack::replace(uint64_t index, const Node& node)
+{
+  assert(index < size());
+  auto& [formula, lvl] = d_assertions[index];
+  if (formula == node) return false;
+  mark_inconsistent(lvl, node);
+  formula = node;
+  return true;
+}
+
+bool
+AssertionStack::insert_at_level(uint64_t level, const Node& node)
+{
+  assert(level <= current_level());
+  if (level == current_level()) return push_back(node);
+  mark_inconsistent(level, node);
+  // d_control[l] is where level l + 1 starts.
+  uint64_t pos = d_control[level];
+  d_assertions.emplace(d_assertions.begin() + static_cast<std::ptrdiff_t>(pos),
+                       node,
+                       level);
+  for (uint64_t l = level; l < d_control.size(); ++l) ++d_control[l];
+  return true;
+}
+
+void
+AssertionStack::push()
+{
+  d_control.push_back(d_assertions.size());
+  // vector<bool>::back() is a proxy into the storage that push_back may
+  // reallocate: read the flag first.
+  bool below = d_inconsistent.back();
+  d_inconsistent.push_back(below);
+}
+
+void
+AssertionStack::pop()
+{
+  assert(!d_control.empty() && "pop without an open level");
+  uint64_t start = d_control.back();
+  d_control.pop_back();
+  d_inconsistent.pop_back();
+  assert(start <= d_assertions.size());
+  d_assertions.erase(
+      d_assertions.begin() + static_cast<std::ptrdiff_t>(start),
+      d_assertions.end());
+  for (const auto& view : d_views)
+  {
+    if (view->begin() > start) view->set_index(start);
+  }
+}
+
+uint64_t
+AssertionStack::begin(uint64_t level) const
+{
+  assert(level <= current_level());
+  return level == 0 ? 0 : d_control[level - 1];
+}
+
+uint64_t
+AssertionStack::end(uint64_t level) const
+{
+  assert(level <= current_level());
+  return level == current_level() ? size() : d_control[level];
+}
+
+uint64_t
+AssertionStack::level(uint64_t index) const
+{
+  assert(index < size());
+  return d_assertions[index].second;
+}
+
+const Node&
+AssertionStack::operator[](uint64_t index) const
+{
+  assert(index < size());
+  return d_assertions[index].first;
+}
+
+AssertionView&
+AssertionStack::view()
+{
+  d_views.push_back(std::make_unique<AssertionView>(*this));
+  return *d_views.back();
+}
+
+void
+AssertionStack::mark_inconsistent(uint64_t level, const Node& node)
+{
+  if (is_false(node)) d_inconsistent[level] = true;
+}
+
+}  // namespace vorx::backtrack
+

@@ -1,0 +1,34 @@
+#include "env/env.h"
+
+#include <cstdint>
+
+namespace vorx {
+
+namespace {
+
+std::string
+log_prefix(const std::string& name)
+{
+  return name.empty() ? std::string() : "(" + name + ")";
+}
+
+}  // namespace
+
+Env::Env(NodeManager& nm,
+         const option::Options& options,
+         const std::string& name)
+    : d_nm(nm),
+      d_options(options),
+      d_rewriter(*this,
+                 static_cast<uint8_t>(
+                     d_options.get<uint64_t>(option::Option::REWRITE_LEVEL)),
+                 ""),
+      d_logger(d_options.get<uint64_t>(option::Option::LOG_LEVEL),
+               d_options.get<uint64_t>(option::Option::VERBOSITY),
+               log_prefix(name))
+{
+  // Finalising never changes the levels the rewriter and logger read.
+  d_options.finalize();
+}
+
+}  // namespace vorx

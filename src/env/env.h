@@ -1,0 +1,58 @@
+// The environment of one solving context: node manager, finalised options,
+// statistics, rewriter, logger and the installed terminator.
+#pragma once
+
+#include <string>
+
+#include "env/terminator.h"
+#include "option/options.h"
+#include "rewrite/rewriter.h"
+#include "util/logger.h"
+#include "util/statistics.h"
+
+namespace vorx {
+
+class NodeManager;
+
+class Env
+{
+ public:
+  /**
+   * Works on a finalised copy of the options; the caller's registry is left
+   * as it is. A non-empty name prefixes log lines with "(name)". The node
+   * manager must outlive the environment.
+   */
+  Env(NodeManager& nm,
+      const option::Options& options,
+      const std::string& name = "");
+  Env(const Env&) = delete;
+  Env& operator=(const Env&) = delete;
+
+  NodeManager& nm() { return d_nm; }
+  const option::Options& options() const { return d_options; }
+  util::Statistics& statistics() { return d_statistics; }
+  Rewriter& rewriter() { return d_rewriter; }
+  util::Logger& logger() { return d_logger; }
+
+  /** Installs the callback (null removes it); it is never deleted here. */
+  void configure_terminator(Terminator* terminator)
+  {
+    d_terminator = terminator;
+  }
+  /** The installed callback, null if none. */
+  Terminator* terminator() const { return d_terminator; }
+  /** False without a callback, else what the callback answers. */
+  bool terminate() const { return d_terminator && d_terminator->terminate(); }
+
+ private:
+  NodeManager& d_nm;
+  option::Options d_options;
+  util::Statistics d_statistics;
+  // Built after the options and statistics: it reads the one and registers
+  // in the other.
+  Rewriter d_rewriter;
+  Terminator* d_terminator = nullptr;
+  util::Logger d_logger;
+};
+
+}  // namespace vorx

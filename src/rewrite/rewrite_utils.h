@@ -1,0 +1,22 @@
+// Syntactic tests on pairs of terms shared by the rewrite rules.
+#pragma once
+
+#include "node/node.h"
+
+namespace vorx {
+class NodeManager;
+}
+
+namespace vorx::rewrite::utils {
+
+/** Whether one of a, b is the negation (NOT or BV_NOT) of the other. */
+bool is_inverted_of(const Node& a, const Node& b);
+
+/**
+ * A syntactic proof that a and b never take equal values: a term against its
+ * negation, c + z against z for a value c != 0, c1 + z against c2 + z for
+ * different values, and the negations of these.
+ */
+bool is_always_disequal(NodeManager& nm, const Node& a, const Node& b);
+
+}  // namespace vorx::rewrite::utils

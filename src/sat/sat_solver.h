@@ -1,0 +1,51 @@
+// The abstract incremental SAT back end, over DIMACS literals.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "solver/result.h"
+
+namespace vorx {
+
+class Terminator;
+
+namespace option {
+class Options;
+}
+
+namespace sat {
+
+class SatSolver
+{
+ public:
+  virtual ~SatSolver() = default;
+  /** Appends a literal to the clause under construction; 0 closes it. */
+  virtual void add(int32_t lit) = 0;
+  /** Assumes `lit` for the next `solve` only. */
+  virtual void assume(int32_t lit) = 0;
+  /**
+   * Value of `lit` in the last model: 1 true, -1 false, 0 unassigned.
+   * Requires that the last `solve` answered SAT.
+   */
+  virtual int32_t value(int32_t lit) = 0;
+  /**
+   * Whether assumption `lit` was used to refute the last `solve`. Requires
+   * that the last `solve` answered UNSAT.
+   */
+  virtual bool failed(int32_t lit) = 0;
+  /** 1 if `lit` is implied true at the root level, -1 if false, else 0. */
+  virtual int32_t fixed(int32_t lit) = 0;
+  /** Decides the clauses under the current assumptions. */
+  virtual Result solve() = 0;
+  /** Installs (or, with null, removes) the callback polled while solving. */
+  virtual void configure_terminator(Terminator* terminator) = 0;
+  virtual const char* get_name() const = 0;
+  virtual const char* get_version() const = 0;
+};
+
+/** A new SAT back end; CaDiCaL is the only one, whatever the options say. */
+std::unique_ptr<SatSolver> new_sat_solver(const option::Options& options);
+
+}  // namespace sat
+}  // namespace vorx

@@ -1,0 +1,2 @@
+// The public header exception.h compiles on its own.
+#include "vorlanix/exception.h"

@@ -1,0 +1,2 @@
+// The public header option.h compiles on its own.
+#include "vorlanix/option.h"

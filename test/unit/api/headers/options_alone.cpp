@@ -1,0 +1,2 @@
+// The public header options.h compiles on its own.
+#include "vorlanix/options.h"

@@ -1,0 +1,2 @@
+// The public header output.h compiles on its own.
+#include "vorlanix/output.h"

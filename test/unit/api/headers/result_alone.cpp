@@ -1,0 +1,2 @@
+// The public header result.h compiles on its own.
+#include "vorlanix/result.h"

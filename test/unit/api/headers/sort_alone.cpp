@@ -1,0 +1,2 @@
+// The public header sort.h compiles on its own.
+#include "vorlanix/sort.h"

@@ -1,0 +1,2 @@
+// The public header term.h compiles on its own.
+#include "vorlanix/term.h"

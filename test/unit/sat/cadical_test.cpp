@@ -1,0 +1,162 @@
+#include "sat/cadical.h"
+
+#include <gtest/gtest.h>
+
+#include <cadical.hpp>
+#include <string>
+
+#include "env/terminator.h"
+#include "option/options.h"
+#include "pigeonhole.h"
+#include "sat/sat_solver.h"
+
+namespace vorx::sat::test {
+
+namespace {
+
+/** Answers `answer` from poll number `after` on; counts the polls. */
+class CountingTerminator : public Terminator
+{
+ public:
+  explicit CountingTerminator(uint64_t after = 0) : d_after(after) {}
+  bool terminate() override { return ++d_calls > d_after; }
+  uint64_t calls() const { return d_calls; }
+
+ private:
+  uint64_t d_after;
+  uint64_t d_calls = 0;
+};
+
+void add_clause(SatSolver& solver, std::initializer_list<int32_t> lits)
+{
+  for (int32_t lit : lits)
+  {
+    solver.add(lit);
+  }
+  solver.add(0);
+}
+
+}  // namespace
+
+TEST(CadicalTest, NameAndVersion)
+{
+  Cadical solver;
+  EXPECT_STREQ(solver.get_name(), "CaDiCaL");
+  EXPECT_EQ(std::string(solver.get_version()), CaDiCaL::Solver::version());
+  EXPECT_NE(std::string(solver.get_version()), "");
+}
+
+TEST(CadicalTest, FactoryGivesCadical)
+{
+  option::Options options;
+  std::unique_ptr<SatSolver> solver = new_sat_solver(options);
+  ASSERT_NE(dynamic_cast<Cadical*>(solver.get()), nullptr);
+  EXPECT_STREQ(solver->get_name(), "CaDiCaL");
+  solver->add(1);
+  solver->add(0);
+  EXPECT_EQ(solver->solve(), Result::SAT);
+}
+
+TEST(CadicalTest, IncrementalWithAssumptions)
+{
+  Cadical solver;
+  add_clause(solver, {1, 2});
+  add_clause(solver, {-1, 2});
+  ASSERT_EQ(solver.solve(), Result::SAT);
+  EXPECT_EQ(solver.value(2), 1);
+  EXPECT_EQ(solver.value(-2), -1);
+
+  solver.assume(-2);
+  ASSERT_EQ(solver.solve(), Result::UNSAT);
+  EXPECT_TRUE(solver.failed(-2));
+
+  // Assumptions last for one call only.
+  ASSERT_EQ(solver.solve(), Result::SAT);
+
+  add_clause(solver, {-2, 3});
+  solver.assume(-3);
+  solver.assume(1);
+  ASSERT_EQ(solver.solve(), Result::UNSAT);
+  EXPECT_TRUE(solver.failed(-3));
+
+  solver.assume(3);
+  solver.assume(-1);
+  ASSERT_EQ(solver.solve(), Result::SAT);
+  EXPECT_EQ(solver.value(3), 1);
+  EXPECT_EQ(solver.value(1), -1);
+}
+
+TEST(CadicalTest, FailedAssumptionsOnlyNameTheCore)
+{
+  Cadical solver;
+  add_clause(solver, {-1, -2});
+  add_clause(solver, {4, 5});
+  solver.assume(1);
+  solver.assume(4);
+  solver.assume(2);
+  ASSERT_EQ(solver.solve(), Result::UNSAT);
+  EXPECT_TRUE(solver.failed(1));
+  EXPECT_TRUE(solver.failed(2));
+  EXPECT_FALSE(solver.failed(4));
+}
+
+TEST(CadicalTest, FixedLiterals)
+{
+  Cadical solver;
+  add_clause(solver, {3});
+  add_clause(solver, {-3, -4});
+  add_clause(solver, {5, 6});
+  ASSERT_EQ(solver.solve(), Result::SAT);
+  EXPECT_EQ(solver.fixed(3), 1);
+  EXPECT_EQ(solver.fixed(-3), -1);
+  EXPECT_EQ(solver.fixed(4), -1);
+  EXPECT_EQ(solver.fixed(5), 0);
+}
+
+TEST(CadicalTest, UnsatisfiableClauseSet)
+{
+  Cadical solver;
+  add_clause(solver, {1});
+  add_clause(solver, {-1});
+  EXPECT_EQ(solver.solve(), Result::UNSAT);
+  EXPECT_EQ(solver.solve(), Result::UNSAT);
+}
+
+TEST(CadicalTest, TerminatorStopsHardInstance)
+{
+  Cadical solver;
+  add_pigeonhole(solver, 12, 2, 1);
+  CountingTerminator terminator(1000);
+  solver.configure_terminator(&terminator);
+  solver.assume(1);
+  EXPECT_EQ(solver.solve(), Result::UNKNOWN);
+  EXPECT_GT(terminator.calls(), 1000u);
+
+  // Removing the callback lets the next call run to completion.
+  solver.configure_terminator(nullptr);
+  uint64_t calls = terminator.calls();
+  EXPECT_EQ(solver.solve(), Result::SAT);  // the guard is free now
+  EXPECT_EQ(solver.value(1), -1);
+  EXPECT_EQ(terminator.calls(), calls);
+}
+
+TEST(CadicalTest, TerminatorCanBeReplaced)
+{
+  Cadical solver;
+  add_clause(solver, {1, 2});
+  CountingTerminator stop;
+  solver.configure_terminator(&stop);
+  EXPECT_EQ(solver.solve(), Result::UNKNOWN);
+  EXPECT_GT(stop.calls(), 0u);
+
+  CountingTerminator never(UINT64_MAX);
+  solver.configure_terminator(&never);
+  uint64_t calls = stop.calls();
+  EXPECT_EQ(solver.solve(), Result::SAT);
+  EXPECT_EQ(stop.calls(), calls);
+
+  CadicalTerminator empty(nullptr);
+  EXPECT_FALSE(empty.terminate());
+}
+
+}  // namespace vorx::sat::test
