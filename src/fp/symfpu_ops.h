@@ -156,7 +156,7 @@ class SymFpuOps
 
   static uf sqrt(const fpt& f, const rm& r, const uf& x)
   {
-    if (is_tiny(f)) return from_host(f, r, sqrt(fpt(host()), r, to_host(f, x)));
+    if (is_tiny(f)) return from_host(f, r, sqrt(host(), r, to_host(f, x)));
     if (sqrt_stays_normal(f)) return symfpu::sqrt<t>(f, r, x);
     // The root of a subnormal can be subnormal: the full rounder, which
     // needs no promise about the range.
@@ -167,7 +167,7 @@ class SymFpuOps
 
   static uf round_to_integral(const fpt& f, const rm& r, const uf& x)
   {
-    if (is_tiny(f)) return from_host(f, r, round_to_integral(fpt(host()), r, to_host(f, x)));
+    if (is_tiny(f)) return from_host(f, r, round_to_integral(host(), r, to_host(f, x)));
     bwt s = f.significandWidth();
     if (uf::exponentWidth(f) != s && max_normal(f) + 1 >= int64_t{s})
     {
@@ -189,7 +189,7 @@ class SymFpuOps
   {
     if (is_tiny(f))
     {
-      return from_host(f, t::RNE(), remainder(fpt(host()), to_host(f, a), to_host(f, b)));
+      return from_host(f, t::RNE(), remainder(host(), to_host(f, a), to_host(f, b)));
     }
     if (add_fits(f.exponentWidth(), f.significandWidth()))
     {
