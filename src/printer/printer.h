@@ -1,7 +1,8 @@
 // The SMT-LIB v2 printer of sorts, terms and whole assertion stacks.
 // printer_sort.cpp holds sorts; printer.cpp the top level, symbols and values;
 // printer_letify.cpp the let-binding; printer_term.cpp the term printer;
-// printer_formula.cpp the scripts of print_formula.
+// printer_formula.cpp the scripts of print_formula; print_job.h how the
+// let-binding and the term printer take turns without recursion.
 #pragma once
 
 #include <cstdint>
