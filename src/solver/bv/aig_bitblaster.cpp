@@ -1,0 +1,251 @@
+#include "solver/bv/aig_bitblaster.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "bv/bitvector.h"
+#include "solver/bv/bv_solver.h"
+#include "util/error.h"
+
+namespace vorx::bv {
+
+using bitblast::AigNode;
+using node::Kind;
+
+void
+AigBitblaster::bitblast(const Node& term)
+{
+  std::vector<std::reference_wrapper<const Node>> visit{term};
+  while (!visit.empty())
+  {
+    const Node& cur = visit.back();
+    auto [it, inserted] = d_cache.try_emplace(cur);
+    if (inserted)
+    {
+      // An empty entry marks a term whose children are under way.
+      if (!BvSolver::is_leaf(cur))
+      {
+        visit.insert(visit.end(), cur.begin(), cur.end());
+      }
+      continue;
+    }
+    if (it->second.empty())
+    {
+      try
+      {
+        it->second = compute_bits(cur);
+      }
+      catch (...)
+      {
+        // Drop the marks of unfinished terms: a later call must visit their
+        // children again rather than read missing bits.
+        for (const Node& pending : visit)
+        {
+          auto p = d_cache.find(pending);
+          if (p != d_cache.end() && p->second.empty()) d_cache.erase(p);
+        }
+        throw;
+      }
+    }
+    visit.pop_back();
+  }
+}
+
+const AigBitblaster::Bits&
+AigBitblaster::bits(const Node& term) const
+{
+  auto it = d_cache.find(term);
+  return it == d_cache.end() ? d_empty : it->second;
+}
+
+uint64_t
+AigBitblaster::count_aig_ands(const Node& term, AigNodeRefSet& cache)
+{
+  bitblast(term);
+  uint64_t count = 0;
+  std::vector<const AigNode*> visit;
+  for (const AigNode& bit : bits(term))
+  {
+    visit.push_back(&bit);
+  }
+  while (!visit.empty())
+  {
+    const AigNode* cur = visit.back();
+    visit.pop_back();
+    if (!cur->is_and() || !cache.insert(*cur).second)
+    {
+      continue;
+    }
+    ++count;
+    visit.push_back(&(*cur)[0]);
+    visit.push_back(&(*cur)[1]);
+  }
+  return count;
+}
+
+std::pair<const AigBitblaster::Bits*, const AigBitblaster::Bits*>
+AigBitblaster::ordered(const Bits& a, const Bits& b)
+{
+  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end()))
+  {
+    return {&b, &a};
+  }
+  return {&a, &b};
+}
+
+AigBitblaster::Bits
+AigBitblaster::fresh_bits(const Node& term)
+{
+  const Type& type = term.type();
+  return d_bitblaster.bv_constant(type.is_bv() ? type.bv_size() : 1);
+}
+
+AigBitblaster::Bits
+AigBitblaster::compute_bits(const Node& term)
+{
+  const Kind kind = term.kind();
+  // Children's bits; a leaf's children are never read.
+  auto child = [&](size_t i) -> const Bits& { return bits(term[i]); };
+  switch (kind)
+  {
+    case Kind::CONSTANT:
+    case Kind::FP_EQUAL:
+    case Kind::FP_IS_INF:
+    case Kind::FP_IS_NAN:
+    case Kind::FP_IS_NEG:
+    case Kind::FP_IS_NORMAL:
+    case Kind::FP_IS_POS:
+    case Kind::FP_IS_SUBNORMAL:
+    case Kind::FP_IS_ZERO:
+    case Kind::FP_LEQ:
+    case Kind::FP_LT:
+    case Kind::FP_TO_SBV:
+    case Kind::FP_TO_UBV:
+    case Kind::SELECT:
+    case Kind::FORALL:
+    case Kind::APPLY: return fresh_bits(term);
+
+    case Kind::VALUE:
+      if (term.type().is_bool())
+      {
+        return d_bitblaster.bv_value(term.value<bool>() ? BitVector::mk_true()
+                                                        : BitVector::mk_false());
+      }
+      return d_bitblaster.bv_value(term.value<BitVector>());
+
+    case Kind::EQUAL:
+      if (BvSolver::is_leaf(term))
+      {
+        return fresh_bits(term);
+      }
+      return d_bitblaster.bv_eq(child(0), child(1));
+
+    case Kind::ITE:
+      return d_bitblaster.bv_ite(child(0)[0], child(1), child(2));
+    case Kind::AND:
+    case Kind::BV_AND: return d_bitblaster.bv_and(child(0), child(1));
+    case Kind::OR: return d_bitblaster.bv_or(child(0), child(1));
+    case Kind::NOT:
+    case Kind::BV_NOT: return d_bitblaster.bv_not(child(0));
+    case Kind::BV_XOR: return d_bitblaster.bv_xor(child(0), child(1));
+
+    case Kind::BV_ADD:
+    {
+      auto [a, b] = ordered(child(0), child(1));
+      return d_bitblaster.add_helper(*a, *b);
+    }
+    case Kind::BV_MUL:
+    {
+      if (term[0] == term[1])
+      {
+        return d_bitblaster.bv_mul_square(child(0));
+      }
+      auto [a, b] = ordered(child(0), child(1));
+      return d_bitblaster.mul_helper(*a, *b);
+    }
+
+    case Kind::BV_ASHR: return d_bitblaster.bv_ashr(child(0), child(1));
+    case Kind::BV_SHL: return d_bitblaster.bv_shl(child(0), child(1));
+    case Kind::BV_SHR: return d_bitblaster.bv_shr(child(0), child(1));
+    case Kind::BV_COMP: return d_bitblaster.bv_eq(child(0), child(1));
+    case Kind::BV_CONCAT: return d_bitblaster.bv_concat(child(0), child(1));
+    case Kind::BV_EXTRACT:
+      return d_bitblaster.bv_extract(child(0), term.index(0), term.index(1));
+    case Kind::BV_SLT: return d_bitblaster.bv_slt(child(0), child(1));
+    case Kind::BV_ULT: return {d_bitblaster.ult_helper(child(0), child(1))};
+    case Kind::BV_UDIV:
+      return d_bitblaster.udiv_urem_helper(child(0), child(1)).first;
+    case Kind::BV_UREM:
+      return d_bitblaster.udiv_urem_helper(child(0), child(1)).second;
+
+    // Eliminated by the rewriter, or never below a Boolean assertion.
+    case Kind::NULL_NODE:
+    case Kind::VARIABLE:
+    case Kind::DISTINCT:
+    case Kind::IMPLIES:
+    case Kind::XOR:
+    case Kind::BV_DEC:
+    case Kind::BV_INC:
+    case Kind::BV_NAND:
+    case Kind::BV_NEG:
+    case Kind::BV_NEGO:
+    case Kind::BV_NOR:
+    case Kind::BV_OR:
+    case Kind::BV_REDAND:
+    case Kind::BV_REDOR:
+    case Kind::BV_REDXOR:
+    case Kind::BV_REPEAT:
+    case Kind::BV_ROL:
+    case Kind::BV_ROLI:
+    case Kind::BV_ROR:
+    case Kind::BV_RORI:
+    case Kind::BV_SADDO:
+    case Kind::BV_SDIV:
+    case Kind::BV_SDIVO:
+    case Kind::BV_SGE:
+    case Kind::BV_SGT:
+    case Kind::BV_SIGN_EXTEND:
+    case Kind::BV_SLE:
+    case Kind::BV_SMOD:
+    case Kind::BV_SMULO:
+    case Kind::BV_SREM:
+    case Kind::BV_SSUBO:
+    case Kind::BV_SUB:
+    case Kind::BV_UADDO:
+    case Kind::BV_UGE:
+    case Kind::BV_UGT:
+    case Kind::BV_ULE:
+    case Kind::BV_UMULO:
+    case Kind::BV_USUBO:
+    case Kind::BV_XNOR:
+    case Kind::BV_ZERO_EXTEND:
+    case Kind::FP_ABS:
+    case Kind::FP_ADD:
+    case Kind::FP_DIV:
+    case Kind::FP_FMA:
+    case Kind::FP_FP:
+    case Kind::FP_GEQ:
+    case Kind::FP_GT:
+    case Kind::FP_MAX:
+    case Kind::FP_MIN:
+    case Kind::FP_MUL:
+    case Kind::FP_NEG:
+    case Kind::FP_REM:
+    case Kind::FP_RTI:
+    case Kind::FP_SQRT:
+    case Kind::FP_SUB:
+    case Kind::FP_TO_FP_FROM_BV:
+    case Kind::FP_TO_FP_FROM_FP:
+    case Kind::FP_TO_FP_FROM_SBV:
+    case Kind::FP_TO_FP_FROM_UBV:
+    case Kind::CONST_ARRAY:
+    case Kind::STORE:
+    case Kind::EXISTS:
+    case Kind::LAMBDA: break;
+  }
+  std::ostringstream msg;
+  msg << "no bit-blasting circuit for kind " << kind;
+  throw Error(msg.str());
+}
+
+}  // namespace vorx::bv

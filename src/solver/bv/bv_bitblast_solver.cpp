@@ -1,0 +1,216 @@
+#include "solver/bv/bv_bitblast_solver.h"
+
+#include <cassert>
+#include <cstdlib>
+
+#include "bv/bitvector.h"
+#include "env/env.h"
+#include "node/node_manager.h"
+#include "node/node_utils.h"
+#include "sat/sat_solver.h"
+#include "solver/solver_state.h"
+
+namespace vorx::bv {
+
+namespace {
+const std::string s_prefix = "solver::bv::bitblast::";
+}
+
+BvBitblastSolver::Statistics::Statistics(util::Statistics& stats)
+    : time_sat(stats.register_statistic<util::TimerStatistic>(
+          s_prefix + "sat::time_solve")),
+      time_bitblast(stats.register_statistic<util::TimerStatistic>(
+          s_prefix + "aig::time_bitblast")),
+      time_encode(stats.register_statistic<util::TimerStatistic>(
+          s_prefix + "cnf::time_encode")),
+      num_aig_ands(stats.register_statistic<uint64_t>(s_prefix + "aig::num_ands")),
+      num_aig_consts(
+          stats.register_statistic<uint64_t>(s_prefix + "aig::num_consts")),
+      num_aig_shared(
+          stats.register_statistic<uint64_t>(s_prefix + "aig::num_shared")),
+      num_cnf_vars(stats.register_statistic<uint64_t>(s_prefix + "cnf::num_vars")),
+      num_cnf_clauses(
+          stats.register_statistic<uint64_t>(s_prefix + "cnf::num_clauses")),
+      num_cnf_literals(
+          stats.register_statistic<uint64_t>(s_prefix + "cnf::num_literals"))
+{
+}
+
+void
+BvBitblastSolver::BitblastSatSolver::add(int64_t lit)
+{
+  assert(std::llabs(lit) <= s_max_literal);
+  d_solver.add(static_cast<int32_t>(lit));
+}
+
+void
+BvBitblastSolver::BitblastSatSolver::add_clause(
+    const std::initializer_list<int64_t>& literals)
+{
+  for (int64_t lit : literals)
+  {
+    add(lit);
+  }
+  d_solver.add(0);
+}
+
+bool
+BvBitblastSolver::BitblastSatSolver::value(int64_t lit)
+{
+  return d_solver.value(static_cast<int32_t>(lit)) == 1;
+}
+
+bool
+BvBitblastSolver::is_encodable(const bitblast::AigNode& bit)
+{
+  // Gates are made after their children, so the root has the largest id of
+  // its cone.
+  return std::llabs(bit.get_id()) <= s_max_literal;
+}
+
+BvBitblastSolver::BvBitblastSolver(Env& env, SolverState& state)
+    : Solver(env, state),
+      d_assertions(state.backtrack_mgr()),
+      d_assumptions(state.backtrack_mgr()),
+      d_stats(env.statistics())
+{
+  d_sat_solver = sat::new_sat_solver(env.options());
+  d_bitblast_sat_solver = std::make_unique<BitblastSatSolver>(*d_sat_solver);
+  d_cnf_encoder = std::make_unique<bitblast::AigCnfEncoder>(*d_bitblast_sat_solver);
+}
+
+BvBitblastSolver::~BvBitblastSolver() = default;
+
+void
+BvBitblastSolver::register_assertion(const Node& assertion,
+                                     bool top_level,
+                                     bool is_lemma)
+{
+  {
+    // Bit-blasted before it is filed, so a filed assertion always has bits.
+    util::Timer timer(d_stats.time_bitblast);
+    d_bitblaster.bitblast(assertion);
+  }
+  if (top_level && (!d_env.options().produce_unsat_cores() || is_lemma))
+  {
+    d_assertions.push_back(assertion);
+  }
+  else
+  {
+    d_assumptions.push_back(assertion);
+  }
+  update_statistics();
+}
+
+const bitblast::AigNode&
+BvBitblastSolver::first_bit(const Node& assertion) const
+{
+  const AigBitblaster::Bits& bits = d_bitblaster.bits(assertion);
+  assert(!bits.empty());
+  return bits[0];
+}
+
+void
+BvBitblastSolver::check_encodable() const
+{
+  for (const auto* assertions : {&d_assertions, &d_assumptions})
+  {
+    for (const Node& assertion : *assertions)
+    {
+      if (!is_encodable(first_bit(assertion)))
+      {
+        d_solver_state.unsupported(
+            "and-inverter graph too large: node ids exceed the 32-bit literals "
+            "of the SAT solver");
+      }
+    }
+  }
+}
+
+Result
+BvBitblastSolver::solve()
+{
+  d_sat_solver->configure_terminator(d_env.terminator());
+  // Nothing is sent before every literal is known to fit.
+  check_encodable();
+  if (!d_assertions.empty())
+  {
+    util::Timer timer(d_stats.time_encode);
+    for (const Node& assertion : d_assertions)
+    {
+      d_cnf_encoder->encode(first_bit(assertion), true);
+    }
+    // Their clauses stay for good: a later pop has nothing to remove.
+    d_assertions.clear();
+  }
+  for (const Node& assumption : d_assumptions)
+  {
+    util::Timer timer(d_stats.time_encode);
+    const bitblast::AigNode& bit = first_bit(assumption);
+    d_cnf_encoder->encode(bit, false);
+    d_sat_solver->assume(static_cast<int32_t>(bit.get_id()));
+  }
+  update_statistics();
+  d_solver_state.print_statistics();
+  util::Timer timer(d_stats.time_sat);
+  d_last_result = d_sat_solver->solve();
+  return d_last_result;
+}
+
+void
+BvBitblastSolver::unsat_core(std::vector<Node>& core) const
+{
+  // The SAT solver answers failed assumptions only after an unsat answer.
+  if (d_last_result != Result::UNSAT)
+  {
+    return;
+  }
+  for (const Node& assumption : d_assumptions)
+  {
+    if (d_sat_solver->failed(static_cast<int32_t>(first_bit(assumption).get_id())))
+    {
+      core.push_back(assumption);
+    }
+  }
+}
+
+Node
+BvBitblastSolver::value(const Node& term)
+{
+  NodeManager& nm = d_env.nm();
+  const AigBitblaster::Bits& bits = d_bitblaster.bits(term);
+  // Without a model the SAT solver has no values to read.
+  if (bits.empty() || d_last_result != Result::SAT)
+  {
+    return node::utils::mk_default_value(nm, term.type());
+  }
+  if (term.type().is_bool())
+  {
+    return nm.mk_value(d_cnf_encoder->value(bits[0]) == 1);
+  }
+  uint64_t size = bits.size();
+  BitVector value = BitVector::mk_zero(size);
+  for (uint64_t k = 0; k < size; ++k)
+  {
+    if (d_cnf_encoder->value(bits[k]) == 1)
+    {
+      value.set_bit(size - 1 - k, true);
+    }
+  }
+  return nm.mk_value(value);
+}
+
+void
+BvBitblastSolver::update_statistics()
+{
+  const auto& aig = d_bitblaster.aig_manager().statistics();
+  d_stats.num_aig_ands   = aig.num_ands;
+  d_stats.num_aig_consts = aig.num_consts;
+  d_stats.num_aig_shared = aig.num_shared;
+  const auto& cnf = d_cnf_encoder->statistics();
+  d_stats.num_cnf_vars     = cnf.num_vars;
+  d_stats.num_cnf_clauses  = cnf.num_clauses;
+  d_stats.num_cnf_literals = cnf.num_literals;
+}
+
+}  // namespace vorx::bv

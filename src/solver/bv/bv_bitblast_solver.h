@@ -1,0 +1,93 @@
+// Eager bit-blasting: assertions are bit-blasted when registered, encoded
+// to CNF at the next solve, and decided by the incremental SAT solver.
+// Permanent assertions become clauses; all others are assumed, so pop needs
+// no clause removal and failed assumptions give the unsat core.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "backtrack/vector.h"
+#include "bitblast/aig_cnf_encoder.h"
+#include "bitblast/sat_interface.h"
+#include "solver/bv/aig_bitblaster.h"
+#include "solver/bv/bv_solver_interface.h"
+#include "solver/solver.h"
+#include "util/statistics.h"
+
+namespace vorx {
+
+namespace sat {
+class SatSolver;
+}
+
+namespace bv {
+
+class BvBitblastSolver : public Solver, public BvSolverInterface
+{
+ public:
+  /** The largest id that fits a 32-bit SAT literal. */
+  static constexpr int64_t s_max_literal = INT32_MAX;
+  /** Whether the cone of `bit` can be sent to the SAT solver. */
+  static bool is_encodable(const bitblast::AigNode& bit);
+
+  BvBitblastSolver(Env& env, SolverState& state);
+  ~BvBitblastSolver() override;
+
+  Node value(const Node& term) override;
+  Result solve() override;
+  void register_assertion(const Node& assertion,
+                          bool top_level,
+                          bool is_lemma) override;
+  void unsat_core(std::vector<Node>& core) const override;
+
+  /** Copies the graph's and the encoder's counters into the statistics. */
+  void update_statistics();
+
+  AigBitblaster& bitblaster() { return d_bitblaster; }
+
+  /** The clause sink of the encoder, over the SAT back end. */
+  class BitblastSatSolver : public bitblast::SatInterface
+  {
+   public:
+    explicit BitblastSatSolver(sat::SatSolver& solver) : d_solver(solver) {}
+    void add(int64_t lit) override;
+    void add_clause(const std::initializer_list<int64_t>& literals) override;
+    bool value(int64_t lit) override;
+
+   private:
+    sat::SatSolver& d_solver;
+  };
+
+ private:
+  /** Raises Unsupported when a bit to be encoded exceeds the literal range. */
+  void check_encodable() const;
+  /** The literal of an assertion's bit. */
+  const bitblast::AigNode& first_bit(const Node& assertion) const;
+
+  backtrack::vector<Node> d_assertions;
+  backtrack::vector<Node> d_assumptions;
+  AigBitblaster d_bitblaster;
+  std::unique_ptr<bitblast::AigCnfEncoder> d_cnf_encoder;
+  std::unique_ptr<sat::SatSolver> d_sat_solver;
+  std::unique_ptr<BitblastSatSolver> d_bitblast_sat_solver;
+  Result d_last_result = Result::UNKNOWN;
+
+  struct Statistics
+  {
+    explicit Statistics(util::Statistics& stats);
+    util::TimerStatistic& time_sat;
+    util::TimerStatistic& time_bitblast;
+    util::TimerStatistic& time_encode;
+    uint64_t& num_aig_ands;
+    uint64_t& num_aig_consts;
+    uint64_t& num_aig_shared;
+    uint64_t& num_cnf_vars;
+    uint64_t& num_cnf_clauses;
+    uint64_t& num_cnf_literals;
+  } d_stats;
+};
+
+}  // namespace bv
+}  // namespace vorx

@@ -1,0 +1,105 @@
+#include "solver/bv/bv_solver.h"
+
+#include "env/env.h"
+#include "node/kind.h"
+
+namespace vorx::bv {
+
+using node::Kind;
+
+bool
+BvSolver::is_leaf(const Node& term)
+{
+  switch (term.kind())
+  {
+    case Kind::CONSTANT:
+    case Kind::VALUE:
+    case Kind::FORALL:
+    case Kind::EXISTS:
+    case Kind::APPLY:
+    case Kind::SELECT:
+    case Kind::FP_EQUAL:
+    case Kind::FP_IS_INF:
+    case Kind::FP_IS_NAN:
+    case Kind::FP_IS_NEG:
+    case Kind::FP_IS_NORMAL:
+    case Kind::FP_IS_POS:
+    case Kind::FP_IS_SUBNORMAL:
+    case Kind::FP_IS_ZERO:
+    case Kind::FP_LEQ:
+    case Kind::FP_LT:
+    case Kind::FP_TO_SBV:
+    case Kind::FP_TO_UBV: return true;
+    case Kind::EQUAL:
+    {
+      const Type& type = term[0].type();
+      return !type.is_bool() && !type.is_bv();
+    }
+    default: return false;
+  }
+}
+
+BvSolver::Statistics::Statistics(util::Statistics& stats)
+    : num_checks(stats.register_statistic<uint64_t>("solver::bv::num_checks")),
+      num_assertions(
+          stats.register_statistic<uint64_t>("solver::bv::num_assertions")),
+      time_check(stats.register_statistic<util::TimerStatistic>(
+          "solver::bv::time_check"))
+{
+}
+
+BvSolver::BvSolver(Env& env, SolverState& state)
+    : Solver(env, state),
+      d_bitblast_solver(env, state),
+      d_cur_solver(env.options().bv_solver()),
+      d_mode(env.options().bv_solver()),
+      d_stats(env.statistics())
+{
+  if (d_mode != option::BvSolver::BITBLAST)
+  {
+    // Local search is not built yet; bit-blasting decides in every mode.
+    d_logger.warn() << "bv-solver mode '"
+                    << env.options().get<std::string>(option::Option::BV_SOLVER)
+                    << "' not available yet, using bitblast";
+    d_cur_solver = option::BvSolver::BITBLAST;
+  }
+}
+
+BvSolver::~BvSolver() = default;
+
+void
+BvSolver::register_assertion(const Node& assertion,
+                             bool top_level,
+                             bool is_lemma)
+{
+  ++d_stats.num_assertions;
+  d_bitblast_solver.register_assertion(assertion, top_level, is_lemma);
+}
+
+Result
+BvSolver::solve()
+{
+  util::Timer timer(d_stats.time_check);
+  if (d_env.terminate())
+  {
+    return Result::UNKNOWN;
+  }
+  ++d_stats.num_checks;
+  reset_cached_values();
+  d_last_result = d_bitblast_solver.solve();
+  return d_last_result;
+}
+
+Node
+BvSolver::value(const Node& term)
+{
+  return d_bitblast_solver.value(term);
+}
+
+void
+BvSolver::unsat_core(std::vector<Node>& core) const
+{
+  d_bitblast_solver.unsat_core(core);
+}
+
+}  // namespace vorx::bv

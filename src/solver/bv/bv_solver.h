@@ -1,0 +1,52 @@
+// The bit-vector theory solver that the engine drives: takes every Boolean
+// and bit-vector assertion and lemma, decides them, and answers values and
+// unsat cores. Local search is not available yet: every mode of option
+// bv-solver bit-blasts.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "option/option.h"
+#include "solver/bv/bv_bitblast_solver.h"
+#include "solver/bv/bv_solver_interface.h"
+#include "solver/solver.h"
+#include "util/statistics.h"
+
+namespace vorx::bv {
+
+class BvSolver : public Solver, public BvSolverInterface
+{
+ public:
+  /** Whether the bit-vector layer treats `term` as an opaque leaf. */
+  static bool is_leaf(const Node& term);
+
+  BvSolver(Env& env, SolverState& state);
+  ~BvSolver() override;
+
+  Node value(const Node& term) override;
+  void register_assertion(const Node& assertion,
+                          bool top_level,
+                          bool is_lemma) override;
+  Result solve() override;
+  void unsat_core(std::vector<Node>& core) const override;
+
+  BvBitblastSolver& bitblast_solver() { return d_bitblast_solver; }
+
+ private:
+  Result d_last_result = Result::UNKNOWN;
+  BvBitblastSolver d_bitblast_solver;
+  /** The engine that answered last. */
+  option::BvSolver d_cur_solver;
+  option::BvSolver d_mode;
+
+  struct Statistics
+  {
+    explicit Statistics(util::Statistics& stats);
+    uint64_t& num_checks;
+    uint64_t& num_assertions;
+    util::TimerStatistic& time_check;
+  } d_stats;
+};
+
+}  // namespace vorx::bv

@@ -1,0 +1,60 @@
+// A solving setup of one environment, a minimal engine and its bit-vector
+// solver, rebuilt with other options on request.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "bv/bitvector.h"
+#include "env/env.h"
+#include "node/node_manager.h"
+#include "option/options.h"
+#include "solver/bv/bv_solver.h"
+#include "solver/solver_engine.h"
+
+namespace vorx::test {
+
+class BvSolverTest : public ::testing::Test
+{
+ protected:
+  BvSolverTest() { reset(option::Options()); }
+
+  void reset(const option::Options& options)
+  {
+    d_engine.reset();
+    d_env = std::make_unique<Env>(d_nm, options);
+    d_engine = std::make_unique<SolverEngine>(*d_env);
+  }
+
+  bv::BvSolver& bv() { return d_engine->bv_solver(); }
+  backtrack::BacktrackManager& bt() { return *d_engine->backtrack_mgr(); }
+  uint64_t stat(const std::string& name)
+  {
+    return d_env->statistics().register_statistic<uint64_t>(name);
+  }
+
+  Node bv_const(uint64_t width) { return d_nm.mk_const(d_nm.mk_bv_type(width)); }
+  Node bool_const() { return d_nm.mk_const(d_nm.mk_bool_type()); }
+  Node bv_value(uint64_t width, uint64_t v)
+  {
+    return d_nm.mk_value(BitVector::from_ui(width, v));
+  }
+  Node mk(node::Kind kind, std::initializer_list<Node> children)
+  {
+    return d_nm.mk_node(kind, children);
+  }
+  Node eq(const Node& a, const Node& b) { return mk(node::Kind::EQUAL, {a, b}); }
+  Node lnot(const Node& a) { return mk(node::Kind::NOT, {a}); }
+
+  /** A permanent assertion (top level, no push). */
+  void assert_permanent(const Node& a) { bv().register_assertion(a, true, false); }
+  /** An assertion on the current pushed level. */
+  void assert_scoped(const Node& a) { bv().register_assertion(a, false, false); }
+
+  NodeManager d_nm;
+  std::unique_ptr<Env> d_env;
+  std::unique_ptr<SolverEngine> d_engine;
+};
+
+}  // namespace vorx::test
