@@ -1,7 +1,7 @@
 // The full sweep of the floating-point template entry points against the
 // exact reference, format by format (exponent 2 to 5, significand 2 to 14),
 // followed by the throughput of a few Float32 operations.
-//   bench_fp_sweep [binary-samples]
+//   bench_fp_sweep [binary-samples, 0 for the throughput only]
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -28,16 +28,19 @@ struct SymFpuTraits;
 }
 
 /**
- * A value held as an unpacked float (flags, sign, exponent, significand).
- * Operations refused in a format (see fp::SymFpuOps) throw
- * vorx::Unsupported. Operations that make formats from widths take their
- * sorts from the thread's current node manager (fp::SymFpuNM) if one is
- * installed.
+ * A value held as an unpacked float (flags, sign, exponent, significand),
+ * computed through fp::SymFpuOps. Operations that make formats from widths
+ * take their sorts from the thread's current node manager (fp::SymFpuNM) if
+ * one is installed.
  */
 class FloatingPoint
 {
  public:
   using UnpackedFloat = symfpu::unpackedFloat<fp::SymFpuTraits>;
+
+  /** The weights of the flags and fields in hash(). */
+  static constexpr uint32_t s_hash_primes[] = {333444569u, 111130391u, 22237357u,
+                                               33355519u,  456790003u, 76891121u};
 
   static FloatingPoint fpzero(const Type& type, bool sign);
   static FloatingPoint fpinf(const Type& type, bool sign);
@@ -127,10 +130,6 @@ class FloatingPoint
 
   std::unique_ptr<FloatingPointTypeInfo> d_size;
   std::unique_ptr<UnpackedFloat> d_uf;
-
- public:
-  static constexpr uint32_t s_hash_primes[] = {333444569u, 111130391u, 22237357u,
-                                               33355519u,  456790003u, 76891121u};
 };
 
 std::ostream& operator<<(std::ostream& out, const FloatingPoint& fp);

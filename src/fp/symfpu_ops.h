@@ -2,14 +2,13 @@
 // templates, generic over the traits bundle (concrete values and the
 // word-blaster alike). Where the installed templates build operations of
 // impossible width or wrong values, these route the computation through an
-// exact intermediate format and the templates' own rounder, or refuse it.
+// exact intermediate format and the templates' own rounder.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "solver/unsupported.h"
 #include "symfpu/core/add.h"
 #include "symfpu/core/classify.h"
 #include "symfpu/core/compare.h"
@@ -27,9 +26,9 @@ namespace vorx::fp {
 
 /**
  * Every operation takes the format of its operands and returns a value of
- * that format (conversions: of the target format). Throws vorx::Unsupported
- * for the formats where no exact route exists. Calls are qualified
- * throughout: argument-dependent lookup would also find the templates.
+ * that format (conversions: of the target format), bit-exact for every
+ * format and rounding mode. Calls are qualified throughout:
+ * argument-dependent lookup would also find the templates.
  */
 template <class t>
 class SymFpuOps
@@ -74,7 +73,11 @@ class SymFpuOps
 
   static uf add(const fpt& f, const rm& r, const uf& a, const uf& b, const prop& is_add)
   {
-    require(f, "fp.add");
+    if (is_tiny(f))
+    {
+      fpt h(host());
+      return from_host(f, r, add(h, r, to_host(f, a), to_host(f, b), is_add));
+    }
     if (add_fits(f.exponentWidth(), f.significandWidth()))
     {
       return symfpu::add<t>(f, r, a, b, is_add);
@@ -94,13 +97,21 @@ class SymFpuOps
 
   static uf multiply(const fpt& f, const rm& r, const uf& a, const uf& b)
   {
-    require(f, "fp.mul");
+    if (is_tiny(f))
+    {
+      fpt h(host());
+      return from_host(f, r, multiply(h, r, to_host(f, a), to_host(f, b)));
+    }
     return symfpu::multiply<t>(f, r, a, b);
   }
 
   static uf divide(const fpt& f, const rm& r, const uf& a, const uf& b)
   {
-    require(f, "fp.div");
+    if (is_tiny(f))
+    {
+      fpt h(host());
+      return from_host(f, r, divide(h, r, to_host(f, a), to_host(f, b)));
+    }
     if (add_fits(f.exponentWidth(), f.significandWidth()))
     {
       return symfpu::divide<t>(f, r, a, b);
@@ -113,7 +124,11 @@ class SymFpuOps
 
   static uf fma(const fpt& f, const rm& r, const uf& a, const uf& b, const uf& c)
   {
-    require(f, "fp.fma");
+    if (is_tiny(f))
+    {
+      fpt h(host());
+      return from_host(f, r, fma(h, r, to_host(f, a), to_host(f, b), to_host(f, c)));
+    }
     if (fma_fits(f.exponentWidth(), f.significandWidth()))
     {
       return symfpu::fma<t>(f, r, a, b, c);
@@ -141,7 +156,7 @@ class SymFpuOps
 
   static uf sqrt(const fpt& f, const rm& r, const uf& x)
   {
-    require(f, "fp.sqrt");
+    if (is_tiny(f)) return from_host(f, r, sqrt(host(), r, to_host(f, x)));
     if (sqrt_stays_normal(f)) return symfpu::sqrt<t>(f, r, x);
     // The root of a subnormal can be subnormal: the full rounder, which
     // needs no promise about the range.
@@ -152,7 +167,7 @@ class SymFpuOps
 
   static uf round_to_integral(const fpt& f, const rm& r, const uf& x)
   {
-    require(f, "fp.roundToIntegral");
+    if (is_tiny(f)) return from_host(f, r, round_to_integral(host(), r, to_host(f, x)));
     bwt s = f.significandWidth();
     if (uf::exponentWidth(f) != s && max_normal(f) + 1 >= int64_t{s})
     {
@@ -172,7 +187,10 @@ class SymFpuOps
 
   static uf remainder(const fpt& f, const uf& a, const uf& b)
   {
-    require(f, "fp.rem");
+    if (is_tiny(f))
+    {
+      return from_host(f, t::RNE(), remainder(host(), to_host(f, a), to_host(f, b)));
+    }
     if (add_fits(f.exponentWidth(), f.significandWidth()))
     {
       return symfpu::remainder<t>(f, a, b);
@@ -259,23 +277,28 @@ class SymFpuOps
     return symfpu::ITE(fits, a.extract(0, 0), undef);
   }
 
-  /** The message of a refused operation. */
-  static std::string unsupported_msg(const std::string& op, const fpt& f)
-  {
-    return "floating-point operation " + op + " not supported in format (" +
-           std::to_string(f.exponentWidth()) + ", " + std::to_string(f.significandWidth()) + ")";
-  }
-
  private:
   /** (2, 3): the normalising shift of the templates overflows its unpacked
    * exponent, so subnormals go wrong in every operation. */
   static bool is_tiny(const fpt& f) { return f.exponentWidth() == 2 && f.significandWidth() == 3; }
 
-  /** Throws Unsupported for the format in which no arithmetic is exact;
-   * its conversions and its bits pass through the exact routes above. */
-  static void require(const fpt& f, const char* op)
+  /**
+   * The arithmetic of (2, 3) runs in Float16, which holds its values, and
+   * rounds once more into it. Sums, products, fused sums, remainders and
+   * integers are exact there, so only the last rounding counts; quotients
+   * and roots get 11 bits, at least twice the precision plus two, where
+   * rounding twice gives the same result as rounding once.
+   */
+  static fpt host() { return fpt(5, 11); }
+
+  static uf to_host(const fpt& f, const uf& x)
   {
-    if (is_tiny(f)) throw Unsupported(unsupported_msg(op, f));
+    return convert_float_to_float(f, host(), t::RNE(), x);
+  }
+
+  static uf from_host(const fpt& f, const rm& r, const uf& x)
+  {
+    return convert_float_to_float(host(), f, r, x);
   }
 
   static bwt unpacked_width(bwt e, bwt s) { return uf::exponentWidth(fpt(e, s)); }

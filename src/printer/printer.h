@@ -1,7 +1,8 @@
 // The SMT-LIB v2 printer of sorts, terms and whole assertion stacks.
 // printer_sort.cpp holds sorts; printer.cpp the top level, symbols and values;
 // printer_letify.cpp the let-binding; printer_term.cpp the term printer;
-// printer_formula.cpp the scripts of print_formula.
+// printer_formula.cpp the scripts of print_formula; print_job.h how the
+// let-binding and the term printer take turns without recursion.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +44,10 @@ class Printer
 
   /**
    * Writes a script that declares, defines and asserts the view's
-   * assertions, with a push line for every rise of level.
+   * assertions, with a push line for every rise of level. The logic covers
+   * every theory of the formula; uninterpreted sorts are declared; of
+   * distinct constants that share a symbol all but the first are declared
+   * and written under generated names. The stream's depth word is ignored.
    */
   static void print_formula(std::ostream& out,
                             const backtrack::AssertionView& view);
@@ -95,7 +99,7 @@ class Printer
                     uint64_t max_depth,
                     bool no_lets);
 
- /** The leaf text of a value node in the given bit-vector format. */
+  /** The leaf text of a value node in the given bit-vector format. */
   static void print_value(std::ostream& out, const Node& node, uint8_t format);
   /** Reads the bit-vector format word; 0 means binary. */
   static uint8_t bv_format(std::ostream& out);

@@ -3,6 +3,7 @@
 #include "printer/printer.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include <utility>
 
 #include "node/node.h"
+#include "printer/print_job.h"
 #include "printer/symbol.h"
 
 namespace vorx {
@@ -114,7 +116,114 @@ shared_terms(const Node& root, const Printer::NameMap& defs, uint64_t max_depth)
   return result;
 }
 
+/**
+ * Let-binding of one term: binds each shared term in turn, then prints the
+ * term itself and closes the lets, restoring the names they shadowed.
+ */
+class LetifyTask : public printer::PrintTask
+{
+ public:
+  explicit LetifyTask(const Node& root) : d_root(root) {}
+  bool resume(printer::PrintJob& job) override;
+
+ private:
+  void bind_printed(printer::PrintJob& job);
+  void close(printer::PrintJob& job);
+
+  enum class Phase
+  {
+    START,
+    BINDING,
+    ROOT,
+  };
+  const Node& d_root;
+  Phase d_phase = Phase::START;
+  SharedTerms d_found;
+  /** The shared terms bound so far. */
+  size_t d_bound = 0;
+  /** The name of the shared term being printed. */
+  std::string d_name;
+  std::vector<std::optional<std::string>> d_shadowed;
+};
+
+bool
+LetifyTask::resume(printer::PrintJob& job)
+{
+  switch (d_phase)
+  {
+    case Phase::START:
+      if (job.d_no_lets)
+      {
+        d_phase = Phase::ROOT;
+        job.push_print(d_root);
+        return false;
+      }
+      d_found = shared_terms(d_root, job.d_defs, job.d_max_depth);
+      d_shadowed.reserve(d_found.terms.size());
+      d_phase = Phase::BINDING;
+      break;
+    case Phase::BINDING: bind_printed(job); break;
+    case Phase::ROOT: close(job); return true;
+  }
+  if (d_bound < d_found.terms.size())
+  {
+    do
+    {
+      d_name = std::string(s_let_prefix) + std::to_string(job.d_let_count++);
+    } while (d_found.taken.count(d_name) > 0);
+    job.d_out << "(let ((" << d_name << " ";
+    job.push_print(*d_found.terms[d_bound]);
+    return false;
+  }
+  d_phase = Phase::ROOT;
+  job.push_print(d_root);
+  return false;
+}
+
+// Names bound here shadow outer ones only within this term.
+void
+LetifyTask::bind_printed(printer::PrintJob& job)
+{
+  job.d_out << ")) ";
+  const Node& term = *d_found.terms[d_bound++];
+  auto [it, inserted] = job.d_lets.try_emplace(term, d_name);
+  if (inserted)
+  {
+    d_shadowed.emplace_back(std::nullopt);
+    return;
+  }
+  d_shadowed.emplace_back(std::exchange(it->second, std::move(d_name)));
+}
+
+void
+LetifyTask::close(printer::PrintJob& job)
+{
+  for (size_t i = d_bound; i-- > 0;)
+  {
+    job.d_out << ")";
+    const Node& term = *d_found.terms[i];
+    if (d_shadowed[i])
+    {
+      job.d_lets.find(term)->second = std::move(*d_shadowed[i]);
+    }
+    else
+    {
+      job.d_lets.erase(term);
+    }
+  }
+}
+
 }  // namespace
+
+namespace printer {
+
+std::unique_ptr<PrintTask>
+make_letify_task(const Node& node)
+{
+  return std::make_unique<LetifyTask>(node);
+}
+
+}  // namespace printer
 
 void
 Printer::letify(std::ostream& out,
@@ -125,50 +234,9 @@ Printer::letify(std::ostream& out,
                 bool no_lets,
                 uint64_t& let_count)
 {
-  if (no_lets)
-  {
-    print(out, node, defs, lets, max_depth, true, let_count);
-    return;
-  }
-  const SharedTerms found = shared_terms(node, defs, max_depth);
-  const std::vector<const Node*>& shared = found.terms;
-  // Names bound here shadow outer ones only within this term.
-  std::vector<std::pair<const Node*, std::optional<std::string>>> shadowed;
-  shadowed.reserve(shared.size());
-  for (const Node* term : shared)
-  {
-    std::string name;
-    do
-    {
-      name = std::string(s_let_prefix) + std::to_string(let_count++);
-    } while (found.taken.count(name) > 0);
-    out << "(let ((" << name << " ";
-    print(out, *term, defs, lets, max_depth, false, let_count);
-    out << ")) ";
-    auto [it, inserted] = lets.try_emplace(*term, name);
-    if (inserted)
-    {
-      shadowed.emplace_back(term, std::nullopt);
-    }
-    else
-    {
-      shadowed.emplace_back(term, std::exchange(it->second, std::move(name)));
-    }
-  }
-  print(out, node, defs, lets, max_depth, false, let_count);
-  for (size_t i = shared.size(); i-- > 0;)
-  {
-    out << ")";
-    auto& [term, previous] = shadowed[i];
-    if (previous)
-    {
-      lets.find(*term)->second = std::move(*previous);
-    }
-    else
-    {
-      lets.erase(*term);
-    }
-  }
+  printer::PrintJob job(out, defs, lets, max_depth, no_lets, let_count);
+  job.push_letify(node);
+  job.run();
 }
 
 void

@@ -1,11 +1,15 @@
 // The term printer: one explicit stack over the term, names from the let and
-// definition maps, cut-off at the maximum depth.
+// definition maps, cut-off at the maximum depth. At a binder it hands the
+// body to the let-binding task and resumes after it.
 #include "printer/printer.h"
 
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "node/node.h"
 #include "printer/opening_form.h"
+#include "printer/print_job.h"
 
 namespace vorx {
 
@@ -17,28 +21,13 @@ smt2_name(node::Kind kind)
   return node::s_info[kind].smt2_name;
 }
 
-/** State of one run of the term printer. */
-class TermPrinter
+/** The term printer over one term, resumable around binder bodies. */
+class TermPrinter : public printer::PrintTask
 {
  public:
-  TermPrinter(std::ostream& out,
-              Printer::NameMap& defs,
-              Printer::NameMap& lets,
-              uint64_t max_depth,
-              bool no_lets,
-              uint64_t& let_count,
-              uint8_t bv_format)
-      : d_out(out),
-        d_defs(defs),
-        d_lets(lets),
-        d_max_depth(max_depth),
-        d_no_lets(no_lets),
-        d_let_count(let_count),
-        d_bv_format(bv_format)
-  {
-  }
+  explicit TermPrinter(const Node& root) { d_stack.push_back({&root, 0}); }
 
-  void run(const Node& root);
+  bool resume(printer::PrintJob& job) override;
 
  private:
   struct Entry
@@ -50,26 +39,24 @@ class TermPrinter
   /** Subterms at the maximum depth or deeper are cut (never with depth 0). */
   bool is_cut(uint64_t depth) const
   {
-    return d_max_depth != 0 && depth > d_max_depth - 1;
+    return d_job->d_max_depth != 0 && depth > d_job->d_max_depth - 1;
   }
   /** The name the node is printed by here, or null. */
   const std::string* name_of(const Node& node) const;
   /** Writes the node as a leaf if it is one here; false otherwise. */
   bool write_leaf(const Node& node, uint64_t depth);
-  /** Writes the opening of the node and schedules its children. */
-  void open(const Entry& entry);
+  /**
+   * Writes the opening of the node and schedules its children; false when
+   * it scheduled the let-binding of a binder body instead.
+   */
+  bool open(const Entry& entry);
   void write_blank()
   {
-    if (d_blank) d_out << " ";
+    if (d_blank) d_job->d_out << " ";
   }
 
-  std::ostream& d_out;
-  Printer::NameMap& d_defs;
-  Printer::NameMap& d_lets;
-  uint64_t d_max_depth;
-  bool d_no_lets;
-  uint64_t& d_let_count;
-  uint8_t d_bv_format;
+  /** The job being run, set on each resume. */
+  printer::PrintJob* d_job = nullptr;
 
   std::vector<Entry> d_stack;
   /** Node id to done flag (false while its children are being written). */
@@ -87,13 +74,13 @@ const std::string*
 TermPrinter::name_of(const Node& node) const
 {
   if (d_repeat_base != 0) return nullptr;
-  if (!d_no_lets)
+  if (!d_job->d_no_lets)
   {
-    auto it = d_lets.find(node);
-    if (it != d_lets.end()) return &it->second;
+    auto it = d_job->d_lets.find(node);
+    if (it != d_job->d_lets.end()) return &it->second;
   }
-  auto it = d_defs.find(node);
-  return it == d_defs.end() ? nullptr : &it->second;
+  auto it = d_job->d_defs.find(node);
+  return it == d_job->d_defs.end() ? nullptr : &it->second;
 }
 
 bool
@@ -103,38 +90,38 @@ TermPrinter::write_leaf(const Node& node, uint64_t depth)
   {
     // Never part of a term; shown as in other value texts of nothing.
     write_blank();
-    d_out << "(nil)";
+    d_job->d_out << "(nil)";
     d_blank = true;
     return true;
   }
   if (node.is_value())
   {
     write_blank();
-    Printer::print_value(d_out, node, d_bv_format);
+    Printer::print_value(d_job->d_out, node, d_job->d_bv_format);
   }
   else if (node.is_const() || node.is_variable())
   {
     write_blank();
     // A constant renamed by print_formula keeps its new name everywhere.
-    auto renamed = node.is_const() ? d_defs.find(node) : d_defs.end();
-    if (renamed != d_defs.end())
+    auto renamed = node.is_const() ? d_job->d_defs.find(node) : d_job->d_defs.end();
+    if (renamed != d_job->d_defs.end())
     {
-      d_out << renamed->second;
+      d_job->d_out << renamed->second;
     }
     else
     {
-      Printer::print_symbol(d_out, node);
+      Printer::print_symbol(d_job->d_out, node);
     }
   }
   else if (is_cut(depth))
   {
     write_blank();
-    d_out << "@t" << node.id();
+    d_job->d_out << "@t" << node.id();
   }
   else if (const std::string* name = name_of(node))
   {
     write_blank();
-    d_out << *name;
+    d_job->d_out << *name;
   }
   else
   {
@@ -144,7 +131,7 @@ TermPrinter::write_leaf(const Node& node, uint64_t depth)
   return true;
 }
 
-void
+bool
 TermPrinter::open(const Entry& entry)
 {
   const Node& node = *entry.node;
@@ -154,50 +141,45 @@ TermPrinter::open(const Entry& entry)
   switch (printer::opening_form(kind))
   {
     case printer::OpeningForm::LEAF: break;
-    case printer::OpeningForm::PLAIN: d_out << "(" << smt2_name(kind); break;
+    case printer::OpeningForm::PLAIN: d_job->d_out << "(" << smt2_name(kind); break;
     case printer::OpeningForm::INDEXED:
-      d_out << "((_ " << smt2_name(kind);
+      d_job->d_out << "((_ " << smt2_name(kind);
       for (size_t i = 0, n = node.num_indices(); i < n; ++i)
       {
-        d_out << " " << node.index(i);
+        d_job->d_out << " " << node.index(i);
       }
-      d_out << ")";
+      d_job->d_out << ")";
       break;
     case printer::OpeningForm::CONST_ARRAY:
-      d_out << "((as const ";
-      Printer::print(d_out, node.type());
-      d_out << ")";
+      d_job->d_out << "((as const ";
+      Printer::print(d_job->d_out, node.type());
+      d_job->d_out << ")";
       break;
     case printer::OpeningForm::APPLY:
-      d_out << "(";
+      d_job->d_out << "(";
       d_blank = false;
       break;
     case printer::OpeningForm::BINDER:
-      d_out << "(" << smt2_name(kind) << " ((";
-      Printer::print_symbol(d_out, node[0]);
-      d_out << " ";
-      Printer::print(d_out, node[0].type());
-      d_out << ")) ";
-      // Bodies are let-bound on their own: once per binder, recursively.
-      Printer::letify(d_out,
-                      node[1],
-                      d_defs,
-                      d_lets,
-                      d_max_depth,
-                      d_no_lets,
-                      d_let_count);
-      return;
+      d_job->d_out << "(" << smt2_name(kind) << " ((";
+      Printer::print_symbol(d_job->d_out, node[0]);
+      d_job->d_out << " ";
+      Printer::print(d_job->d_out, node[0].type());
+      d_job->d_out << ")) ";
+      // The body is let-bound on its own; this node closes after it.
+      d_job->push_letify(node[1]);
+      return false;
   }
   for (size_t i = node.num_children(); i-- > 0;)
   {
     d_stack.push_back({&node[i], entry.depth + 1});
   }
+  return true;
 }
 
-void
-TermPrinter::run(const Node& root)
+bool
+TermPrinter::resume(printer::PrintJob& job)
 {
-  d_stack.push_back({&root, 0});
+  d_job = &job;
   while (!d_stack.empty())
   {
     const Entry entry = d_stack.back();
@@ -212,22 +194,33 @@ TermPrinter::run(const Node& root)
     if (!first && !it->second)
     {
       // All children written.
-      d_out << ")";
+      d_job->d_out << ")";
       it->second = true;
       d_stack.pop_back();
       if (d_repeat_base == d_stack.size() + 1) d_repeat_base = 0;
       continue;
     }
-    if (!first && d_no_lets && d_repeat_base == 0)
+    if (!first && d_job->d_no_lets && d_repeat_base == 0)
     {
       d_repeat_base = d_stack.size();
     }
     it->second = false;
-    open(entry);
+    if (!open(entry)) return false;
   }
+  return true;
 }
 
 }  // namespace
+
+namespace printer {
+
+std::unique_ptr<PrintTask>
+make_term_task(const Node& node)
+{
+  return std::make_unique<TermPrinter>(node);
+}
+
+}  // namespace printer
 
 void
 Printer::print(std::ostream& out,
@@ -238,8 +231,9 @@ Printer::print(std::ostream& out,
                bool no_lets,
                uint64_t& let_count)
 {
-  TermPrinter(out, defs, lets, max_depth, no_lets, let_count, bv_format(out))
-      .run(node);
+  printer::PrintJob job(out, defs, lets, max_depth, no_lets, let_count);
+  job.push_print(node);
+  job.run();
 }
 
 void

@@ -2,7 +2,36 @@
 
 #include <cadical.hpp>
 
+#include <climits>
+#include <string>
+
+#include "util/error.h"
+
 namespace vorx::sat {
+
+namespace {
+
+// CaDiCaL ends the process on a call outside the states it allows, so misuse
+// is refused here with an error the caller can handle.
+void require(const CaDiCaL::Solver& solver, int states, const char* op)
+{
+  if ((solver.state() & states) == 0)
+  {
+    throw Error(std::string("SAT solver: '") + op
+                + "' called in a state that does not allow it");
+  }
+}
+
+void require_lit(int32_t lit, const char* op)
+{
+  if (lit == 0 || lit == INT_MIN)
+  {
+    throw Error(std::string("SAT solver: invalid literal ")
+                + std::to_string(lit) + " given to '" + op + "'");
+  }
+}
+
+}  // namespace
 
 Cadical::Cadical() : d_solver(std::make_unique<CaDiCaL::Solver>())
 {
@@ -21,22 +50,45 @@ Cadical::~Cadical()
   d_solver.reset();
 }
 
-void Cadical::add(int32_t lit) { d_solver->add(lit); }
+void Cadical::add(int32_t lit)
+{
+  if (lit == INT_MIN) require_lit(lit, "add");
+  require(*d_solver, CaDiCaL::VALID, "add");
+  d_solver->add(lit);
+}
 
-void Cadical::assume(int32_t lit) { d_solver->assume(lit); }
+void Cadical::assume(int32_t lit)
+{
+  require_lit(lit, "assume");
+  require(*d_solver, CaDiCaL::READY, "assume");
+  d_solver->assume(lit);
+}
 
 int32_t Cadical::value(int32_t lit)
 {
+  require_lit(lit, "value");
+  require(*d_solver, CaDiCaL::SATISFIED, "value");
   int val = d_solver->val(lit);
   return val > 0 ? 1 : (val < 0 ? -1 : 0);
 }
 
-bool Cadical::failed(int32_t lit) { return d_solver->failed(lit); }
+bool Cadical::failed(int32_t lit)
+{
+  require_lit(lit, "failed");
+  require(*d_solver, CaDiCaL::UNSATISFIED, "failed");
+  return d_solver->failed(lit);
+}
 
-int32_t Cadical::fixed(int32_t lit) { return d_solver->fixed(lit); }
+int32_t Cadical::fixed(int32_t lit)
+{
+  require_lit(lit, "fixed");
+  require(*d_solver, CaDiCaL::VALID, "fixed");
+  return d_solver->fixed(lit);
+}
 
 Result Cadical::solve()
 {
+  require(*d_solver, CaDiCaL::READY, "solve");
   switch (d_solver->solve())
   {
     case 10: return Result::SAT;

@@ -12,6 +12,8 @@
 
 #include "parser/smt2/lexer.h"
 #include "parser/smt2/token.h"
+#include "vorlanix/sort.h"
+#include "vorlanix/term.h"
 
 namespace vorx::parser::smt2 {
 
@@ -35,6 +37,10 @@ class SymbolTable
     uint64_t d_level;
     /** Where the symbol was defined; line 0 while it is not. */
     Lexer::Coordinate d_coo{0, 0};
+    /** The bound term (constant, function, variable, definition, let). */
+    vorlanix::Term d_term;
+    /** The bound sort (declare-sort, define-sort). */
+    vorlanix::Sort d_sort;
     std::unique_ptr<Node> d_next;
   };
 

@@ -57,11 +57,14 @@ TEST_F(FpValueTest, Predicates)
                          d_tm.mk_fp_nan(d_fp32)};
   for (size_t v = 0; v < 5; ++v)
   {
-    EXPECT_TRUE(values[v].is_value());
-    EXPECT_FALSE(values[v].is_bv_value_zero());
+    const Term& value = values[v];
+    EXPECT_TRUE(value.is_value());
+    EXPECT_FALSE(value.is_bv_value_zero());
     for (size_t p = 0; p < 5; ++p)
     {
-      EXPECT_EQ((values[v].*preds[p])(), v == p) << v << " " << p;
+      Pred pred = preds[p];
+      bool got  = (value.*pred)();
+      EXPECT_EQ(got, v == p) << v << " " << p;
     }
   }
   EXPECT_FALSE(d_f.is_fp_value_nan());

@@ -212,6 +212,38 @@ TEST_F(TermManagerTest, ValueTexts)
 
 }
 
+TEST_F(TermManagerTest, PrintingFollowsManipulators)
+{
+  Term v = d_tm.mk_bv_value_uint64(d_bv8, 10);
+  EXPECT_EQ(v.str(), "#b00001010");
+  EXPECT_EQ(v.str(10), "(_ bv10 8)");
+  EXPECT_EQ(v.str(16), "#x0a");
+  std::stringstream ss;
+  ss << set_bv_format(16) << v << " " << set_bv_format(2) << v;
+  EXPECT_EQ(ss.str(), "#x0a #b00001010");
+  std::stringstream other;
+  other << v;
+  EXPECT_EQ(other.str(), "#b00001010");
+  // A shared subterm is let-bound unless the stream says otherwise.
+  Term s = d_tm.mk_term(Kind::BV_ADD, {d_x, d_y});
+  Term t = d_tm.mk_term(Kind::BV_MUL, {s, s});
+  std::stringstream no_let, with_let;
+  no_let << set_letify(false) << t;
+  EXPECT_EQ(no_let.str(), "(bvmul (bvadd x y) (bvadd x y))");
+  with_let << t;
+  EXPECT_EQ(with_let.str(), "(let ((_let0 (bvadd x y))) (bvmul _let0 _let0))");
+}
+
+TEST_F(TermManagerTest, UnprintableSymbolRaisesPublicException)
+{
+  Term bad = d_tm.mk_const(d_bv8, "a|b");
+  EXPECT_EQ(error_of([&] { (void) bad.str(); }),
+            "invalid symbol 'a|b', symbol is not SMT-LIB compliant");
+  std::stringstream ss;
+  EXPECT_EQ(error_of([&] { ss << bad; }),
+            "invalid symbol 'a|b', symbol is not SMT-LIB compliant");
+}
+
 TEST_F(TermManagerTest, Predicates)
 {
   Sort bv1 = d_bv1;

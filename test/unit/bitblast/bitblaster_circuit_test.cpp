@@ -260,3 +260,50 @@ TEST(CircuitTest, SquareEqualsProduct)
 }
 
 }  // namespace vorx::bitblast::test
+
+namespace vorx::bitblast::test
+{
+
+// Whole constraints asserted at the top level: a factorisation that exists
+// and one that does not.
+TEST(CircuitTest, TopLevelConstraints)
+{
+  {
+    // Without overflow (x < 16, y < 256 at width 16), 143 is 11 * 13 only.
+    AigBitblaster bb;
+    Bits x = bb.bv_constant(16);
+    Bits y = bb.bv_constant(16);
+    Bits one = const_bits(bb, 1, 16);
+    Bits product = bb.bv_mul(x, y);
+    Bits target = const_bits(bb, 143, 16);
+    Bits eq = bb.bv_eq(product, target);
+    Bits x_big = bb.bv_ult(one, x);
+    Bits y_big = bb.bv_ult(one, y);
+    Bits x_small = bb.bv_ult(x, const_bits(bb, 16, 16));
+    Bits y_small = bb.bv_ult(y, const_bits(bb, 256, 16));
+    CadicalSink sink;
+    AigCnfEncoder encoder(sink);
+    for (const Bits& c : {eq, x_big, y_big, x_small, y_small}) { encoder.encode(c[0], true); }
+    ASSERT_EQ(sink.solver().solve(), Result::SAT);
+    uint64_t vx = 0, vy = 0;
+    for (size_t i = 0; i < 16; ++i)
+    {
+      vx = (vx << 1) | (encoder.value(x[i]) == 1);
+      vy = (vy << 1) | (encoder.value(y[i]) == 1);
+    }
+    EXPECT_EQ(vx * vy, 143u);
+    EXPECT_TRUE(vx == 11 || vx == 13) << vx;
+  }
+  {
+    // No square is 2 modulo 256.
+    AigBitblaster bb;
+    Bits x = bb.bv_constant(8);
+    Bits eq = bb.bv_eq(bb.bv_mul_square(x), const_bits(bb, 2, 8));
+    CadicalSink sink;
+    AigCnfEncoder encoder(sink);
+    encoder.encode(eq[0], true);
+    EXPECT_EQ(sink.solver().solve(), Result::UNSAT);
+  }
+}
+
+}  // namespace vorx::bitblast::test

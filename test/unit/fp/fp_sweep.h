@@ -15,6 +15,7 @@
 #include "bv/bitvector.h"
 #include "fp/symfpu_ops.h"
 #include "fp_reference.h"
+#include "solver/unsupported.h"
 #include "util/error.h"
 
 namespace vorx::fp::test {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "parser/smt2/symbol_table.h"
+#include "vorlanix/term_manager.h"
 
 namespace vorx::parser::smt2 {
 namespace {
@@ -86,7 +87,29 @@ TEST(SymbolTable, NewEntry)
   EXPECT_EQ(n->d_level, 3u);
   EXPECT_EQ(n->d_coo, (Lexer::Coordinate{0, 0}));
   EXPECT_EQ(n->d_next, nullptr);
+  EXPECT_TRUE(n->d_term.is_null());
+  EXPECT_TRUE(n->d_sort.is_null());
   EXPECT_TRUE(n->has_symbol());
+}
+
+// Entries hold their bindings; shadowing keeps the outer binding intact.
+TEST(SymbolTable, Bindings)
+{
+  vorlanix::TermManager tm;
+  SymbolTable table;
+  const vorlanix::Sort bv8 = tm.mk_bv_sort(8);
+  Node* outer              = table.insert(Token::SYMBOL, "x", false, 0);
+  outer->d_term            = tm.mk_const(bv8, "x");
+  outer->d_coo             = {3, 7};
+  Node* inner              = table.insert(Token::SYMBOL, "x", false, 1);
+  inner->d_term            = tm.mk_const(tm.mk_bool_sort(), "x");
+  Node* s                  = table.insert(Token::SYMBOL, "S", false, 0);
+  s->d_sort                = bv8;
+  EXPECT_EQ(table.find("x")->d_term, inner->d_term);
+  table.pop_level(1);
+  EXPECT_EQ(table.find("x")->d_term.sort(), bv8);
+  EXPECT_EQ(table.find("x")->d_coo, (Lexer::Coordinate{3, 7}));
+  EXPECT_EQ(table.find("|S|")->d_sort, bv8);
 }
 
 TEST(SymbolTable, BasePreloads)

@@ -51,5 +51,30 @@ TEST_F(PrinterDeep, UnsharedChain)
   EXPECT_EQ(str(t), expected);
 }
 
+// Binder bodies are let-bound apart, but not by recursion. Without lets the
+// nesting is linear; with lets every body is counted again, so it is kept
+// smaller there.
+TEST_F(PrinterDeep, NestedBinders)
+{
+  for (const auto& [depth, letify] : {std::pair<size_t, bool>{s_chain, false},
+                                      std::pair<size_t, bool>{1000, true}})
+  {
+    Node body = mk(Kind::BV_ULT, {d_x, d_y});
+    std::vector<Node> vars;
+    for (size_t i = 0; i < depth; ++i)
+    {
+      vars.push_back(d_nm.mk_var(d_bv8, "v" + std::to_string(i)));
+      body = mk(Kind::FORALL, {vars.back(), body});
+    }
+    std::string expected;
+    for (size_t i = depth; i-- > 0;)
+    {
+      expected += "(forall ((v" + std::to_string(i) + " (_ BitVec 8))) ";
+    }
+    expected += "(bvult x y)" + std::string(depth, ')');
+    EXPECT_EQ(str(body, util::set_letify(letify)), expected);
+  }
+}
+
 }  // namespace
 }  // namespace vorx::test

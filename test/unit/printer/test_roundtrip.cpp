@@ -4,6 +4,7 @@
 
 #include "backtrack/assertion_stack.h"
 #include "backtrack/backtrack_manager.h"
+#include "parser/smt2/lexer.h"
 #include "printer_fixture.h"
 #include "sexpr_reader.h"
 #include "term_reader.h"
@@ -133,6 +134,20 @@ class PrinterRoundTrip : public PrinterTest
     for (const Node& v : d_vars) reader.add_symbol(v, true);
   }
 
+  // The system's own lexer must read the text without an error.
+  static void check_lexes(const std::string& text)
+  {
+    using parser::smt2::Token;
+    std::istringstream in(text);
+    parser::smt2::Lexer lexer;
+    lexer.init(&in);
+    for (Token token = lexer.next_token(); token != Token::ENDOFFILE;
+         token = lexer.next_token())
+    {
+      ASSERT_NE(token, Token::INVALID) << lexer.error_msg() << "\n" << text;
+    }
+  }
+
   void check_term(const Node& root, bool letify)
   {
     const std::string text = str(root, util::set_letify(letify));
@@ -140,6 +155,7 @@ class PrinterRoundTrip : public PrinterTest
     std::string error;
     ASSERT_TRUE(read_sexprs(text, exprs, error)) << error << "\n" << text;
     ASSERT_EQ(exprs.size(), 1u) << text;
+    check_lexes(text);
     TermReader reader(d_nm);
     add_symbols(reader, true);
     Node back = reader.read(exprs[0]);
@@ -173,6 +189,7 @@ class PrinterRoundTrip : public PrinterTest
     std::vector<SExpr> script;
     std::string error;
     ASSERT_TRUE(read_sexprs(text, script, error)) << error << "\n" << text;
+    check_lexes(text);
     TermReader reader(d_nm);
     add_symbols(reader, false);
     std::vector<std::pair<Node, uint64_t>> assertions;

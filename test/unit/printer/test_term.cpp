@@ -51,6 +51,8 @@ TEST_F(PrinterTerm, OperatorForms)
   Node f = d_nm.mk_const(fun, "f");
   Node a = d_nm.mk_const(arr, "a");
   Node v = d_nm.mk_var(d_bv8, "v");
+  Node rm = d_nm.mk_const(d_nm.mk_rm_type(), "r");
+  Node f16 = d_nm.mk_const(d_nm.mk_fp_type(5, 11), "h");
   const std::pair<Node, std::string> cases[] = {
       {mk(Kind::BV_EXTRACT, {d_x}, {7, 0}), "((_ extract 7 0) x)"},
       {mk(Kind::BV_ZERO_EXTEND, {d_x}, {3}), "((_ zero_extend 3) x)"},
@@ -65,6 +67,14 @@ TEST_F(PrinterTerm, OperatorForms)
        "(ite p x (bvnot x))"},
       {mk(Kind::DISTINCT, {d_x, d_y, bv(8, 3)}), "(distinct x y #b00000011)"},
       {mk(Kind::BV_SHR, {d_x, d_y}), "(bvlshr x y)"},
+      {mk(Kind::FP_TO_FP_FROM_FP, {rm, f16}, {8, 24}), "((_ to_fp 8 24) r h)"},
+      {mk(Kind::FP_TO_FP_FROM_UBV, {rm, d_x}, {5, 11}),
+       "((_ to_fp_unsigned 5 11) r x)"},
+      {mk(Kind::FP_TO_FP_FROM_BV, {mk(Kind::BV_CONCAT, {d_x, d_y})}, {5, 11}),
+       "((_ to_fp 5 11) (concat x y))"},
+      {mk(Kind::FP_TO_SBV, {rm, f16}, {8}), "((_ fp.to_sbv 8) r h)"},
+      {mk(Kind::FP_ADD, {rm, f16, f16}), "(fp.add r h h)"},
+      {mk(Kind::FP_RTI, {rm, f16}), "(fp.roundToIntegral r h)"},
   };
   for (const auto& [node, text] : cases) EXPECT_EQ(str(node), text);
 }

@@ -9,6 +9,7 @@
 #include "option/options.h"
 #include "pigeonhole.h"
 #include "sat/sat_solver.h"
+#include "util/error.h"
 
 namespace vorx::sat::test {
 
@@ -157,6 +158,37 @@ TEST(CadicalTest, TerminatorCanBeReplaced)
 
   CadicalTerminator empty(nullptr);
   EXPECT_FALSE(empty.terminate());
+}
+
+}  // namespace vorx::sat::test
+
+namespace vorx::sat::test {
+
+// Each of these calls would end the process inside CaDiCaL.
+TEST(CadicalTest, MisuseIsRefusedNotFatal)
+{
+  Cadical solver;
+  add_clause(solver, {1, 2});
+  EXPECT_THROW(solver.value(1), Error);    // before any solve
+  EXPECT_THROW(solver.failed(1), Error);
+  ASSERT_EQ(solver.solve(), Result::SAT);
+  EXPECT_NE(solver.value(1) + solver.value(2), -2);
+  EXPECT_THROW(solver.failed(1), Error);   // satisfiable, not unsatisfiable
+  EXPECT_THROW(solver.value(0), Error);
+  EXPECT_THROW(solver.assume(INT32_MIN), Error);
+
+  solver.add(3);                           // an open clause
+  EXPECT_THROW(solver.assume(2), Error);
+  EXPECT_THROW(solver.solve(), Error);
+  EXPECT_THROW(solver.value(1), Error);
+  solver.add(0);
+
+  add_clause(solver, {-2});
+  solver.assume(-1);
+  ASSERT_EQ(solver.solve(), Result::UNSAT);
+  EXPECT_TRUE(solver.failed(-1));
+  EXPECT_THROW(solver.value(1), Error);
+  EXPECT_EQ(solver.fixed(2), -1);
 }
 
 }  // namespace vorx::sat::test
