@@ -280,16 +280,6 @@ Parser::init_string_input(std::istream& input)
 }
 
 bool
-Parser::parse_term(const std::string& input, vorlanix::Term& result)
-{
-  (void) result;
-  std::stringstream text(input);
-  init_string_input(text);
-  next_token();
-  return error("term parsing is not available yet");
-}
-
-bool
 Parser::parse_sort(const std::string& input, vorlanix::Sort& result)
 {
   std::stringstream text(input);

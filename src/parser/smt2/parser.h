@@ -147,6 +147,102 @@ class Parser : public vorx::parser::Parser
   bool parse_command_declare_fun(bool parse_only);
   bool parse_declare_fun(bool is_const);
 
+  /* Terms. -------------------------------------------------------- */
+
+  void push_item(Token token, const Lexer::Coordinate& coo, Node* node);
+  void push_item(Token token,
+                 const Lexer::Coordinate& coo,
+                 const vorlanix::Term& term);
+  /** Removes the top item, which must be a TERM, and returns its term. */
+  vorlanix::Term pop_term_arg();
+  const Lexer::Coordinate& arg_coo(size_t idx) const
+  {
+    return d_work[idx].d_coo;
+  }
+  bool top_is_term(size_t min_size = 0) const;
+  /** The token of the operator item of the innermost open scope. */
+  Token scope_token() const;
+  void open_term_scope();
+  void close_term_scope();
+  void close_term_scope(const vorlanix::Term& term);
+  /**
+   * Reads one whole term, left as the top item. With `look_ahead`, `token`
+   * is its first token, already read.
+   */
+  bool parse_term(bool look_ahead, Token token);
+  /** Terms up to the ')' of a list whose '(' was read; their source texts
+   * too if asked. */
+  bool parse_term_list(std::vector<vorlanix::Term>& terms,
+                       std::vector<std::string>* texts = nullptr);
+  bool parse_open_term(Token token);
+  bool push_bv_literal(uint8_t base, uint64_t bits_per_digit);
+  bool push_numeral();
+  bool parse_open_term_symbol();
+  bool parse_open_term_reserved(Token token);
+  bool parse_open_term_user_symbol();
+  bool parse_open_term_fp(Token token);
+  bool parse_open_term_indexed();
+  bool parse_bv_value_identifier();
+  bool parse_indices(uint32_t count, uint64_t min_index);
+  vorlanix::Term mk_indexed_value(Token token);
+  bool open_indexed_operator(Token token, const Lexer::Coordinate& lpar_coo);
+  bool close_term();
+  bool close_term_dispatch(Token token);
+  bool close_term_finish(Token token, uint64_t d);
+
+  /* Operator applications. ---------------------------------------- */
+
+  /** Checks the arguments of the operator item at `op_idx` and moves them
+   * into `args`. */
+  bool pop_args(uint64_t op_idx, std::vector<vorlanix::Term>& args);
+  bool check_arg_count(const ParsedItem& op, size_t n);
+  bool check_index_count(const ParsedItem& op);
+  bool check_arg_sorts(uint64_t op_idx, const std::vector<vorlanix::Term>& args);
+  bool check_array_args(uint64_t op_idx,
+                        const std::vector<vorlanix::Term>& args);
+  bool check_fp_fp_args(uint64_t op_idx,
+                        const std::vector<vorlanix::Term>& args);
+  bool check_to_fp_args(uint64_t op_idx,
+                        const std::vector<vorlanix::Term>& args);
+  bool check_fun_app_args(uint64_t op_idx,
+                          const std::vector<vorlanix::Term>& args);
+  bool check_quant_args(uint64_t op_idx,
+                        const std::vector<vorlanix::Term>& args);
+  bool check_indices(uint64_t op_idx, const std::vector<vorlanix::Term>& args);
+  /** Drops the entry that binds the variable, if it is innermost. */
+  void remove_bound_var(const vorlanix::Term& var);
+  void close_with_term(uint64_t op_idx, const vorlanix::Term& term);
+  bool close_term_kind(uint64_t op_idx, bool with_indices);
+  bool close_term_core();
+  bool close_term_array();
+  bool close_term_bv();
+  bool close_term_fp();
+  bool close_term_fun_app();
+  bool close_term_real_div(uint64_t op_idx);
+  bool close_term_to_fp(uint64_t op_idx);
+
+  /* Binders and annotations. -------------------------------------- */
+
+  /** A new entry for the node's text at the current level. */
+  Node* fresh_entry(Node* node, bool pending);
+  bool parse_open_term_letbind();
+  bool parse_open_term_sorted_var();
+  bool parse_open_term_quant();
+  bool parse_open_term_named();
+  bool parse_open_term_attribute();
+  bool parse_open_term_as();
+  bool close_term_letbind();
+  bool close_term_parletbind();
+  bool close_term_sorted_var();
+  bool close_term_sorted_vars();
+  bool close_term_quant();
+  bool close_term_let();
+  bool close_term_as();
+  bool close_term_bang();
+  bool close_term_attribute(size_t i, const vorlanix::Term& term);
+  /** After a failed term: drops the bindings of scopes left open. */
+  void rollback_term_scopes();
+
   /* Set-up commands. ------------------------------------------------- */
 
   bool parse_command_set_logic(bool parse_only);
