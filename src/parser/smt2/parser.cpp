@@ -33,7 +33,7 @@ const std::array<Parser::Handler, 26> Parser::s_handlers = {
     &Parser::parse_command_declare_const,  // declare-const
     &Parser::parse_command_declare_fun,    // declare-fun
     &Parser::parse_command_declare_sort,   // declare-sort
-    nullptr,                               // define-fun
+    &Parser::parse_command_define_fun,     // define-fun
     &Parser::parse_command_define_sort,    // define-sort
     &Parser::parse_command_echo,        // echo
     &Parser::parse_command_exit,        // exit
@@ -48,8 +48,8 @@ const std::array<Parser::Handler, 26> Parser::s_handlers = {
     nullptr,                            // get-value
     nullptr,                            // pop
     nullptr,                            // push
-    nullptr,                            // reset
-    nullptr,                            // reset-assertions
+    &Parser::parse_command_reset,       // reset
+    &Parser::parse_command_reset_assertions,  // reset-assertions
     &Parser::parse_command_set_info,    // set-info
     &Parser::parse_command_set_logic,   // set-logic
     &Parser::parse_command_set_option,  // set-option

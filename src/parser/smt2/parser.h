@@ -243,6 +243,17 @@ class Parser : public vorx::parser::Parser
   /** After a failed term: drops the bindings of scopes left open. */
   void rollback_term_scopes();
 
+  /* Definitions and resets. -------------------------------------- */
+
+  bool parse_command_define_fun(bool parse_only);
+  /** The parameter list after its '('; each parameter's entry stays on the
+   * work stack. */
+  bool parse_fun_params(uint64_t fun_idx, std::vector<vorlanix::Term>& vars);
+  bool parse_command_reset(bool parse_only);
+  bool parse_command_reset_assertions(bool parse_only);
+  /** Empties the declaration lists with their saved sizes. */
+  void clear_declarations();
+
   /* Set-up commands. ------------------------------------------------- */
 
   bool parse_command_set_logic(bool parse_only);
@@ -290,6 +301,9 @@ class Parser : public vorx::parser::Parser
   std::unordered_map<vorlanix::Term, Node*> d_named_assertions;
   std::unordered_map<vorlanix::Term, std::string> d_assumptions;
   Statistics d_statistics;
+
+  /** Where output goes back to on reset. */
+  std::ostream* d_client_out = d_out;
 };
 
 }  // namespace vorx::parser::smt2
