@@ -5,7 +5,7 @@
 #include "env/env.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
-#include "node/node_utils.h"
+#include "rewrite/evaluator.h"
 #include "solver/compute_value_exception.h"
 #include "solver/solver_engine.h"
 #include "util/error.h"
@@ -190,9 +190,10 @@ SolverEngine::theory_value(const Node& term)
 Node
 SolverEngine::evaluate(const Node& term)
 {
-  // Floating-point terms are refused at registration until their theory is
-  // decided, so their values are only ever the defaults of their sorts.
-  return node::utils::mk_default_value(d_env.nm(), term.type());
+  std::vector<Node> values;
+  values.reserve(term.num_children());
+  for (const Node& child : term) values.push_back(cached_value(child));
+  return Evaluator::evaluate(d_env.nm(), term.kind(), values, term.indices());
 }
 
 Node

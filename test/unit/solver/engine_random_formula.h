@@ -1,5 +1,6 @@
 // Random Boolean and bit-vector formulas of widths 1 to 8 over the operators
-// that reach the engine after rewriting.
+// that reach the engine after rewriting and the derived ones that rewriting
+// eliminates.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +56,7 @@ class RandomFormula
       if (pick(0, 15) == 0) return d_nm.mk_value(pick(0, 1) == 1);
       return d_bool_consts[pick(0, d_bool_consts.size() - 1)];
     }
-    switch (pick(0, 7))
+    switch (pick(0, 8))
     {
       case 0: return d_nm.mk_node(Kind::NOT, {bool_term(depth - 1)});
       case 1:
@@ -72,11 +73,20 @@ class RandomFormula
       case 4:
         return d_nm.mk_node(Kind::EQUAL,
                             {bool_term(depth - 1), bool_term(depth - 1)});
-      default: {
-        static constexpr Kind kinds[] = {Kind::EQUAL, Kind::BV_ULT,
-                                         Kind::BV_SLT};
-        uint64_t w = pick(1, s_max_width);
+      case 5: {
+        // Eliminated by rewriting before they reach the engine.
+        static constexpr Kind kinds[] = {Kind::IMPLIES, Kind::XOR,
+                                         Kind::DISTINCT};
         return d_nm.mk_node(kinds[pick(0, 2)],
+                            {bool_term(depth - 1), bool_term(depth - 1)});
+      }
+      default: {
+        static constexpr Kind kinds[] = {
+            Kind::EQUAL,  Kind::BV_ULT, Kind::BV_SLT, Kind::DISTINCT,
+            Kind::BV_ULE, Kind::BV_UGT, Kind::BV_UGE, Kind::BV_SLE,
+            Kind::BV_SGT, Kind::BV_SGE};
+        uint64_t w = pick(1, s_max_width);
+        return d_nm.mk_node(kinds[pick(0, 9)],
                             {bv_term(w, depth - 1), bv_term(w, depth - 1)});
       }
     }
@@ -108,17 +118,34 @@ class RandomFormula
         Kind::BV_ADD, Kind::BV_AND, Kind::BV_ASHR, Kind::BV_MUL,
         Kind::BV_SHL, Kind::BV_SHR, Kind::BV_UDIV, Kind::BV_UREM,
         Kind::BV_XOR};
-    static constexpr Kind unary[] = {Kind::BV_NOT, Kind::BV_INC, Kind::BV_DEC};
-    switch (pick(0, 9))
+    static constexpr Kind unary[] = {Kind::BV_NOT, Kind::BV_INC, Kind::BV_DEC,
+                                     Kind::BV_NEG};
+    // Eliminated by rewriting before they reach the engine.
+    static constexpr Kind derived[] = {
+        Kind::BV_SUB, Kind::BV_OR,   Kind::BV_NAND, Kind::BV_NOR,
+        Kind::BV_XNOR, Kind::BV_SDIV, Kind::BV_SREM, Kind::BV_SMOD};
+    static constexpr Kind reductions[] = {Kind::BV_REDOR, Kind::BV_REDAND,
+                                          Kind::BV_REDXOR};
+    switch (pick(0, 10))
     {
       case 0:
       case 1:
-      case 2:
         return d_nm.mk_node(binary[pick(0, 8)],
                             {bv_term(width, depth - 1),
                              bv_term(width, depth - 1)});
+      case 2:
+        return d_nm.mk_node(derived[pick(0, 7)],
+                            {bv_term(width, depth - 1),
+                             bv_term(width, depth - 1)});
       case 3:
-        return d_nm.mk_node(unary[pick(0, 2)], {bv_term(width, depth - 1)});
+        return d_nm.mk_node(unary[pick(0, 3)], {bv_term(width, depth - 1)});
+      case 10:
+        if (width == 1)
+        {
+          return d_nm.mk_node(reductions[pick(0, 2)],
+                              {bv_term(pick(1, s_max_width), depth - 1)});
+        }
+        [[fallthrough]];
       case 4:
         if (width >= 2)
         {

@@ -9,6 +9,7 @@
 #include "engine_random_formula.h"
 #include "engine_test_evaluator.h"
 #include "node/node_manager.h"
+#include "node/node_utils.h"
 #include "option/options.h"
 #include "solver/solving_context.h"
 
@@ -74,10 +75,20 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
     {
       ++d_num_sat;
       Assignment model;
-      for (const Node& c : consts) model.emplace(c, engine_test::to_bv(ctx.get_value(c)));
+      node::utils::NodeMap substitution, cache;
+      for (const Node& c : consts)
+      {
+        Node value = ctx.get_value(c);
+        model.emplace(c, engine_test::to_bv(value));
+        substitution.emplace(c, value);
+      }
+      // Substituted back: by the test's own evaluator, by the rewriter's
+      // constant evaluation and by the engine's value computation.
       for (const Node& f : active)
       {
         ASSERT_TRUE(engine_test::evaluate(f, model).is_true()) << f;
+        Node substituted = node::utils::substitute(d_nm, f, substitution, cache);
+        ASSERT_EQ(ctx.rewrite(substituted), d_nm.mk_value(true)) << f;
         ASSERT_TRUE(ctx.get_value(f).value<bool>()) << f;
       }
       return;

@@ -2,6 +2,7 @@
 // values, independent of the solver: the oracle of the engine tests.
 #pragma once
 
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -65,6 +66,27 @@ evaluate(const Node& term, const Assignment& assignment)
       case Kind::BV_COMP: res = v(0).bveq(v(1)); break;
       case Kind::BV_SLT: res = v(0).bvslt(v(1)); break;
       case Kind::BV_ULT: res = v(0).bvult(v(1)); break;
+      case Kind::IMPLIES: res = v(0).bvimplies(v(1)); break;
+      case Kind::XOR: res = v(0).bvxor(v(1)); break;
+      case Kind::DISTINCT: res = v(0).bvne(v(1)); break;
+      case Kind::BV_SUB: res = v(0).bvsub(v(1)); break;
+      case Kind::BV_OR: res = v(0).bvor(v(1)); break;
+      case Kind::BV_NAND: res = v(0).bvnand(v(1)); break;
+      case Kind::BV_NOR: res = v(0).bvnor(v(1)); break;
+      case Kind::BV_XNOR: res = v(0).bvxnor(v(1)); break;
+      case Kind::BV_SDIV: res = v(0).bvsdiv(v(1)); break;
+      case Kind::BV_SREM: res = v(0).bvsrem(v(1)); break;
+      case Kind::BV_SMOD: res = v(0).bvsmod(v(1)); break;
+      case Kind::BV_NEG: res = v(0).bvneg(); break;
+      case Kind::BV_REDOR: res = v(0).bvredor(); break;
+      case Kind::BV_REDAND: res = v(0).bvredand(); break;
+      case Kind::BV_REDXOR: res = v(0).bvredxor(); break;
+      case Kind::BV_ULE: res = v(0).bvule(v(1)); break;
+      case Kind::BV_UGT: res = v(0).bvugt(v(1)); break;
+      case Kind::BV_UGE: res = v(0).bvuge(v(1)); break;
+      case Kind::BV_SLE: res = v(0).bvsle(v(1)); break;
+      case Kind::BV_SGT: res = v(0).bvsgt(v(1)); break;
+      case Kind::BV_SGE: res = v(0).bvsge(v(1)); break;
       default: throw std::logic_error("kind not in the test evaluator");
     }
     values.emplace(cur, std::move(res));
