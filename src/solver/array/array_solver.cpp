@@ -2,16 +2,18 @@
 
 #include "env/env.h"
 #include "node/kind.h"
-#include "type/type.h"
-#include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "solver/solver_state.h"
+#include "type/type.h"
 
 namespace vorx::array {
 
 using node::Kind;
 
-ArraySolver::ArraySolver(Env& env, SolverState& state) : Solver(env, state), d_state(state) {}
+ArraySolver::ArraySolver(Env& env, SolverState& state)
+    : Solver(env, state)
+{
+}
 
 bool
 ArraySolver::is_theory_leaf(const Node& term)
@@ -36,7 +38,7 @@ ArraySolver::value(const Node& term)
 void
 ArraySolver::register_term(const Node&)
 {
-  d_state.unsupported("array terms not supported yet");
+  d_solver_state.unsupported("array terms not supported yet");
 }
 
 }  // namespace vorx::array

@@ -1,4 +1,5 @@
-// The array theory solver. Until the theory is decided it refuses array terms, so a check with arrays answers unknown.
+// The array theory solver. Until the theory is decided it refuses array terms,
+// so a check with arrays answers unknown.
 #pragma once
 
 #include "node/node.h"
@@ -25,9 +26,6 @@ class ArraySolver : public Solver
   Node value(const Node& term) override;
   /** Raises the unsupported condition: the theory is not decided yet. */
   void register_term(const Node& term) override;
-
- private:
-  SolverState& d_state;
 };
 
 }  // namespace vorx::array

@@ -2,16 +2,18 @@
 
 #include "env/env.h"
 #include "node/kind.h"
-#include "type/type.h"
-#include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "solver/solver_state.h"
+#include "type/type.h"
 
 namespace vorx::fp {
 
 using node::Kind;
 
-FpSolver::FpSolver(Env& env, SolverState& state) : Solver(env, state), d_state(state) {}
+FpSolver::FpSolver(Env& env, SolverState& state)
+    : Solver(env, state)
+{
+}
 
 bool
 FpSolver::is_theory_leaf(const Node& term)
@@ -51,7 +53,7 @@ FpSolver::value(const Node& term)
 void
 FpSolver::register_term(const Node&)
 {
-  d_state.unsupported("floating-point terms not supported yet");
+  d_solver_state.unsupported("floating-point terms not supported yet");
 }
 
 }  // namespace vorx::fp

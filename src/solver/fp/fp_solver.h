@@ -1,4 +1,5 @@
-// The floating-point solver. Until floating-point terms are word-blasted it refuses them, so such a check answers unknown.
+// The floating-point solver. Until floating-point terms are word-blasted it
+// refuses them, so such a check answers unknown.
 #pragma once
 
 #include "node/node.h"
@@ -16,7 +17,8 @@ class FpSolver : public Solver
  public:
   FpSolver(Env& env, SolverState& state);
 
-  /** The floating-point predicates, the conversions to bit-vectors and equalities over floating-point or rounding-mode operands. */
+  /** The floating-point predicates, the conversions to bit-vectors and
+   * equalities over floating-point or rounding-mode operands. */
   static bool is_theory_leaf(const Node& term);
 
   /** Adds no lemma yet. */
@@ -25,9 +27,6 @@ class FpSolver : public Solver
   Node value(const Node& term) override;
   /** Raises the unsupported condition: the theory is not decided yet. */
   void register_term(const Node& term) override;
-
- private:
-  SolverState& d_state;
 };
 
 }  // namespace vorx::fp

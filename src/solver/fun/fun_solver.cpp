@@ -2,16 +2,18 @@
 
 #include "env/env.h"
 #include "node/kind.h"
-#include "type/type.h"
-#include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "solver/solver_state.h"
+#include "type/type.h"
 
 namespace vorx::fun {
 
 using node::Kind;
 
-FunSolver::FunSolver(Env& env, SolverState& state) : Solver(env, state), d_state(state) {}
+FunSolver::FunSolver(Env& env, SolverState& state)
+    : Solver(env, state)
+{
+}
 
 bool
 FunSolver::is_theory_leaf(const Node& term)
@@ -38,7 +40,7 @@ FunSolver::value(const Node& term)
 void
 FunSolver::register_term(const Node&)
 {
-  d_state.unsupported("function terms not supported yet");
+  d_solver_state.unsupported("function terms not supported yet");
 }
 
 }  // namespace vorx::fun

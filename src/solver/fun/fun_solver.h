@@ -1,4 +1,5 @@
-// The solver of uninterpreted functions and sorts. Until the theory is decided it refuses its terms, so such a check answers unknown.
+// The solver of uninterpreted functions and sorts. Until the theory is decided
+// it refuses its terms, so such a check answers unknown.
 #pragma once
 
 #include "node/node.h"
@@ -25,9 +26,6 @@ class FunSolver : public Solver
   Node value(const Node& term) override;
   /** Raises the unsupported condition: the theory is not decided yet. */
   void register_term(const Node& term) override;
-
- private:
-  SolverState& d_state;
 };
 
 }  // namespace vorx::fun

@@ -2,16 +2,18 @@
 
 #include "env/env.h"
 #include "node/kind.h"
-#include "type/type.h"
-#include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "solver/solver_state.h"
+#include "type/type.h"
 
 namespace vorx::quant {
 
 using node::Kind;
 
-QuantSolver::QuantSolver(Env& env, SolverState& state) : Solver(env, state), d_state(state) {}
+QuantSolver::QuantSolver(Env& env, SolverState& state)
+    : Solver(env, state)
+{
+}
 
 bool
 QuantSolver::is_theory_leaf(const Node& term)
@@ -34,7 +36,7 @@ QuantSolver::value(const Node& term)
 void
 QuantSolver::register_term(const Node&)
 {
-  d_state.unsupported("quantifier terms not supported yet");
+  d_solver_state.unsupported("quantifier terms not supported yet");
 }
 
 void

@@ -1,4 +1,5 @@
-// The quantifier solver. Until quantifiers are decided it refuses quantified terms, so such a check answers unknown.
+// The quantifier solver. Until quantifiers are decided it refuses quantified
+// terms, so such a check answers unknown.
 #pragma once
 
 #include "node/node.h"
@@ -27,9 +28,6 @@ class QuantSolver : public Solver
   void register_term(const Node& term) override;
   /** Quantified assertions are refused through register_term. */
   void register_assertion(const Node& assertion);
-
- private:
-  SolverState& d_state;
 };
 
 }  // namespace vorx::quant

@@ -30,7 +30,10 @@ class FixedTerminator : public Terminator
 class ContextTest : public ::testing::Test
 {
  protected:
-  Node bv_const(uint64_t width) { return d_nm.mk_const(d_nm.mk_bv_type(width)); }
+  Node bv_const(uint64_t width)
+  {
+    return d_nm.mk_const(d_nm.mk_bv_type(width));
+  }
   Node bv_value(uint64_t width, uint64_t value)
   {
     return d_nm.mk_value(BitVector::from_ui(width, value));
@@ -157,6 +160,22 @@ TEST_F(ContextTest, RefusedTermsAreForgottenWithTheirLevel)
   EXPECT_EQ(ctx.solve(), Result::SAT);
 }
 
+TEST_F(ContextTest, ValueOverUnregisteredQuantifierIsTheTermItself)
+{
+  SolvingContext ctx(d_nm, d_options, "main");
+  Node i = bv_const(8);
+  ctx.assert_formula(d_nm.mk_node(Kind::BV_ULT, {i, bv_value(8, 7)}));
+  ASSERT_EQ(ctx.solve(), Result::SAT);
+  Node var    = d_nm.mk_var(d_nm.mk_bv_type(8));
+  Node forall = node::utils::mk_binder(
+      d_nm, Kind::FORALL, {var, d_nm.mk_node(Kind::BV_ULT, {var, i})});
+  Node term =
+      d_nm.mk_node(Kind::AND, {forall, d_nm.mk_const(d_nm.mk_bool_type())});
+  EXPECT_EQ(ctx.get_value(term), term);
+  // The value cache is usable again afterwards.
+  EXPECT_LT(ctx.get_value(i).value<BitVector>().to_uint64(), 7u);
+}
+
 TEST_F(ContextTest, ValuesOfTermsOverValuesAreComputedBottomUp)
 {
   SolvingContext ctx(d_nm, d_options, "main");
@@ -180,8 +199,8 @@ TEST_F(ContextTest, ValuesOfTermsOverValuesAreComputedBottomUp)
       terms.push_back(d_nm.mk_node(Kind::BV_EXTRACT, {a}, {width - 1, lo}));
       Node c = d_nm.mk_node(Kind::BV_ULT, {a, b});
       terms.push_back(d_nm.mk_node(Kind::ITE, {c, a, b}));
-      terms.push_back(d_nm.mk_node(
-          Kind::AND, {c, d_nm.mk_node(Kind::NOT, {d_nm.mk_node(Kind::EQUAL, {a, b})})}));
+      Node ne = d_nm.mk_node(Kind::NOT, {d_nm.mk_node(Kind::EQUAL, {a, b})});
+      terms.push_back(d_nm.mk_node(Kind::AND, {c, ne}));
       terms.push_back(d_nm.mk_node(Kind::OR, {c, d_nm.mk_value(false)}));
       for (const Node& t : terms)
       {

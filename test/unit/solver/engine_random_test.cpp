@@ -47,8 +47,8 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
       uint64_t rest = bits;
       for (size_t i = 0; i < consts.size(); ++i)
       {
-        a.emplace(consts[i],
-                  BitVector::from_ui(widths[i], rest & ((1u << widths[i]) - 1)));
+        uint64_t mask = (uint64_t{1} << widths[i]) - 1;
+        a.emplace(consts[i], BitVector::from_ui(widths[i], rest & mask));
         rest >>= widths[i];
       }
       bool all = true;
@@ -87,7 +87,8 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
       for (const Node& f : active)
       {
         ASSERT_TRUE(engine_test::evaluate(f, model).is_true()) << f;
-        Node substituted = node::utils::substitute(d_nm, f, substitution, cache);
+        Node substituted =
+            node::utils::substitute(d_nm, f, substitution, cache);
         ASSERT_EQ(ctx.rewrite(substituted), d_nm.mk_value(true)) << f;
         ASSERT_TRUE(ctx.get_value(f).value<bool>()) << f;
       }
@@ -143,7 +144,10 @@ TEST_P(EngineRandomTest, ScriptsWithPushPopAndAssumptions)
     std::vector<std::vector<Node>> levels(1);
     auto active = [&levels]() {
       std::vector<Node> res;
-      for (const auto& level : levels) res.insert(res.end(), level.begin(), level.end());
+      for (const auto& level : levels)
+      {
+        res.insert(res.end(), level.begin(), level.end());
+      }
       return res;
     };
     for (uint64_t step = 0, n = gen.pick(3, 8); step < n; ++step)

@@ -19,7 +19,10 @@ class EngineTest : public ::testing::Test
 {
  protected:
   Node bool_const() { return d_nm.mk_const(d_nm.mk_bool_type()); }
-  Node bv_const(uint64_t width) { return d_nm.mk_const(d_nm.mk_bv_type(width)); }
+  Node bv_const(uint64_t width)
+  {
+    return d_nm.mk_const(d_nm.mk_bv_type(width));
+  }
   Node mk(Kind kind, std::initializer_list<Node> children)
   {
     return d_nm.mk_node(kind, children);
@@ -65,7 +68,8 @@ TEST_F(EngineTest, AssertionsRegisteredLevelByLevel)
   Node low = mk(Kind::BV_ULT, {x, d_nm.mk_value(BitVector::from_ui(4, 3))});
   ctx.assert_formula(low);
   ctx.push();
-  ctx.assert_formula(mk(Kind::BV_ULT, {d_nm.mk_value(BitVector::from_ui(4, 5)), x}));
+  Node five = d_nm.mk_value(BitVector::from_ui(4, 5));
+  ctx.assert_formula(mk(Kind::BV_ULT, {five, x}));
   EXPECT_EQ(engine_mgr.num_levels(), 0u);
   EXPECT_EQ(ctx.solve(), Result::UNSAT);
   EXPECT_EQ(engine_mgr.num_levels(), 2u);
