@@ -129,10 +129,13 @@ class Parser : public vorx::parser::Parser
 
   /** With `look_ahead`, `token` is the sort's first token, already read. */
   bool parse_sort(vorlanix::Sort& sort, bool look_ahead, Token token);
+  /**
+   * A sort that starts with `token`, or the opening `(Array` of an array
+   * sort, whose index and element sorts follow.
+   */
+  bool parse_sort_head(vorlanix::Sort& sort, Token token, bool& opens_array);
   /** The rest of `(_ BitVec n)` or `(_ FloatingPoint e s)`. */
   bool parse_sort_bv_fp(vorlanix::Sort& sort);
-  /** The rest of `(Array I E)`. */
-  bool parse_sort_array(vorlanix::Sort& sort);
 
   /* Declarations. -------------------------------------------------- */
 

@@ -1,4 +1,5 @@
-// The SMT-LIB v2 sort reader.
+// The SMT-LIB v2 sort reader. Array sorts nest without bound in the input,
+// so open arrays wait on an explicit stack instead of the call stack.
 #include "parser/smt2/parser.h"
 
 namespace vorx::parser::smt2 {
@@ -6,7 +7,39 @@ namespace vorx::parser::smt2 {
 bool
 Parser::parse_sort(vorlanix::Sort& sort, bool look_ahead, Token token)
 {
-  if (!look_ahead) token = next_token();
+  // Each open array holds its index sort once that is read.
+  std::vector<vorlanix::Sort> arrays;
+  for (;;)
+  {
+    if (!look_ahead) token = next_token();
+    look_ahead      = false;
+    bool opens_array = false;
+    vorlanix::Sort done;
+    if (!parse_sort_head(done, token, opens_array)) return false;
+    if (opens_array)
+    {
+      arrays.emplace_back();
+      continue;
+    }
+    // A finished sort completes the index or the element of open arrays.
+    while (!arrays.empty() && !arrays.back().is_null())
+    {
+      if (!parse_rpar()) return false;
+      done = d_tm.mk_array_sort(arrays.back(), done);
+      arrays.pop_back();
+    }
+    if (arrays.empty())
+    {
+      sort = done;
+      return true;
+    }
+    arrays.back() = done;
+  }
+}
+
+bool
+Parser::parse_sort_head(vorlanix::Sort& sort, Token token, bool& opens_array)
+{
   switch (token)
   {
     case Token::ENDOFFILE: return error_eof();
@@ -33,7 +66,7 @@ Parser::parse_sort(vorlanix::Sort& sort, bool look_ahead, Token token)
     case Token::ENDOFFILE: return error_eof();
     case Token::INVALID: return error_invalid();
     case Token::UNDERSCORE: return parse_sort_bv_fp(sort);
-    case Token::ARRAY: return parse_sort_array(sort);
+    case Token::ARRAY: opens_array = true; return true;
     default: break;
   }
   if (d_arrays_enabled) return error("expected '_' or 'Array'");
@@ -80,18 +113,6 @@ Parser::parse_sort_bv_fp(vorlanix::Sort& sort)
     return true;
   }
   return error("expected 'BitVec' or 'FloatingPoint'");
-}
-
-bool
-Parser::parse_sort_array(vorlanix::Sort& sort)
-{
-  vorlanix::Sort index;
-  vorlanix::Sort element;
-  if (!parse_sort(index, false, Token::INVALID)) return false;
-  if (!parse_sort(element, false, Token::INVALID)) return false;
-  if (!parse_rpar()) return false;
-  sort = d_tm.mk_array_sort(index, element);
-  return true;
 }
 
 }  // namespace vorx::parser::smt2

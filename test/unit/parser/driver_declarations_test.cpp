@@ -117,3 +117,39 @@ TEST_F(DriverTest, TermManagerRefusalInACommandFailsTheParser)
 }
 
 }  // namespace vorx::parser::smt2::test
+
+namespace vorx::parser::smt2::test {
+
+TEST_F(DriverTest, DeeplyNestedArraySortsNeedNoCallStack)
+{
+  constexpr size_t depth = 200000;
+  std::string text;
+  for (size_t i = 0; i < depth; ++i) text += "(Array Bool ";
+  text += "Bool";
+  text += std::string(depth, ')');
+  vorlanix::Sort sort = d_parser.parse_sort(text);
+  size_t levels       = 0;
+  while (sort.is_array())
+  {
+    EXPECT_TRUE(sort.array_index().is_bool());
+    sort = sort.array_element();
+    ++levels;
+  }
+  EXPECT_EQ(levels, depth);
+  EXPECT_TRUE(sort.is_bool());
+}
+
+TEST_F(DriverTest, ArraySortsInDeclarations)
+{
+  d_parser.parse(
+      "(declare-const m (Array (_ BitVec 2) (Array (_ BitVec 2) Bool)))",
+      false,
+      false);
+  const vorlanix::Sort bv2 = d_tm.mk_bv_sort(2);
+  EXPECT_EQ(d_parser.get_declared_funs().at(0).sort(),
+            d_tm.mk_array_sort(bv2, d_tm.mk_array_sort(bv2, d_tm.mk_bool_sort())));
+  EXPECT_EQ(error_of_text("(declare-const n (Array Bool Bool Bool))"),
+            "<string>:1:35: missing ')'");
+}
+
+}  // namespace vorx::parser::smt2::test
