@@ -257,6 +257,37 @@ class Parser : public vorx::parser::Parser
   /** Empties the declaration lists with their saved sizes. */
   void clear_declarations();
 
+  /* Solving commands. -------------------------------------------- */
+
+  /** Creates the solver object unless there is one. */
+  void init_solver();
+  /** The default logic and the solver object. */
+  void init_solving_command();
+  bool parse_command_assert(bool parse_only);
+  bool parse_command_push(bool parse_only);
+  bool parse_command_pop(bool parse_only);
+  /** A level count for push or pop, and the closing ')'. */
+  bool parse_level_count(uint32_t& count);
+  /** Leaves one level: its symbols, names and declarations go. */
+  void pop_level();
+  bool parse_command_check_sat(bool parse_only, bool assuming);
+  bool parse_command_check_sat(bool parse_only)
+  {
+    return parse_command_check_sat(parse_only, false);
+  }
+  bool parse_command_check_sat_assuming(bool parse_only)
+  {
+    return parse_command_check_sat(parse_only, true);
+  }
+  bool parse_assumptions(std::vector<vorlanix::Term>& assumptions);
+  bool print_check_sat_answer();
+  /** The values of the declared functions, when the last check was sat. */
+  bool print_model();
+  bool parse_command_get_model(bool parse_only);
+  bool parse_command_get_value(bool parse_only);
+  bool parse_command_get_unsat_core(bool parse_only);
+  bool parse_command_get_unsat_assumptions(bool parse_only);
+
   /* Set-up commands. ------------------------------------------------- */
 
   bool parse_command_set_logic(bool parse_only);

@@ -14,6 +14,8 @@ Parser::parse_defined_symbol(std::string_view doc)
                      + std::to_string(node->d_coo.line) + " column "
                      + std::to_string(node->d_coo.col));
   }
+  // Defined after a push, the symbol must go with the matching pop.
+  if (node->d_level < d_assertion_level) node = fresh_entry(node, false);
   node->d_coo = d_work.back().d_coo;
   return true;
 }
