@@ -286,13 +286,16 @@ Parser::parse_sort(const std::string& input, vorlanix::Sort& result)
   init_string_input(text);
   try
   {
-    return parse_sort(result, false, Token::INVALID);
+    if (parse_sort(result, false, Token::INVALID)) return true;
   }
   catch (const std::exception& e)
   {
     d_error = e.what();
+    d_table.clear_pending_symbols();
     throw;
   }
+  d_table.clear_pending_symbols();
+  return false;
 }
 
 std::vector<vorlanix::Sort>

@@ -90,7 +90,17 @@ Parser::parse_term(const std::string& input, vorlanix::Term& result)
 {
   std::stringstream text(input);
   init_string_input(text);
-  bool ok = parse_term(false, Token::INVALID);
+  bool ok = false;
+  try
+  {
+    ok = parse_term(false, Token::INVALID);
+  }
+  catch (const std::exception& e)
+  {
+    d_error = e.what();
+    rollback_term_scopes();
+    throw;
+  }
   if (ok && !top_is_term()) ok = error_arg("expected term");
   if (!ok)
   {

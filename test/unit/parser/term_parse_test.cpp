@@ -314,6 +314,17 @@ TEST_F(TermTest, FailedTermRollsBackOpenScopes)
   EXPECT_EQ(term_error("q"), "<string>:1:1: undefined symbol 'q'");
 }
 
+TEST_F(TermTest, TermManagerErrorsPassThroughAndRollBack)
+{
+  EXPECT_THROW(term("(forall ((v (_ BitVec 2))) (= v (_ bv9 2)))"),
+               vorlanix::Exception);
+  EXPECT_EQ(term_error("v"), "<string>:1:1: undefined symbol 'v'");
+  // The failed sort leaves no pending entry behind to be found later.
+  EXPECT_THROW(d_parser.parse_sort("(Array Unknown Bool)"),
+               vorlanix::parser::Exception);
+  EXPECT_TRUE(d_parser.parse_sort("(Array Bool Bool)").is_array());
+}
+
 TEST_F(TermTest, DeepNestingNeedsNoRecursion)
 {
   constexpr size_t depth = 100000;
