@@ -1,8 +1,10 @@
 // The SMT-LIB v2 commands that configure a run: set-logic with the logic
 // names, set-option, set-info, echo and exit.
 #include <array>
+#include <iostream>
 
 #include "parser/smt2/parser.h"
+
 #include "vorlanix/exception.h"
 #include "vorlanix/option.h"
 
@@ -174,18 +176,19 @@ Parser::set_option_output_channel()
   {
     name = name.substr(1, name.size() - 2);
   }
-  if (!d_outfile.is_open())
+  // A later redirection replaces the earlier one.
+  if (d_outfile.is_open()) d_outfile.close();
+  d_outfile.clear();
+  if (name == "stdout" || name == "stderr")
   {
-    d_outfile.open(name, std::ios::out | std::ios::trunc);
+    d_out = name == "stdout" ? &std::cout : &std::cerr;
+    return true;
   }
-  else
-  {
-    // A second redirection must not leave the first stream failed.
-    return error("cannot create '" + name + "'");
-  }
+  d_outfile.open(name, std::ios::out | std::ios::trunc);
   if (!d_outfile.is_open())
   {
     d_outfile.clear();
+    d_out = d_client_out;
     return error("cannot create '" + name + "'");
   }
   d_out = &d_outfile;

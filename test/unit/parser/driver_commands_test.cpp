@@ -158,16 +158,34 @@ TEST_F(DriverTest, RegularOutputChannelRedirectsAnswers)
   std::remove(path.c_str());
 }
 
-TEST_F(DriverTest, RegularOutputChannelRefusesASecondFile)
+TEST_F(DriverTest, RegularOutputChannelReplacesAnEarlierFile)
 {
-  const std::string path = ::testing::TempDir() + "driver_channel2.out";
-  const std::string text = "(set-option :regular-output-channel \"" + path
-                           + "\")(set-option :regular-output-channel \""
-                           + path + "\")";
-  const std::string col  = std::to_string(text.find(")(") + 38);
-  EXPECT_EQ(error_of_text(text),
-            "<string>:1:" + col + ": cannot create '" + path + "'");
-  std::remove(path.c_str());
+  const std::string first  = ::testing::TempDir() + "driver_channel1.out";
+  const std::string second = ::testing::TempDir() + "driver_channel2.out";
+  d_parser.parse("(set-option :regular-output-channel \"" + first
+                     + "\")(echo \"1\")(set-option :regular-output-channel \""
+                     + second + "\")(echo \"2\")",
+                 false,
+                 false);
+  EXPECT_EQ(read_file(first), "\"1\"\n");
+  EXPECT_EQ(read_file(second), "\"2\"\n");
+  std::remove(first.c_str());
+  std::remove(second.c_str());
+}
+
+TEST_F(DriverTest, RegularOutputChannelNamesTheStandardStreams)
+{
+  ::testing::internal::CaptureStdout();
+  d_parser.parse("(set-option :regular-output-channel \"stdout\")(echo \"o\")",
+                 false,
+                 false);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "\"o\"\n");
+  ::testing::internal::CaptureStderr();
+  d_parser.parse("(set-option :regular-output-channel stderr)(echo \"e\")",
+                 false,
+                 false);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "\"e\"\n");
+  EXPECT_EQ(d_out.str(), "");
 }
 
 TEST_F(DriverTest, UncreatableOutputChannel)
