@@ -61,7 +61,7 @@ mk_add_chain(vorx::NodeManager& nm)
 /**
  * The term with the operands of every commutative operator swapped: new
  * nodes over the same constants, whose circuits must be the same gates.
- * UDIV is not swapped, so its circuit is rebuilt as it is.
+ * UDIV is not swapped.
  */
 Node
 mk_twin(vorx::NodeManager& nm, const Node& term)
@@ -117,6 +117,12 @@ run(benchmark::State& state, const TermMaker& maker)
     uint64_t ands = bb.aig_manager().statistics().num_ands;
     // The same circuit again, through new nodes over the same constants.
     bb.bitblast(twin);
+    if (term.kind() == Kind::BV_UDIV)
+    {
+      // Swapping does not apply: build the divider again from the operands.
+      auto qr = bb.circuits().udiv_urem_helper(bb.bits(term[0]), bb.bits(term[1]));
+      benchmark::DoNotOptimize(qr);
+    }
     if (bb.aig_manager().statistics().num_ands != ands
         || bb.bits(twin) != bb.bits(term))
     {

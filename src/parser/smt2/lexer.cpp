@@ -25,17 +25,6 @@ Lexer::Lexer()
 }
 
 void
-Lexer::append(const unsigned char* chars, uint64_t n)
-{
-  if (d_token_size + n >= d_token_text.size()) grow_token_text(n);
-  // Runs are short: a plain loop beats a call of memcpy.
-  char* dst = d_token_text.data() + d_token_size;
-  for (uint64_t i = 0; i < n; ++i) dst[i] = static_cast<char>(chars[i]);
-  d_token_size += n;
-  dst[n] = '\0';
-}
-
-void
 Lexer::grow_token_text(uint64_t n)
 {
   d_token_text.resize(std::max(2 * d_token_text.size(), d_token_size + n + 1));
@@ -143,7 +132,7 @@ template <class InRun>
 void
 Lexer::take_run(InRun in_run)
 {
-  // Scans within the buffer and appends the run at once. The character
+  // Scans within the buffer and copies the run as it goes. The character
   // after the run is left unread, which is what reading and putting it back
   // would leave. No run holds a line feed or the end mark (0xff is of no
   // class), so the scan stops at the end of the input.
@@ -152,9 +141,19 @@ Lexer::take_run(InRun in_run)
     const unsigned char* buf = d_buffer.data();
     const uint64_t start     = d_buf_idx;
     const uint64_t len       = d_buf_len;
-    uint64_t i               = start;
-    while (i < len && in_run(buf[i])) ++i;
-    append(buf + start, i - start);
+    // Room for the rest of the buffer: no test per character.
+    if (d_token_size + (len - start) >= d_token_text.size())
+    {
+      grow_token_text(len - start);
+    }
+    char* dst  = d_token_text.data() + d_token_size;
+    uint64_t i = start;
+    for (; i < len && in_run(buf[i]); ++i)
+    {
+      *dst++ = static_cast<char>(buf[i]);
+    }
+    *dst = '\0';
+    d_token_size += i - start;
     d_cur.col += i - start;
     d_buf_idx = i;
     if (i < len) return;
@@ -180,6 +179,8 @@ Lexer::skip_white_space()
     for (; i < len; ++i)
     {
       const unsigned char c = buf[i];
+      // Most often the first byte already starts the token.
+      if (c > ' ') break;
       if (c == ' ' || c == '\t' || c == '\r')
       {
         ++col;

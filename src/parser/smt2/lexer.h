@@ -113,7 +113,6 @@ class Lexer
     d_token_text[d_token_size++] = static_cast<char>(ch);
     d_token_text[d_token_size]   = '\0';
   }
-  void append(const unsigned char* chars, uint64_t n);
   void grow_token_text(uint64_t n);
   std::string token_string() const;
   void put_back(int ch);

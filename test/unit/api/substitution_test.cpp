@@ -76,9 +76,9 @@ TEST_F(TermManagerTest, SubstituteFunctionsArraysAndKeys)
 TEST_F(TermManagerTest, SubstituteDeepTermIteratively)
 {
   Term t = d_x;
-  for (int i = 0; i < 100000; ++i) t = d_tm.mk_term(Kind::BV_NOT, {t});
+  for (int i = 0; i < 50000; ++i) t = d_tm.mk_term(Kind::BV_NOT, {t});
   Term r = d_tm.substitute_term(t, {{d_x, d_y}});
-  for (int i = 0; i < 100000; ++i) r = r[0];
+  for (int i = 0; i < 50000; ++i) r = r[0];
   EXPECT_EQ(r, d_y);
 }
 

@@ -33,6 +33,7 @@ const Case s_cases[] = {
     {"x\n;", "unexpected end of file in comment", 2, 2, ""},
     {"|ab", "unexpected end of file in quoted symbol", 1, 4, "|ab"},
     {"|a\nb", "unexpected end of file in quoted symbol", 2, 2, "|a\nb"},
+    {"|a\n", "unexpected end of file in quoted symbol", 2, 1, "|a\n"},
     {"\"ab", "unexpected end of file in string", 1, 4, "\"ab"},
     {"\"a\"\"", "unexpected end of file in string", 1, 5, "\"a\"\""},
     {"\"a\fb\"", "illegal (non-printable) character (code 12) in string", 1,

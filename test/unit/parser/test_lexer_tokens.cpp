@@ -215,6 +215,19 @@ TEST(LexerTokens, OneCharacterBufferReadsNoAhead)
   EXPECT_EQ(in.tellg(), 6);
 }
 
+// A read of no characters could never reach the end: size 0 reads one.
+TEST(LexerTokens, EmptyBufferSizeReadsOne)
+{
+  std::istringstream in("(a)");
+  Lexer lexer;
+  lexer.configure_buffer(0);
+  lexer.init(&in);
+  for (Token t : {Token::LPAR, Token::SYMBOL, Token::RPAR, Token::ENDOFFILE})
+  {
+    EXPECT_EQ(lexer.next_token(), t);
+  }
+}
+
 TEST(LexerTokens, NextCharBytes)
 {
   std::istringstream in(std::string("a\xff\x80\n", 4));

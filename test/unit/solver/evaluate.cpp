@@ -47,6 +47,45 @@ apply_kind(const Node& t, const std::vector<BitVector>& c)
     case Kind::BV_ULT: return c[0].bvult(c[1]);
     case Kind::BV_UDIV: return c[0].bvudiv(c[1]);
     case Kind::BV_UREM: return c[0].bvurem(c[1]);
+    // Kinds the rewriter eliminates before bit-blasting.
+    case Kind::DISTINCT: return c[0].bvne(c[1]);
+    case Kind::IMPLIES: return c[0].bvimplies(c[1]);
+    case Kind::XOR: return c[0].bvxor(c[1]);
+    case Kind::BV_SUB: return c[0].bvsub(c[1]);
+    case Kind::BV_NEG: return c[0].bvneg();
+    case Kind::BV_INC: return c[0].bvinc();
+    case Kind::BV_DEC: return c[0].bvdec();
+    case Kind::BV_NEGO: return c[0].bvnego();
+    case Kind::BV_OR: return c[0].bvor(c[1]);
+    case Kind::BV_NAND: return c[0].bvnand(c[1]);
+    case Kind::BV_NOR: return c[0].bvnor(c[1]);
+    case Kind::BV_XNOR: return c[0].bvxnor(c[1]);
+    case Kind::BV_REDAND: return c[0].bvredand();
+    case Kind::BV_REDOR: return c[0].bvredor();
+    case Kind::BV_REDXOR: return c[0].bvredxor();
+    case Kind::BV_REPEAT: return c[0].bvrepeat(t.index(0));
+    case Kind::BV_ROL: return c[0].bvrol(c[1]);
+    case Kind::BV_ROR: return c[0].bvror(c[1]);
+    case Kind::BV_ROLI: return c[0].bvroli(t.index(0));
+    case Kind::BV_RORI: return c[0].bvrori(t.index(0));
+    case Kind::BV_SIGN_EXTEND: return c[0].bvsext(t.index(0));
+    case Kind::BV_ZERO_EXTEND: return c[0].bvzext(t.index(0));
+    case Kind::BV_SDIV: return c[0].bvsdiv(c[1]);
+    case Kind::BV_SREM: return c[0].bvsrem(c[1]);
+    case Kind::BV_SMOD: return c[0].bvsmod(c[1]);
+    case Kind::BV_ULE: return c[0].bvule(c[1]);
+    case Kind::BV_UGT: return c[0].bvugt(c[1]);
+    case Kind::BV_UGE: return c[0].bvuge(c[1]);
+    case Kind::BV_SLE: return c[0].bvsle(c[1]);
+    case Kind::BV_SGT: return c[0].bvsgt(c[1]);
+    case Kind::BV_SGE: return c[0].bvsge(c[1]);
+    case Kind::BV_UADDO: return c[0].bvuaddo(c[1]);
+    case Kind::BV_USUBO: return c[0].bvusubo(c[1]);
+    case Kind::BV_UMULO: return c[0].bvumulo(c[1]);
+    case Kind::BV_SADDO: return c[0].bvsaddo(c[1]);
+    case Kind::BV_SSUBO: return c[0].bvssubo(c[1]);
+    case Kind::BV_SMULO: return c[0].bvsmulo(c[1]);
+    case Kind::BV_SDIVO: return c[0].bvsdivo(c[1]);
     default: throw std::logic_error("evaluate: unexpected kind");
   }
 }

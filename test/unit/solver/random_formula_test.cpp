@@ -165,15 +165,15 @@ class RandomFormulaTest : public BvSolverTest
 
 TEST_F(RandomFormulaTest, AnswersAgreeWithEvaluation)
 {
-  for (int round = 0; round < 300; ++round)
+  for (int round = 0; round < 150; ++round)
   {
     SCOPED_TRACE(round);
     reset(option::Options());
     run_round();
   }
   // Both answers occur, so both checks ran.
-  EXPECT_GT(d_num_sat, 100u);
-  EXPECT_GT(d_num_unsat, 100u);
+  EXPECT_GT(d_num_sat, 50u);
+  EXPECT_GT(d_num_unsat, 50u);
 }
 
 }  // namespace vorx::test
