@@ -332,3 +332,17 @@ TEST_F(DriverTest, FailedStandardInputIsRefusedByTheDriver)
 }
 
 }  // namespace vorx::parser::smt2::test
+
+namespace vorx::parser::smt2::test {
+
+TEST_F(DriverMessages, LogsInputsAndCommandsAtLogLevelTwo)
+{
+  d_options.set(vorlanix::Option::LOG_LEVEL, 2);
+  vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
+  EXPECT_EQ(parse_capturing(parser, "(set-logic QF_BV)(exit)"),
+            "  parse <string>\n"
+            "  parse command 'set-logic'\n"
+            "  parse command 'exit'\n");
+}
+
+}  // namespace vorx::parser::smt2::test
