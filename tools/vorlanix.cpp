@@ -33,7 +33,9 @@ Arguments split_arguments(int argc, char* argv[])
 {
   Arguments res;
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && !args.back().empty() && args.back()[0] != '-')
+  bool lang_value = args.size() >= 2 && args[args.size() - 2] == "--lang";
+  if (!args.empty() && !args.back().empty() && args.back()[0] != '-'
+      && !lang_value)
   {
     res.file = args.back();
     args.pop_back();
