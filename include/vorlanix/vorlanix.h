@@ -6,6 +6,7 @@
 #include "vorlanix/option.h"
 #include "vorlanix/options.h"
 #include "vorlanix/output.h"
+#include "vorlanix/parser.h"
 #include "vorlanix/result.h"
 #include "vorlanix/rounding_mode.h"
 #include "vorlanix/sort.h"

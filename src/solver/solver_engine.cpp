@@ -2,56 +2,366 @@
 
 #include <utility>
 
+#include "backtrack/assertion_view.h"
 #include "env/env.h"
+#include "node/kind.h"
+#include "preprocess/assertion_vector.h"
+#include "solver/compute_value_exception.h"
+#include "solver/solving_context.h"
+#include "solver/unsupported.h"
+#include "util/logger.h"
+#include "util/statistics.h"
 
 namespace vorx {
 
-SolverEngine::SolverEngine(Env& env)
-    : d_env(env),
-      d_solver_state(*this),
-      d_lemma_cache(&d_backtrack_mgr),
-      d_bv_solver(env, d_solver_state)
+using node::Kind;
+
+class SolverEngine::SolvingScope
+{
+ public:
+  explicit SolvingScope(SolverEngine& engine) : d_engine(engine)
+  {
+    d_engine.d_in_solving_mode = true;
+  }
+  // Values and registrations of an interrupted round must not leak into
+  // the next query: the cache may hold unfinished entries.
+  ~SolvingScope()
+  {
+    d_engine.d_in_solving_mode = false;
+    d_engine.d_value_cache.clear();
+  }
+  SolvingScope(const SolvingScope&)            = delete;
+  SolvingScope& operator=(const SolvingScope&) = delete;
+
+ private:
+  SolverEngine& d_engine;
+};
+
+SolverEngine::Statistics::Statistics(util::Statistics& stats)
+    : num_lemmas(stats.register_statistic<uint64_t>(
+          "solver::engine::lemmas::total")),
+      num_lemmas_array(stats.register_statistic<uint64_t>(
+          "solver::engine::lemmas::array")),
+      num_lemmas_fp(
+          stats.register_statistic<uint64_t>("solver::engine::lemmas::fp")),
+      num_lemmas_fun(
+          stats.register_statistic<uint64_t>("solver::engine::lemmas::fun")),
+      num_lemmas_quant(stats.register_statistic<uint64_t>(
+          "solver::engine::lemmas::quant")),
+      num_lemmas_abstr(stats.register_statistic<uint64_t>(
+          "solver::engine::lemmas::abstr")),
+      time_register_term(stats.register_statistic<util::TimerStatistic>(
+          "solver::engine::time_register_term")),
+      time_solve(stats.register_statistic<util::TimerStatistic>(
+          "solver::engine::time_solve")),
+      time_relevant(stats.register_statistic<util::TimerStatistic>(
+          "solver::engine::time_relevant"))
 {
 }
 
-Node
-SolverEngine::value(const Node& term)
+SolverEngine::SolverEngine(SolvingContext& context)
+    : d_context(context),
+      d_pop_callback(context.backtrack_mgr(), &d_backtrack_mgr),
+      d_assertions(context.assertions()),
+      d_register_assertion_cache(&d_backtrack_mgr),
+      d_register_term_cache(&d_backtrack_mgr),
+      d_assertions_in_order(&d_backtrack_mgr),
+      d_lemma_cache(&d_backtrack_mgr),
+      d_unsupported(&d_backtrack_mgr),
+      d_stats(context.env().statistics()),
+      d_env(context.env()),
+      d_logger(d_env.logger()),
+      d_solver_state(*this),
+      d_bv_solver(d_env, d_solver_state),
+      d_fp_solver(d_env, d_solver_state),
+      d_fun_solver(d_env, d_solver_state),
+      d_array_solver(d_env, d_solver_state),
+      d_quant_solver(d_env, d_solver_state),
+      d_relevant_terms_enabled(d_env.options().relevant_terms())
 {
-  return d_bv_solver.value(term);
+}
+
+SolverEngine::~SolverEngine() = default;
+
+Result
+SolverEngine::solve()
+{
+  util::Timer timer(d_stats.time_solve);
+  if (d_logger.is_msg_enabled(1))
+  {
+    d_num_printed = 0;
+    print_statistics();
+  }
+  process_assertions();
+  if (!d_unsupported.get().empty()) throw Unsupported(d_unsupported.get());
+  {
+    SolvingScope scope(*this);
+    while (round())
+    {
+    }
+  }
+  if (d_logger.is_msg_enabled(1)) print_statistics();
+  if (d_logger.is_log_enabled(1))
+  {
+    d_logger.log(1);
+    d_logger.log(1) << "Solver engine determined: " << d_sat_result;
+  }
+  return d_sat_result;
+}
+
+bool
+SolverEngine::round()
+{
+  d_value_cache.clear();
+  d_new_terms_registered = false;
+  process_lemmas();
+  if (d_logger.is_msg_enabled(1)) print_statistics();
+
+  d_sat_result = d_bv_solver.solve();
+  if (d_sat_result != Result::SAT) return false;
+  if (d_relevant_terms_enabled) find_relevant();
+
+  d_fp_solver.check();
+  if (lemmas_added(d_stats.num_lemmas_fp)) return true;
+  d_array_solver.check();
+  if (lemmas_added(d_stats.num_lemmas_array)) return true;
+  d_fun_solver.check();
+  if (lemmas_added(d_stats.num_lemmas_fun)) return true;
+  if (!d_quant_solver.check()) d_sat_result = Result::UNKNOWN;
+  bool pending = lemmas_added(d_stats.num_lemmas_quant);
+  return pending || d_new_terms_registered;
+}
+
+bool
+SolverEngine::lemmas_added(uint64_t& counter)
+{
+  counter += d_lemmas.size();
+  return !d_lemmas.empty();
+}
+
+void
+SolverEngine::sync_scope(uint64_t level)
+{
+  while (d_backtrack_mgr.num_levels() < level) d_backtrack_mgr.push();
+}
+
+bool
+SolverEngine::registered(const Node& term) const
+{
+  return d_register_term_cache.contains(term);
+}
+
+void
+SolverEngine::process_assertions()
+{
+  if (d_logger.is_log_enabled(1))
+  {
+    d_logger.log(1) << "Processing " << d_assertions.size() << " assertions";
+  }
+  while (!d_assertions.empty())
+  {
+    preprocess::AssertionVector assertions(d_assertions);
+    sync_scope(assertions.level());
+    bool top_level = assertions.level() == 0;
+    for (size_t i = 0, n = assertions.size(); i < n; ++i)
+    {
+      process_assertion(assertions[i], top_level, false);
+    }
+    d_assertions.set_index(assertions.start() + assertions.size());
+  }
+  sync_scope(d_context.backtrack_mgr()->num_levels());
+}
+
+void
+SolverEngine::process_assertion(const Node& assertion,
+                                bool top_level,
+                                bool is_lemma)
+{
+  if (d_register_assertion_cache.insert(assertion))
+  {
+    if (d_logger.is_log_enabled(2))
+    {
+      d_logger.log(2) << "register assertion (top: " << top_level
+                      << "): " << assertion;
+    }
+    d_bv_solver.register_assertion(assertion, top_level, is_lemma);
+    d_quant_solver.register_assertion(assertion);
+    d_assertions_in_order.push_back(assertion);
+  }
+  process_term(assertion, false);
+}
+
+void
+SolverEngine::process_term(const Node& term, bool relevant)
+{
+  try
+  {
+    register_terms(term, relevant);
+  }
+  catch (const Unsupported& e)
+  {
+    if (d_unsupported.get().empty()) d_unsupported = e.msg();
+    throw;
+  }
+}
+
+void
+SolverEngine::register_terms(const Node& term, bool relevant)
+{
+  util::Timer timer(d_stats.time_register_term);
+  bool log = d_logger.is_log_enabled(2);
+  std::vector<Node> visit{term};
+  while (!visit.empty())
+  {
+    Node cur = std::move(visit.back());
+    visit.pop_back();
+    if (registered(cur)) continue;
+
+    // A term is marked registered only once its solver took it: a term that
+    // a solver refused is refused again at the next check instead of being
+    // left to the bit-vector layer as an opaque leaf.
+    if (array::ArraySolver::is_theory_leaf(cur))
+    {
+      if (log) d_logger.log(2) << "register array term: " << cur;
+      d_new_terms_registered = true;
+      d_array_solver.register_term(cur);
+    }
+    else if (fun::FunSolver::is_theory_leaf(cur))
+    {
+      if (log) d_logger.log(2) << "register function term: " << cur;
+      d_new_terms_registered = true;
+      d_fun_solver.register_term(cur);
+    }
+    // An existential reaches the engine only if rewriting left it in
+    // place; it must not be bit-blasted as an opaque Boolean.
+    else if (quant::QuantSolver::is_theory_leaf(cur)
+             || cur.kind() == Kind::EXISTS)
+    {
+      if (log) d_logger.log(2) << "register quantifier term: " << cur;
+      d_new_terms_registered = true;
+      d_quant_solver.register_term(cur);
+    }
+    else
+    {
+      if (fp::FpSolver::is_theory_leaf(cur))
+      {
+        if (log) d_logger.log(2) << "register floating-point term: " << cur;
+        d_new_terms_registered = true;
+        d_fp_solver.register_term(cur);
+      }
+      visit.insert(visit.end(), cur.begin(), cur.end());
+    }
+    d_register_term_cache.insert(cur);
+    if (d_relevant_terms_enabled && relevant) d_relevant_terms.insert(cur);
+  }
 }
 
 bool
 SolverEngine::lemma(const Node& lemma)
 {
+  if (d_logger.is_log_enabled(2)) d_logger.log(2) << "lemma: " << lemma;
   Node rewritten = d_env.rewriter().rewrite(lemma);
-  if (!d_lemma_cache.insert(rewritten))
-  {
-    return false;
-  }
-  d_lemmas.push_back(rewritten);
+  if (!d_lemma_cache.insert(rewritten)) return false;
+  ++d_stats.num_lemmas;
+  d_lemmas.push_back(std::move(rewritten));
   return true;
-}
-
-bool
-SolverEngine::is_relevant(const Node&) const
-{
-  return true;
-}
-
-void
-SolverEngine::print_statistics()
-{
-}
-
-void
-SolverEngine::process_term(const Node&, bool)
-{
 }
 
 std::vector<Node>
 SolverEngine::take_lemmas()
 {
   return std::exchange(d_lemmas, {});
+}
+
+void
+SolverEngine::process_lemmas()
+{
+  if (d_logger.is_log_enabled(1))
+  {
+    d_logger.log(1) << "Processing " << d_lemmas.size() << " lemmas";
+  }
+  // Registration may queue further lemmas; those wait for the next round.
+  std::vector<Node> lemmas;
+  lemmas.swap(d_lemmas);
+  for (const Node& lemma : lemmas) process_assertion(lemma, true, true);
+}
+
+void
+SolverEngine::find_relevant()
+{
+  util::Timer timer(d_stats.time_relevant);
+  d_relevant_terms.clear();
+  std::vector<Node> visit(d_assertions_in_order.begin(),
+                          d_assertions_in_order.end());
+  while (!visit.empty())
+  {
+    Node cur = std::move(visit.back());
+    visit.pop_back();
+    if (!d_relevant_terms.insert(cur).second) continue;
+    Kind k = cur.kind();
+    if (k == Kind::AND && cur.num_children() == 2)
+    {
+      if (!d_solver_state.value(cur[0]).value<bool>())
+      {
+        visit.push_back(cur[0]);
+      }
+      else if (!d_solver_state.value(cur[1]).value<bool>())
+      {
+        visit.push_back(cur[1]);
+      }
+      else
+      {
+        visit.push_back(cur[0]);
+        visit.push_back(cur[1]);
+      }
+    }
+    else if (k == Kind::ITE)
+    {
+      visit.push_back(cur[0]);
+      visit.push_back(d_solver_state.value(cur[0]).value<bool>() ? cur[1]
+                                                                 : cur[2]);
+    }
+    else if (!quant::QuantSolver::is_theory_leaf(cur))
+    {
+      visit.insert(visit.end(), cur.begin(), cur.end());
+    }
+  }
+}
+
+bool
+SolverEngine::is_relevant(const Node& term) const
+{
+  return !d_relevant_terms_enabled || d_relevant_terms.contains(term);
+}
+
+void
+SolverEngine::unsat_core(std::vector<Node>& core) const
+{
+  d_bv_solver.unsat_core(core);
+}
+
+void
+SolverEngine::ensure_model(const std::vector<Node>& terms)
+{
+  if (d_logger.is_log_enabled(1)) d_logger.log(1) << "*** ensure model";
+  std::vector<Node> unregistered;
+  for (const Node& term : terms)
+  {
+    try
+    {
+      _value(term);
+    }
+    catch (const ComputeValueException&)
+    {
+      unregistered.push_back(term);
+    }
+  }
+  if (unregistered.empty()) return;
+  {
+    SolvingScope scope(*this);
+    for (const Node& term : unregistered) value(term);
+  }
+  solve();
 }
 
 }  // namespace vorx

@@ -1,48 +1,154 @@
-// The engine behind the solver state, reduced to what the bit-vector solver
-// needs: its own backtrack manager, the lemma queue and values of Boolean
-// and bit-vector terms.
+// The engine of one solving context: registers assertions and their terms
+// with the theory solvers, runs the lemma loop, computes model values bottom
+// up and answers unsat cores.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "backtrack/backtrack_manager.h"
+#include "backtrack/object.h"
+#include "backtrack/pop_callback.h"
 #include "backtrack/unordered_set.h"
+#include "backtrack/vector.h"
 #include "node/node.h"
+#include "solver/array/array_solver.h"
 #include "solver/bv/bv_solver.h"
+#include "solver/fp/fp_solver.h"
+#include "solver/fun/fun_solver.h"
+#include "solver/quant/quant_solver.h"
+#include "solver/result.h"
 #include "solver/solver_state.h"
+#include "util/timer_statistic.h"
 
 namespace vorx {
 
 class Env;
+class SolvingContext;
+namespace backtrack {
+class AssertionView;
+}
+namespace util {
+class Logger;
+}
 
 class SolverEngine
 {
  public:
-  explicit SolverEngine(Env& env);
-  SolverEngine(const SolverEngine&) = delete;
+  explicit SolverEngine(SolvingContext& context);
+  ~SolverEngine();
+  SolverEngine(const SolverEngine&)            = delete;
   SolverEngine& operator=(const SolverEngine&) = delete;
 
-  /** The bit-vector solver's value of a Boolean or bit-vector term. */
+  /** Registers the new assertions and runs the lemma loop. */
+  Result solve();
+  /** The model value of a term; while solving the term is registered
+   * first. */
   Node value(const Node& term);
-  /** Rewritten and queued unless sent at this or an enclosing level. */
+  /** Appends the core of the last unsat check. */
+  void unsat_core(std::vector<Node>& core) const;
+  /** Registers the terms whose values depend on quantifiers the engine never
+   * saw and solves once more. */
+  void ensure_model(const std::vector<Node>& terms);
+
+  /** Rewrites and queues a lemma; false if it was sent before. */
   bool lemma(const Node& lemma);
   backtrack::BacktrackManager* backtrack_mgr() { return &d_backtrack_mgr; }
   bool is_relevant(const Node& term) const;
+  /** The progress line, at verbosity 1. */
   void print_statistics();
+  /** Registers the term and everything below it with the theory solvers. */
   void process_term(const Node& term, bool relevant);
 
   bv::BvSolver& bv_solver() { return d_bv_solver; }
   SolverState& solver_state() { return d_solver_state; }
-  /** The lemmas queued since the last call; the queue is emptied. */
+  /** The lemmas queued since the last round, taken off the queue; for
+   * inspection by tests, the solve loop processes them itself. */
   std::vector<Node> take_lemmas();
 
  private:
-  Env& d_env;
+  /** Resets the in-solving state whatever leaves a check. */
+  class SolvingScope;
+
+  void sync_scope(uint64_t level);
+  bool registered(const Node& term) const;
+  void cache_value(const Node& term, const Node& value);
+  const Node& cached_value(const Node& term) const;
+  void find_relevant();
+  void process_assertion(const Node& assertion, bool top_level, bool is_lemma);
+  void process_assertions();
+  void process_lemmas();
+  /** Registers the term, remembering a refusal by a theory solver. */
+  void register_terms(const Node& term, bool relevant);
+  /** One pass of the lemma loop; false ends the loop. */
+  bool round();
+  /** Adds the pending count to the counter; true if lemmas are pending. */
+  bool lemmas_added(uint64_t& counter);
+
+  Node _value(const Node& term);
+  /** Whether the value walk stops at the term. */
+  bool is_value_leaf(const Node& term) const;
+  /** The value of a term whose children have values. */
+  Node compute_value(const Node& term);
+  /** The rules for terms the engine never registered, outside of checks;
+   * null when the general rules apply. */
+  Node compute_unregistered_value(const Node& term);
+  Node compute_general_value(const Node& term);
+  /** The value of a leaf by the theory of its sort. */
+  Node theory_value(const Node& term);
+  Node evaluate(const Node& term);
+  const BitVector& bv_value(const Node& term) const;
+  bool bool_value(const Node& term) const;
+
+  void print_statistics_header();
+
+  uint64_t d_num_printed = 0;
+  /** A null value marks a term whose evaluation has started. */
+  std::unordered_map<Node, Node> d_value_cache;
+  SolvingContext& d_context;
   backtrack::BacktrackManager d_backtrack_mgr;
-  SolverState d_solver_state;
-  backtrack::unordered_set<Node> d_lemma_cache;
+  backtrack::PopCallback d_pop_callback;
+  backtrack::AssertionView& d_assertions;
+  backtrack::unordered_set<Node> d_register_assertion_cache;
+  backtrack::unordered_set<Node> d_register_term_cache;
+  backtrack::vector<Node> d_assertions_in_order;
   std::vector<Node> d_lemmas;
+  bool d_new_terms_registered = false;
+  backtrack::unordered_set<Node> d_lemma_cache;
+  Result d_sat_result = Result::UNKNOWN;
+  bool d_in_solving_mode = false;
+  /** The message of the first input a theory solver refused, kept while
+   * the level it was registered on is open: every check until then answers
+   * unknown, since the refused term was left unregistered. */
+  backtrack::object<std::string> d_unsupported;
+
+  struct Statistics
+  {
+    explicit Statistics(util::Statistics& stats);
+    uint64_t& num_lemmas;
+    uint64_t& num_lemmas_array;
+    uint64_t& num_lemmas_fp;
+    uint64_t& num_lemmas_fun;
+    uint64_t& num_lemmas_quant;
+    uint64_t& num_lemmas_abstr;
+    util::TimerStatistic& time_register_term;
+    util::TimerStatistic& time_solve;
+    util::TimerStatistic& time_relevant;
+  } d_stats;
+
+  Env& d_env;
+  util::Logger& d_logger;
+  SolverState d_solver_state;
   bv::BvSolver d_bv_solver;
+  fp::FpSolver d_fp_solver;
+  fun::FunSolver d_fun_solver;
+  array::ArraySolver d_array_solver;
+  quant::QuantSolver d_quant_solver;
+  std::unordered_set<Node> d_relevant_terms;
+  bool d_relevant_terms_enabled;
 };
 
 }  // namespace vorx

@@ -1,5 +1,5 @@
-// A solving setup of one environment, a minimal engine and its bit-vector
-// solver, rebuilt with other options on request.
+// A solving context whose engine's bit-vector solver is driven directly,
+// rebuilt with other options on request.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "option/options.h"
 #include "solver/bv/bv_solver.h"
 #include "solver/solver_engine.h"
+#include "solver/solving_context.h"
 
 namespace vorx::test {
 
@@ -22,9 +23,9 @@ class BvSolverTest : public ::testing::Test
 
   void reset(const option::Options& options)
   {
-    d_engine.reset();
-    d_env = std::make_unique<Env>(d_nm, options);
-    d_engine = std::make_unique<SolverEngine>(*d_env);
+    d_context = std::make_unique<SolvingContext>(d_nm, options);
+    d_env     = &d_context->env();
+    d_engine  = &d_context->engine();
   }
 
   bv::BvSolver& bv() { return d_engine->bv_solver(); }
@@ -53,8 +54,9 @@ class BvSolverTest : public ::testing::Test
   void assert_scoped(const Node& a) { bv().register_assertion(a, false, false); }
 
   NodeManager d_nm;
-  std::unique_ptr<Env> d_env;
-  std::unique_ptr<SolverEngine> d_engine;
+  std::unique_ptr<SolvingContext> d_context;
+  Env* d_env           = nullptr;
+  SolverEngine* d_engine = nullptr;
 };
 
 }  // namespace vorx::test

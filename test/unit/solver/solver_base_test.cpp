@@ -13,6 +13,7 @@
 #include "solver/result.h"
 #include "solver/solver.h"
 #include "solver/solver_engine.h"
+#include "solver/solving_context.h"
 #include "solver/unsupported.h"
 
 namespace vorx::test {
@@ -56,8 +57,9 @@ class SolverStateTest : public ::testing::Test
 {
  protected:
   NodeManager d_nm;
-  Env d_env{d_nm, option::Options()};
-  SolverEngine d_engine{d_env};
+  SolvingContext d_context{d_nm, option::Options()};
+  Env& d_env             = d_context.env();
+  SolverEngine& d_engine = d_context.engine();
   SolverState& d_state = d_engine.solver_state();
   Node d_x = d_nm.mk_const(d_nm.mk_bv_type(4));
   Node d_y = d_nm.mk_const(d_nm.mk_bv_type(4));

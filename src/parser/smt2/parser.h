@@ -1,0 +1,202 @@
+// The SMT-LIB v2 parser: opens an input, reads it command by command through
+// the lexer and the symbol table, dispatches each command to its handler and
+// keeps the statistics of the run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <istream>
+#include <unordered_map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "backtrack/vector.h"
+#include "parser/parser.h"
+#include "parser/smt2/lexer.h"
+#include "parser/smt2/symbol_table.h"
+#include "parser/smt2/token.h"
+#include "util/statistics.h"
+#include "util/timer_statistic.h"
+
+namespace vorx::parser::smt2 {
+
+class Parser : public vorx::parser::Parser
+{
+ public:
+  using Node = SymbolTable::Node;
+
+  /** One entry of the work stack of commands and terms. */
+  struct ParsedItem
+  {
+    ParsedItem(Token token, const Lexer::Coordinate& coo);
+
+    Token d_token;
+    Lexer::Coordinate d_coo;
+    /** The entry of a symbol, the sort of an `as`, the term of a TERM. */
+    std::variant<Node*, vorlanix::Sort, vorlanix::Term> d_item{nullptr};
+    std::vector<uint64_t> d_uints;
+    std::vector<Lexer::Coordinate> d_uints_coo;
+    std::vector<std::string> d_strs;
+    std::vector<Lexer::Coordinate> d_strs_coo;
+    bool d_is_rational = false;
+  };
+
+  Parser(vorlanix::TermManager& tm,
+         vorlanix::Options& options,
+         std::ostream* out);
+  ~Parser() override;
+
+  bool parse(const std::string& input,
+             bool parse_only,
+             bool parse_file) override;
+  bool parse(const std::string& infile_name,
+             std::istream& input,
+             bool parse_only) override;
+  bool parse_term(const std::string& input, vorlanix::Term& result) override;
+  bool parse_sort(const std::string& input, vorlanix::Sort& result) override;
+  std::vector<vorlanix::Sort> get_declared_sorts() const override;
+  std::vector<vorlanix::Term> get_declared_funs() const override;
+
+ private:
+  /** Counters over the parser's lifetime, never reset. */
+  struct Statistics
+  {
+    Statistics();
+
+    util::Statistics d_stats;
+    uint64_t& num_assertions;
+    uint64_t& num_check_sat;
+    uint64_t& num_commands;
+    uint64_t& num_exit;
+    uint64_t& num_set_logic;
+    util::TimerStatistic& time_parse;
+  };
+
+  using Handler = bool (Parser::*)(bool parse_only);
+  static const std::array<Handler, 26> s_handlers;
+
+  /* Driver. ---------------------------------------------------------- */
+
+  /** Runs commands from the lexer's input until the end, exit or error. */
+  bool run_commands(bool parse_only);
+  /** Reads and runs one command. */
+  bool parse_command(bool parse_only);
+  void warn_missing_commands() const;
+  /** Logs a closing message with the count of commands and the time. */
+  void report_parsed() const;
+
+  /**
+   * The next token, a symbol or keyword resolved through the symbol table
+   * (an unknown one is entered, pending if asked).
+   */
+  Token next_token(bool pending = false);
+  bool parse_lpar();
+  bool parse_rpar();
+  /** Skips up to and including the n-th unmatched ')'. */
+  bool skip_sexprs(uint64_t n);
+  /** Reads a symbol to be bound; pushes its item. */
+  bool parse_symbol(std::string_view doc,
+                    bool shadow,
+                    bool pending,
+                    bool look_ahead = false,
+                    Token token     = Token::INVALID);
+  /** Reads a decimal numeral of at most 64 bits. */
+  bool parse_uint64(uint64_t& value);
+
+  /** Records "<input>:<line>:<column>: <msg>"; always false. */
+  bool error(const std::string& msg);
+  bool error(const std::string& msg, const Lexer::Coordinate& coo);
+  /** At the coordinate of the item on top of the work stack. */
+  bool error_arg(const std::string& msg);
+  bool error_invalid();
+  bool error_eof();
+
+  /** The per-input reset. */
+  void reset();
+  /** Enables every theory unless a logic was set. */
+  void init_logic();
+  /** Starts a new string input for parse_term and parse_sort. */
+  void init_string_input(std::istream& input);
+
+  void push_item(Token token, const Lexer::Coordinate& coo);
+  /** Removes the top item and returns its entry. */
+  Node* pop_node_arg();
+
+  /* Sorts. --------------------------------------------------------- */
+
+  /** With `look_ahead`, `token` is the sort's first token, already read. */
+  bool parse_sort(vorlanix::Sort& sort, bool look_ahead, Token token);
+  /**
+   * A sort that starts with `token`, or the opening `(Array` of an array
+   * sort, whose index and element sorts follow.
+   */
+  bool parse_sort_head(vorlanix::Sort& sort, Token token, bool& opens_array);
+  /** The rest of `(_ BitVec n)` or `(_ FloatingPoint e s)`. */
+  bool parse_sort_bv_fp(vorlanix::Sort& sort);
+
+  /* Declarations. -------------------------------------------------- */
+
+  /**
+   * Reads the symbol a command defines; refuses one defined before, else
+   * marks it defined at its position.
+   */
+  bool parse_defined_symbol(std::string_view doc);
+  bool parse_command_declare_sort(bool parse_only);
+  bool parse_command_define_sort(bool parse_only);
+  bool parse_command_declare_const(bool parse_only);
+  bool parse_command_declare_fun(bool parse_only);
+  bool parse_declare_fun(bool is_const);
+
+  /* Set-up commands. ------------------------------------------------- */
+
+  bool parse_command_set_logic(bool parse_only);
+  bool parse_command_set_option(bool parse_only);
+  bool parse_command_set_info(bool parse_only);
+  bool parse_command_echo(bool parse_only);
+  bool parse_command_exit(bool parse_only);
+
+  bool set_option_bool(bool& flag);
+  bool set_option_output_channel();
+  bool set_option_registry(const std::string& name);
+  bool set_info_status();
+  /** Applies a part of a logic name found at `pos`; the position after. */
+  size_t enable_theory(const std::string& logic,
+                       std::string_view part,
+                       size_t pos);
+  bool is_supported_logic(const std::string& logic);
+  void enable_arrays();
+  void enable_bv();
+  void enable_fp();
+  void print_success();
+
+  std::unique_ptr<Lexer> d_lexer;
+  SymbolTable d_table;
+  bool d_print_success       = false;
+  bool d_global_declarations = false;
+  bool d_arrays_enabled      = false;
+  bool d_bv_enabled          = false;
+  bool d_fp_enabled          = false;
+  std::string d_logic;
+  uint64_t d_assertion_level = 0;
+  backtrack::vector<Node*> d_declared_funs;
+  backtrack::vector<Node*> d_declared_sorts;
+  std::vector<ParsedItem> d_work;
+  std::vector<uint64_t> d_work_control{0};
+  uint64_t d_token_class_mask;
+  bool d_expect_body            = false;
+  bool d_expect_sorted_var      = false;
+  bool d_expect_var_binding     = false;
+  bool d_expect_attribute_value = false;
+  Node* d_last_node             = nullptr;
+  bool d_record_expr            = false;
+  std::string d_expr;
+  bool d_in_assert = false;
+  std::unordered_map<vorlanix::Term, Node*> d_named_assertions;
+  std::unordered_map<vorlanix::Term, std::string> d_assumptions;
+  Statistics d_statistics;
+};
+
+}  // namespace vorx::parser::smt2

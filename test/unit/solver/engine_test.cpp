@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bv/bitvector.h"
+#include "node/kind.h"
+#include "node/node_manager.h"
+#include "option/options.h"
+#include "solver/solver_engine.h"
+#include "solver/solving_context.h"
+
+namespace vorx {
+namespace {
+
+using node::Kind;
+using option::Option;
+
+class EngineTest : public ::testing::Test
+{
+ protected:
+  Node bool_const() { return d_nm.mk_const(d_nm.mk_bool_type()); }
+  Node bv_const(uint64_t width)
+  {
+    return d_nm.mk_const(d_nm.mk_bv_type(width));
+  }
+  Node mk(Kind kind, std::initializer_list<Node> children)
+  {
+    return d_nm.mk_node(kind, children);
+  }
+  uint64_t stat(SolvingContext& ctx, const std::string& name)
+  {
+    return ctx.env().statistics().register_statistic<uint64_t>(name);
+  }
+
+  NodeManager d_nm;
+  option::Options d_options;
+};
+
+TEST_F(EngineTest, BitVectorProblemEndsAfterOneRound)
+{
+  d_options.set(Option::LOG_LEVEL, uint64_t{1});
+  for (bool sat : {true, false})
+  {
+    SolvingContext ctx(d_nm, d_options, "main");
+    Node x = bv_const(4);
+    ctx.assert_formula(mk(Kind::BV_ULT, {x, bv_const(4)}));
+    if (!sat) ctx.assert_formula(mk(Kind::BV_ULT, {x, x}));
+    testing::internal::CaptureStdout();
+    Result res      = ctx.solve();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(res, sat ? Result::SAT : Result::UNSAT);
+    std::string last = sat ? "Solver engine determined: sat\n"
+                           : "Solver engine determined: unsat\n";
+    ASSERT_GE(out.size(), last.size());
+    EXPECT_EQ(out.substr(out.size() - last.size()), last) << out;
+    EXPECT_EQ(out.find("Processing 0 lemmas"), out.rfind("Processing 0 lemmas"))
+        << out;
+  }
+}
+
+TEST_F(EngineTest, AssertionsRegisteredLevelByLevel)
+{
+  SolvingContext ctx(d_nm, d_options, "main");
+  backtrack::BacktrackManager& engine_mgr = *ctx.engine().backtrack_mgr();
+  Node x = bv_const(4);
+  ctx.assert_formula(mk(Kind::BV_ULT, {x, bv_const(4)}));
+  ctx.push();
+  Node low = mk(Kind::BV_ULT, {x, d_nm.mk_value(BitVector::from_ui(4, 3))});
+  ctx.assert_formula(low);
+  ctx.push();
+  Node five = d_nm.mk_value(BitVector::from_ui(4, 5));
+  ctx.assert_formula(mk(Kind::BV_ULT, {five, x}));
+  EXPECT_EQ(engine_mgr.num_levels(), 0u);
+  EXPECT_EQ(ctx.solve(), Result::UNSAT);
+  EXPECT_EQ(engine_mgr.num_levels(), 2u);
+  ctx.pop();
+  EXPECT_EQ(engine_mgr.num_levels(), 1u);
+  EXPECT_EQ(ctx.solve(), Result::SAT);
+  // A level opened and closed without a check never reaches the engine.
+  ctx.push();
+  ctx.push();
+  ctx.pop();
+  ctx.pop();
+  EXPECT_EQ(engine_mgr.num_levels(), 1u);
+  EXPECT_EQ(ctx.solve(), Result::SAT);
+  EXPECT_LT(ctx.get_value(x).value<BitVector>().to_uint64(), 3u);
+}
+
+TEST_F(EngineTest, LemmaCountedOnce)
+{
+  SolvingContext ctx(d_nm, d_options, "main");
+  Node x = bv_const(4);
+  Node y = bv_const(4);
+  Node lemma = mk(Kind::BV_ULT, {x, y});
+  EXPECT_TRUE(ctx.engine().lemma(lemma));
+  EXPECT_FALSE(ctx.engine().lemma(lemma));
+  EXPECT_EQ(stat(ctx, "solver::engine::lemmas::total"), 1u);
+  // Queued lemmas become assertions of the next round.
+  ctx.assert_formula(mk(Kind::BV_ULT, {y, x}));
+  EXPECT_EQ(ctx.solve(), Result::UNSAT);
+}
+
+TEST_F(EngineTest, RelevancyFollowsModelValues)
+{
+  d_options.set(Option::RELEVANT_TERMS, true);
+  d_options.set(Option::REWRITE_LEVEL, uint64_t{0});
+  SolvingContext ctx(d_nm, d_options, "main");
+  Node a = bool_const();
+  Node b = bool_const();
+  Node c = bool_const();
+  Node x = bv_const(4);
+  Node y = bv_const(4);
+  Node z = bv_const(4);
+  Node ab = mk(Kind::AND, {a, b});
+  ctx.assert_formula(mk(Kind::NOT, {ab}));
+  ctx.assert_formula(mk(Kind::NOT, {a}));
+  ctx.assert_formula(c);
+  ctx.assert_formula(mk(Kind::EQUAL, {x, mk(Kind::ITE, {c, y, z})}));
+  ASSERT_EQ(ctx.solve(), Result::SAT);
+  SolverEngine& engine = ctx.engine();
+  EXPECT_TRUE(engine.is_relevant(ab));
+  EXPECT_TRUE(engine.is_relevant(a));
+  EXPECT_FALSE(engine.is_relevant(b));
+  EXPECT_TRUE(engine.is_relevant(c));
+  EXPECT_TRUE(engine.is_relevant(y));
+  EXPECT_FALSE(engine.is_relevant(z));
+}
+
+TEST_F(EngineTest, EverythingRelevantWithoutOption)
+{
+  SolvingContext ctx(d_nm, d_options, "main");
+  Node a = bool_const();
+  ctx.assert_formula(a);
+  ASSERT_EQ(ctx.solve(), Result::SAT);
+  EXPECT_TRUE(ctx.engine().is_relevant(bool_const()));
+}
+
+TEST_F(EngineTest, ProgressLinesRepeatHeader)
+{
+  d_options.set(Option::VERBOSITY, uint64_t{1});
+  SolvingContext ctx(d_nm, d_options, "main");
+  ctx.assert_formula(bool_const());
+  testing::internal::CaptureStdout();
+  ctx.solve();
+  for (int i = 0; i < 25; ++i) ctx.engine().print_statistics();
+  std::string out = testing::internal::GetCapturedStdout();
+  size_t headers  = 0;
+  for (size_t pos = out.find("clauses"); pos != std::string::npos;
+       pos        = out.find("clauses", pos + 1))
+  {
+    ++headers;
+  }
+  // Three lines in the check, then 25 more: headers at lines 0, 20.
+  EXPECT_EQ(headers, 2u) << out;
+  EXPECT_NE(out.find("[vorx]  s"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace vorx
