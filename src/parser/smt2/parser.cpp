@@ -27,9 +27,9 @@ constexpr uint64_t s_base_classes =
 // Indexed by the position of the command token within its class; null for
 // the commands that are refused as unsupported.
 const std::array<Parser::Handler, 26> Parser::s_handlers = {
-    nullptr,                            // assert
-    nullptr,                            // check-sat
-    nullptr,                            // check-sat-assuming
+    &Parser::parse_command_assert,  // assert
+    &Parser::parse_command_check_sat,  // check-sat
+    &Parser::parse_command_check_sat_assuming,  // check-sat-assuming
     &Parser::parse_command_declare_const,  // declare-const
     &Parser::parse_command_declare_fun,    // declare-fun
     &Parser::parse_command_declare_sort,   // declare-sort
@@ -40,14 +40,14 @@ const std::array<Parser::Handler, 26> Parser::s_handlers = {
     nullptr,                            // get-assertions
     nullptr,                            // get-assignment
     nullptr,                            // get-info
-    nullptr,                            // get-model
+    &Parser::parse_command_get_model,  // get-model
     nullptr,                            // get-option
     nullptr,                            // get-proof
-    nullptr,                            // get-unsat-assumptions
-    nullptr,                            // get-unsat-core
-    nullptr,                            // get-value
-    nullptr,                            // pop
-    nullptr,                            // push
+    &Parser::parse_command_get_unsat_assumptions,  // get-unsat-assumptions
+    &Parser::parse_command_get_unsat_core,  // get-unsat-core
+    &Parser::parse_command_get_value,  // get-value
+    &Parser::parse_command_pop,  // pop
+    &Parser::parse_command_push,  // push
     &Parser::parse_command_reset,       // reset
     &Parser::parse_command_reset_assertions,  // reset-assertions
     &Parser::parse_command_set_info,    // set-info
@@ -140,6 +140,7 @@ Parser::parse(const std::string& infile_name,
   d_infile_name = infile_name;
   d_lexer->init(&input);
   run_commands(parse_only);
+  init_solver();
   if (d_error.empty() && d_verbosity != 0)
   {
     warn_missing_commands();
@@ -151,19 +152,17 @@ Parser::parse(const std::string& infile_name,
   return d_error.empty();
 }
 
+template <class Run>
 bool
-Parser::run_commands(bool parse_only)
+Parser::fail_on_exception(Run run)
 {
   try
   {
-    while (!d_done)
-    {
-      if (!parse_command(parse_only)) return false;
-    }
+    return run();
   }
   catch (const std::exception& e)
   {
-    // A half-done command leaves the tables in no state to go on from.
+    // Whatever threw left its command half done: nothing may build on it.
     d_error = e.what();
     throw;
   }
@@ -172,7 +171,18 @@ Parser::run_commands(bool parse_only)
     d_error = "unknown exception";
     throw;
   }
-  return true;
+}
+
+bool
+Parser::run_commands(bool parse_only)
+{
+  return fail_on_exception([&] {
+    while (!d_done)
+    {
+      if (!parse_command(parse_only)) return false;
+    }
+    return true;
+  });
 }
 
 bool
@@ -284,18 +294,19 @@ Parser::parse_sort(const std::string& input, vorlanix::Sort& result)
 {
   std::stringstream text(input);
   init_string_input(text);
+  bool ok = false;
   try
   {
-    if (parse_sort(result, false, Token::INVALID)) return true;
+    ok = fail_on_exception(
+        [&] { return parse_sort(result, false, Token::INVALID); });
   }
-  catch (const std::exception& e)
+  catch (...)
   {
-    d_error = e.what();
     d_table.clear_pending_symbols();
     throw;
   }
-  d_table.clear_pending_symbols();
-  return false;
+  if (!ok) d_table.clear_pending_symbols();
+  return ok;
 }
 
 std::vector<vorlanix::Sort>

@@ -1,0 +1,308 @@
+// Commands that work on the solver object: assertions, scopes, checks, and
+// the answers read from the last check.
+#include "parser/smt2/parser.h"
+
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "vorlanix/option.h"
+#include "vorlanix/solver.h"
+
+namespace vorx::parser::smt2 {
+
+void
+Parser::init_solver()
+{
+  if (!d_solver) d_solver = std::make_shared<vorlanix::Vorlanix>(d_tm, d_options);
+}
+
+void
+Parser::init_solving_command()
+{
+  init_logic();
+  init_solver();
+}
+
+bool
+Parser::parse_command_assert(bool)
+{
+  init_solving_command();
+  d_in_assert = true;
+  bool ok     = parse_term(false, Token::INVALID);
+  d_in_assert = false;
+  if (!ok) return false;
+  if (!top_is_term(1)) return error_arg("expected term");
+  if (!std::get<vorlanix::Term>(d_work.back().d_item).sort().is_bool())
+  {
+    return error_arg("asserted term is not a formula");
+  }
+  vorlanix::Term formula = pop_term_arg();
+  if (!parse_rpar()) return false;
+  d_solver->assert_formula(formula);
+  print_success();
+  d_statistics.num_assertions += 1;
+  return true;
+}
+
+bool
+Parser::parse_level_count(uint32_t& count)
+{
+  uint64_t value = 0;
+  if (!parse_uint64(value)) return false;
+  // The solver object counts levels in 32 bits.
+  if (value > std::numeric_limits<uint32_t>::max())
+  {
+    return error("invalid 32 bit integer '" + std::string(d_lexer->token_view())
+                 + "'");
+  }
+  count = static_cast<uint32_t>(value);
+  return parse_rpar();
+}
+
+bool
+Parser::parse_command_push(bool)
+{
+  init_solving_command();
+  uint32_t n = 0;
+  if (!parse_level_count(n)) return false;
+  d_assertion_level += n;
+  d_solver->push(n);
+  // One saved size per level, also with global declarations, so that a
+  // pop always finds the size of its own push.
+  for (uint32_t i = 0; i < n; ++i)
+  {
+    d_declared_funs.push();
+    d_declared_sorts.push();
+  }
+  print_success();
+  return true;
+}
+
+bool
+Parser::parse_command_pop(bool)
+{
+  init_solving_command();
+  uint32_t n = 0;
+  if (!parse_level_count(n)) return false;
+  if (d_assertion_level < n)
+  {
+    return error("attempting to pop '" + std::to_string(n) + "' but only '"
+                     + std::to_string(d_assertion_level)
+                     + "' have been pushed previously",
+                 d_work.back().d_coo);
+  }
+  for (uint32_t i = 0; i < n; ++i) pop_level();
+  d_solver->pop(n);
+  print_success();
+  return true;
+}
+
+void
+Parser::pop_level()
+{
+  if (d_global_declarations)
+  {
+    std::vector<Node*> keep(d_declared_funs.begin(), d_declared_funs.end());
+    std::vector<Node*> keep_sorts(d_declared_sorts.begin(),
+                                  d_declared_sorts.end());
+    d_declared_funs.pop();
+    d_declared_sorts.pop();
+    for (size_t i = d_declared_funs.size(); i < keep.size(); ++i)
+    {
+      d_declared_funs.push_back(keep[i]);
+    }
+    for (size_t i = d_declared_sorts.size(); i < keep_sorts.size(); ++i)
+    {
+      d_declared_sorts.push_back(keep_sorts[i]);
+    }
+    d_assertion_level -= 1;
+    return;
+  }
+  for (auto it = d_named_assertions.begin(); it != d_named_assertions.end();)
+  {
+    if (it->second->d_level >= d_assertion_level)
+    {
+      it = d_named_assertions.erase(it);
+    }
+    else
+    {
+      ++it;
+    }
+  }
+  d_table.pop_level(d_assertion_level);
+  d_assertion_level -= 1;
+  d_declared_funs.pop();
+  d_declared_sorts.pop();
+}
+
+bool
+Parser::parse_command_check_sat(bool parse_only, bool assuming)
+{
+  init_solving_command();
+  d_assumptions.clear();
+  std::vector<vorlanix::Term> assumptions;
+  if (assuming && !parse_assumptions(assumptions)) return false;
+  if (!parse_rpar()) return false;
+  d_statistics.num_check_sat += 1;
+  // Without a check there is no answer to give or to compare.
+  if (parse_only) return true;
+  d_result = d_solver->check_sat(assumptions);
+  if (!print_check_sat_answer()) return false;
+  return d_auto_print_model ? print_model() : true;
+}
+
+bool
+Parser::parse_assumptions(std::vector<vorlanix::Term>& assumptions)
+{
+  if (!parse_lpar()) return false;
+  std::vector<std::string> texts;
+  if (!parse_term_list(assumptions, &texts)) return false;
+  for (size_t i = 0; i < assumptions.size(); ++i)
+  {
+    if (!assumptions[i].sort().is_bool())
+    {
+      return error("assumption at index " + std::to_string(i)
+                       + " is not a formula",
+                   d_work.back().d_coo);
+    }
+    d_assumptions.emplace(assumptions[i], texts[i]);
+  }
+  return true;
+}
+
+bool
+Parser::print_check_sat_answer()
+{
+  using vorlanix::Result;
+  switch (d_result)
+  {
+    case Result::SAT:
+      (*d_out) << "sat" << std::endl;
+      if (d_status == Result::UNSAT)
+      {
+        return error("'sat' but status is 'unsat'");
+      }
+      break;
+    case Result::UNSAT:
+      (*d_out) << "unsat" << std::endl;
+      if (d_status == Result::SAT)
+      {
+        return error("'unsat' but status is 'sat'");
+      }
+      break;
+    case Result::UNKNOWN: (*d_out) << "unknown" << std::endl; break;
+  }
+  d_out->flush();
+  return true;
+}
+
+bool
+Parser::print_model()
+{
+  if (!d_options.get(vorlanix::Option::PRODUCE_MODELS))
+  {
+    return error("model generation is not enabled");
+  }
+  if (d_result != vorlanix::Result::SAT) return true;
+  std::stringstream model;
+  model << "(" << std::endl;
+  for (const Node* node : d_declared_funs)
+  {
+    model << "  (define-fun " << node->d_symbol << " (";
+    const vorlanix::Term& fun = node->d_term;
+    vorlanix::Term value      = d_solver->get_value(fun);
+    if (!fun.sort().is_fun())
+    {
+      model << ") " << fun.sort() << " " << value << ")" << std::endl;
+      continue;
+    }
+    // One lambda per argument; the innermost body is the function's.
+    for (size_t i = 0; value.kind() == vorlanix::Kind::LAMBDA; ++i)
+    {
+      if (i > 0) model << " ";
+      model << "(" << value[0] << " " << value[0].sort() << ")";
+      value = value[1];
+    }
+    model << ") " << fun.sort().fun_codomain() << " " << value << ")"
+          << std::endl;
+  }
+  model << ")" << std::endl;
+  (*d_out) << model.str();
+  d_out->flush();
+  return true;
+}
+
+bool
+Parser::parse_command_get_model(bool)
+{
+  init_solving_command();
+  if (!parse_rpar()) return false;
+  return d_auto_print_model ? true : print_model();
+}
+
+bool
+Parser::parse_command_get_value(bool)
+{
+  init_solving_command();
+  if (!d_options.get(vorlanix::Option::PRODUCE_MODELS))
+  {
+    return error("model generation is not enabled");
+  }
+  if (!parse_lpar()) return false;
+  std::vector<vorlanix::Term> terms;
+  std::vector<std::string> texts;
+  if (!parse_term_list(terms, &texts)) return false;
+  if (!parse_rpar()) return false;
+  if (d_result != vorlanix::Result::SAT) return true;
+  const char* sep = terms.size() > 1 ? "\n  " : "";
+  (*d_out) << "(";
+  for (size_t i = 0; i < terms.size(); ++i)
+  {
+    (*d_out) << sep << "(" << texts[i] << " " << d_solver->get_value(terms[i])
+             << ")";
+  }
+  if (terms.size() > 1) (*d_out) << "\n";
+  (*d_out) << ")" << std::endl;
+  return true;
+}
+
+bool
+Parser::parse_command_get_unsat_core(bool)
+{
+  init_solving_command();
+  if (!parse_rpar()) return false;
+  if (!d_options.get(vorlanix::Option::PRODUCE_UNSAT_CORES))
+  {
+    return error("unsat core production is not enabled");
+  }
+  if (d_result != vorlanix::Result::UNSAT) return true;
+  std::string names;
+  for (const vorlanix::Term& formula : d_solver->get_unsat_core())
+  {
+    auto it = d_named_assertions.find(formula);
+    if (it == d_named_assertions.end()) continue;
+    if (!names.empty()) names += " ";
+    names += it->second->d_symbol;
+  }
+  (*d_out) << "(" << names << ")" << std::endl;
+  return true;
+}
+
+bool
+Parser::parse_command_get_unsat_assumptions(bool)
+{
+  init_solving_command();
+  if (!parse_rpar()) return false;
+  if (d_result != vorlanix::Result::UNSAT) return true;
+  std::string texts;
+  for (const vorlanix::Term& assumption : d_solver->get_unsat_assumptions())
+  {
+    if (!texts.empty()) texts += " ";
+    texts += d_assumptions.at(assumption);
+  }
+  (*d_out) << "(" << texts << ")" << std::endl;
+  return true;
+}
+
+}  // namespace vorx::parser::smt2

@@ -1,0 +1,182 @@
+// The solving commands: assertions, scopes, checks and the answers read
+// from the last check, over whole scripts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver_fixture.h"
+
+namespace vorx::parser::smt2::test {
+
+namespace {
+
+class SolveTest : public DriverTest
+{
+ protected:
+  /** The output of a script on a fresh parser, or its parse error. */
+  std::string run(const std::string& script, bool parse_only = false)
+  {
+    vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
+    d_out.str("");
+    try
+    {
+      parser.parse(script, parse_only, false);
+    }
+    catch (const vorlanix::parser::Exception& e)
+    {
+      return d_out.str() + "error: " + e.msg();
+    }
+    return d_out.str();
+  }
+};
+
+constexpr const char* s_models =
+    "(set-option :produce-models true)(set-logic QF_BV)";
+
+}  // namespace
+
+TEST_F(SolveTest, ChecksAnswerAndCompareTheStatus)
+{
+  EXPECT_EQ(run("(declare-const a Bool)(assert a)(check-sat)"), "sat\n");
+  EXPECT_EQ(run("(declare-const a Bool)(assert a)(assert (not a))(check-sat)"),
+            "unsat\n");
+  EXPECT_EQ(run("(set-info :status sat)(assert false)(check-sat)(echo \"x\")"),
+            "unsat\nerror: <string>:1:47: 'unsat' but status is 'sat'");
+  EXPECT_EQ(run("(set-info :status unsat)(check-sat)"),
+            "sat\nerror: <string>:1:35: 'sat' but status is 'unsat'");
+  // Scripts without a logic, or with ALL, get every theory.
+  EXPECT_EQ(run("(declare-const x (_ BitVec 2))(assert (= x #b01))(check-sat)"),
+            "sat\n");
+  EXPECT_EQ(run("(set-logic ALL)(declare-const x (_ BitVec 4))"
+                "(assert (bvult x #x0))(check-sat)"),
+            "unsat\n");
+}
+
+TEST_F(SolveTest, ParseOnlyChecksNothing)
+{
+  EXPECT_EQ(run("(assert false)(check-sat)(set-info :status sat)(check-sat)",
+                true),
+            "");
+}
+
+TEST_F(SolveTest, AssertAndAssumptionsMustBeFormulas)
+{
+  EXPECT_EQ(run("(declare-const x (_ BitVec 2))(assert x)"),
+            "error: <string>:1:39: asserted term is not a formula");
+  EXPECT_EQ(run("(assert)"), "error: <string>:1:8: expected expression");
+  EXPECT_EQ(run("(assert 5)"), "error: <string>:1:9: expected term");
+  EXPECT_EQ(run("(check-sat-assuming ((_ bv0 1)))"),
+            "error: <string>:1:2: assumption at index 0 is not a formula");
+  EXPECT_EQ(run("(check-sat-assuming true)"),
+            "error: <string>:1:21: missing '('");
+}
+
+TEST_F(SolveTest, PushAndPopScopeDeclarationsAndNames)
+{
+  EXPECT_EQ(run("(push 1)(declare-const a Bool)(pop 1)(assert a)"),
+            "error: <string>:1:46: undefined symbol 'a'");
+  EXPECT_EQ(run("(declare-const b Bool)(push 1)(assert (! b :named n))(pop 1)"
+                "(assert n)"),
+            "error: <string>:1:69: undefined symbol 'n'");
+  EXPECT_EQ(run("(push 1)(pop 1)(pop 1)"),
+            "error: <string>:1:17: attempting to pop '1' but only '0' have "
+            "been pushed previously");
+  EXPECT_EQ(run("(push 0)(pop 0)(push 2)(pop 2)"), "");
+  EXPECT_EQ(run("(push 4294967296)"),
+            "error: <string>:1:7: invalid 32 bit integer '4294967296'");
+  EXPECT_EQ(run("(push x)"), "error: <string>:1:7: expected 64 bit integer");
+  // Global declarations outlive their level.
+  EXPECT_EQ(run("(set-option :global-declarations true)(push 1)"
+                "(declare-const a Bool)(pop 1)(assert a)(check-sat)"),
+            "sat\n");
+
+  vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
+  parser.parse("(declare-const a Bool)(push 1)(declare-const b Bool)",
+               false,
+               false);
+  EXPECT_EQ(parser.get_declared_funs().size(), 2u);
+  parser.parse("(pop 1)", false, false);
+  EXPECT_EQ(parser.get_declared_funs().size(), 1u);
+}
+
+TEST_F(SolveTest, ValuesAndModelsPrintInTheirFormat)
+{
+  std::string decls = std::string(s_models)
+                      + "(declare-const x (_ BitVec 4))(declare-const y "
+                        "(_ BitVec 4))(assert (= x #b0101))(assert (= y "
+                        "#b0011))";
+  EXPECT_EQ(run(decls + "(check-sat)(get-value (x))"), "sat\n((x #b0101))\n");
+  EXPECT_EQ(run(decls + "(check-sat)(get-value (x (bvadd  x y )))"),
+            "sat\n(\n  (x #b0101)\n  ((bvadd x y) #b1000)\n)\n");
+  EXPECT_EQ(run(decls + "(define-fun z () (_ BitVec 4) x)(check-sat)"
+                        "(get-model)"),
+            "sat\n(\n  (define-fun x () (_ BitVec 4) #b0101)\n  (define-fun y "
+            "() (_ BitVec 4) #b0011)\n)\n");
+  EXPECT_EQ(run(decls + "(assert false)(check-sat)(get-value (x))(get-model)"),
+            "unsat\n");
+  EXPECT_EQ(run("(declare-const a Bool)(check-sat)(get-value (a))"),
+            "sat\nerror: <string>:1:35: model generation is not enabled");
+}
+
+TEST_F(SolveTest, FunctionModelsListTheirParameters)
+{
+  std::string out = run(std::string(s_models)
+                        + "(declare-fun f ((_ BitVec 2) (_ BitVec 2)) "
+                          "(_ BitVec 2))(assert (= (f #b00 #b01) #b11))"
+                          "(check-sat)(get-model)");
+  if (out == "unknown\n") GTEST_SKIP() << "functions not decided by the engine";
+  ASSERT_EQ(out.rfind("sat\n(\n  (define-fun f ((", 0), 0u) << out;
+  EXPECT_NE(out.find(" (_ BitVec 2)) (") , std::string::npos) << out;
+  EXPECT_NE(out.find(")) (_ BitVec 2) "), std::string::npos) << out;
+  EXPECT_EQ(out.substr(out.size() - 4), ")\n)\n") << out;
+}
+
+TEST_F(SolveTest, UnsatCoresNameTheirFormulas)
+{
+  std::string script =
+      "(set-option :produce-unsat-cores true)(declare-const x (_ BitVec 2))"
+      "(declare-const y (_ BitVec 2))(assert (= x #b00))"
+      "(assert (! (= x y) :named a1))(assert (! (not (= x y)) :named a2))"
+      "(check-sat)(get-unsat-core)";
+  std::string out = run(script);
+  EXPECT_TRUE(out == "unsat\n(a1 a2)\n" || out == "unsat\n(a2 a1)\n") << out;
+  EXPECT_EQ(run("(assert false)(check-sat)(get-unsat-core)"),
+            "unsat\nerror: <string>:1:41: unsat core production is not "
+            "enabled");
+}
+
+TEST_F(SolveTest, UnsatAssumptionsAreWrittenAsRead)
+{
+  std::string out =
+      run("(set-option :produce-unsat-assumptions true)(declare-const p Bool)"
+          "(declare-const q Bool)(assert (=> p q))"
+          "(check-sat-assuming (p (not  q)))(get-unsat-assumptions)");
+  EXPECT_TRUE(out == "unsat\n(p (not q))\n" || out == "unsat\n((not q) p)\n")
+      << out;
+  EXPECT_EQ(run("(declare-const p Bool)(check-sat-assuming (p))"
+                "(get-unsat-assumptions)"),
+            "sat\n");
+}
+
+TEST_F(SolveTest, WholeScriptRunsToTheEnd)
+{
+  std::string script =
+      "; a comment\n"
+      "(set-logic QF_BV)(set-option :produce-models true)"
+      "(set-option :produce-unsat-assumptions true)"
+      "(define-sort W () (_ BitVec 8))"
+      "(declare-const m W)(declare-fun k () W)"
+      "(define-fun nine () W (bvmul #x03 #x03))"
+      "(assert (! (= m nine) :named n9))"
+      "(assert (let ((t m) (m k)) (bvugt t m)))"
+      "(push 1)(assert (= k m))(check-sat)(pop 1)"
+      "(echo \"done\")(check-sat-assuming ((= k #x09)))"
+      "(get-unsat-assumptions)"
+      "(check-sat-assuming ((= k #x08)))(get-value (m k ((_ extract 3 0) m)))"
+      "(exit)(check-sat)";
+  EXPECT_EQ(run(script),
+            "unsat\n\"done\"\nunsat\n((= k #x09))\nsat\n(\n  (m #b00001001)\n"
+            "  (k #b00001000)\n  (((_ extract 3 0) m) #b1001)\n)\n");
+}
+
+}  // namespace vorx::parser::smt2::test
