@@ -117,6 +117,15 @@ Parser::pop_level()
       d_declared_sorts.push_back(keep_sorts[i]);
     }
     d_assertion_level -= 1;
+    // The declarations now belong to the level below, so that a later pop
+    // of a level with the same number leaves them.
+    for (auto* list : {&d_declared_funs, &d_declared_sorts})
+    {
+      for (Node* node : *list)
+      {
+        if (node->d_level > d_assertion_level) node->d_level = d_assertion_level;
+      }
+    }
     return;
   }
   for (auto it = d_named_assertions.begin(); it != d_named_assertions.end();)

@@ -89,6 +89,11 @@ TEST_F(SolveTest, PushAndPopScopeDeclarationsAndNames)
   EXPECT_EQ(run("(set-option :global-declarations true)(push 1)"
                 "(declare-const a Bool)(pop 1)(assert a)(check-sat)"),
             "sat\n");
+  EXPECT_EQ(run("(set-option :global-declarations true)(push 1)"
+                "(declare-const a Bool)(pop 1)"
+                "(set-option :global-declarations false)(push 1)(pop 1)"
+                "(assert a)(check-sat)"),
+            "sat\n");
 
   vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
   parser.parse("(declare-const a Bool)(push 1)(declare-const b Bool)",
