@@ -470,9 +470,9 @@ Parser::mk_indexed_value(Token token)
   const ParsedItem& item = d_work.back();
   if (token == Token::SYMBOL)
   {
-    // "bv" alone stands for the value 0.
-    std::string digits = item.d_strs.back().empty() ? "0" : item.d_strs.back();
-    return d_tm.mk_bv_value(d_tm.mk_bv_sort(item.d_uints[0]), digits, 10);
+    // "bv" without digits is refused by the term manager.
+    return d_tm.mk_bv_value(
+        d_tm.mk_bv_sort(item.d_uints[0]), item.d_strs.back(), 10);
   }
   vorlanix::Sort sort = d_tm.mk_fp_sort(item.d_uints[0], item.d_uints[1]);
   switch (token)

@@ -241,6 +241,7 @@ TEST_F(TermTest, LiteralsBuildValuesOfTheirWidth)
   EXPECT_TRUE(term("RTZ").is_rm_value_rtz());
   EXPECT_TRUE(term("true").is_true());
   EXPECT_THROW(term("(_ bv256 8)"), vorlanix::Exception);
+  EXPECT_THROW(term("(_ bv 8)"), vorlanix::Exception);
 }
 
 TEST_F(TermTest, OperatorsBuildTheirKinds)
