@@ -123,6 +123,19 @@ TEST_F(SolveTest, ValuesAndModelsPrintInTheirFormat)
             "sat\nerror: <string>:1:35: model generation is not enabled");
 }
 
+TEST_F(SolveTest, AutomaticModelFollowsEachSatisfiableCheck)
+{
+  vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
+  parser.configure_auto_print_model(true);
+  parser.parse(std::string(s_models)
+                   + "(declare-const a Bool)(assert a)(check-sat)(get-model)"
+                     "(assert (not a))(check-sat)",
+               false,
+               false);
+  EXPECT_EQ(d_out.str(),
+            "sat\n(\n  (define-fun a () Bool true)\n)\nunsat\n");
+}
+
 TEST_F(SolveTest, FunctionModelsListTheirParameters)
 {
   std::string out = run(std::string(s_models)
