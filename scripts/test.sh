@@ -2,8 +2,12 @@
 # Builds and runs every test.
 #   scripts/test.sh              the regular build
 #   scripts/test.sh --sanitize   a separate build with ASan and UBSan
+#   scripts/test.sh --oracle     answers compared with z3's (scripts/oracle.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+if [ "${1:-}" = "--oracle" ]; then
+  exec "$root/scripts/oracle.sh"
+fi
 build_dir=$("$root/scripts/setup.sh" "$@" | tail -n 1)
 jobs=$(nproc)
 

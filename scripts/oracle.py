@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""Compares the sat/unsat answers of vorlanix with those of z3.
+
+Usage: oracle.py --solver PATH [--files DIR] [--random N] [--seed S] [-j N]
+
+Runs both solvers on every .smt2 file under DIR (files that z3 refuses or
+that expect an error are left out) and on N random QF_BV scripts. Only
+sat/unsat answers are compared; an 'unknown' (or a timeout) of ours is
+counted, not failed. Exit status 1 on any other disagreement.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+ANSWERS = ("sat", "unsat", "unknown")
+
+SAME_WIDTH = ("bvadd", "bvsub", "bvmul", "bvudiv", "bvurem", "bvsdiv",
+              "bvsrem", "bvsmod", "bvand", "bvor", "bvxor", "bvnand",
+              "bvnor", "bvxnor", "bvshl", "bvlshr", "bvashr")
+PREDICATES = ("=", "distinct", "bvult", "bvule", "bvugt", "bvuge", "bvslt",
+              "bvsle", "bvsgt", "bvsge")
+
+
+class Generator:
+    """Random well-sorted QF_BV scripts over a few constants."""
+
+    def __init__(self, rng):
+        self.rng = rng
+        self.consts = {}
+        self.bools = []
+
+    def literal(self, w):
+        return "#b" + "".join(self.rng.choice("01") for _ in range(w))
+
+    def leaf(self, w):
+        r = self.rng
+        if w in self.consts and r.random() < 0.8:
+            return r.choice(self.consts[w])
+        wider = [v for v in self.consts if v > w]
+        if wider and r.random() < 0.6:
+            v = r.choice(wider)
+            lo = r.randint(0, v - w)
+            return "((_ extract %d %d) %s)" % (lo + w - 1, lo,
+                                               r.choice(self.consts[v]))
+        return self.literal(w)
+
+    def bv(self, w, depth):
+        r = self.rng
+        if depth == 0 or r.random() < 0.25:
+            return self.leaf(w)
+        d = depth - 1
+        pick = r.random()
+        if pick < 0.45:
+            return "(%s %s %s)" % (r.choice(SAME_WIDTH), self.bv(w, d),
+                                   self.bv(w, d))
+        if pick < 0.55:
+            return "(%s %s)" % (r.choice(("bvnot", "bvneg")), self.bv(w, d))
+        if pick < 0.63:
+            return "(ite %s %s %s)" % (self.pred(d), self.bv(w, d),
+                                       self.bv(w, d))
+        if pick < 0.71 and w > 1:
+            a = r.randint(1, w - 1)
+            return "(concat %s %s)" % (self.bv(a, d), self.bv(w - a, d))
+        if pick < 0.79 and w > 1:
+            k = r.randint(1, w - 1)
+            ext = r.choice(("zero_extend", "sign_extend"))
+            return "((_ %s %d) %s)" % (ext, k, self.bv(w - k, d))
+        if pick < 0.86:
+            rot = r.choice(("rotate_left", "rotate_right"))
+            return "((_ %s %d) %s)" % (rot, r.randint(0, w + 1), self.bv(w, d))
+        if pick < 0.90 and w == 1:
+            v = r.randint(1, 16)
+            return "(bvcomp %s %s)" % (self.bv(v, d), self.bv(v, d))
+        if pick < 0.95 and w < 16:
+            v = r.randint(w + 1, 16)
+            lo = r.randint(0, v - w)
+            return "((_ extract %d %d) %s)" % (lo + w - 1, lo, self.bv(v, d))
+        return self.leaf(w)
+
+    def pred(self, depth):
+        r = self.rng
+        if self.bools and r.random() < 0.15:
+            return r.choice(self.bools)
+        if depth > 0 and r.random() < 0.2:
+            op = r.choice(("and", "or", "xor", "=>"))
+            return "(%s %s %s)" % (op, self.pred(depth - 1),
+                                   self.pred(depth - 1))
+        if depth > 0 and r.random() < 0.1:
+            return "(not %s)" % self.pred(depth - 1)
+        w = r.choice(list(self.consts))
+        return "(%s %s %s)" % (r.choice(PREDICATES), self.bv(w, depth),
+                               self.bv(w, depth))
+
+    def script(self):
+        r = self.rng
+        lines = ["(set-logic QF_BV)"]
+        for i in range(r.randint(2, 4)):
+            w = r.randint(1, 16)
+            name = "x%d" % i
+            self.consts.setdefault(w, []).append(name)
+            lines.append("(declare-const %s (_ BitVec %d))" % (name, w))
+        for i in range(r.randint(0, 2)):
+            self.bools.append("p%d" % i)
+            lines.append("(declare-const p%d Bool)" % i)
+        for _ in range(r.randint(1, 3)):
+            lines.append("(assert %s)" % self.pred(3))
+        lines.append("(check-sat)")
+        for _ in range(r.randint(1, 3)):
+            lines.append("(push 1)")
+            for _ in range(r.randint(1, 2)):
+                lines.append("(assert %s)" % self.pred(2))
+            lines.append("(check-sat)")
+            assumptions = [self.pred(1) for _ in range(r.randint(1, 3))]
+            lines.append("(check-sat-assuming (%s))" % " ".join(assumptions))
+            lines.append("(pop 1)")
+            lines.append("(check-sat)")
+        return "\n".join(lines) + "\n"
+
+
+def answers(cmd, timeout):
+    """The answer lines of a run, or None when it failed or timed out."""
+    try:
+        p = subprocess.run(cmd, capture_output=True, text=True,
+                           timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
+    if p.returncode != 0 or "(error" in p.stdout:
+        return None
+    return [l.strip() for l in p.stdout.splitlines() if l.strip() in ANSWERS]
+
+
+def compare(path, solver, timeout):
+    """Returns (disagreements, unknowns, compared) for one file."""
+    theirs = answers(["z3", "-smt2", "-T:%d" % timeout, path], timeout + 5)
+    if theirs is None or "unknown" in theirs:
+        return [], 0, 0
+    ours = answers([solver, path], timeout)
+    if ours is None:
+        return ["%s: vorlanix failed or timed out" % path], 0, 1
+    problems, unknowns = [], 0
+    if len(ours) != len(theirs):
+        problems.append("%s: %d answers, z3 gave %d" %
+                        (path, len(ours), len(theirs)))
+    for i, (a, b) in enumerate(zip(ours, theirs)):
+        if a == "unknown":
+            unknowns += 1
+        elif a != b:
+            problems.append("%s: answer %d is %s, z3 says %s" %
+                            (path, i + 1, a, b))
+    return problems, unknowns, 1
+
+
+def regression_files(folder):
+    for root, _, names in os.walk(folder):
+        for n in sorted(names):
+            path = os.path.join(root, n)
+            if not n.endswith(".smt2"):
+                continue
+            with open(path, encoding="utf-8") as fh:
+                text = fh.read()
+            if "; EXPECT-ERROR:" not in text:
+                yield path
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--solver", required=True)
+    ap.add_argument("--files", action="append", default=[])
+    ap.add_argument("--random", type=int, default=300)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--timeout", type=int, default=10)
+    ap.add_argument("-j", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    args = ap.parse_args()
+
+    with tempfile.TemporaryDirectory(prefix="vorlanix-oracle-") as tmp:
+        paths = [p for d in args.files for p in regression_files(d)]
+        rng = random.Random(args.seed)
+        for i in range(args.random):
+            path = os.path.join(tmp, "random_%04d.smt2" % i)
+            with open(path, "w", encoding="utf-8") as fh:
+                fh.write(Generator(rng).script())
+            paths.append(path)
+        problems, unknowns, compared = [], 0, 0
+        with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
+            for p, u, c in pool.map(
+                    lambda f: compare(f, args.solver, args.timeout), paths):
+                problems += p
+                unknowns += u
+                compared += c
+        for p in problems:
+            print("oracle: " + p)
+        print("oracle: %d files compared, %d unknown answers of ours, "
+              "%d disagreements" % (compared, unknowns, len(problems)))
+        if problems:
+            print("oracle: failing scripts were generated with --seed %d"
+                  % args.seed)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

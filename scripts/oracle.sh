@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Compares the answers of vorlanix with z3's on the regression files and on
+# random QF_BV scripts (fixed seed). Installs Debian's z3 when missing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if ! command -v z3 >/dev/null; then
+  echo "oracle: installing z3"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq z3 >/dev/null
+fi
+build_dir=$("$root/scripts/setup.sh" | tail -n 1)
+cmake --build "$build_dir" -j "$(nproc)"
+if [ ! -x "$build_dir/vorlanix" ]; then
+  echo "oracle: skipped: the library has no parser front end yet"
+  exit 0
+fi
+exec python3 "$root/scripts/oracle.py" --solver "$build_dir/vorlanix" \
+  --files "$root/test/regress" --random 300 --seed 1 -j "$(nproc)"

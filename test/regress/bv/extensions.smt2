@@ -1,0 +1,40 @@
+; The operators beyond the standard: increments, reductions and overflow
+; predicates, each against a definition through standard operators.
+; EXPECT: unsat
+; EXPECT: unsat
+; EXPECT: sat
+; OPTIONS:
+; OPTIONS: rewrite-level=0
+(set-logic QF_BV)
+(declare-const x (_ BitVec 4))
+(declare-const y (_ BitVec 4))
+(push 1)
+(assert (or (distinct (bvinc x) (bvadd x #b0001))
+            (distinct (bvdec x) (bvsub x #b0001))
+            (distinct (bvredor x) (ite (= x #b0000) #b0 #b1))
+            (distinct (bvredand x) (ite (= x #b1111) #b1 #b0))
+            (distinct (bvredxor x) (bvxor ((_ extract 0 0) x) (bvxor ((_ extract 1 1) x)
+                                   (bvxor ((_ extract 2 2) x) ((_ extract 3 3) x)))))
+            (distinct (bvnego x) (= x #b1000))))
+(check-sat)
+(pop 1)
+(push 1)
+(assert (or (distinct (bvuaddo x y) (bvult (bvadd x y) x))
+            (distinct (bvusubo x y) (bvult x y))
+            (distinct (bvumulo x y)
+                      (distinct ((_ extract 7 4) (bvmul ((_ zero_extend 4) x) ((_ zero_extend 4) y))) #b0000))
+            (distinct (bvsaddo x y)
+                      (distinct (bvadd ((_ sign_extend 1) x) ((_ sign_extend 1) y))
+                                ((_ sign_extend 1) (bvadd x y))))
+            (distinct (bvssubo x y)
+                      (distinct (bvsub ((_ sign_extend 1) x) ((_ sign_extend 1) y))
+                                ((_ sign_extend 1) (bvsub x y))))
+            (distinct (bvsmulo x y)
+                      (distinct (bvmul ((_ sign_extend 4) x) ((_ sign_extend 4) y))
+                                ((_ sign_extend 4) (bvmul x y))))
+            (distinct (bvsdivo x y) (and (= x #b1000) (= y #b1111)))))
+(check-sat)
+(pop 1)
+(assert (bvumulo x y))
+(assert (not (bvsmulo x y)))
+(check-sat)

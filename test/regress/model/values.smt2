@@ -1,0 +1,17 @@
+; Values of constants after sat follow the assertions.
+; EXPECT: sat
+; EXPECT: ((x #b1010))
+; EXPECT: ((y #b0101))
+; EXPECT: ((p true))
+(set-logic QF_BV)
+(set-option :produce-models true)
+(declare-const x (_ BitVec 4))
+(declare-const y (_ BitVec 4))
+(declare-const p Bool)
+(assert (= x #b1010))
+(assert (= y (bvnot x)))
+(assert (= p (bvult y x)))
+(check-sat)
+(get-value (x))
+(get-value (y))
+(get-value (p))
