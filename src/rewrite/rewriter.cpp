@@ -61,6 +61,37 @@ Rewriter::Rewriter(Env& env, uint8_t level, const std::string& id)
 {
 }
 
+template <class Step>
+void
+Rewriter::walk(const Node& root, NodeMap& cache, Step&& step)
+{
+  // The children of a node on the stack are owned by its record, so
+  // pointers to them stay valid while the node is on the stack.
+  std::vector<const Node*> visit{&root};
+  while (!visit.empty())
+  {
+    const Node& cur = *visit.back();
+    auto [it, inserted] = cache.try_emplace(cur);
+    if (inserted)
+    {
+      // The last child ends on top and is done first; for rewriting that
+      // order fixes the ids of new nodes and so commutative normalisation.
+      for (const Node& child : cur) visit.push_back(&child);
+      continue;
+    }
+    visit.pop_back();
+    if (!is_null(it->second)) continue;
+    Node& entry = it->second;  // element references survive rehashing
+    if (cur.num_children() == 0)
+    {
+      entry = cur;
+      continue;
+    }
+    Node res = step(cur, rebuild(cur, cache));
+    entry = std::move(res);
+  }
+}
+
 const Node&
 Rewriter::rewrite(const Node& node)
 {
@@ -72,32 +103,11 @@ Rewriter::rewrite(const Node& node)
   d_active = true;
   try
   {
-    // The children of a node on the stack are owned by its record, so
-    // pointers to them stay valid while the node is on the stack.
-    std::vector<const Node*> visit{&node};
-    while (!visit.empty())
-    {
-      const Node& cur = *visit.back();
-      auto [it, inserted] = d_cache.try_emplace(cur);
-      if (inserted)
-      {
-        // The last child ends on top and is rewritten first; that order
-        // fixes the ids of new nodes and so commutative normalisation.
-        for (const Node& child : cur) visit.push_back(&child);
-        continue;
-      }
-      visit.pop_back();
-      if (!is_null(it->second)) continue;
-      Node& entry = it->second;  // element references survive rehashing
-      if (cur.num_children() == 0)
-      {
-        entry = cur;
-        continue;
-      }
-      Node res = _rewrite(rebuild(cur, d_cache));
-      entry = std::move(res);
+    walk(node, d_cache, [this](const Node& cur, const Node& rebuilt) {
+      Node res = _rewrite(rebuilt);
       if (d_cut) d_after_cut.push_back(cur);
-    }
+      return res;
+    });
   }
   catch (...)
   {
@@ -226,29 +236,11 @@ Rewriter::clear_cache()
 Node
 Rewriter::eval(const Node& node)
 {
-  std::vector<const Node*> visit{&node};
   try
   {
-    while (!visit.empty())
-    {
-      const Node& cur = *visit.back();
-      auto [it, inserted] = d_eval_cache.try_emplace(cur);
-      if (inserted)
-      {
-        for (const Node& child : cur) visit.push_back(&child);
-        continue;
-      }
-      visit.pop_back();
-      if (!is_null(it->second)) continue;
-      Node& entry = it->second;
-      if (cur.num_children() == 0)
-      {
-        entry = cur;
-        continue;
-      }
-      Node res = _eval(rebuild(cur, d_eval_cache));
-      entry = std::move(res);
-    }
+    walk(node, d_eval_cache, [this](const Node&, const Node& rebuilt) {
+      return _eval(rebuilt);
+    });
   }
   catch (...)
   {
@@ -315,29 +307,11 @@ Rewriter::eliminate(const Node& node)
   // a fixed order, so elimination mode recurses to a small bounded depth and
   // cannot cycle.
   d_elim_mode = true;
-  std::vector<const Node*> visit{&node};
   try
   {
-    while (!visit.empty())
-    {
-      const Node& cur = *visit.back();
-      auto [it, inserted] = d_elim_cache.try_emplace(cur);
-      if (inserted)
-      {
-        for (const Node& child : cur) visit.push_back(&child);
-        continue;
-      }
-      visit.pop_back();
-      if (!is_null(it->second)) continue;
-      Node& entry = it->second;
-      if (cur.num_children() == 0)
-      {
-        entry = cur;
-        continue;
-      }
-      Node res = eliminate_node(rebuild(cur, d_elim_cache));
-      entry = std::move(res);
-    }
+    walk(node, d_elim_cache, [this](const Node&, const Node& rebuilt) {
+      return eliminate_node(rebuilt);
+    });
   }
   catch (...)
   {

@@ -207,6 +207,13 @@ class Rewriter
   Node normalize_commutative(const Node& node);
   /** The node over the cached images of its children in `map`. */
   Node rebuild(const Node& node, const NodeMap& map);
+  /**
+   * Maps every node of the cone of `root` without an entry in `cache`,
+   * children first: a leaf to itself, any other node to `step(node,
+   * rebuilt)`, where `rebuilt` is the node over its children's images.
+   */
+  template <class Step>
+  void walk(const Node& root, NodeMap& cache, Step&& step);
 
   /** The rule list of a kind, in the order in which rules are tried. */
   static std::span<const rewrite::RuleEntry> rules(node::Kind kind);

@@ -151,19 +151,17 @@ Parser::parse(const std::string& infile_name,
   return d_error.empty();
 }
 
+template <class Run>
 bool
-Parser::run_commands(bool parse_only)
+Parser::fail_on_exception(Run run)
 {
   try
   {
-    while (!d_done)
-    {
-      if (!parse_command(parse_only)) return false;
-    }
+    return run();
   }
   catch (const std::exception& e)
   {
-    // A half-done command leaves the tables in no state to go on from.
+    // Whatever threw left its command half done: nothing may build on it.
     d_error = e.what();
     throw;
   }
@@ -172,7 +170,18 @@ Parser::run_commands(bool parse_only)
     d_error = "unknown exception";
     throw;
   }
-  return true;
+}
+
+bool
+Parser::run_commands(bool parse_only)
+{
+  return fail_on_exception([&] {
+    while (!d_done)
+    {
+      if (!parse_command(parse_only)) return false;
+    }
+    return true;
+  });
 }
 
 bool
@@ -294,15 +303,8 @@ Parser::parse_sort(const std::string& input, vorlanix::Sort& result)
 {
   std::stringstream text(input);
   init_string_input(text);
-  try
-  {
-    return parse_sort(result, false, Token::INVALID);
-  }
-  catch (const std::exception& e)
-  {
-    d_error = e.what();
-    throw;
-  }
+  return fail_on_exception(
+      [&] { return parse_sort(result, false, Token::INVALID); });
 }
 
 std::vector<vorlanix::Sort>

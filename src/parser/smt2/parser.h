@@ -80,6 +80,12 @@ class Parser : public vorx::parser::Parser
 
   /* Driver. ---------------------------------------------------------- */
 
+  /**
+   * Runs `run`; an exception it raises fails the parser with the
+   * exception's message and passes on unchanged.
+   */
+  template <class Run>
+  bool fail_on_exception(Run run);
   /** Runs commands from the lexer's input until the end, exit or error. */
   bool run_commands(bool parse_only);
   /** Reads and runs one command. */

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 
 #include "driver_fixture.h"
@@ -299,6 +300,49 @@ TEST_F(DriverMessages, UnsupportedOptionWarns)
   const std::string out = parse_capturing(parser, "(set-option :foo 1)");
   EXPECT_EQ(out.substr(0, out.find('\n') + 1),
             "[vorx] warning: unsupported option 'foo'\n");
+}
+
+}  // namespace vorx::parser::smt2::test
+
+namespace vorx::parser::smt2::test {
+
+TEST_F(DriverTest, FailedStandardInputIsRefusedByTheDriver)
+{
+  const std::ios::iostate state = std::cin.rdstate();
+  std::cin.setstate(std::ios::failbit);
+  std::string msg;
+  try
+  {
+    d_parser.parse("<stdin>", false, true);
+  }
+  catch (const vorlanix::parser::Exception& e)
+  {
+    msg = "<parser exception> " + e.msg();
+  }
+  catch (const vorlanix::Exception& e)
+  {
+    msg = e.msg();
+  }
+  std::cin.clear(state);
+  EXPECT_EQ(msg,
+            "invalid call to 'virtual bool vorx::parser::smt2::Parser::parse("
+            "const string&, std::istream&, bool)', invalid input stream");
+  // Not an error of the input: the parser stays usable.
+  EXPECT_EQ(error_of_text("(exit)"), "<no error>");
+}
+
+}  // namespace vorx::parser::smt2::test
+
+namespace vorx::parser::smt2::test {
+
+TEST_F(DriverMessages, LogsInputsAndCommandsAtLogLevelTwo)
+{
+  d_options.set(vorlanix::Option::LOG_LEVEL, 2);
+  vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
+  EXPECT_EQ(parse_capturing(parser, "(set-logic QF_BV)(exit)"),
+            "  parse <string>\n"
+            "  parse command 'set-logic'\n"
+            "  parse command 'exit'\n");
 }
 
 }  // namespace vorx::parser::smt2::test

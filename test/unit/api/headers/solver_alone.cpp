@@ -1,0 +1,2 @@
+// The public header solver.h compiles on its own.
+#include "vorlanix/solver.h"
