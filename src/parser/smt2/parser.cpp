@@ -139,7 +139,8 @@ Parser::parse(const std::string& infile_name,
   reset();
   d_infile_name = infile_name;
   d_lexer->init(&input);
-  run_commands(parse_only);
+  // Bindings of a term left open must not leak into later parse_term.
+  if (!run_commands(parse_only)) rollback_term_scopes();
   init_solver();
   if (d_error.empty() && d_verbosity != 0)
   {

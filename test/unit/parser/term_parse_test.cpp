@@ -315,6 +315,13 @@ TEST_F(TermTest, FailedTermRollsBackOpenScopes)
   EXPECT_EQ(term_error("q"), "<string>:1:1: undefined symbol 'q'");
 }
 
+TEST_F(TermTest, FailedCommandRollsBackItsOpenScopes)
+{
+  EXPECT_NE(error_of_text("(assert (forall ((a (_ BitVec 4))) (and"),
+            "<no error>");
+  EXPECT_TRUE(term("a").sort().is_bool());
+}
+
 TEST_F(TermTest, TermManagerErrorsPassThroughAndRollBack)
 {
   EXPECT_THROW(term("(forall ((v (_ BitVec 2))) (= v (_ bv9 2)))"),
