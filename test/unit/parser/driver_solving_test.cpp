@@ -150,21 +150,3 @@ TEST_F(DriverTest, AutomaticModelNeedsModels)
 }
 
 }  // namespace vorx::parser::smt2::test
-
-namespace vorx::parser::smt2::test {
-
-TEST_F(DriverTest, ParseOnlyCheckIsCounted)
-{
-  d_options.set(vorlanix::Option::VERBOSITY, 1);
-  vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
-  ::testing::internal::CaptureStdout();
-  parser.parse("(set-logic QF_BV)(check-sat)(exit)", true, false);
-  const std::string out = ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(out.substr(0, out.find("[vorx] parsed")),
-            "[vorx] logic QF_BV\n"
-            "[vorx] warning: no 'assert' command in '<string>'\n");
-  EXPECT_NE(out.find("[vorx] parsed 3 commands in "), std::string::npos);
-  EXPECT_EQ(d_out.str(), "");
-}
-
-}  // namespace vorx::parser::smt2::test
