@@ -28,7 +28,7 @@ constexpr uint64_t s_base_classes =
 // the commands that are refused as unsupported.
 const std::array<Parser::Handler, 26> Parser::s_handlers = {
     nullptr,                            // assert
-    &Parser::parse_command_check_sat,      // check-sat
+    nullptr,                            // check-sat
     nullptr,                            // check-sat-assuming
     &Parser::parse_command_declare_const,  // declare-const
     &Parser::parse_command_declare_fun,    // declare-fun
@@ -46,8 +46,8 @@ const std::array<Parser::Handler, 26> Parser::s_handlers = {
     nullptr,                            // get-unsat-assumptions
     nullptr,                            // get-unsat-core
     nullptr,                            // get-value
-    &Parser::parse_command_pop,            // pop
-    &Parser::parse_command_push,           // push
+    nullptr,                            // pop
+    nullptr,                            // push
     nullptr,                            // reset
     nullptr,                            // reset-assertions
     &Parser::parse_command_set_info,    // set-info
@@ -140,7 +140,6 @@ Parser::parse(const std::string& infile_name,
   d_infile_name = infile_name;
   d_lexer->init(&input);
   run_commands(parse_only);
-  init_solver();
   if (d_error.empty() && d_verbosity != 0)
   {
     warn_missing_commands();

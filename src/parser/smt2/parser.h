@@ -156,22 +156,6 @@ class Parser : public vorx::parser::Parser
   bool parse_command_declare_fun(bool parse_only);
   bool parse_declare_fun(bool is_const);
 
-  /* Solving commands. ---------------------------------------------- */
-
-  /** Makes the solver object from the current options, once. */
-  void init_solver();
-  /** A count of levels and the closing parenthesis. */
-  bool parse_level_count(uint64_t& n);
-  bool parse_command_push(bool parse_only);
-  bool parse_command_pop(bool parse_only);
-  bool parse_command_check_sat(bool parse_only);
-  /** Removes the symbols of a level that is left. */
-  void pop_symbols(uint64_t level);
-  /** Writes the answer of the last check. */
-  bool answer_check(bool parse_only);
-  /** Writes the values of the declared constants and functions. */
-  bool print_model();
-
   /* Set-up commands. ------------------------------------------------- */
 
   bool parse_command_set_logic(bool parse_only);

@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "error_of.h"
-#include "vorlanix/solver.h"
 
 namespace vorlanix::test {
 
@@ -191,28 +190,6 @@ TEST_F(ParserFrontEnd, FailedFileOpenFailsTheParser)
             framed(s_sig_vorlanix, "Vorlanix instance not yet initialized"));
   EXPECT_EQ(parse_error_of([&] { d_parser.parse("(exit)", false, false); }),
             "parser in unsafe state after parse error");
-}
-
-TEST_F(ParserFrontEnd, SolverObjectAfterAnInputIsShared)
-{
-  d_parser.parse("(push 1)", false, false);
-  std::shared_ptr<Vorlanix> solver = d_parser.vorlanix();
-  ASSERT_NE(solver, nullptr);
-  EXPECT_EQ(d_parser.vorlanix(), solver);
-  EXPECT_EQ(&solver->term_mgr(), &d_tm);
-  // The level pushed by the parser is the solver object's.
-  EXPECT_NO_THROW(solver->pop(1));
-}
-
-TEST_F(ParserFrontEnd, InputInPieces)
-{
-  d_parser.parse("(set-option :print-success true)(push 1)", false, false);
-  std::stringstream in("(pop 1)\n(check-sat)");
-  d_parser.parse("piece", in, false);
-  EXPECT_EQ(d_out.str(), "success\nsuccess\nsuccess\nsat\n");
-  EXPECT_EQ(parse_error_of([&] { d_parser.parse("(pop 1)", false, false); }),
-            "<string>:1:2: attempting to pop '1' but only '0' have been "
-            "pushed previously");
 }
 
 }  // namespace vorlanix::test
