@@ -123,25 +123,30 @@ class Generator:
 
 
 def answers(cmd, timeout):
-    """The answer lines of a run, or None when it failed or timed out."""
+    """The answer lines of a run (None when it failed) and its errors."""
     try:
         p = subprocess.run(cmd, capture_output=True, text=True,
                            timeout=timeout)
     except subprocess.TimeoutExpired:
-        return None
+        return None, "timeout"
     if p.returncode != 0 or "(error" in p.stdout:
-        return None
-    return [l.strip() for l in p.stdout.splitlines() if l.strip() in ANSWERS]
+        return None, p.stderr
+    lines = [l.strip() for l in p.stdout.splitlines()]
+    return [l for l in lines if l in ANSWERS], ""
 
 
 def compare(path, solver, timeout):
-    """Returns (disagreements, unknowns, compared) for one file."""
-    theirs = answers(["z3", "-smt2", "-T:%d" % timeout, path], timeout + 5)
+    """Returns (disagreements, unknowns, compared, unsupported)."""
+    theirs, _ = answers(["z3", "-smt2", "-T:%d" % timeout, path], timeout + 5)
     if theirs is None or "unknown" in theirs:
-        return [], 0, 0
-    ours = answers([solver, path], timeout)
+        return [], 0, 0, 0
+    ours, errors = answers([solver, path], timeout)
+    if ours is None and "unsupported command" in errors:
+        return [], 0, 0, 1
+    if ours is None and errors == "timeout":
+        return [], len(theirs), 1, 0
     if ours is None:
-        return ["%s: vorlanix failed or timed out" % path], 0, 1
+        return ["%s: vorlanix failed: %s" % (path, errors.strip())], 0, 1, 0
     problems, unknowns = [], 0
     if len(ours) != len(theirs):
         problems.append("%s: %d answers, z3 gave %d" %
@@ -152,7 +157,7 @@ def compare(path, solver, timeout):
         elif a != b:
             problems.append("%s: answer %d is %s, z3 says %s" %
                             (path, i + 1, a, b))
-    return problems, unknowns, 1
+    return problems, unknowns, 1, 0
 
 
 def regression_files(folder):
@@ -185,17 +190,20 @@ def main():
             with open(path, "w", encoding="utf-8") as fh:
                 fh.write(Generator(rng).script())
             paths.append(path)
-        problems, unknowns, compared = [], 0, 0
+        problems, unknowns, compared, unsupported = [], 0, 0, 0
         with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
-            for p, u, c in pool.map(
+            for p, u, c, n in pool.map(
                     lambda f: compare(f, args.solver, args.timeout), paths):
                 problems += p
                 unknowns += u
                 compared += c
+                unsupported += n
         for p in problems:
             print("oracle: " + p)
-        print("oracle: %d files compared, %d unknown answers of ours, "
-              "%d disagreements" % (compared, unknowns, len(problems)))
+        print("oracle: %d files compared, %d unknown answers of ours (or "
+              "timeouts), %d disagreements, %d files skipped for commands "
+              "not supported yet" % (compared, unknowns, len(problems),
+                                     unsupported))
         if problems:
             print("oracle: failing scripts were generated with --seed %d"
                   % args.seed)

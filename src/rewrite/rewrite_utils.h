@@ -1,4 +1,4 @@
-// Syntactic tests on pairs of terms shared by the rewrite rules.
+// Syntactic tests on terms shared by the rewrite rules.
 #pragma once
 
 #include "node/node.h"
@@ -8,6 +8,17 @@ class NodeManager;
 }
 
 namespace vorx::rewrite::utils {
+
+/** Whether every child of `node` is a value. */
+inline bool
+all_values(const Node& node)
+{
+  for (const Node& child : node)
+  {
+    if (!child.is_value()) return false;
+  }
+  return true;
+}
 
 /** Whether one of a, b is the negation (NOT or BV_NOT) of the other. */
 bool is_inverted_of(const Node& a, const Node& b);

@@ -2,22 +2,15 @@
 
 #include "bv/bitvector.h"
 #include "node/node_manager.h"
+#include "rewrite/rewrite_utils.h"
 #include "rewrite/rewriter.h"
 #include "util/error.h"
 
 namespace vorx {
 
-namespace {
+using rewrite::utils::all_values;
 
-bool
-all_values(const Node& node)
-{
-  for (const Node& child : node)
-  {
-    if (!child.is_value()) return false;
-  }
-  return true;
-}
+namespace {
 
 const BitVector&
 bv(const Node& node, size_t i)

@@ -3,21 +3,14 @@
 #include "bv/bitvector.h"
 #include "fp/floating_point.h"
 #include "node/node_manager.h"
+#include "rewrite/rewrite_utils.h"
 #include "rewrite/rewriter.h"
 
 namespace vorx {
 
-namespace {
+using rewrite::utils::all_values;
 
-bool
-all_values(const Node& node)
-{
-  for (const Node& child : node)
-  {
-    if (!child.is_value()) return false;
-  }
-  return true;
-}
+namespace {
 
 const FloatingPoint&
 fpv(const Node& node, size_t i)

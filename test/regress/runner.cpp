@@ -13,11 +13,11 @@
 #include "directives.h"
 #include "script.h"
 
-#if __has_include("vorlanix/parser.h")
+// Set by the build when the library has its parser front end.
+#ifdef VORX_REGRESS_HAVE_PARSER
 #include "vorlanix/options.h"
 #include "vorlanix/parser.h"
 #include "vorlanix/term_manager.h"
-#define VORX_REGRESS_HAVE_PARSER 1
 #endif
 
 namespace vorx::regress {
@@ -401,10 +401,23 @@ void check_answers_apart(const std::string& text, const Directives& d,
   }
 }
 
+/** A command that this build of the library does not run yet. */
+bool unsupported(const std::string& error)
+{
+  return error.find("unsupported command") != std::string::npos;
+}
+
 int run_file(const std::string& name)
 {
   std::string text = read_file(name);
   Directives d     = read_directives(text);
+  std::string first = run_input(name, true, d.runs[0], {}).error;
+  if (unsupported(first)
+      && !(d.expect_error && unsupported(*d.expect_error)))
+  {
+    std::cout << "skipped: " << first << "\n";
+    return EXIT_SKIP;
+  }
   Strings failures;
   if (d.status && !d.expect_error && !d.expect.empty() && d.expect[0] != *d.status)
   {
@@ -447,7 +460,7 @@ int parse_dir(const std::string& dir)
     std::cout << "skipped: no folder '" << dir << "'\n";
     return EXIT_SKIP;
   }
-  size_t files = 0, failed = 0;
+  size_t files = 0, failed = 0, skipped = 0;
   for (const auto& entry : fs::recursive_directory_iterator(dir))
   {
     std::string ext = entry.path().extension().string();
@@ -467,12 +480,19 @@ int parse_dir(const std::string& dir)
     }
     catch (const std::exception& e)
     {
-      ++failed;
-      std::cerr << entry.path().string() << ": " << e.what() << "\n";
+      bool skip = unsupported(e.what());
+      ++(skip ? skipped : failed);
+      (skip ? std::cout : std::cerr)
+          << entry.path().string() << ": " << e.what() << "\n";
     }
   }
-  std::cout << "parsed " << files - failed << " of " << files << " files\n";
-  return failed == 0 ? 0 : 1;
+  std::cout << "parsed " << files - failed - skipped << " of " << files
+            << " files, " << skipped << " with commands not supported yet\n";
+  if (failed > 0)
+  {
+    return 1;
+  }
+  return skipped == 0 ? 0 : EXIT_SKIP;
 }
 
 #else

@@ -225,7 +225,9 @@ TEST(SolverRandomTest, AnswersModelsCoresAndAssumptions)
   uint64_t num_sat = 0, num_unsat = 0, num_failed = 0;
   for (int s = 0; s < s_scripts; ++s)
   {
-    Vorlanix solver(tm, producing_options(true, true, true));
+    Options options = producing_options(true, true, true);
+    options.set(Option::REWRITE_LEVEL, s % 3);
+    Vorlanix solver(tm, options);
     Script script;
     for (int step = 0; step < s_steps; ++step)
     {

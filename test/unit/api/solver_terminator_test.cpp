@@ -84,6 +84,14 @@ TEST_F(SolverTerminatorTest, TerminatorAndTimeLimitTogether)
   CountingTerminator stop(true);
   solver.configure_terminator(&stop);
   EXPECT_EQ(solver.check_sat(), Result::UNKNOWN);
+  // The adapter the time limit chained to is gone; the next check must
+  // chain the new one and never reach the old.
+  CountingTerminator go(false);
+  solver.configure_terminator(&go);
+  uint64_t stopped = stop.calls();
+  EXPECT_EQ(solver.check_sat(), Result::SAT);
+  EXPECT_EQ(stop.calls(), stopped);
+  EXPECT_GT(go.calls(), 0u);
   solver.configure_terminator(nullptr);
   EXPECT_EQ(solver.check_sat(), Result::SAT);
 }
