@@ -452,9 +452,50 @@ int run_file(const std::string& name)
   return failures.empty() ? 0 : 1;
 }
 
-int parse_dir(const std::string& dir)
+/**
+ * Files of the folder that are refused by design, as lines "<path relative
+ * to the folder> <text the error must contain>"; '#' starts a comment.
+ */
+std::vector<std::pair<std::string, std::string>> read_refused(
+    const std::string& name)
+{
+  std::vector<std::pair<std::string, std::string>> res;
+  if (name.empty())
+  {
+    return res;
+  }
+  std::istringstream in(read_file(name));
+  for (std::string line; std::getline(in, line);)
+  {
+    size_t sp = line.find(' ');
+    if (line.empty() || line[0] == '#' || sp == std::string::npos)
+    {
+      continue;
+    }
+    res.emplace_back(line.substr(0, sp), line.substr(sp + 1));
+  }
+  return res;
+}
+
+/** The text a refused file's error must contain; null if it must parse. */
+const std::string* refusal(
+    const std::vector<std::pair<std::string, std::string>>& refused,
+    const std::string& rel)
+{
+  for (const auto& [path, text] : refused)
+  {
+    if (path == rel)
+    {
+      return &text;
+    }
+  }
+  return nullptr;
+}
+
+int parse_dir(const std::string& dir, const std::string& refused_list)
 {
   namespace fs = std::filesystem;
+  auto refused = read_refused(refused_list);
   if (!fs::is_directory(dir))
   {
     std::cout << "skipped: no folder '" << dir << "'\n";
@@ -469,21 +510,39 @@ int parse_dir(const std::string& dir)
       continue;
     }
     ++files;
+    std::string rel = fs::relative(entry.path(), dir).string();
+    const std::string* expected = refusal(refused, rel);
+    std::string error;
     std::ostringstream out;
-    CaptureStdout capture;
-    try
     {
-      vorlanix::Options options;
-      vorlanix::TermManager tm;
-      vorlanix::parser::Parser parser(tm, options, ext.substr(1), &out);
-      parser.parse(entry.path().string(), true, true);
+      CaptureStdout capture;
+      try
+      {
+        vorlanix::Options options;
+        vorlanix::TermManager tm;
+        vorlanix::parser::Parser parser(tm, options, ext.substr(1), &out);
+        parser.parse(entry.path().string(), true, true);
+      }
+      catch (const std::exception& e)
+      {
+        error = e.what();
+      }
     }
-    catch (const std::exception& e)
+    if (expected && !error.empty() && error.find(*expected) != std::string::npos)
     {
-      bool skip = unsupported(e.what());
+      std::cout << rel << ": refused as listed: " << error << "\n";
+    }
+    else if (expected)
+    {
+      ++failed;
+      std::cerr << rel << ": listed as refused with '" << *expected
+                << "', got '" << error << "'\n";
+    }
+    else if (!error.empty())
+    {
+      bool skip = unsupported(error);
       ++(skip ? skipped : failed);
-      (skip ? std::cout : std::cerr)
-          << entry.path().string() << ": " << e.what() << "\n";
+      (skip ? std::cout : std::cerr) << rel << ": " << error << "\n";
     }
   }
   std::cout << "parsed " << files - failed - skipped << " of " << files
@@ -503,7 +562,10 @@ int run_file(const std::string&)
   return EXIT_SKIP;
 }
 
-int parse_dir(const std::string& dir) { return run_file(dir); }
+int parse_dir(const std::string& dir, const std::string&)
+{
+  return run_file(dir);
+}
 
 #endif
 
@@ -515,13 +577,13 @@ int main(int argc, char* argv[])
 {
   try
   {
-    if (argc == 3 && std::string(argv[1]) == "--parse-dir")
+    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--parse-dir")
     {
-      return vorx::regress::parse_dir(argv[2]);
+      return vorx::regress::parse_dir(argv[2], argc == 4 ? argv[3] : "");
     }
     if (argc != 2)
     {
-      std::cerr << "usage: regress_runner FILE | --parse-dir DIR\n";
+      std::cerr << "usage: regress_runner FILE | --parse-dir DIR [REFUSED]\n";
       return 1;
     }
     return vorx::regress::run_file(argv[1]);
