@@ -7,6 +7,30 @@
 
 namespace vorx::parser::smt2 {
 
+namespace {
+
+constexpr TokenClass s_words =
+    TokenClass::RESERVED | TokenClass::COMMAND | TokenClass::KEYWORD;
+
+/**
+ * Reserved words, commands and keywords are no symbols: between bars their
+ * text is an ordinary symbol, and without bars it stays the word even where
+ * a symbol of that inside is declared. The table keeps both in one chain,
+ * the word at its end.
+ */
+SymbolTable::Node*
+word_or_symbol(SymbolTable::Node* head, std::string_view text)
+{
+  if (head == nullptr) return nullptr;
+  const bool quoted = text.size() >= 2 && text.front() == '|';
+  if (quoted) return is_token_class(head->d_token, s_words) ? nullptr : head;
+  SymbolTable::Node* last = head;
+  while (last->d_next != nullptr) last = last->d_next.get();
+  return is_token_class(last->d_token, s_words) ? last : head;
+}
+
+}  // namespace
+
 Token
 Parser::next_token(bool pending)
 {
@@ -14,7 +38,7 @@ Parser::next_token(bool pending)
   if (token == Token::SYMBOL || token == Token::ATTRIBUTE)
   {
     const std::string_view text = d_lexer->token_view();
-    Node* node                  = d_table.find(text);
+    Node* node                  = word_or_symbol(d_table.find(text), text);
     if (node == nullptr)
     {
       node = d_table.insert(token, text, pending, d_assertion_level);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "driver_fixture.h"
+#include "vorlanix/solver.h"
 
 namespace vorx::parser::smt2::test {
 
@@ -44,6 +45,28 @@ TEST_F(DriverTest, PrintSuccessAfterDeclarations)
       false,
       false);
   EXPECT_EQ(d_out.str(), "success\nsuccess\nsuccess\nsuccess\nsuccess\n");
+}
+
+// Between bars a reserved word, command or keyword is an ordinary symbol;
+// without bars it stays the word, also once such a symbol is declared.
+TEST_F(DriverTest, QuotedWordsAreSymbols)
+{
+  d_parser.parse(
+      "(set-option :print-success true)(declare-const |exit| Bool)"
+      "(declare-const |let| Bool)(declare-fun |_| () Bool)"
+      "(declare-const |:named| Bool)(declare-const |assert| Bool)"
+      "(assert (! (and |exit| (let ((|let| |assert|)) |let|) |_|) :named n))"
+      "(assert |:named|)(exit)(assert |exit|)",
+      false,
+      false);
+  EXPECT_EQ(d_out.str(), "success\nsuccess\nsuccess\nsuccess\nsuccess\n"
+                         "success\nsuccess\nsuccess\nsuccess\n");
+  const std::vector<vorlanix::Term> funs = d_parser.get_declared_funs();
+  ASSERT_EQ(funs.size(), 5u);
+  EXPECT_EQ(funs[0].symbol()->get(), "|exit|");
+  EXPECT_EQ(d_parser.parse_term("|exit|"), funs[0]);
+  EXPECT_EQ(d_parser.parse_term("|:named|"), funs[3]);
+  EXPECT_EQ(d_parser.vorlanix()->get_assertions().size(), 2u);
 }
 
 TEST_F(DriverTest, ErrorsOfDeclarations)

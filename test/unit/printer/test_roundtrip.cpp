@@ -1,10 +1,14 @@
 // Random terms over odd symbols: every printed text must be lexically legal
-// SMT-LIB v2.6 and must read back as the very term it was printed from.
+// SMT-LIB v2.6, must read back as the very term it was printed from, and the
+// system's own parser must read it back to a term that prints as the same
+// text.
+#include <memory>
 #include <random>
 
 #include "backtrack/assertion_stack.h"
 #include "backtrack/backtrack_manager.h"
 #include "parser/smt2/lexer.h"
+#include "parser_reader.h"
 #include "printer_fixture.h"
 #include "sexpr_reader.h"
 #include "term_reader.h"
@@ -44,6 +48,7 @@ class PrinterRoundTrip : public PrinterTest
     {
       d_vars.push_back(d_nm.mk_var(d_bv8, name));
     }
+    d_reprinter = std::make_unique<TermReprinter>(declarations());
   }
 
   size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(d_rng); }
@@ -134,6 +139,26 @@ class PrinterRoundTrip : public PrinterTest
     for (const Node& v : d_vars) reader.add_symbol(v, true);
   }
 
+  // Declarations of the free constants for the system's parser.
+  std::string declarations() const
+  {
+    std::stringstream ss;
+    ss << "(set-logic BV)";
+    for (const Node& c : d_bvs)
+    {
+      ss << "(declare-const ";
+      Printer::print_symbol(ss, c);
+      ss << " (_ BitVec 8))";
+    }
+    for (const Node& c : d_bools)
+    {
+      ss << "(declare-const ";
+      Printer::print_symbol(ss, c);
+      ss << " Bool)";
+    }
+    return ss.str();
+  }
+
   // The system's own lexer must read the text without an error.
   static void check_lexes(const std::string& text)
   {
@@ -148,31 +173,48 @@ class PrinterRoundTrip : public PrinterTest
     }
   }
 
-  void check_term(const Node& root, bool letify)
+  // The text must be one term, the expected one to the independent reader.
+  void expect_term(const std::string& text, const Node& expected)
   {
-    const std::string text = str(root, util::set_letify(letify));
     std::vector<SExpr> exprs;
     std::string error;
     ASSERT_TRUE(read_sexprs(text, exprs, error)) << error << "\n" << text;
     ASSERT_EQ(exprs.size(), 1u) << text;
-    check_lexes(text);
     TermReader reader(d_nm);
     add_symbols(reader, true);
     Node back = reader.read(exprs[0]);
     ASSERT_FALSE(back.is_null()) << reader.error() << "\n" << text;
-    EXPECT_EQ(back, root) << text;
+    EXPECT_EQ(back, expected) << text;
   }
 
-  // With levels through an assertion stack, else as a list at level 0.
-  void check_script(const std::vector<Node>& roots, bool letify, bool levelled)
+  void check_term(const Node& root, bool letify)
+  {
+    const std::string text = str(root, util::set_letify(letify));
+    check_lexes(text);
+    expect_term(text, root);
+    auto reprint = [&](const std::string& in, std::string& out, std::string& err) {
+      return d_reprinter->reprint(in, letify, out, err);
+    };
+    std::string again, error;
+    ASSERT_TRUE(reprint(text, again, error)) << error << "\n" << text;
+    expect_term(again, as_built(d_nm, root));
+    check_fixpoint(text, again, reprint);
+  }
+
+  // With levels through an assertion stack (a push before each root marked
+  // so), else as a list at level 0.
+  static std::string print_script(const std::vector<Node>& roots,
+                                  const std::vector<bool>& pushes,
+                                  bool letify,
+                                  bool levelled,
+                                  std::vector<uint64_t>& levels)
   {
     backtrack::BacktrackManager bm;
     backtrack::AssertionStack stack(&bm);
-    std::vector<uint64_t> levels;
-    for (const Node& root : roots)
+    for (size_t i = 0; i < roots.size(); ++i)
     {
-      if (levelled && chance(30)) bm.push();
-      stack.push_back(root);
+      if (levelled && pushes[i]) bm.push();
+      stack.push_back(roots[i]);
       levels.push_back(bm.num_levels());
     }
     std::stringstream ss;
@@ -185,11 +227,18 @@ class PrinterRoundTrip : public PrinterTest
     {
       Printer::print_formula(ss, roots);
     }
-    const std::string text = ss.str();
+    return ss.str();
+  }
+
+  // To the independent reader the script must assert the roots (but true)
+  // at their levels.
+  void expect_script(const std::string& text,
+                     const std::vector<Node>& roots,
+                     const std::vector<uint64_t>& levels)
+  {
     std::vector<SExpr> script;
     std::string error;
     ASSERT_TRUE(read_sexprs(text, script, error)) << error << "\n" << text;
-    check_lexes(text);
     TermReader reader(d_nm);
     add_symbols(reader, false);
     std::vector<std::pair<Node, uint64_t>> assertions;
@@ -208,9 +257,29 @@ class PrinterRoundTrip : public PrinterTest
     EXPECT_EQ(k, assertions.size()) << text;
   }
 
+  void check_script(const std::vector<Node>& roots, bool letify, bool levelled)
+  {
+    std::vector<bool> pushes;
+    for (size_t i = 0; i < roots.size(); ++i) pushes.push_back(chance(30));
+    std::vector<uint64_t> levels;
+    const std::string text = print_script(roots, pushes, letify, levelled, levels);
+    check_lexes(text);
+    expect_script(text, roots, levels);
+    auto reprint = [&](const std::string& in, std::string& out, std::string& err) {
+      return reprint_script(in, letify, out, err);
+    };
+    std::string again, error;
+    ASSERT_TRUE(reprint(text, again, error)) << error << "\n" << text;
+    std::vector<Node> built;
+    for (const Node& root : roots) built.push_back(as_built(d_nm, root));
+    expect_script(again, built, levels);
+    check_fixpoint(text, again, reprint);
+  }
+
   std::mt19937_64 d_rng{20261227};
   std::vector<Node> d_bvs, d_bools, d_vars, d_scope;
   std::vector<Node> d_bv_pool, d_bool_pool;
+  std::unique_ptr<TermReprinter> d_reprinter;
 };
 
 TEST_F(PrinterRoundTrip, RandomTerms)
