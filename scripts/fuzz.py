@@ -1,0 +1,603 @@
+#!/usr/bin/env python3
+"""Soundness campaign of vorlanix against z3, run by hand (not in CI).
+
+Usage: fuzz.py --solver PATH [--count N] [--seed S] [-j N] [--out DIR]
+
+Generates random QF_BV scripts over every operator of the parser (derived
+ones too), wide widths, lets, push/pop, check-sat-assuming and get-value.
+Each script is run with random options (rewrite level, model and core
+checks, engines, preprocessing); the sat/unsat answers are compared with
+z3's, every value of a satisfiable check is asserted back into z3 (which
+must find it satisfiable), and a "check failed" warning, a crash or an
+error is a failure. z3 lacks some of our operators, so each term is
+written twice: in our syntax and expanded for z3. Failing scripts are
+kept under --out.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import random
+import re
+import subprocess
+import sys
+import time
+
+SAME_WIDTH = ("bvadd", "bvsub", "bvmul", "bvudiv", "bvurem", "bvsdiv",
+              "bvsrem", "bvsmod", "bvand", "bvor", "bvxor", "bvnand",
+              "bvnor", "bvxnor", "bvshl", "bvlshr", "bvashr")
+PREDICATES = ("=", "distinct", "bvult", "bvule", "bvugt", "bvuge", "bvslt",
+              "bvsle", "bvsgt", "bvsge")
+OVERFLOWS = ("bvuaddo", "bvsaddo", "bvumulo", "bvsmulo", "bvusubo",
+             "bvssubo", "bvsdivo")
+
+
+def same(s):
+    return (s, s)
+
+
+def num(v, w):
+    return "(_ bv%d %d)" % (v, w)
+
+
+def top_bits_differ(s, w):
+    """z3 form: bits w and w-1 of the (w+1)-bit term s differ."""
+    return "(distinct ((_ extract %d %d) %s) ((_ extract %d %d) %s))" % (
+        w, w, s, w - 1, w - 1, s)
+
+
+def overflow_ref(op, a, b, w):
+    z1 = "((_ zero_extend 1) %s)"
+    s1 = "((_ sign_extend 1) %s)"
+    if op == "bvuaddo":
+        return "(= ((_ extract %d %d) (bvadd %s %s)) #b1)" % (
+            w, w, z1 % a, z1 % b)
+    if op == "bvsaddo":
+        return top_bits_differ("(bvadd %s %s)" % (s1 % a, s1 % b), w)
+    if op == "bvssubo":
+        return top_bits_differ("(bvsub %s %s)" % (s1 % a, s1 % b), w)
+    if op == "bvusubo":
+        return "(bvult %s %s)" % (a, b)
+    if op == "bvumulo":
+        return "(distinct ((_ extract %d %d) (bvmul ((_ zero_extend %d) %s) "\
+               "((_ zero_extend %d) %s))) %s)" % (2 * w - 1, w, w, a, w, b,
+                                                  num(0, w))
+    if op == "bvsmulo":
+        p = "(bvmul ((_ sign_extend %d) %s) ((_ sign_extend %d) %s))" % (
+            w, a, w, b)
+        return "(distinct %s ((_ sign_extend %d) ((_ extract %d 0) %s)))" % (
+            p, w, w - 1, p)
+    assert op == "bvsdivo"
+    return "(and (= %s %s) (= %s %s))" % (a, num(1 << (w - 1), w), b,
+                                          num((1 << w) - 1, w))
+
+
+class Generator:
+    """Random well-sorted QF_BV scripts, each term as (ours, z3's)."""
+
+    def __init__(self, rng, wide, depth=5):
+        self.rng = rng
+        self.max_depth = depth
+        self.wide = wide
+        self.consts = {}
+        self.bools = []
+        self.lets = 0
+        self.scope = []  # let-bound names visible now: (name, width|None)
+
+    def width(self):
+        r = self.rng.random()
+        if self.wide and r < 0.15:
+            return self.rng.randint(65, 128)
+        if self.wide and r < 0.45:
+            return self.rng.randint(17, 64)
+        return self.rng.randint(1, 16)
+
+    def literal(self, w):
+        r = self.rng
+        v = r.getrandbits(w)
+        if r.random() < 0.3:
+            v = r.choice((0, 1, (1 << w) - 1, 1 << (w - 1),
+                          (1 << (w - 1)) - 1))
+        pick = r.random()
+        if pick < 0.4 and w % 4 == 0:
+            return same("#x%0*x" % (w // 4, v))
+        if pick < 0.7:
+            return same(num(v, w))
+        return same("#b" + format(v, "0%db" % w))
+
+    def leaf(self, w):
+        r = self.rng
+        bound = [n for n, v in self.scope if v == w]
+        if bound and r.random() < 0.5:
+            return same(r.choice(bound))
+        if w in self.consts and r.random() < 0.8:
+            return same(r.choice(self.consts[w]))
+        wider = [v for v in self.consts if v > w]
+        if wider and r.random() < 0.6:
+            v = r.choice(wider)
+            lo = r.randint(0, v - w)
+            return same("((_ extract %d %d) %s)" % (
+                lo + w - 1, lo, r.choice(self.consts[v])))
+        return self.literal(w)
+
+    def bv(self, w, depth):
+        r = self.rng
+        if depth <= 0 or r.random() < 0.2:
+            return self.leaf(w)
+        d = depth - 1
+        pick = r.random()
+        if pick < 0.30:
+            op = r.choice(SAME_WIDTH)
+            a, b = self.bv(w, d), self.bv(w, d)
+            return ("(%s %s %s)" % (op, a[0], b[0]),
+                    "(%s %s %s)" % (op, a[1], b[1]))
+        if pick < 0.36:
+            op = r.choice(("bvnot", "bvneg"))
+            a = self.bv(w, d)
+            return ("(%s %s)" % (op, a[0]), "(%s %s)" % (op, a[1]))
+        if pick < 0.40:
+            op = r.choice(("bvinc", "bvdec"))
+            a = self.bv(w, d)
+            ref = "bvadd" if op == "bvinc" else "bvsub"
+            return ("(%s %s)" % (op, a[0]),
+                    "(%s %s %s)" % (ref, a[1], num(1, w)))
+        if pick < 0.44:
+            return self.rotate(w, d)
+        if pick < 0.50:
+            c, a, b = self.pred(d), self.bv(w, d), self.bv(w, d)
+            return ("(ite %s %s %s)" % (c[0], a[0], b[0]),
+                    "(ite %s %s %s)" % (c[1], a[1], b[1]))
+        if pick < 0.56 and w > 1:
+            k = r.randint(1, w - 1)
+            a, b = self.bv(k, d), self.bv(w - k, d)
+            return ("(concat %s %s)" % (a[0], b[0]),
+                    "(concat %s %s)" % (a[1], b[1]))
+        if pick < 0.61 and w > 1:
+            k = r.randint(1, w - 1)
+            ext = r.choice(("zero_extend", "sign_extend"))
+            a = self.bv(w - k, d)
+            return ("((_ %s %d) %s)" % (ext, k, a[0]),
+                    "((_ %s %d) %s)" % (ext, k, a[1]))
+        if pick < 0.64:
+            divs = [n for n in range(1, w + 1) if w % n == 0]
+            n = r.choice(divs)
+            a = self.bv(w // n, d)
+            return ("((_ repeat %d) %s)" % (n, a[0]),
+                    "((_ repeat %d) %s)" % (n, a[1]))
+        if pick < 0.68:
+            rot = r.choice(("rotate_left", "rotate_right"))
+            k = r.randint(0, 2 * w + 1)
+            a = self.bv(w, d)
+            return ("((_ %s %d) %s)" % (rot, k, a[0]),
+                    "((_ %s %d) %s)" % (rot, k, a[1]))
+        if pick < 0.74 and w == 1:
+            return self.one_bit(d)
+        if pick < 0.80:
+            v = r.randint(w + 1, w + 20)
+            lo = r.randint(0, v - w)
+            a = self.bv(v, d)
+            return ("((_ extract %d %d) %s)" % (lo + w - 1, lo, a[0]),
+                    "((_ extract %d %d) %s)" % (lo + w - 1, lo, a[1]))
+        if pick < 0.86:
+            return self.let(lambda dd: self.bv(w, dd), d)
+        return self.leaf(w)
+
+    def rotate(self, w, d):
+        r = self.rng
+        op = r.choice(("bvrol", "bvror"))
+        a, b = self.bv(w, d), self.bv(w, d)
+        ours = "(%s %s %s)" % (op, a[0], b[0])
+        # z3: a shifted by b mod w one way, by w - (b mod w) the other.
+        if w == 1:
+            return ours, a[1]
+        m = "(bvurem %s %s)" % (b[1], num(w, w))
+        there, back = ("bvshl", "bvlshr") if op == "bvrol" else \
+            ("bvlshr", "bvshl")
+        ref = "(let ((a! %s) (m! %s)) (bvor (%s a! m!) (%s a! (bvsub %s m!))))" \
+            % (a[1], m, there, back, num(w, w))
+        return ours, ref
+
+    def one_bit(self, d):
+        r = self.rng
+        v = r.choice((1, 2, 3, 8, 13, 32, 64, 65, 100))
+        pick = r.random()
+        if pick < 0.4:
+            a, b = self.bv(v, d), self.bv(v, d)
+            return ("(bvcomp %s %s)" % (a[0], b[0]),
+                    "(bvcomp %s %s)" % (a[1], b[1]))
+        a = self.bv(v, d)
+        op = r.choice(("bvredor", "bvredand", "bvredxor"))
+        if op == "bvredor":
+            ref = "(ite (= %s %s) #b0 #b1)" % (a[1], num(0, v))
+        elif op == "bvredand":
+            ref = "(ite (= %s %s) #b1 #b0)" % (a[1], num((1 << v) - 1, v))
+        else:
+            bits = " ".join("((_ extract %d %d) r!)" % (i, i)
+                            for i in range(v))
+            ref = "(let ((r! %s)) %s)" % (
+                a[1], bits if v == 1 else "(bvxor %s)" % bits)
+            if v > 2:  # bvxor is binary in z3's older versions
+                terms = ["((_ extract %d %d) r!)" % (i, i) for i in range(v)]
+                acc = terms[0]
+                for t in terms[1:]:
+                    acc = "(bvxor %s %s)" % (acc, t)
+                ref = "(let ((r! %s)) %s)" % (a[1], acc)
+        return "(%s %s)" % (op, a[0]), ref
+
+    def let(self, body, d):
+        r = self.rng
+        n = r.randint(1, 2)
+        binds_o, binds_z, names = [], [], []
+        for _ in range(n):
+            self.lets += 1
+            name = "l%d" % self.lets
+            if r.random() < 0.3:
+                t, w = self.pred(d), None
+            else:
+                w = r.choice(list(self.consts))
+                t = self.bv(w, d)
+            binds_o.append("(%s %s)" % (name, t[0]))
+            binds_z.append("(%s %s)" % (name, t[1]))
+            names.append((name, w))
+        self.scope += names
+        b = body(d)
+        del self.scope[len(self.scope) - n:]
+        return ("(let (%s) %s)" % (" ".join(binds_o), b[0]),
+                "(let (%s) %s)" % (" ".join(binds_z), b[1]))
+
+    def pred(self, depth):
+        r = self.rng
+        bound = [n for n, v in self.scope if v is None]
+        if bound and r.random() < 0.2:
+            return same(r.choice(bound))
+        if self.bools and r.random() < 0.15:
+            return same(r.choice(self.bools))
+        if depth > 0:
+            d = depth - 1
+            pick = r.random()
+            if pick < 0.2:
+                op = r.choice(("and", "or", "xor", "=>", "=", "distinct"))
+                n = 2 if op in ("xor", "=>") else r.randint(2, 3)
+                args = [self.pred(d) for _ in range(n)]
+                if op == "xor" and r.random() < 0.5:
+                    args.append(self.pred(d))
+                    return ("(xor (xor %s %s) %s)" % tuple(a[0] for a in args),
+                            "(xor (xor %s %s) %s)" % tuple(a[1] for a in args))
+                return ("(%s %s)" % (op, " ".join(a[0] for a in args)),
+                        "(%s %s)" % (op, " ".join(a[1] for a in args)))
+            if pick < 0.28:
+                a = self.pred(d)
+                return "(not %s)" % a[0], "(not %s)" % a[1]
+            if pick < 0.32:
+                c, a, b = self.pred(d), self.pred(d), self.pred(d)
+                return ("(ite %s %s %s)" % (c[0], a[0], b[0]),
+                        "(ite %s %s %s)" % (c[1], a[1], b[1]))
+            if pick < 0.38:
+                return self.let(self.pred, d)
+        w = r.choice(list(self.consts))
+        pick = r.random()
+        if pick < 0.15:
+            op = r.choice(OVERFLOWS)
+            a, b = self.bv(w, depth), self.bv(w, depth)
+            return ("(%s %s %s)" % (op, a[0], b[0]),
+                    overflow_ref(op, a[1], b[1], w))
+        if pick < 0.18:
+            a = self.bv(w, depth)
+            return ("(bvnego %s)" % a[0],
+                    "(= %s %s)" % (a[1], num(1 << (w - 1), w)))
+        op = r.choice(PREDICATES)
+        n = r.randint(2, 3) if op in ("=", "distinct") else 2
+        args = [self.bv(w, depth) for _ in range(n)]
+        return ("(%s %s)" % (op, " ".join(a[0] for a in args)),
+                "(%s %s)" % (op, " ".join(a[1] for a in args)))
+
+    def script(self):
+        """Returns (ours, z3's, checks, names).
+
+        checks lists per check the z3 forms of the formulas that hold
+        there; the scripts mark each check with a line "(check-sat)" or
+        "(check-sat-assuming ...)" followed by ";; CHECK k".
+        """
+        r = self.rng
+        depth = r.randint(2, self.max_depth)
+        ours = ["(set-logic QF_BV)"]
+        names = []
+        for i in range(r.randint(1, 5)):
+            w = self.width()
+            name = "x%d" % i
+            self.consts.setdefault(w, []).append(name)
+            ours.append("(declare-const %s (_ BitVec %d))" % (name, w))
+            names.append(name)
+        for i in range(r.randint(0, 2)):
+            self.bools.append("p%d" % i)
+            ours.append("(declare-const p%d Bool)" % i)
+            names.append("p%d" % i)
+        theirs = list(ours)
+        stack = [[]]
+        named_stack = [{}]
+        self.core_info = []
+        checks = []
+
+        def emit(o, z=None):
+            ours.append(o)
+            theirs.append(o if z is None else z)
+
+        def check(extra_o=None, extra_z=None):
+            k = len(checks)
+            held = [f for level in stack for f in level] + (extra_z or [])
+            checks.append(held)
+            named = {}
+            for level in named_stack:
+                named.update(level)
+            plain = [f for f in held if f not in named.values()]
+            self.core_info.append((plain, named))
+            if extra_o is None:
+                emit("(check-sat)")
+            else:
+                emit("(check-sat-assuming (%s))" % " ".join(extra_o),
+                     "(check-sat-assuming (%s))" % " ".join(extra_z))
+            emit(";; CHECK %d" % k)
+
+        def assertion(d):
+            f = self.pred(d)
+            stack[-1].append(f[1])
+            if r.random() < 0.5:
+                name = "a%d" % len(ours)
+                named_stack[-1][name] = f[1]
+                emit("(assert (! %s :named %s))" % (f[0], name),
+                     "(assert %s)" % f[1])
+            else:
+                emit("(assert %s)" % f[0], "(assert %s)" % f[1])
+
+        for _ in range(r.randint(1, 3)):
+            assertion(depth)
+        check()
+        for _ in range(r.randint(0, 3)):
+            n = r.randint(1, 2)
+            for _ in range(n):
+                stack.append([])
+                named_stack.append({})
+            emit("(push %d)" % n)
+            for _ in range(r.randint(1, 2)):
+                assertion(depth - 1)
+            check()
+            if r.random() < 0.6:
+                fs = [self.pred(depth - 2) for _ in range(r.randint(1, 3))]
+                check([f[0] for f in fs], [f[1] for f in fs])
+            m = r.randint(1, n)
+            del stack[len(stack) - m:]
+            del named_stack[len(named_stack) - m:]
+            emit("(pop %d)" % m)
+            if r.random() < 0.5:
+                check()
+        probe = self.bv(r.choice(list(self.consts)), 2) \
+            if r.random() < 0.7 else None
+        return ("\n".join(ours) + "\n", "\n".join(theirs) + "\n", checks,
+                names, probe)
+
+
+ANSWERS = ("sat", "unsat", "unknown")
+
+
+def run(cmd, stdin, timeout):
+    try:
+        p = subprocess.run(cmd, input=stdin, capture_output=True, text=True,
+                           timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
+    return p
+
+
+def answer_lines(out):
+    return [l.strip() for l in out.splitlines() if l.strip() in ANSWERS]
+
+
+def random_options(r):
+    opts = ["--rewrite-level=%d" % r.choice((0, 1, 2))]
+    if r.random() < 0.6:
+        opts += ["--produce-models", "--check-model"]
+    if r.random() < 0.5:
+        opts += ["--produce-unsat-cores", "--check-unsat-core"]
+    if r.random() < 0.2:
+        opts.append("--bv-solver=%s" % r.choice(("prop", "preprop")))
+    for flag in ("--no-preprocess", "--pp-contr-ands", "--pp-elim-extracts",
+                 "--pp-elim-bvudiv", "--no-pp-variable-subst",
+                 "--pp-variable-subst-norm-diseq",
+                 "--pp-variable-subst-norm-bv-ineq", "--no-pp-embedded",
+                 "--no-pp-skeleton-preproc", "--no-pp-normalize",
+                 "--no-pp-flatten-and", "--abstraction"):
+        if r.random() < 0.07:
+            opts.append(flag)
+    return opts
+
+
+VALUE = re.compile(r"\(([^\s()]+) (#b[01]+|#x[0-9a-fA-F]+|\(_ bv\d+ \d+\)|true|"
+                   r"false)\)")
+
+
+def one(seed, solver, wide, timeout, out, depth):
+    r = random.Random(seed)
+    gen = Generator(r, wide, depth)
+    ours, theirs, checks, names, probe = gen.script()
+    opts = random_options(r)
+    problems = []
+    start = time.time()
+    z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], theirs, timeout + 5)
+    if z is None or "(error" in z.stdout:
+        return problems, 0, 0, ("z3 failed" if z and "(error" in z.stdout
+                                else None)
+    zans = answer_lines(z.stdout)
+    z_fast = time.time() - start < 1.0
+    if "unknown" in zans:
+        zans = zans[:zans.index("unknown")]
+    p = run([solver] + opts, ours, timeout)
+    if p is None and not (z_fast and len(zans) == len(checks)):
+        return [], 0, 1, "slow for both"
+    if p is None:
+        problems.append("timeout (%s)" % " ".join(opts))
+    text = "" if p is None else p.stdout + p.stderr
+    if p is None:
+        pass
+    elif p.returncode != 0 or "(error" in p.stdout:
+        problems.append("failed rc=%d: %s (%s)" % (p.returncode,
+                                                   text.strip()[-400:],
+                                                   " ".join(opts)))
+    if "check failed" in text or "runtime error" in text or \
+            "AddressSanitizer" in text:
+        problems.append("warning: %s (%s)" % (text.strip()[-400:],
+                                              " ".join(opts)))
+    oans = [] if p is None else answer_lines(p.stdout)
+    unknowns = 0
+    for i, (a, b) in enumerate(zip(oans, zans)):
+        if a == "unknown":
+            unknowns += 1
+        elif b != "unknown" and a != b:
+            problems.append("check %d: ours %s, z3 %s (%s)" % (
+                i, a, b, " ".join(opts)))
+    if not problems and len(oans) != len(checks) and p is not None:
+        problems.append("%d answers, z3 %d" % (len(oans), len(zans)))
+    if not problems:
+        problems += check_values(ours, oans, checks, names, probe, solver,
+                                 opts, timeout, gen.core_info)
+    if problems:
+        base = os.path.join(out, "fail_%d" % seed)
+        with open(base + ".smt2", "w") as fh:
+            fh.write(";; options: %s\n" % " ".join(opts))
+            fh.write(ours)
+        with open(base + ".z3.smt2", "w") as fh:
+            fh.write(theirs)
+    return problems, unknowns, 1, None
+
+
+def top_level_lists(text):
+    """The parenthesised top-level expressions of a solver's output."""
+    out, depth, start = [], 0, 0
+    for i, c in enumerate(text):
+        if c == "(":
+            if depth == 0:
+                start = i
+            depth += 1
+        elif c == ")":
+            depth -= 1
+            if depth == 0:
+                out.append(" ".join(text[start:i + 1].split()))
+    return out
+
+
+def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
+                 core_info):
+    """Asks values after each sat check and asserts them into z3; asks
+    the core after each unsat check, which must be unsat in z3."""
+    lines = []
+    sat_checks = []
+    unsat_checks = []
+    for l in ours.splitlines():
+        lines.append(l)
+        m = re.match(r";; CHECK (\d+)", l)
+        if m and oans[int(m.group(1))] == "sat":
+            k = int(m.group(1))
+            sat_checks.append(k)
+            lines.append("(get-value (%s))" % " ".join(names))
+            if probe is not None:
+                lines.append("(get-value (%s))" % probe[0])
+        if m and oans[int(m.group(1))] == "unsat":
+            unsat_checks.append(int(m.group(1)))
+            lines.append("(get-unsat-core)")
+    if not sat_checks and not unsat_checks:
+        return []
+    vopts = [o for o in opts if o not in ("--check-model",
+                                          "--check-unsat-core")]
+    if "--produce-models" not in vopts:
+        vopts.append("--produce-models")
+    if "--produce-unsat-cores" not in vopts:
+        vopts.append("--produce-unsat-cores")
+    p = run([solver] + vopts, "\n".join(lines) + "\n", timeout)
+    if p is None:
+        return ["timeout in get-value run (%s)" % " ".join(vopts)]
+    if p.returncode != 0 or "(error" in p.stdout:
+        return ["get-value run failed: %s (%s)" % (
+            (p.stdout + p.stderr).strip()[-400:], " ".join(vopts))]
+    lists = top_level_lists(p.stdout)
+    per = 2 if probe is not None else 1
+    outs, cores = [], []
+    for k in sorted(sat_checks + unsat_checks):
+        if k in unsat_checks:
+            cores.append((k, lists[0] if lists else "()"))
+            lists = lists[1:]
+        else:
+            outs += lists[:per]
+            lists = lists[per:]
+    zs = ours.split(";; CHECK")[0]
+    decls = [l for l in zs.splitlines() if l.startswith("(declare")]
+    problems = []
+    for k, core in cores:
+        plain, named = core_info[k]
+        picked = core.strip("()").split()
+        if any(n not in named for n in picked):
+            problems.append("check %d: core names unknown: %s" % (k, core))
+            continue
+        q = "(set-logic QF_BV)\n%s\n%s\n(check-sat)\n" % (
+            "\n".join(decls),
+            "\n".join("(assert %s)" % f
+                      for f in plain + [named[n] for n in picked]))
+        z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], q, timeout + 5)
+        if z is not None and answer_lines(z.stdout) == ["sat"]:
+            problems.append("check %d: z3 finds our core %s sat" % (k, core))
+    for i, k in enumerate(sat_checks):
+        vals = VALUE.findall(outs[per * i]) if per * i < len(outs) else []
+        if len(vals) != len(names):
+            problems.append("check %d: values not parsed: %s" % (
+                k, outs[per * i:per * i + 1]))
+            continue
+        eqs = ["(= %s %s)" % (n, v) for n, v in vals]
+        if probe is not None and per * i + 1 < len(outs):
+            pv = VALUE.findall(outs[per * i + 1].replace(probe[0], "P!", 1))
+            if pv:
+                eqs.append("(= %s %s)" % (probe[1], pv[0][1]))
+        q = "(set-logic QF_BV)\n%s\n%s\n(check-sat)\n" % (
+            "\n".join(decls),
+            "\n".join("(assert %s)" % f for f in checks[k] + eqs))
+        z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], q, timeout + 5)
+        if z is None:
+            continue
+        if answer_lines(z.stdout) != ["sat"]:
+            problems.append("check %d: z3 rejects our values %s: %s" % (
+                k, " ".join(eqs), z.stdout.strip()[:200]))
+    return problems
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--solver", required=True)
+    ap.add_argument("--count", type=int, default=1000)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--timeout", type=int, default=10)
+    ap.add_argument("--narrow", action="store_true",
+                    help="widths up to 16 only")
+    ap.add_argument("--depth", type=int, default=5,
+                    help="largest term depth")
+    ap.add_argument("--out", default="/tmp/vorlanix-fuzz")
+    ap.add_argument("-j", type=int, default=4)
+    args = ap.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    seeds = range(args.seed, args.seed + args.count)
+    total, unknowns, fails, skipped = 0, 0, 0, 0
+    with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
+        for seed, (probs, u, c, skip) in zip(seeds, pool.map(
+                lambda s: one(s, args.solver, not args.narrow, args.timeout,
+                              args.out, args.depth), seeds)):
+            total += c
+            unknowns += u
+            if skip:
+                skipped += 1
+            if probs:
+                fails += 1
+                for pr in probs:
+                    print("seed %d: %s" % (seed, pr), flush=True)
+    print("fuzz: %d scripts, %d skipped (z3), %d unknown answers, %d failing"
+          % (total, skipped, unknowns, fails))
+    return 1 if fails else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
