@@ -94,9 +94,10 @@ TEST_F(DriverTest, LogicEnablesTheSortsOfItsTheories)
     const char* logic;
     bool arrays, bv, fp;
   };
+  // Floating point declares the bit-vector sorts too (to_fp reads them).
   const Case cases[] = {
       {"QF_BV", false, true, false},  {"QF_ABV", true, true, false},
-      {"QF_FP", false, false, true},  {"QF_UF", false, false, false},
+      {"QF_FP", false, true, true},   {"QF_UF", false, false, false},
       {"QF_AUFBVFP", true, true, true}, {"ALL", true, true, true},
   };
   for (const Case& c : cases)
