@@ -217,7 +217,10 @@ def main():
         if problems:
             print("oracle: failing scripts were generated with --seed %d"
                   % args.seed)
-    return 1 if problems else 0
+    if problems:
+        return 1
+    # Nothing compared is a skip, never a pass.
+    return 0 if compared else 77
 
 
 if __name__ == "__main__":
