@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine_random_formula.h"
-#include "engine_test_evaluator.h"
+#include "common/oracle.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "option/options.h"
@@ -17,7 +17,7 @@ namespace vorx {
 namespace {
 
 using option::Option;
-using engine_test::Assignment;
+using test::Assignment;
 
 struct Config
 {
@@ -54,7 +54,7 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
       bool all = true;
       for (const Node& f : assertions)
       {
-        if (!engine_test::evaluate(f, a).is_true())
+        if (!test::evaluate(f, a).is_true())
         {
           all = false;
           break;
@@ -79,14 +79,14 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
       for (const Node& c : consts)
       {
         Node value = ctx.get_value(c);
-        model.emplace(c, engine_test::to_bv(value));
+        model.emplace(c, test::to_bv(value));
         substitution.emplace(c, value);
       }
       // Substituted back: by the test's own evaluator, by the rewriter's
       // constant evaluation and by the engine's value computation.
       for (const Node& f : active)
       {
-        ASSERT_TRUE(engine_test::evaluate(f, model).is_true()) << f;
+        ASSERT_TRUE(test::evaluate(f, model).is_true()) << f;
         Node substituted =
             node::utils::substitute(d_nm, f, substitution, cache);
         ASSERT_EQ(ctx.rewrite(substituted), d_nm.mk_value(true)) << f;
