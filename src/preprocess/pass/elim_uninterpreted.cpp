@@ -1,5 +1,6 @@
 #include "preprocess/pass/elim_uninterpreted.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 #include <unordered_map>
@@ -146,6 +147,8 @@ PassElimUninterpreted::apply(AssertionVector& assertions)
   {
     d_widths.insert(sort.id(), width_for(counts.at(sort.id())));
   }
+  // Fresh constants in the order of the constants they replace.
+  std::sort(recorded.begin(), recorded.end());
   for (const Node& t : recorded)
   {
     if (!d_substitutions.contains(t))
