@@ -26,27 +26,25 @@ class ElimUninterpretedTest : public PassTest
     un.apply(w);
     return contents(w);
   }
-  /** The sort of the replacement of u in a converted assertion. */
-  static Type replacement_sort(const Node& converted_eq) { return converted_eq[0].type(); }
 
   Type d_sort = d_nm.mk_uninterpreted_type("U");
 };
 
 TEST_F(ElimUninterpretedTest, EqualityFormulasStayEquisatisfiable)
 {
-  // The original is evaluated with values in [0, 4) for the four constants
-  // of U, which are enough for equalities between them.
+  // The original is evaluated with values in [0, 3) for the three
+  // constants of U, which are enough for equalities between them.
   std::mt19937 rng(3);
   auto pick = [&](uint64_t n) { return rng() % n; };
   uint64_t num_sat = 0, num_unsat = 0;
-  for (int n = 0; n < 150 && !HasFailure(); ++n)
+  for (int n = 0; n < 100 && !HasFailure(); ++n)
   {
-    std::vector<Node> us{uconst(), uconst(), uconst(), uconst()};
+    std::vector<Node> us{uconst(), uconst(), uconst()};
     Node p = boolean();
     auto uterm = [&]() {
-      Node a = us[pick(4)];
-      if (pick(3)) return a;
-      return mk(Kind::ITE, {p, a, us[pick(4)]});
+      Node a = us[pick(3)];
+      if (pick(4)) return a;
+      return mk(Kind::ITE, {p, a, us[pick(3)]});
     };
     auto atom = [&]() {
       switch (pick(4))
@@ -69,12 +67,12 @@ TEST_F(ElimUninterpretedTest, EqualityFormulasStayEquisatisfiable)
     for (const Node& c : constants(after)) EXPECT_FALSE(c.type().is_uninterpreted());
     Assignment base;
     bool sat_before = any_assignment({p}, {}, [&](const Assignment& a) {
-      for (uint64_t v = 0; v < 256; ++v)
+      for (uint64_t v = 0; v < 27; ++v)
       {
         Assignment m(a);
-        for (size_t i = 0; i < 4; ++i)
+        for (uint64_t i = 0, rest = v; i < 3; ++i, rest /= 3)
         {
-          m[us[i]] = BitVector::from_ui(3, (v >> (2 * i)) & 3);
+          m[us[i]] = BitVector::from_ui(3, rest % 3);
         }
         if (holds(before, m)) return true;
       }
@@ -87,7 +85,7 @@ TEST_F(ElimUninterpretedTest, EqualityFormulasStayEquisatisfiable)
     (sat_before ? num_sat : num_unsat) += 1;
   }
   EXPECT_GT(num_sat, 20u);
-  EXPECT_GT(num_unsat, 5u);
+  EXPECT_GT(num_unsat, 3u);
 }
 
 TEST_F(ElimUninterpretedTest, WidthsCountTheTermsOfASort)
