@@ -28,6 +28,72 @@ struct Config
   bool check_unsat_core;
 };
 
+/**
+ * One random script on the context: assertions, pushes, pops, checks and
+ * checks under assumptions (on a pushed level, as the public solver makes
+ * them), then a last check. `check` gets the assertions in force, those
+ * assumed and the answer. Ends at the first fatal failure.
+ */
+template <class Generator, class Check>
+void
+run_script(Generator& gen,
+           SolvingContext& ctx,
+           uint64_t assert_depth,
+           uint64_t assume_depth,
+           const Check& check)
+{
+  // The test's own record of the assertions per open level.
+  std::vector<std::vector<Node>> levels(1);
+  auto active = [&levels]() {
+    std::vector<Node> res;
+    for (const auto& level : levels)
+    {
+      res.insert(res.end(), level.begin(), level.end());
+    }
+    return res;
+  };
+  for (uint64_t step = 0, n = gen.pick(3, 8); step < n; ++step)
+  {
+    switch (gen.pick(0, 5))
+    {
+      case 0:
+      case 1: {
+        Node f = gen.formula(gen.pick(1, assert_depth));
+        ctx.assert_formula(f);
+        levels.back().push_back(f);
+        break;
+      }
+      case 2:
+        ctx.push();
+        levels.emplace_back();
+        break;
+      case 3:
+        if (levels.size() > 1)
+        {
+          ctx.pop();
+          levels.pop_back();
+        }
+        break;
+      case 4: check(active(), {}, ctx.solve()); break;
+      default: {
+        ctx.push();
+        levels.emplace_back();
+        for (uint64_t i = 0, k = gen.pick(1, 2); i < k; ++i)
+        {
+          Node f = gen.formula(gen.pick(1, assume_depth));
+          ctx.assert_formula(f);
+          levels.back().push_back(f);
+        }
+        check(active(), levels.back(), ctx.solve());
+        ctx.pop();
+        levels.pop_back();
+      }
+    }
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  check(active(), {}, ctx.solve());
+}
+
 class EngineRandomTest : public ::testing::TestWithParam<Config>
 {
  protected:
@@ -142,58 +208,9 @@ TEST_P(EngineRandomTest, ScriptsWithPushPopAndAssumptions)
     }
 
     SolvingContext ctx(d_nm, options, "main");
-    // The test's own record of the assertions per open level.
-    std::vector<std::vector<Node>> levels(1);
-    auto active = [&levels]() {
-      std::vector<Node> res;
-      for (const auto& level : levels)
-      {
-        res.insert(res.end(), level.begin(), level.end());
-      }
-      return res;
-    };
-    for (uint64_t step = 0, n = gen.pick(3, 8); step < n; ++step)
-    {
-      switch (gen.pick(0, 5))
-      {
-        case 0:
-        case 1: {
-          Node f = gen.formula(gen.pick(1, 4));
-          ctx.assert_formula(f);
-          levels.back().push_back(f);
-          break;
-        }
-        case 2:
-          ctx.push();
-          levels.emplace_back();
-          break;
-        case 3:
-          if (levels.size() > 1)
-          {
-            ctx.pop();
-            levels.pop_back();
-          }
-          break;
-        case 4: check_answer(ctx, active(), consts, ctx.solve()); break;
-        default: {
-          // A check under assumptions, as the public solver makes it.
-          ctx.push();
-          levels.emplace_back();
-          for (uint64_t i = 0, k = gen.pick(1, 2); i < k; ++i)
-          {
-            Node f = gen.formula(gen.pick(1, 3));
-            ctx.assert_formula(f);
-            levels.back().push_back(f);
-          }
-          check_answer(ctx, active(), consts, ctx.solve());
-          ctx.pop();
-          levels.pop_back();
-        }
-      }
-      if (HasFatalFailure()) break;
-    }
-    if (HasFatalFailure()) break;
-    check_answer(ctx, active(), consts, ctx.solve());
+    run_script(gen, ctx, 4, 3,
+               [&](const std::vector<Node>& active, const std::vector<Node>&,
+                   Result res) { check_answer(ctx, active, consts, res); });
     if (HasFatalFailure()) break;
   }
   std::string out = testing::internal::GetCapturedStdout();
@@ -349,57 +366,11 @@ TEST_P(PassScriptTest, ModelsAndCoresHoldForTheOriginalAssertions)
   {
     d_gen.new_constants(d_gen.pick(1, 3), d_gen.pick(1, 2));
     SolvingContext ctx(d_nm, options, "main");
-    std::vector<std::vector<Node>> levels(1);
-    auto active = [&levels]() {
-      std::vector<Node> res;
-      for (const auto& level : levels)
-      {
-        res.insert(res.end(), level.begin(), level.end());
-      }
-      return res;
-    };
-    for (uint64_t step = 0, n = d_gen.pick(3, 8); step < n; ++step)
-    {
-      switch (d_gen.pick(0, 5))
-      {
-        case 0:
-        case 1: {
-          Node f = d_gen.formula(d_gen.pick(1, 3));
-          ctx.assert_formula(f);
-          levels.back().push_back(f);
-          break;
-        }
-        case 2:
-          ctx.push();
-          levels.emplace_back();
-          break;
-        case 3:
-          if (levels.size() > 1)
-          {
-            ctx.pop();
-            levels.pop_back();
-          }
-          break;
-        case 4: check_answer(ctx, active(), {}, ctx.solve()); break;
-        default: {
-          // A check under assumptions, as the public solver makes it.
-          ctx.push();
-          levels.emplace_back();
-          for (uint64_t i = 0, k = d_gen.pick(1, 2); i < k; ++i)
-          {
-            Node f = d_gen.formula(d_gen.pick(1, 2));
-            ctx.assert_formula(f);
-            levels.back().push_back(f);
-          }
-          check_answer(ctx, active(), levels.back(), ctx.solve());
-          ctx.pop();
-          levels.pop_back();
-        }
-      }
-      if (HasFatalFailure()) break;
-    }
-    if (HasFatalFailure()) break;
-    check_answer(ctx, active(), {}, ctx.solve());
+    run_script(d_gen, ctx, 3, 2,
+               [&](const std::vector<Node>& active,
+                   const std::vector<Node>& assumptions, Result res) {
+                 check_answer(ctx, active, assumptions, res);
+               });
     if (HasFatalFailure()) break;
   }
   std::string out = testing::internal::GetCapturedStdout();
