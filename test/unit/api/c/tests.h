@@ -1,0 +1,35 @@
+/*
+ * Every test case of the C clients, one X(name) per line: main.c runs
+ * test_<name>, and the build registers one ctest per line.
+ */
+#ifndef VORLANIX_TEST_C_TESTS_H
+#define VORLANIX_TEST_C_TESTS_H
+
+#define TEST_LIST(X)                    \
+  X(frame_error_text)                   \
+  X(frame_first_failing_check_only)     \
+  X(frame_enumeration_ranges)           \
+  X(frame_version_texts)                \
+  X(frame_text_fallbacks)               \
+  X(frame_without_callback_exits)       \
+  X(handles_identity)                   \
+  X(handles_manager_release)            \
+  X(handles_null_and_refusals)          \
+  X(options_info_layout)                \
+  X(options_every_option_described)     \
+  X(options_values)                     \
+  X(options_refusals)
+
+/* Misuses that end the process, run in a child by run_child. */
+#define CHILD_LIST(C) \
+  C(push_null)        \
+  C(callback_reset)
+
+#define DECLARE_TEST(name) void test_##name(void);
+#define DECLARE_CHILD(name) int child_##name(void);
+TEST_LIST(DECLARE_TEST)
+CHILD_LIST(DECLARE_CHILD)
+#undef DECLARE_TEST
+#undef DECLARE_CHILD
+
+#endif
