@@ -18,7 +18,18 @@
   X(options_info_layout)                \
   X(options_every_option_described)     \
   X(options_values)                     \
-  X(options_refusals)
+  X(options_refusals)                   \
+  X(solver_new_and_delete)              \
+  X(solver_levels)                      \
+  X(solver_assumptions)                 \
+  X(solver_handle_arrays)               \
+  X(solver_simplify)                    \
+  X(solver_statistics)                  \
+  X(solver_termination_callback)        \
+  X(makers_sorts)                       \
+  X(makers_values)                      \
+  X(makers_constants)                   \
+  X(makers_refusals)
 
 /* Misuses that end the process, run in a child by run_child. */
 #define CHILD_LIST(C) \
