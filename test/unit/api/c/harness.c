@@ -149,6 +149,23 @@ expect_public(const char* file, int line, const char* reason)
 }
 
 void
+expect_public_prefix(const char* file, int line, const char* reason)
+{
+  static const char* prefix = "vorlanix: error:  invalid call to '";
+  /* No signature text holds "', ": the first one ends the signature. */
+  const char* rest = strstr(s_last, "', ");
+  if (s_aborts != 1 || strncmp(s_last, prefix, strlen(prefix)) != 0
+      || rest == NULL || strncmp(rest + 3, reason, strlen(reason)) != 0)
+  {
+    ++s_failures;
+    fprintf(stderr, "%s:%d: expected one error with a reason starting \"%s\", "
+            "got %d (last \"%s\")\n", file, line, reason, s_aborts, s_last);
+  }
+  s_aborts  = 0;
+  s_last[0] = '\0';
+}
+
+void
 expect_no_abort(const char* file, int line)
 {
   if (s_aborts != 0)

@@ -67,6 +67,10 @@ void expect_error_prefix(const char* file, int line, const char* msg);
  */
 #define EXPECT_PUBLIC(reason) expect_public(__FILE__, __LINE__, (reason))
 void expect_public(const char* file, int line, const char* reason);
+/** The same, comparing only the beginning of the reason. */
+#define EXPECT_PUBLIC_PREFIX(reason) \
+  expect_public_prefix(__FILE__, __LINE__, (reason))
+void expect_public_prefix(const char* file, int line, const char* reason);
 #define EXPECT_NO_ABORT() expect_no_abort(__FILE__, __LINE__)
 void expect_no_abort(const char* file, int line);
 

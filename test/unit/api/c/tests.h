@@ -29,7 +29,11 @@
   X(makers_sorts)                       \
   X(makers_values)                      \
   X(makers_constants)                   \
-  X(makers_refusals)
+  X(makers_refusals)                    \
+  X(terms_builders)                     \
+  X(terms_builder_refusals)             \
+  X(terms_substitute_term)              \
+  X(terms_substitute_terms)
 
 /* Misuses that end the process, run in a child by run_child. */
 #define CHILD_LIST(C) \
