@@ -133,7 +133,7 @@ vorlanix_sort_get_uninterpreted_symbol(VorlanixSort sort)
 {
   static thread_local std::string s_buffer;
   return sort_query<const char*>(
-      sort, s_sig_get_uninterpreted_symbol, s_buffer.c_str(),
+      sort, s_sig_get_uninterpreted_symbol, nullptr,
       [](const Sort& s) -> const char* {
         std::optional<std::string> symbol = s.uninterpreted_symbol();
         if (!symbol) return nullptr;

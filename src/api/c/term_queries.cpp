@@ -263,7 +263,7 @@ const char*
 vorlanix_term_get_symbol(VorlanixTerm term)
 {
   static thread_local std::string s_buffer;
-  return term_query<const char*>(term, s_sig_get_symbol, s_buffer.c_str(),
+  return term_query<const char*>(term, s_sig_get_symbol, nullptr,
                                  [](const Term& t) -> const char* {
                                    auto symbol = t.symbol();
                                    if (!symbol) return nullptr;

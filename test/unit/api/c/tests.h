@@ -33,7 +33,11 @@
   X(terms_builders)                     \
   X(terms_builder_refusals)             \
   X(terms_substitute_term)              \
-  X(terms_substitute_terms)
+  X(terms_substitute_terms)             \
+  X(queries_term_predicates)            \
+  X(queries_sorts)                      \
+  X(queries_terms)                      \
+  X(queries_values)
 
 /* Misuses that end the process, run in a child by run_child. */
 #define CHILD_LIST(C) \
