@@ -221,6 +221,12 @@ bv(Fixture* fx, VorlanixSort sort, uint64_t value)
   return vorlanix_mk_bv_value_uint64(fx->tm, sort, value);
 }
 
+void
+temp_name(char* buf, size_t size, const char* tag)
+{
+  snprintf(buf, size, "/tmp/vorlanix_c_test_%ld_%s", (long) getpid(), tag);
+}
+
 ChildResult
 run_child(const char* mode, bool leaks_off)
 {

@@ -93,6 +93,9 @@ void fixture_delete(Fixture* fx);
 /** A bit-vector value of `sort`. */
 VorlanixTerm bv(Fixture* fx, VorlanixSort sort, uint64_t value);
 
+/** A file name under /tmp of this process, told apart by `tag`. */
+void temp_name(char* buf, size_t size, const char* tag);
+
 /* Child processes -------------------------------------------------------- */
 
 /** The argument that makes the test program run one misuse and nothing

@@ -37,7 +37,11 @@
   X(queries_term_predicates)            \
   X(queries_sorts)                      \
   X(queries_terms)                      \
-  X(queries_values)
+  X(queries_values)                     \
+  X(output_names)                       \
+  X(output_texts)                       \
+  X(output_print_terms)                 \
+  X(output_print_scripts)
 
 /* Misuses that end the process, run in a child by run_child. */
 #define CHILD_LIST(C) \
