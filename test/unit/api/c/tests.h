@@ -41,12 +41,21 @@
   X(output_names)                       \
   X(output_texts)                       \
   X(output_print_terms)                 \
-  X(output_print_scripts)
+  X(output_print_scripts)               \
+  X(parser_new)                         \
+  X(parser_btor2)                       \
+  X(parser_parse)                       \
+  X(parser_refusals)                    \
+  X(parser_declarations)                \
+  X(parser_solver_record)               \
+  X(parser_auto_print_model)            \
+  X(parser_answers_survive_exit)
 
 /* Misuses that end the process, run in a child by run_child. */
 #define CHILD_LIST(C) \
   C(push_null)        \
-  C(callback_reset)
+  C(callback_reset)   \
+  C(parser_file)
 
 #define DECLARE_TEST(name) void test_##name(void);
 #define DECLARE_CHILD(name) int child_##name(void);
