@@ -49,13 +49,17 @@
   X(parser_declarations)                \
   X(parser_solver_record)               \
   X(parser_auto_print_model)            \
-  X(parser_answers_survive_exit)
+  X(parser_answers_survive_exit)        \
+  X(threads_buffers_and_callbacks)      \
+  X(threads_callback_stays_on_its_thread) \
+  X(oracle_random_formulas)
 
 /* Misuses that end the process, run in a child by run_child. */
 #define CHILD_LIST(C) \
   C(push_null)        \
   C(callback_reset)   \
-  C(parser_file)
+  C(parser_file)      \
+  C(thread_without_callback)
 
 #define DECLARE_TEST(name) void test_##name(void);
 #define DECLARE_CHILD(name) int child_##name(void);
