@@ -11,18 +11,29 @@ typedef struct Predicate
   bool (*test)(VorlanixTerm);
 } Predicate;
 
-#define PRED(name) {#name, vorlanix_term_##name},
+/* The full names, so that a search finds every function. */
+#define PRED(fun) {#fun + sizeof("vorlanix_term_") - 1, fun},
 static const Predicate s_predicates[] = {
-    PRED(is_array) PRED(is_const) PRED(is_fun) PRED(is_var) PRED(is_value)
-    PRED(is_bv_value) PRED(is_fp_value) PRED(is_rm_value) PRED(is_bool)
-    PRED(is_bv) PRED(is_fp) PRED(is_rm) PRED(is_uninterpreted) PRED(is_true)
-    PRED(is_false) PRED(is_bv_value_zero) PRED(is_bv_value_one)
-    PRED(is_bv_value_ones) PRED(is_bv_value_min_signed)
-    PRED(is_bv_value_max_signed) PRED(is_fp_value_pos_zero)
-    PRED(is_fp_value_neg_zero) PRED(is_fp_value_pos_inf)
-    PRED(is_fp_value_neg_inf) PRED(is_fp_value_nan) PRED(is_rm_value_rna)
-    PRED(is_rm_value_rne) PRED(is_rm_value_rtn) PRED(is_rm_value_rtp)
-    PRED(is_rm_value_rtz) PRED(is_indexed)};
+    PRED(vorlanix_term_is_array)
+    PRED(vorlanix_term_is_const) PRED(vorlanix_term_is_fun)
+    PRED(vorlanix_term_is_var) PRED(vorlanix_term_is_value)
+    PRED(vorlanix_term_is_bv_value) PRED(vorlanix_term_is_fp_value)
+    PRED(vorlanix_term_is_rm_value) PRED(vorlanix_term_is_bool)
+    PRED(vorlanix_term_is_bv) PRED(vorlanix_term_is_fp)
+    PRED(vorlanix_term_is_rm) PRED(vorlanix_term_is_uninterpreted)
+    PRED(vorlanix_term_is_true) PRED(vorlanix_term_is_false)
+    PRED(vorlanix_term_is_bv_value_zero) PRED(vorlanix_term_is_bv_value_one)
+    PRED(vorlanix_term_is_bv_value_ones)
+    PRED(vorlanix_term_is_bv_value_min_signed)
+    PRED(vorlanix_term_is_bv_value_max_signed)
+    PRED(vorlanix_term_is_fp_value_pos_zero)
+    PRED(vorlanix_term_is_fp_value_neg_zero)
+    PRED(vorlanix_term_is_fp_value_pos_inf)
+    PRED(vorlanix_term_is_fp_value_neg_inf)
+    PRED(vorlanix_term_is_fp_value_nan) PRED(vorlanix_term_is_rm_value_rna)
+    PRED(vorlanix_term_is_rm_value_rne) PRED(vorlanix_term_is_rm_value_rtn)
+    PRED(vorlanix_term_is_rm_value_rtp) PRED(vorlanix_term_is_rm_value_rtz)
+    PRED(vorlanix_term_is_indexed)};
 #undef PRED
 
 typedef struct Row
