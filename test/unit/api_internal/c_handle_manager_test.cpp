@@ -76,6 +76,18 @@ TEST_F(CHandleManagerTest, CountsFollowExportsCopiesAndReleases)
   EXPECT_EQ(s_aborts, 0);
 }
 
+TEST_F(CHandleManagerTest, CountsPassThirtyTwoBits)
+{
+  VorlanixSort bv8 = vorlanix_mk_bv_sort(d_tm, 8);
+  // As if the C program held 2^32 - 1 references already.
+  bv8->d_refs = UINT32_MAX;
+  EXPECT_EQ(vorlanix_sort_copy(bv8), bv8);
+  EXPECT_EQ(bv8->d_refs, uint64_t{1} << 32);
+  vorlanix_sort_release(bv8);
+  EXPECT_EQ(bv8->d_refs, uint64_t{UINT32_MAX});
+  EXPECT_EQ(d_tm->d_sorts.size(), 1u);
+}
+
 TEST_F(CHandleManagerTest, RefusedCallsMakeNoHandle)
 {
   VorlanixSort bv8 = vorlanix_mk_bv_sort(d_tm, 8);

@@ -233,3 +233,28 @@ test_options_refusals(void)
   EXPECT_PUBLIC("expected option with option modes");
   vorlanix_options_delete(options);
 }
+
+/* Every option function refuses a null option set first. */
+void
+test_options_null_set(void)
+{
+  VorlanixOptionInfo info;
+  record_aborts();
+  CHECK(!vorlanix_option_is_numeric(NULL, (VorlanixOption) 54));
+  EXPECT_CHECK("bool vorlanix_option_is_numeric(VorlanixOptions*, "
+               "VorlanixOption)", "expected non-null object");
+  CHECK(!vorlanix_option_is_mode(NULL, VORLANIX_OPT_SEED));
+  EXPECT_CHECK("bool vorlanix_option_is_mode(VorlanixOptions*, "
+               "VorlanixOption)", "expected non-null object");
+  vorlanix_set_option(NULL, VORLANIX_OPT_SEED, 1);
+  EXPECT_CHECK("void vorlanix_set_option(VorlanixOptions*, VorlanixOption, "
+               "uint64_t)", "expected non-null object");
+  CHECK(vorlanix_get_option(NULL, VORLANIX_OPT_SEED) == 0);
+  EXPECT_CHECK("uint64_t vorlanix_get_option(VorlanixOptions*, "
+               "VorlanixOption)", "expected non-null object");
+  CHECK(vorlanix_get_option_mode(NULL, VORLANIX_OPT_BV_SOLVER) == NULL);
+  EXPECT_CHECK("const char* vorlanix_get_option_mode(VorlanixOptions*, "
+               "VorlanixOption)", "expected non-null object");
+  vorlanix_get_option_info(NULL, (VorlanixOption) -1, &info);
+  EXPECT_CHECK(s_sig_get_info, "expected non-null object");
+}

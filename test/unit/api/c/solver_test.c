@@ -302,3 +302,43 @@ test_solver_termination_callback(void)
   vorlanix_delete(solver);
   fixture_delete(&fx);
 }
+
+/* Every solver function refuses a null record first, with its own text. */
+void
+test_solver_null_record(void)
+{
+  Fixture fx = fixture_new();
+  VorlanixTerm args[1];
+  const char** names;
+  size_t n = 4;
+  args[0]  = fx.a;
+  record_aborts();
+  vorlanix_assert(NULL, NULL);
+  EXPECT_CHECK("void vorlanix_assert(Vorlanix*, VorlanixTerm)",
+               "expected non-null object");
+  CHECK(!vorlanix_is_unsat_assumption(NULL, NULL));
+  EXPECT_CHECK("bool vorlanix_is_unsat_assumption(Vorlanix*, VorlanixTerm)",
+               "expected non-null object");
+  CHECK(vorlanix_simplify_term(NULL, fx.x) == NULL);
+  EXPECT_CHECK("vorlanix_term_t* vorlanix_simplify_term(Vorlanix*, "
+               "VorlanixTerm)", "expected non-null object");
+  CHECK(vorlanix_get_value(NULL, NULL) == NULL);
+  EXPECT_CHECK("vorlanix_term_t* vorlanix_get_value(Vorlanix*, VorlanixTerm)",
+               "expected non-null object");
+  CHECK(vorlanix_check_sat_assuming(NULL, 1, args) == VORLANIX_UNKNOWN);
+  EXPECT_CHECK("VorlanixResult vorlanix_check_sat_assuming(Vorlanix*, "
+               "uint32_t, vorlanix_term_t**)", "expected non-null object");
+  CHECK(vorlanix_get_assertions(NULL, &n) == NULL && n == 4);
+  EXPECT_CHECK("vorlanix_term_t* const* vorlanix_get_assertions(Vorlanix*, "
+               "size_t*)", "expected non-null object");
+  CHECK(vorlanix_get_unsat_assumptions(NULL, &n) == NULL && n == 4);
+  EXPECT_CHECK("vorlanix_term_t* const* vorlanix_get_unsat_assumptions("
+               "Vorlanix*, size_t*)", "expected non-null object");
+  vorlanix_get_statistics(NULL, &names, &names, NULL);
+  EXPECT_CHECK("void vorlanix_get_statistics(Vorlanix*, const char***, "
+               "const char***, size_t*)", "expected non-null object");
+  vorlanix_push(NULL, (uint64_t) 1 << 40);
+  EXPECT_CHECK("void vorlanix_push(Vorlanix*, uint64_t)",
+               "expected non-null object");
+  fixture_delete(&fx);
+}

@@ -19,6 +19,7 @@
   X(options_every_option_described)     \
   X(options_values)                     \
   X(options_refusals)                   \
+  X(options_null_set)                   \
   X(solver_new_and_delete)              \
   X(solver_levels)                      \
   X(solver_assumptions)                 \
@@ -26,6 +27,7 @@
   X(solver_simplify)                    \
   X(solver_statistics)                  \
   X(solver_termination_callback)        \
+  X(solver_null_record)                 \
   X(makers_sorts)                       \
   X(makers_values)                      \
   X(makers_constants)                   \
