@@ -146,6 +146,10 @@ vorlanix_parser_delete(VorlanixParser* parser)
 {
   guarded([&] {
     check_object(parser, s_sig_delete);
+    if (parser->d_solver != nullptr)
+    {
+      check_not_polling(parser->d_solver, s_sig_delete);
+    }
     delete parser;
   });
 }

@@ -95,7 +95,26 @@ term_array(Vorlanix* vorlanix,
 
 }  // namespace
 
+bool
+CTerminator::terminate()
+{
+  if (d_fun == nullptr) return false;
+  d_active  = true;
+  bool stop = d_fun(d_state) != 0;
+  d_active  = false;
+  return stop;
+}
+
 namespace vorx::capi {
+
+void
+check_not_polling(const Vorlanix* record, std::string_view sig)
+{
+  if (record->d_terminator != nullptr && record->d_terminator->active())
+  {
+    fail(sig, "not allowed from inside the terminator of this solver");
+  }
+}
 
 Vorlanix*
 new_borrowing_record(vorlanix::Vorlanix* solver, VorlanixTermManager* tm)
@@ -136,6 +155,8 @@ vorlanix_delete(Vorlanix* vorlanix)
 {
   guarded([&] {
     check_object(vorlanix, s_sig_delete);
+    // The check that runs the callback would go on in a freed solver.
+    check_not_polling(vorlanix, s_sig_delete);
     // Its parser deletes it; a second deletion would free it twice.
     if (!vorlanix->d_owned)
     {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "vorlanix/c/vorlanix.h"
 #include "vorlanix/solver.h"
@@ -16,13 +17,16 @@ class CTerminator : public vorlanix::Terminator
   CTerminator(Callback fun, void* state) : d_fun(fun), d_state(state) {}
   ~CTerminator() override = default;
 
-  bool terminate() override { return d_fun != nullptr && d_fun(d_state) != 0; }
+  bool terminate() override;
 
   void* state() const { return d_state; }
+  /** Whether the callback is running: its solver must not go away. */
+  bool active() const { return d_active; }
 
  private:
   Callback d_fun;
   void* d_state;
+  bool d_active = false;
 };
 
 struct Vorlanix
@@ -36,6 +40,9 @@ struct Vorlanix
 };
 
 namespace vorx::capi {
+
+/** Refuses to delete a solver record from inside its own callback. */
+void check_not_polling(const Vorlanix* record, std::string_view sig);
 
 /** A record over a solver object that someone else owns. */
 Vorlanix* new_borrowing_record(vorlanix::Vorlanix* solver,

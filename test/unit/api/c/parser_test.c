@@ -323,7 +323,7 @@ test_parser_auto_print_model(void)
   const char* error = NULL;
   record_aborts();
   vorlanix_set_option(env.options, VORLANIX_OPT_PRODUCE_MODELS, 1);
-  parser = vorlanix_parser_new(env.tm, env.options, "smt2", 2, env.out);
+  parser = vorlanix_parser_new(env.tm, env.options, "smt2", 16, env.out);
   vorlanix_parser_configure_auto_print_model(parser, true);
   vorlanix_parser_parse(parser,
                         "(declare-const x (_ BitVec 4))(assert (= x #b0110))"
@@ -332,7 +332,7 @@ test_parser_auto_print_model(void)
   CHECK(error == NULL);
   vorlanix_parser_delete(parser);
   CHECK_PREFIX(file_text(env.out), "sat\n(\n");
-  CHECK(strstr(file_text(env.out), "(define-fun x () (_ BitVec 4) #b0110)") != NULL);
+  CHECK(strstr(file_text(env.out), "(define-fun x () (_ BitVec 4) #x6)") != NULL);
   EXPECT_NO_ABORT();
   env_delete(&env);
 }

@@ -342,3 +342,48 @@ test_solver_null_record(void)
                "expected non-null object");
   fixture_delete(&fx);
 }
+
+/* A callback that tries to end or change its own solver mid-check. */
+static int32_t
+meddle(void* state)
+{
+  Vorlanix* solver = (Vorlanix*) state;
+  vorlanix_delete(solver);
+  if (aborts() == 1)
+  {
+    CHECK_STR(last_abort(), "vorlanix: error:  invalid call to 'void "
+                            "vorlanix_delete(Vorlanix*)', not allowed from "
+                            "inside the terminator of this solver\n");
+  }
+  vorlanix_push(solver, 1);
+  vorlanix_set_termination_callback(solver, poll, NULL);
+  return 1;
+}
+
+void
+test_solver_callback_reentry(void)
+{
+  Fixture fx = fixture_new();
+  Vorlanix* solver = vorlanix_new(fx.tm, NULL);
+  VorlanixTerm one = bv(&fx, fx.bv8, 1);
+  record_aborts();
+  vorlanix_assert(solver, eq(&fx, vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_MUL,
+                                                    fx.x, fx.y),
+                             bv(&fx, fx.bv8, 143)));
+  vorlanix_assert(solver, vorlanix_mk_term2(fx.tm, VORLANIX_KIND_DISTINCT, fx.x, one));
+  vorlanix_assert(solver, vorlanix_mk_term2(fx.tm, VORLANIX_KIND_DISTINCT, fx.y, one));
+  vorlanix_set_termination_callback(solver, meddle, solver);
+  CHECK(vorlanix_check_sat(solver) == VORLANIX_UNKNOWN);
+  /* Three refusals at the first poll; the solver and callback stay. */
+  CHECK(aborts() >= 3 && aborts() % 3 == 0);
+  CHECK_STR(last_abort(),
+            "vorlanix: error:  invalid call to 'void "
+            "vorlanix::Vorlanix::configure_terminator(vorlanix::Terminator*)', "
+            "not allowed from inside the terminator of this solver\n");
+  forget_aborts();
+  CHECK(vorlanix_get_termination_callback_state(solver) == solver);
+  vorlanix_set_termination_callback(solver, poll, NULL);
+  vorlanix_delete(solver);
+  EXPECT_NO_ABORT();
+  fixture_delete(&fx);
+}

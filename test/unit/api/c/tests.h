@@ -28,6 +28,7 @@
   X(solver_statistics)                  \
   X(solver_termination_callback)        \
   X(solver_null_record)                 \
+  X(solver_callback_reentry)            \
   X(makers_sorts)                       \
   X(makers_values)                      \
   X(makers_constants)                   \
