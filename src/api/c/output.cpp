@@ -58,15 +58,17 @@ write(FILE* file, const std::ostringstream& out)
   std::fprintf(file, "%s", out.str().c_str());
 }
 
+using ScriptPrinter = void (vorlanix::Vorlanix::*)(std::ostream&,
+                                                   const std::string&) const;
+
 /** The solver's script or core, in the number base `base`. */
-template <class F>
 void
 print_script(Vorlanix* vorlanix,
              const char* format,
              FILE* file,
              uint8_t base,
              Signature sig,
-             F&& print)
+             ScriptPrinter print)
 {
   guarded([&] {
     check_object(vorlanix, sig);
@@ -75,7 +77,7 @@ print_script(Vorlanix* vorlanix,
     std::ostringstream out;
     // Before the format text is looked at: a bad base is reported first.
     out << vorlanix::set_bv_format(base);
-    print(*vorlanix->d_solver, out, std::string(format));
+    (vorlanix->d_solver->*print)(out, std::string(format));
     write(file, out);
   });
 }
@@ -150,8 +152,7 @@ vorlanix_print_formula(Vorlanix* vorlanix,
                        uint8_t base)
 {
   print_script(vorlanix, format, file, base, s_sig_print_formula,
-               [](vorlanix::Vorlanix& s, std::ostream& out,
-                  const std::string& fmt) { s.print_formula(out, fmt); });
+               &vorlanix::Vorlanix::print_formula);
 }
 
 void
@@ -161,8 +162,7 @@ vorlanix_print_unsat_core(Vorlanix* vorlanix,
                           uint8_t base)
 {
   print_script(vorlanix, format, file, base, s_sig_print_unsat_core,
-               [](vorlanix::Vorlanix& s, std::ostream& out,
-                  const std::string& fmt) { s.print_unsat_core(out, fmt); });
+               &vorlanix::Vorlanix::print_unsat_core);
 }
 
 void

@@ -263,14 +263,9 @@ vorlanix_parser_get_declared_sorts(VorlanixParser* parser, size_t* size)
   return guarded<vorlanix_sort_t**>(nullptr, [&]() -> vorlanix_sort_t** {
     check_object(parser, s_sig_get_declared_sorts);
     check_object(size, s_sig_get_declared_sorts);
+    // Asked first: a refusal leaves the buffer as it was.
     std::vector<vorlanix::Sort> sorts = parser->d_parser->get_declared_sorts();
-    s_buffer.clear();
-    for (const vorlanix::Sort& s : sorts)
-    {
-      s_buffer.push_back(parser->d_manager->export_sort(s));
-    }
-    *size = s_buffer.size();
-    return s_buffer.empty() ? nullptr : s_buffer.data();
+    return export_all(parser->d_manager, s_buffer, sorts, size);
   });
 }
 
@@ -282,12 +277,6 @@ vorlanix_parser_get_declared_funs(VorlanixParser* parser, size_t* size)
     check_object(parser, s_sig_get_declared_funs);
     check_object(size, s_sig_get_declared_funs);
     std::vector<vorlanix::Term> funs = parser->d_parser->get_declared_funs();
-    s_buffer.clear();
-    for (const vorlanix::Term& t : funs)
-    {
-      s_buffer.push_back(parser->d_manager->export_term(t));
-    }
-    *size = s_buffer.size();
-    return s_buffer.empty() ? nullptr : s_buffer.data();
+    return export_all(parser->d_manager, s_buffer, funs, size);
   });
 }

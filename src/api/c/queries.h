@@ -2,8 +2,6 @@
 // public sort or term, export what comes back through the handle's owner.
 #pragma once
 
-#include <vector>
-
 #include "api/c/frame.h"
 #include "api/c/term_manager.h"
 
@@ -27,18 +25,6 @@ term_query(VorlanixTerm term, Signature sig, R fallback, F&& query)
     check_term(term, sig);
     return query(VorlanixTermManager::import_term(term));
   });
-}
-
-/** Fills the function's buffer with handles; null when empty. */
-inline vorlanix_sort_t**
-export_sorts(VorlanixTermManager* owner,
-             std::vector<VorlanixSort>& buffer,
-             const std::vector<vorlanix::Sort>& sorts,
-             size_t* size)
-{
-  for (const vorlanix::Sort& s : sorts) buffer.push_back(owner->export_sort(s));
-  *size = buffer.size();
-  return buffer.empty() ? nullptr : buffer.data();
 }
 
 }  // namespace vorx::capi

@@ -61,21 +61,6 @@ checked_levels(uint64_t nlevels, Signature sig)
   return static_cast<uint32_t>(nlevels);
 }
 
-/** Exports the terms into the function's buffer; null when empty. */
-vorlanix_term_t* const*
-export_terms(Vorlanix* vorlanix,
-             std::vector<VorlanixTerm>& buffer,
-             const std::vector<vorlanix::Term>& terms,
-             size_t* size)
-{
-  for (const vorlanix::Term& t : terms)
-  {
-    buffer.push_back(vorlanix->d_manager->export_term(t));
-  }
-  *size = buffer.size();
-  return buffer.empty() ? nullptr : buffer.data();
-}
-
 template <class F>
 vorlanix_term_t* const*
 term_array(Vorlanix* vorlanix,
@@ -89,7 +74,8 @@ term_array(Vorlanix* vorlanix,
     check_object(size, sig);
     // Emptied first, so that a refusal of the public call leaves it empty.
     buffer.clear();
-    return export_terms(vorlanix, buffer, get(*vorlanix->d_solver), size);
+    return export_all(vorlanix->d_manager, buffer, get(*vorlanix->d_solver),
+                      size);
   });
 }
 

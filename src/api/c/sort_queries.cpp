@@ -122,9 +122,10 @@ vorlanix_sort_fun_get_domain_sorts(VorlanixSort sort, size_t* size)
   return guarded<vorlanix_sort_t**>(nullptr, [&] {
     check_sort(sort, s_sig_fun_get_domain_sorts);
     check_object(size, s_sig_fun_get_domain_sorts);
-    s_buffer.clear();
     const Sort& s = VorlanixTermManager::import_sort(sort);
-    return export_sorts(sort->d_owner, s_buffer, s.fun_domain(), size);
+    // Emptied before the query, so that a refusal leaves it empty.
+    s_buffer.clear();
+    return export_all(sort->d_owner, s_buffer, s.fun_domain(), size);
   });
 }
 

@@ -3,8 +3,11 @@
 // address, so records live in map nodes that never move.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "vorlanix/c/vorlanix.h"
 #include "vorlanix/sort.h"
@@ -56,3 +59,34 @@ struct VorlanixTermManager
   /** Solver records and parsers made over this manager. */
   uint64_t d_users = 0;
 };
+
+namespace vorx::capi {
+
+/**
+ * Replaces the buffer's contents by a handle for each object, in order, and
+ * writes their number; returns the first, or null when there is none.
+ */
+template <class Handle, class Object>
+Handle*
+export_all(VorlanixTermManager* tm,
+           std::vector<Handle>& buffer,
+           const std::vector<Object>& objects,
+           size_t* size)
+{
+  buffer.clear();
+  for (const Object& obj : objects)
+  {
+    if constexpr (std::is_same_v<Object, vorlanix::Term>)
+    {
+      buffer.push_back(tm->export_term(obj));
+    }
+    else
+    {
+      buffer.push_back(tm->export_sort(obj));
+    }
+  }
+  *size = buffer.size();
+  return buffer.empty() ? nullptr : buffer.data();
+}
+
+}  // namespace vorx::capi

@@ -162,12 +162,8 @@ vorlanix_term_get_children(VorlanixTerm term, size_t* size)
     check_term(term, s_sig_get_children);
     check_object(size, s_sig_get_children);
     s_buffer.clear();
-    for (const Term& child : VorlanixTermManager::import_term(term).children())
-    {
-      s_buffer.push_back(term->d_owner->export_term(child));
-    }
-    *size = s_buffer.size();
-    return s_buffer.empty() ? nullptr : s_buffer.data();
+    return export_all(term->d_owner, s_buffer,
+                      VorlanixTermManager::import_term(term).children(), size);
   });
 }
 
@@ -222,7 +218,7 @@ vorlanix_term_fun_get_domain_sorts(VorlanixTerm term, size_t* size)
     check_object(size, s_sig_fun_get_domain_sorts);
     s_buffer.clear();
     Sort sort = VorlanixTermManager::import_term(term).sort();
-    return export_sorts(term->d_owner, s_buffer, sort.fun_domain(), size);
+    return export_all(term->d_owner, s_buffer, sort.fun_domain(), size);
   });
 }
 
