@@ -64,6 +64,8 @@ class SolverEngine
   void process_term(const Node& term, bool relevant);
 
   bv::BvSolver& bv_solver() { return d_bv_solver; }
+  array::ArraySolver& array_solver() { return d_array_solver; }
+  fun::FunSolver& fun_solver() { return d_fun_solver; }
   SolverState& solver_state() { return d_solver_state; }
   /** The lemmas queued since the last round, taken off the queue; for
    * inspection by tests, the solve loop processes them itself. */
