@@ -117,7 +117,9 @@ class SolverEngine
   backtrack::unordered_set<Node> d_register_assertion_cache;
   backtrack::unordered_set<Node> d_register_term_cache;
   backtrack::vector<Node> d_assertions_in_order;
-  std::vector<Node> d_lemmas;
+  /** Lemmas left pending by a check that ended early (unsupported input)
+   * go with their level, as their entries in the lemma cache do. */
+  backtrack::vector<Node> d_lemmas;
   bool d_new_terms_registered = false;
   backtrack::unordered_set<Node> d_lemma_cache;
   Result d_sat_result = Result::UNKNOWN;
