@@ -160,7 +160,12 @@ class ArraySolver : public Solver
   std::unordered_set<Node> d_checked;
   ArrayParents d_parents;
   backtrack::unordered_set<Node> d_parents_visited;
-  std::unordered_map<Node, NodePair> d_diseq_witnesses;
+  struct Witness
+  {
+    NodePair reads;
+    Node lemma;
+  };
+  std::unordered_map<Node, Witness> d_diseq_witnesses;
   std::unordered_set<Node> d_lemma_cache;
   std::unordered_map<NodePair, bool, HashPair, KeyEqualPair> d_active_equalities;
   /** The array terms whose value is being computed: an array element read

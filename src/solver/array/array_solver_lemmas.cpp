@@ -62,17 +62,25 @@ const ArraySolver::NodePair&
 ArraySolver::add_disequality_lemma(const Node& equality)
 {
   auto it = d_diseq_witnesses.find(equality);
-  if (it != d_diseq_witnesses.end()) return it->second;
+  if (it != d_diseq_witnesses.end())
+  {
+    // Sent again: a lemma still pending when its level was popped is gone,
+    // while the engine drops it as a duplicate as long as it holds.
+    lemma(it->second.lemma);
+    return it->second.reads;
+  }
   NodeManager& nm = d_env.nm();
   Node witness    = nm.mk_const(equality[0].type().array_index(),
                              "@diseq_wit_" + std::to_string(equality.id()));
   Node read0      = nm.mk_node(Kind::SELECT, {equality[0], witness});
   Node read1      = nm.mk_node(Kind::SELECT, {equality[1], witness});
-  lemma(nm.mk_node(Kind::IMPLIES,
-                   {nm.mk_node(Kind::NOT, {equality}),
-                    nm.mk_node(Kind::DISTINCT, {read0, read1})}));
-  return d_diseq_witnesses.emplace(equality, NodePair(read0, read1))
-      .first->second;
+  Node diseq      = nm.mk_node(Kind::IMPLIES,
+                          {nm.mk_node(Kind::NOT, {equality}),
+                           nm.mk_node(Kind::DISTINCT, {read0, read1})});
+  lemma(diseq);
+  return d_diseq_witnesses
+      .emplace(equality, Witness{NodePair(read0, read1), diseq})
+      .first->second.reads;
 }
 
 void

@@ -112,7 +112,8 @@ flatten(ArraySolver::IndexValuePairs& pairs, Node base)
   while (base.kind() == Kind::STORE)
   {
     pairs.try_emplace(base[1], base[2]);
-    base = base[0];
+    Node below = base[0];  // base may hold the chain's only reference
+    base       = std::move(below);
   }
   return base;
 }
@@ -194,7 +195,8 @@ ArraySolver::get_index_value_pairs(const Node& array, IndexValuePairs& pairs)
       {
         while (cur.kind() == Kind::ITE)
         {
-          cur = bool_value(cur[0]) ? cur[1] : cur[2];
+          Node branch = bool_value(cur[0]) ? cur[1] : cur[2];
+          cur         = std::move(branch);
         }
         if (cur.kind() != Kind::STORE) break;
         Node index = d_solver_state.value(cur[1]);
@@ -210,7 +212,8 @@ ArraySolver::get_index_value_pairs(const Node& array, IndexValuePairs& pairs)
             pairs.emplace(index, value(element));
           }
         }
-        cur = cur[0];
+        Node below = cur[0];
+        cur        = std::move(below);
       }
       if (cur.kind() == Kind::CONST_ARRAY)
       {

@@ -112,7 +112,8 @@ FunSolver::beta_reduce(const Node& application)
        ++i)
   {
     map[body[0]] = application[i];
-    body         = body[1];
+    Node inner   = body[1];
+    body         = std::move(inner);
   }
 
   // One frame per binder that rebinds a mapped variable: inside it the
