@@ -20,7 +20,9 @@ class ArraySolverTest : public ArrayFixture
  protected:
   ArraySolverTest()
   {
+    // The terms reach the solver as built.
     d_options.set(Option::REWRITE_LEVEL, uint64_t{0});
+    d_options.set(Option::PREPROCESS, false);
     d_options.set(Option::LOG_LEVEL, uint64_t{2});
   }
 

@@ -17,7 +17,9 @@ class FunSolverTest : public ArrayFixture
  protected:
   FunSolverTest()
   {
+    // The terms reach the solver as built.
     d_options.set(Option::REWRITE_LEVEL, uint64_t{0});
+    d_options.set(Option::PREPROCESS, false);
     d_options.set(Option::LOG_LEVEL, uint64_t{2});
   }
   Node apply(const Node& f, std::initializer_list<Node> args)
