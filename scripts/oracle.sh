@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Compares the answers of vorlanix with z3's on the regression files and on
-# random QF_BV scripts and random array and function scripts (fixed seeds). Installs Debian's z3 when missing.
+# Compares the answers of vorlanix with z3's on the regression files, on
+# random QF_BV scripts and on random array and function scripts (fixed
+# seeds). Installs Debian's z3 when missing.
 # Exit status: 0 all agree, 1 a disagreement, 77 nothing was compared.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
