@@ -393,7 +393,10 @@ def check_models(script, oans, checks, core_info, decls, solver, opts,
     p = run([solver] + vopts, "\n".join(lines) + "\n", timeout)
     if p is None:
         return ["timeout of the model run (%s)" % " ".join(vopts)]
-    if p.returncode != 0:
+    # A query after a check that answered otherwise in this run ends it;
+    # the checks before it are still compared.
+    stopped = p.returncode != 0 and "cannot get " in p.stderr
+    if p.returncode != 0 and not stopped:
         return ["model run failed: %s" % (p.stdout + p.stderr)[-400:]]
     out = items(p.stdout)
     problems = []
@@ -403,6 +406,8 @@ def check_models(script, oans, checks, core_info, decls, solver, opts,
         try:
             a, b = out.index('"@A%d"' % k), out.index('"@B%d"' % k)
         except ValueError:
+            if stopped:
+                return problems
             return problems + ["model run: no reply for check %d" % k]
         again = [w for w in out[:a] if w in ANSWERS]
         reply = out[a + 1:b]
