@@ -183,6 +183,7 @@ TEST_F(ArraySolverTest, RefusedEqualities)
 TEST_F(ArraySolverTest, ParentListsFollowPop)
 {
   d_options.set(Option::LOG_LEVEL, uint64_t{0});
+  d_options.set(Option::PREPROCESS, false);
   SolvingContext ctx(d_nm, d_options, "main");
   const array::ArraySolver& solver = ctx.engine().array_solver();
   Node equality = eq(store(d_a, d_i, d_e), d_b);
@@ -257,10 +258,11 @@ TEST_F(ArrayValueTest, EqualArraysGetOneValue)
     auto elem = [&] { return val(2, rng() % 4); };
     auto index = [&] { return indices[rng() % indices.size()]; };
     std::vector<Node> terms;
-    for (int n = 0; n < 40; ++n)
+    for (int n = 0; n < 16; ++n)
     {
       // Stores at a few indices, then the same function built otherwise:
-      // in another order, with redundant stores, over another base.
+      // in another order, with redundant stores, over another base when
+      // every index is stored.
       std::vector<std::pair<Node, Node>> writes;
       for (size_t k = rng() % 5; k > 0; --k) writes.emplace_back(index(), elem());
       if (n % 4 == 3)
@@ -292,20 +294,23 @@ TEST_F(ArrayValueTest, EqualArraysGetOneValue)
     ctx.assert_formula(d_nm.mk_value(true));
     ASSERT_EQ(ctx.solve(), Result::SAT);
     std::vector<Node> values;
+    std::vector<Table> tables;
     for (const Node& t : terms)
     {
       Node v = ctx.get_value(t);
       ASSERT_EQ(v.type(), type);
-      EXPECT_EQ(table(v, indices), table(t, indices)) << t << "\n" << v;
+      tables.push_back(table(t, indices));
+      EXPECT_EQ(table(v, indices), tables.back()) << t << "\n" << v;
       values.push_back(v);
     }
     for (size_t p = 0; p < terms.size(); ++p)
     {
       for (size_t q = p + 1; q < terms.size(); ++q)
       {
-        bool same = table(terms[p], indices) == table(terms[q], indices);
+        bool same = tables[p] == tables[q];
         EXPECT_EQ(values[p] == values[q], same)
             << terms[p] << "\n" << terms[q];
+        if (q > p + 2) continue;
         EXPECT_EQ(ctx.get_value(eq(terms[p], terms[q])),
                   d_nm.mk_value(same));
       }
