@@ -9,22 +9,22 @@ array elements), bit-vector constants and functions of 1 to 3 bit-vector and
 array arguments, and assert formulas over stores, constant arrays, ite over
 arrays, array equalities and disequalities, reads of arrays of arrays and
 applications, with push/pop and check-sat-assuming. Each script runs with
-random options; sat/unsat answers are compared with z3's (under logic ALL,
-since z3 refuses constant arrays under QF_AUFBV). After every sat answer the
-printed model (one define-fun per declaration) replaces the declarations and
-z3 must find the formulas that hold there satisfiable; after every unsat
-answer the unsat core alone must be unsat in z3. A "check failed" warning, a
-crash or an error fails the script. Failing scripts are kept under --out.
+the random options of fuzz.py; sat/unsat answers are compared with z3's
+(under logic ALL, since z3 refuses constant arrays under QF_AUFBV). After
+every sat answer the printed model (one define-fun per declaration)
+replaces the declarations and z3 must find the formulas that hold there
+satisfiable; after every unsat answer the unsat core alone must be unsat in
+z3. A "check failed" warning, a crash or an error fails the script. Failing
+scripts are kept under --out.
 """
 
 import argparse
 import concurrent.futures
 import os
 import random
-import subprocess
 import sys
 
-ANSWERS = ("sat", "unsat", "unknown")
+from fuzz import ANSWERS, random_options, run
 
 BOOL = ("Bool",)
 
@@ -273,14 +273,6 @@ class Generator:
         return "\n".join(lines) + "\n", checks, core_info
 
 
-def run(cmd, stdin, timeout):
-    try:
-        return subprocess.run(cmd, input=stdin, capture_output=True,
-                              text=True, timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None
-
-
 def z3(query, timeout):
     return run(["z3", "-smt2", "-in", "-T:%d" % timeout], query, timeout + 5)
 
@@ -309,15 +301,6 @@ def items(text):
     if word:
         out.append(word)
     return out
-
-
-def random_options(r):
-    opts = ["--rewrite-level=%d" % r.choice((0, 1, 2))]
-    if r.random() < 0.6:
-        opts += ["--produce-models", "--check-model"]
-    if r.random() < 0.5:
-        opts += ["--produce-unsat-cores", "--check-unsat-core"]
-    return opts
 
 
 def one(seed, solver, timeout, out, depth):
