@@ -4,7 +4,7 @@
 #include <string>
 
 #include "check/check_context.h"
-#include "engine_test_evaluator.h"
+#include "common/oracle.h"
 #include "env/terminator.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
@@ -28,17 +28,10 @@ class FixedTerminator : public Terminator
   bool d_answer;
 };
 
-class ContextTest : public ::testing::Test
+class ContextTest : public ::testing::Test, protected test::TermBuilder
 {
  protected:
-  Node bv_const(uint64_t width)
-  {
-    return d_nm.mk_const(d_nm.mk_bv_type(width));
-  }
-  Node bv_value(uint64_t width, uint64_t value)
-  {
-    return d_nm.mk_value(BitVector::from_ui(width, value));
-  }
+  ContextTest() : TermBuilder(d_nm) {}
   /** x * y = n over 64 bits with both factors of 32 bits and above 1. */
   void assert_factoring(SolvingContext& ctx)
   {
@@ -214,7 +207,7 @@ TEST_F(ContextTest, ValuesOfTermsOverValuesAreComputedBottomUp)
       {
         Node value = ctx.get_value(t);
         ASSERT_TRUE(value.is_value()) << t;
-        EXPECT_EQ(engine_test::to_bv(value), engine_test::evaluate(t, {})) << t;
+        EXPECT_EQ(test::to_bv(value), test::evaluate(t, {})) << t;
       }
     }
   }
