@@ -6,6 +6,7 @@
 #include "api/cpp/enum_conversion.h"
 #include "api/cpp/handles.h"
 #include "api/cpp/membership.h"
+#include "bv/bitvector.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "vorlanix/term_manager.h"
@@ -18,7 +19,8 @@ constexpr std::string_view s_sig =
     "vorlanix::Term vorlanix::TermManager::mk_term(vorlanix::Kind, const "
     "std::vector<vorlanix::Term>&, const std::vector<long unsigned int>&)";
 
-constexpr uint64_t s_max_width = UINT64_MAX;
+// The widest bit-vector the value layer can hold.
+constexpr uint64_t s_max_width = vorx::BitVector::s_max_size;
 constexpr size_t s_never       = SIZE_MAX;
 
 enum class SortClass
@@ -284,9 +286,18 @@ Construction::build_checked()
       return mk_node(IKind::BV_COMP);
 
     case Kind::BV_CONCAT:
+    {
       if (!check_counts({2, true, 0})) return {};
       if (!check_args(SortClass::BV, 0, s_never)) return {};
+      // Each width is at most the maximum, so the sum cannot wrap.
+      uint64_t width = 0;
+      for (size_t i = 0; i < d_args.size(); ++i) width += type(i).bv_size();
+      VORLANIX_CHECK(width <= s_max_width, s_sig,
+                     "resulting bit-vector size exceeds maximum bit-vector "
+                     "size of ",
+                     s_max_width);
       return mk_nary(IKind::BV_CONCAT);
+    }
 
     case Kind::FP_EQUAL:
     case Kind::FP_GEQ:
@@ -504,6 +515,8 @@ Construction::build_checked()
       if (!check_rm_first()) return {};
       VORLANIX_CHECK(d_indices[0] > 0, s_sig,
                      "argument 'indices[0]' must be > 0");
+      VORLANIX_CHECK(d_indices[0] <= s_max_width, s_sig,
+                     "argument 'indices[0]' must be <= ", s_max_width);
       return mk_node(detail::to_internal(d_kind));
   }
   // A number outside the enumeration: the kind printer refuses it.
