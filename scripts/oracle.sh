@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Compares the answers of vorlanix with z3's on the regression files and on
-# random QF_BV scripts (fixed seed). Installs Debian's z3 when missing.
+# random QF_BV scripts and BTOR2 files (fixed seed). Installs Debian's z3
+# when missing.
 # Exit status: 0 all agree, 1 a disagreement, 77 nothing was compared.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,4 +19,5 @@ if [ ! -x "$build_dir/vorlanix" ]; then
   exit 77
 fi
 exec python3 "$root/scripts/oracle.py" --solver "$build_dir/vorlanix" \
-  --files "$root/test/regress" --random 300 --seed 1 -j "$(nproc)"
+  --files "$root/test/regress" --random 300 --btor2 300 --seed 1 \
+  -j "$(nproc)"
