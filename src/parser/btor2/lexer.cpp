@@ -113,10 +113,7 @@ Lexer::next_token(Token expected)
 {
   d_token_size = 0;
   int ch       = 0;
-  if (!skip_blanks(ch))
-  {
-    return Token::INVALID;
-  }
+  skip_blanks(ch);
   if (ch == s_eof)
   {
     terminate_text();
@@ -130,28 +127,38 @@ Lexer::next_token(Token expected)
   return read_symbol(ch);
 }
 
-bool
+void
 Lexer::skip_blanks(int& ch)
 {
-  do
+  for (;;)
   {
     d_coo = d_cur;
     ch    = next_char();
     if (ch == ';')
     {
-      do
-      {
-        ch = next_char();
-      } while (ch != '\n' && ch != s_eof);
-      if (ch == s_eof)
-      {
-        terminate_text();
-        error(s_eof, "unexpected end of file in comment");
-        return false;
-      }
+      skip_comment();
     }
-  } while (is_white_space(ch));
-  return true;
+    else if (!is_white_space(ch))
+    {
+      return;
+    }
+  }
+}
+
+void
+Lexer::skip_comment()
+{
+  int ch;
+  do
+  {
+    ch = next_char();
+  } while (ch != '\n' && ch != s_eof);
+  // The end of input ends a comment as a newline would: a last line that
+  // is a comment is no error.
+  if (ch == s_eof)
+  {
+    save_char(ch);
+  }
 }
 
 Token

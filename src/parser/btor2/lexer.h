@@ -71,8 +71,10 @@ class Lexer
   {
     return ch >= 0 && (d_char_classes[static_cast<unsigned char>(ch)] & SYMBOL_CHAR);
   }
-  /** Skips whitespace and comments; false after an error in a comment. */
-  bool skip_blanks(int& ch);
+  /** Skips whitespace and comments; `ch` becomes the next other character. */
+  void skip_blanks(int& ch);
+  /** Skips up to the end of the line; the end of input stays unread. */
+  void skip_comment();
   Token read_number(int ch, Token expected);
   Token read_symbol(int ch);
   /** Puts the character back unless one is pending and records the error. */

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 
 #include "api/cpp/checks.h"
+#include "vorlanix/exception.h"
 #include "vorlanix/option.h"
 #include "vorlanix/solver.h"
 
@@ -140,6 +142,27 @@ Parser::fail_on_exception(Run run)
 }
 
 bool
+Parser::parse_line(ParsedKind* kind, int64_t* id)
+{
+  return fail_on_exception([&] {
+    try
+    {
+      return parse_line_aux(kind, id);
+    }
+    catch (const vorlanix::Exception& e)
+    {
+      // A refusal of the term manager or the solver is a problem of this
+      // line: reported where the line stands, like every other error.
+      return error(e.msg());
+    }
+    catch (const std::bad_alloc&)
+    {
+      return error("out of memory");
+    }
+  });
+}
+
+bool
 Parser::check_input()
 {
   d_result = d_solver->check_sat();
@@ -185,7 +208,9 @@ Parser::check_bad_property(const BadProperty& bad)
       case vorlanix::Result::UNSAT:
         *d_out << " unsatisfiable." << std::endl;
         break;
-      default: *d_out << " unknown." << std::endl; break;
+      case vorlanix::Result::UNKNOWN:
+        *d_out << " unknown." << std::endl;
+        break;
     }
     if (d_auto_print_model && d_result == vorlanix::Result::SAT)
     {
@@ -242,20 +267,32 @@ Parser::print_model()
 }
 
 bool
-Parser::parse_term(const std::string& input, vorlanix::Term& result)
+Parser::parse_first_line(const std::string& input,
+                         ParsedKind expected,
+                         int64_t& id)
 {
   std::stringstream in(input);
   reset();
   d_infile_name = "<string>";
   d_lexer->init(&in);
   ParsedKind kind = ParsedKind::NONE;
-  int64_t id      = 0;
+  id              = 0;
   if (!parse_line(&kind, &id)) return false;
-  if (kind != ParsedKind::TERM)
+  if (kind != expected)
   {
-    d_error = "expected string that represents term";
+    d_error = expected == ParsedKind::TERM
+                  ? "expected string that represents term"
+                  : "expected string that represents sort declaration";
     return false;
   }
+  return true;
+}
+
+bool
+Parser::parse_term(const std::string& input, vorlanix::Term& result)
+{
+  int64_t id = 0;
+  if (!parse_first_line(input, ParsedKind::TERM, id)) return false;
   result = d_term_map.at(id);
   return true;
 }
@@ -263,18 +300,8 @@ Parser::parse_term(const std::string& input, vorlanix::Term& result)
 bool
 Parser::parse_sort(const std::string& input, vorlanix::Sort& result)
 {
-  std::stringstream in(input);
-  reset();
-  d_infile_name = "<string>";
-  d_lexer->init(&in);
-  ParsedKind kind = ParsedKind::NONE;
-  int64_t id      = 0;
-  if (!parse_line(&kind, &id)) return false;
-  if (kind != ParsedKind::SORT)
-  {
-    d_error = "expected string that represents sort declaration";
-    return false;
-  }
+  int64_t id = 0;
+  if (!parse_first_line(input, ParsedKind::SORT, id)) return false;
   result = d_sort_map.at(id);
   return true;
 }

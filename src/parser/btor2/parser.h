@@ -75,8 +75,9 @@ class Parser : public vorx::parser::Parser
   /* Lines. ----------------------------------------------------------- */
 
   /**
-   * Reads one line; at the end of input sets d_done. An exception of the
-   * public interface fails the line at the last token read.
+   * Reads one line; at the end of input sets d_done. A refusal of the
+   * public interface (or an allocation failure) fails the line at the last
+   * token read; any other exception fails the parser and passes on.
    */
   bool parse_line(ParsedKind* kind, int64_t* id);
   bool parse_line_aux(ParsedKind* kind, int64_t* id);
@@ -100,6 +101,10 @@ class Parser : public vorx::parser::Parser
   bool parse_write(int64_t sort_id,
                    const vorlanix::Sort& sort,
                    vorlanix::Term& res);
+  /** Reads the first line of a text, which must define a sort or a term. */
+  bool parse_first_line(const std::string& input,
+                        ParsedKind expected,
+                        int64_t& id);
   /** The argument of a constraint or bad line, as a Boolean. */
   bool parse_property(vorlanix::Term& res);
 

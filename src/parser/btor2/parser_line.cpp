@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "parser/btor2/parser.h"
-#include "vorlanix/exception.h"
 #include "vorlanix/solver.h"
 
 namespace vorx::parser::btor2 {
@@ -21,31 +20,6 @@ is_unsupported(Token op)
 }
 
 }  // namespace
-
-bool
-Parser::parse_line(ParsedKind* kind, int64_t* id)
-{
-  try
-  {
-    return parse_line_aux(kind, id);
-  }
-  catch (const vorlanix::Exception& e)
-  {
-    // A refusal of the term manager or the solver is a problem of this
-    // line: report it where the line stands, like every other error.
-    return error(e.msg());
-  }
-  catch (const std::exception& e)
-  {
-    d_error = e.what();
-    throw;
-  }
-  catch (...)
-  {
-    d_error = "unknown exception";
-    throw;
-  }
-}
 
 bool
 Parser::parse_line_aux(ParsedKind* kind, int64_t* id_out)

@@ -52,6 +52,9 @@ TEST_F(Btor2Driver, OneAnswerWithoutBadProperties)
       {"1 sort bitvec 1\n2 zero 1\n3 constraint 2\n", "unsat\n"},
       {"1 sort bitvec 1\n2 zero 1\n3 constraint -2\n", "sat\n"},
       {"1 sort bitvec 4\n2 input 1\n3 ult 1 2 2\n4 constraint 3\n", "unsat\n"},
+      // A last line that is a comment, without a newline.
+      {"1 sort bitvec 1\n2 zero 1\n3 constraint 2 ; false", "unsat\n"},
+      {"1 sort bitvec 1\n2 zero 1\n3 constraint -2\n; end", "sat\n"},
   };
   for (const auto& c : cases)
   {

@@ -36,21 +36,22 @@ struct Case
   std::vector<Step> steps;
 };
 
-const char* s_eof_comment = "unexpected end of file in comment";
-
 const Case s_cases[] = {
     {"empty", "", {{SYM, Token::ENDOFFILE, "", 1, 1}}},
     {"empty in decimal mode", "", {{DEC, Token::ENDOFFILE, "", 1, 1}}},
     {"blanks and comments",
      "  \t\n ; note\n\r\n",
      {{SYM, Token::ENDOFFILE, "", 4, 1}}},
+    // The end of input ends a comment: a last line may be one.
     {"comment up to the end of input",
      "; note",
-     {{SYM, Token::INVALID, "", 1, 7, s_eof_comment},
-      {SYM, Token::ENDOFFILE, "", 1, 7}}},
+     {{SYM, Token::ENDOFFILE, "", 1, 7}, {SYM, Token::ENDOFFILE, "", 1, 8}}},
     {"comment after a line",
      "1\n; c",
-     {{DEC, DEC, "1", 1, 1}, {DEC, Token::INVALID, nullptr, 2, 4, s_eof_comment}}},
+     {{DEC, DEC, "1", 1, 1}, {DEC, Token::ENDOFFILE, "", 2, 4}}},
+    {"comment after a token at the end of input",
+     "x;",
+     {{SYM, SYM, "x", 1, 1}, {DEC, Token::ENDOFFILE, "", 1, 3}}},
     {"keywords",
      "output srem\nsort smod",
      {{SYM, Token::OUTPUT, "output", 1, 1},
@@ -175,8 +176,8 @@ TEST(Btor2Lexer, EveryByteInSymbolMode)
     }
     else if (b == ';')
     {
-      EXPECT_EQ(t, Token::INVALID);
-      EXPECT_EQ(lexer.error_msg(), s_eof_comment);
+      EXPECT_EQ(t, Token::ENDOFFILE);
+      EXPECT_EQ(lexer.coo(), (Lexer::Coordinate{1, 3}));
     }
     else
     {

@@ -62,12 +62,12 @@ const Case s_cases[] = {
     {"11 not 1 x", at(11, 10, "expected decimal number")},
     {"11 const 1 2", at(11, 12, "expected binary number")},
     {"11 consth 1 g", at(11, 13, "expected hex number")},
-    {"11 input 1 ;c", at(11, 14, "unexpected end of file in comment")},
     // The input ends inside a line.
     {"11", at(11, 3, "unexpected end of file")},
     {"11 sort", at(11, 8, "unexpected end of file")},
     {"11 add 1 2", at(11, 11, "unexpected end of file")},
     {"11 const 1", at(11, 11, "unexpected end of file")},
+    {"11 add 1 2 ; c", at(11, 15, "unexpected end of file")},
     // Numbers.
     {"2147483648 zero 1", at(11, 1, "line id '2147483648' exceeds INT32_MAX")},
     {"-11 zero 1", at(11, 1, "expected non-negative integer, got '-11'")},
