@@ -19,7 +19,7 @@ if [ ! -x "$build_dir/vorlanix" ]; then
   exit 77
 fi
 python3 "$root/scripts/oracle.py" --solver "$build_dir/vorlanix" \
-  --files "$root/test/regress" --random 300 --btor2 300 --seed 1 \
-  -j "$(nproc)"
+  --files "$root/test/regress" --random 300 --btor2 300 --btor2-arrays \
+  --seed 1 -j "$(nproc)"
 exec python3 "$root/scripts/fuzz_arrays.py" --solver "$build_dir/vorlanix" \
   --count 300 --seed 1 -j "$(nproc)" --out "$build_dir/fuzz-arrays"

@@ -96,6 +96,19 @@ TEST_F(Btor2Driver, OneLinePerBadPropertyWithModels)
   EXPECT_EQ(p->vorlanix()->get_assertions().size(), 1u);
 }
 
+TEST_F(Btor2Driver, ModelLinesOfBitVectorsAndArrays)
+{
+  // A width-4 input x of value 5 and an array input 3 without a symbol
+  // that holds 1 at index 2; no blank between an array's id and "[".
+  auto p = model_parser();
+  p->parse(
+      "1 sort bitvec 4\n2 input 1 x\n4 sort array 1 1\n3 input 4\n"
+      "5 constd 1 5\n6 eq 1 2 5\n7 constraint 6\n8 one 1\n9 constd 1 2\n"
+      "10 read 1 3 9\n11 eq 1 10 8\n12 constraint 11\n",
+      false, false);
+  EXPECT_EQ(d_out.str(), "sat\n2 0101 x\n3[0010] 0001\n3[*] 0000\n");
+}
+
 TEST_F(Btor2Driver, ModelWithoutModelProduction)
 {
   vorlanix::Options options;
