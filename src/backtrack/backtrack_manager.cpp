@@ -9,7 +9,20 @@ namespace vorx::backtrack {
 void
 BacktrackManager::push()
 {
-  for (Backtrackable* b : d_backtrackables) b->push();
+  // All objects or none: one left a level behind would pop the wrong one.
+  auto it = d_backtrackables.begin();
+  try
+  {
+    for (; it != d_backtrackables.end(); ++it) (*it)->push();
+  }
+  catch (...)
+  {
+    for (auto done = d_backtrackables.begin(); done != it; ++done)
+    {
+      (*done)->pop();
+    }
+    throw;
+  }
   ++d_num_levels;
 }
 

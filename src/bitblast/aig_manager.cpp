@@ -84,6 +84,8 @@ AigNode AigManager::find_or_create_and(AigNodeData* left, bool left_neg, AigNode
     ++d_stats.num_shared;
     return AigNode(found, false);
   }
+  // Before anything changes: a stop leaves the graph as it was.
+  if (d_poll != nullptr) d_poll->step();
   // Grow both tables first: once the record exists nothing may throw.
   if (d_id_table.size() == d_id_table.capacity())
   {
@@ -129,15 +131,17 @@ void AigManager::garbage_collect(AigNodeData* data)
     return;
   }
   d_gc_in_progress = true;
-  d_gc_work.push_back(data);
-  while (!d_gc_work.empty())
+  // The work list is chained through the records' own table links.
+  unlink(data);
+  AigNodeData* work = data;
+  while (work != nullptr)
   {
-    AigNodeData* cur = d_gc_work.back();
-    d_gc_work.pop_back();
+    AigNodeData* cur = work;
+    work = cur->d_next;
+    cur->d_next = nullptr;
     assert(cur->d_refs == 0);
     if (cur->is_and())
     {
-      d_unique_table.erase(cur);
       for (AigNode* child : {&cur->d_left, &cur->d_right})
       {
         AigNodeData* cdata = child->d_data;
@@ -145,7 +149,9 @@ void AigManager::garbage_collect(AigNodeData* data)
         --cdata->d_parents;
         if (--cdata->d_refs == 0)
         {
-          d_gc_work.push_back(cdata);
+          unlink(cdata);
+          cdata->d_next = work;
+          work = cdata;
         }
       }
       --d_stats.num_ands;
@@ -159,6 +165,13 @@ void AigManager::garbage_collect(AigNodeData* data)
     deallocate(cur);
   }
   d_gc_in_progress = false;
+}
+
+void AigManager::unlink(AigNodeData* data)
+{
+  // Inputs never enter the table; their link is unused.
+  if (data->is_and()) d_unique_table.erase(data);
+  data->d_next = nullptr;
 }
 
 void* AigManager::allocate()

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "env/terminator.h"
+#include "env/terminator_poll.h"
 #include "option/options.h"
 #include "rewrite/rewriter.h"
 #include "util/logger.h"
@@ -43,6 +44,8 @@ class Env
   Terminator* terminator() const { return d_terminator; }
   /** False without a callback, else what the callback answers. */
   bool terminate() const { return d_terminator && d_terminator->terminate(); }
+  /** The counter that hot loops step; it asks only while a check runs. */
+  TerminatorPoll& poll() { return d_poll; }
 
  private:
   NodeManager& d_nm;
@@ -52,6 +55,7 @@ class Env
   // in the other.
   Rewriter d_rewriter;
   Terminator* d_terminator = nullptr;
+  TerminatorPoll d_poll;
   util::Logger d_logger;
 };
 

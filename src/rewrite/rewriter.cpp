@@ -70,6 +70,8 @@ Rewriter::walk(const Node& root, NodeMap& cache, Step&& step)
   std::vector<const Node*> visit{&root};
   while (!visit.empty())
   {
+    // A stop leaves unfinished entries, which recover() drops.
+    d_env.poll().step();
     const Node& cur = *visit.back();
     auto [it, inserted] = cache.try_emplace(cur);
     if (inserted)
@@ -337,7 +339,16 @@ Rewriter::eliminate_node(const Node& node)
 void
 Rewriter::finish(const Node& root)
 {
-  if (d_cut) repair_cut(root);
+  try
+  {
+    if (d_cut) repair_cut(root);
+  }
+  catch (...)
+  {
+    // Stopped or out of memory while repairing: start afresh next time.
+    recover();
+    throw;
+  }
   d_active = false;
 }
 

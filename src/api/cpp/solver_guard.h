@@ -2,13 +2,16 @@
 // public exception, with the internal message unchanged.
 #pragma once
 
+#include <new>
+
 #include "printer/exception.h"
 #include "util/error.h"
 #include "vorlanix/exception.h"
 
 namespace vorlanix::detail {
 
-/** Runs `fun`; an internal error leaves as Exception. */
+/** Runs `fun`; an internal error, and an allocation failure outside of a
+ * check (inside one it is an unknown answer), leave as Exception. */
 template <class F>
 decltype(auto)
 guarded(F&& fun)
@@ -20,6 +23,10 @@ guarded(F&& fun)
   catch (const vorx::Error& e)
   {
     throw Exception(e.msg());
+  }
+  catch (const std::bad_alloc&)
+  {
+    throw Exception("out of memory");
   }
 }
 
@@ -39,6 +46,10 @@ guarded_print(F&& fun)
   catch (const vorx::printer::Exception& e)
   {
     throw Exception(e.what());
+  }
+  catch (const std::bad_alloc&)
+  {
+    throw Exception("out of memory");
   }
 }
 
