@@ -10,6 +10,9 @@ void
 BacktrackManager::push()
 {
   // All objects or none: one left a level behind would pop the wrong one.
+  // The new level counts while they are undone, as in pop, so that a pop
+  // callback sees a level that its follower never opened.
+  ++d_num_levels;
   auto it = d_backtrackables.begin();
   try
   {
@@ -21,9 +24,9 @@ BacktrackManager::push()
     {
       (*done)->pop();
     }
+    --d_num_levels;
     throw;
   }
-  ++d_num_levels;
 }
 
 void

@@ -125,6 +125,8 @@ Rewriter::mk_node(node::Kind kind,
                   std::span<const Node> children,
                   std::span<const uint64_t> indices)
 {
+  // Rules may build long chains in one step (repeat, for one).
+  d_env.poll().step();
   if (d_elim_mode) return eliminate_node(d_nm.mk_node(kind, children, indices));
   Node node = d_nm.mk_node(kind, children, indices);
   if (d_active)
