@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <exception>
 #include <new>
 
 namespace vorx::bitblast {
@@ -91,10 +92,7 @@ AigNode AigManager::find_or_create_and(AigNodeData* left, bool left_neg, AigNode
   {
     d_id_table.reserve(2 * d_id_table.capacity() + 16);
   }
-  if (d_unique_table.size() == d_unique_table.num_buckets())
-  {
-    d_unique_table.resize();
-  }
+  d_unique_table.make_room();
   auto* data = new (allocate()) AigNodeData(this, left, left_neg, right, right_neg);
   d_unique_table.insert_new(data);
   init_id(data);
@@ -127,6 +125,14 @@ void AigManager::init_id(AigNodeData* data)
 void AigManager::garbage_collect(AigNodeData* data)
 {
   if (d_gc_in_progress)
+  {
+    return;
+  }
+  // While a stop or an allocation failure unwinds, the graph it leaves is
+  // kept as it is: collecting millions of gates would delay the stop, and
+  // a later request for a gate may take the record up again. Such records
+  // go with the manager.
+  if (std::uncaught_exceptions() > 0)
   {
     return;
   }

@@ -44,8 +44,15 @@ class AigManager
   AigNode rewrite_and(const AigNode& a, const AigNode& b);
   /** A fresh primary input; counts in `num_consts`. */
   AigNode mk_input();
+  /** For an owner about to drop all its handles and then the manager: the
+   * records are freed with the manager at once, not one by one. */
+  void stop_collecting() { d_gc_in_progress = true; }
   /** Stepped once per new and-gate (not owned; null: no polling). */
-  void set_poll(TerminatorPoll* poll) { d_poll = poll; }
+  void set_poll(TerminatorPoll* poll)
+  {
+    d_poll = poll;
+    d_unique_table.set_poll(poll);
+  }
 
   const AigNode& mk_true() const { return d_true; }
   const AigNode& mk_false() const { return d_false; }
