@@ -63,6 +63,8 @@ class AigManager
   std::pair<int64_t, int64_t> get_children(int64_t id) const;
 
   const Statistics& statistics() const { return d_stats; }
+  /** The largest id given so far. */
+  int64_t max_id() const { return d_next_id - 1; }
   const AigNodeUniqueTable& unique_table() const { return d_unique_table; }
 
  private:

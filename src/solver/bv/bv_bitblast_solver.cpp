@@ -1,6 +1,7 @@
 #include "solver/bv/bv_bitblast_solver.h"
 
 #include <cassert>
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -9,12 +10,16 @@
 #include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "sat/sat_solver.h"
+#include "util/memory_usage.h"
 #include "solver/solver_state.h"
 
 namespace vorx::bv {
 
 namespace {
 const std::string s_prefix = "solver::bv::bitblast::";
+/** What CaDiCaL takes per variable once it has solved (measured: 140 bytes
+ * when named, 165 after a solve). */
+constexpr uint64_t s_sat_bytes_per_var = 160;
 }
 
 BvBitblastSolver::Statistics::Statistics(util::Statistics& stats)
@@ -107,6 +112,9 @@ BvBitblastSolver::renew_sat_solver()
   d_bitblast_sat_solver = std::make_unique<BitblastSatSolver>(*d_sat_solver);
   d_cnf_encoder = std::make_unique<bitblast::AigCnfEncoder>(*d_bitblast_sat_solver);
   d_cnf_encoder->set_poll(&d_env.poll());
+  d_sat_vars = 0;
+  if (d_encoded.empty()) return;
+  check_sat_room();
   for (const Node& assertion : d_encoded)
   {
     d_cnf_encoder->encode(first_bit(assertion), true);
@@ -201,10 +209,28 @@ BvBitblastSolver::solve()
   }
 }
 
+void
+BvBitblastSolver::check_sat_room()
+{
+  const int64_t vars = d_bitblaster->aig_manager().max_id();
+  const uint64_t limit_mb = d_env.options().memory_limit();
+  if (limit_mb != 0 && vars > d_sat_vars)
+  {
+    uint64_t need = static_cast<uint64_t>(vars - d_sat_vars) * s_sat_bytes_per_var;
+    uint64_t limit = limit_mb > (UINT64_MAX >> 20) ? UINT64_MAX : limit_mb << 20;
+    if (util::current_memory_usage() > limit || need > limit - util::current_memory_usage())
+    {
+      throw Terminated();
+    }
+  }
+  d_sat_vars = std::max(d_sat_vars, vars);
+}
+
 Result
 BvBitblastSolver::encode_and_solve()
 {
   d_last_result = Result::UNKNOWN;
+  check_sat_room();
   d_sat_solver->configure_terminator(d_env.terminator());
   if (!d_assertions.empty())
   {

@@ -80,6 +80,13 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   void ensure_bitblaster();
   /** Encodes the new permanent assertions and the assumptions, and solves. */
   Result encode_and_solve();
+  /**
+   * Stops the check (Terminated) if the SAT solver cannot make room for the
+   * variables up to the largest node id within the memory limit: CaDiCaL
+   * allocates for all of them at once, at the first literal that names the
+   * largest, so polling could not stop it in time.
+   */
+  void check_sat_room();
   /** The literal of an assertion's bit. */
   const bitblast::AigNode& first_bit(const Node& assertion) const;
 
@@ -93,6 +100,8 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   std::unique_ptr<sat::SatSolver> d_sat_solver;
   std::unique_ptr<BitblastSatSolver> d_bitblast_sat_solver;
   Result d_last_result = Result::UNKNOWN;
+  /** The variables the SAT solver has made room for. */
+  int64_t d_sat_vars = 0;
 
   struct Statistics
   {
