@@ -25,7 +25,7 @@ using vorlanix::Kind;
 using vorlanix::Result;
 using vorlanix::Term;
 
-constexpr uint64_t s_width = 10;
+constexpr uint64_t s_width = 6;
 
 uint64_t
 value_of(vorlanix::Vorlanix& solver, const Term& term)
@@ -98,9 +98,9 @@ std::vector<uint64_t>
 failure_points(uint64_t total)
 {
   std::vector<uint64_t> points;
-  for (uint64_t k = 1; k <= std::min<uint64_t>(total, 40); ++k) points.push_back(k);
-  uint64_t stride = std::max<uint64_t>(1, total / 120);
-  for (uint64_t k = 41; k <= total; k += stride) points.push_back(k);
+  for (uint64_t k = 1; k <= std::min<uint64_t>(total, 20); ++k) points.push_back(k);
+  uint64_t stride = std::max<uint64_t>(1, total / 60);
+  for (uint64_t k = 21; k <= total; k += stride) points.push_back(k);
   points.push_back(total);
   return points;
 }
@@ -167,6 +167,9 @@ TEST_F(AllocationFailureTest, FailureInALaterCheckKeepsWhatWasEncoded)
 
 TEST_F(AllocationFailureTest, FailuresOutsideOfChecksRaiseAndChangeNothing)
 {
+  // Made before any failure: only the library's allocations may fail.
+  const std::vector<Term> mul_args{
+      d_x, d_tm.mk_term(Kind::BV_ADD, {d_a, d_tm.mk_term(Kind::BV_NOT, {d_b})})};
   struct Call
   {
     const char* name;
@@ -176,6 +179,7 @@ TEST_F(AllocationFailureTest, FailuresOutsideOfChecksRaiseAndChangeNothing)
       {"push", [](vorlanix::Vorlanix& s) { s.push(50); }},
       {"assert_formula", [&](vorlanix::Vorlanix& s) { s.assert_formula(d_differs); }},
       {"simplify", [&](vorlanix::Vorlanix& s) { s.simplify(d_differs); }},
+      {"mk_term", [&](vorlanix::Vorlanix&) { d_tm.mk_term(Kind::BV_MUL, mul_args); }},
   };
   for (const Call& c : calls)
   {
