@@ -6,6 +6,7 @@
 #include "env/env.h"
 #include "node/kind.h"
 #include "preprocess/assertion_vector.h"
+#include "rewrite/rewriter.h"
 #include "solver/compute_value_exception.h"
 #include "solver/solving_context.h"
 #include "solver/unsupported.h"

@@ -11,6 +11,7 @@
 #include "node/kind.h"
 #include "node/node_data.h"
 #include "node/node_manager.h"
+#include "rewrite/rewriter.h"
 #include "solver/compute_value_exception.h"
 #include "solver/unsupported.h"
 #include "util/logger.h"
