@@ -1,36 +1,304 @@
 #include "preprocess/pass/variable_substitution.h"
 
+#include <cassert>
+
+#include "env/env.h"
+#include "node/node_manager.h"
+#include "preprocess/assertion_vector.h"
+#include "rewrite/rewriter.h"
+#include "util/error.h"
+#include "util/logger.h"
+#include "util/statistics.h"
 #include "util/timer_statistic.h"
 
 namespace vorx::preprocess::pass {
 
+using node::Kind;
+
+PassVariableSubstitution::Statistics::Statistics(Env& env,
+                                                 const std::string& prefix)
+    : time_register(env.statistics().register_statistic<util::TimerStatistic>(
+          prefix + "time_register")),
+      time_direct_cycle_check(
+          env.statistics().register_statistic<util::TimerStatistic>(
+              prefix + "time_direct_cycle_check")),
+      time_remove_cycles(
+          env.statistics().register_statistic<util::TimerStatistic>(
+              prefix + "time_remove_cycles")),
+      time_substitute(env.statistics().register_statistic<util::TimerStatistic>(
+          prefix + "time_substitute")),
+      time_find_vars(env.statistics().register_statistic<util::TimerStatistic>(
+          prefix + "time_find_vars")),
+      time_find_substitution(
+          env.statistics().register_statistic<util::TimerStatistic>(
+              prefix + "time_find_substitution")),
+      num_substs(env.statistics().register_statistic<uint64_t>(prefix
+                                                               + "num_substs")),
+      num_linear_eq(env.statistics().register_statistic<uint64_t>(
+          prefix + "normalize_eq::num_linear_eq")),
+      num_gauss_elim(env.statistics().register_statistic<uint64_t>(
+          prefix + "normalize_eq::num_gauss_elim")),
+      num_bv_concat(env.statistics().register_statistic<uint64_t>(
+          prefix + "normalize_eq::num_bv_concat")),
+      num_ult(env.statistics().register_statistic<uint64_t>(
+          prefix + "normalize_bv_ineq::num_ult")),
+      num_slt(env.statistics().register_statistic<uint64_t>(
+          prefix + "normalize_bv_ineq::num_slt"))
+{
+}
+
+PassVariableSubstitution::Cache::Cache(backtrack::BacktrackManager* mgr)
+    : Backtrackable(mgr), d_substitutions(1), d_cache(1)
+{
+  enroll();
+}
+
+void
+PassVariableSubstitution::Cache::push()
+{
+  // Copied from the back before appending: growing may move the maps.
+  NodeMap substitutions = d_substitutions.back();
+  NodeMap cache         = d_cache.back();
+  d_substitutions.push_back(std::move(substitutions));
+  d_cache.push_back(std::move(cache));
+}
+
+void
+PassVariableSubstitution::Cache::pop()
+{
+  assert(d_substitutions.size() > 1 && "pop without an open level");
+  d_substitutions.pop_back();
+  d_cache.pop_back();
+}
+
 PassVariableSubstitution::PassVariableSubstitution(
     Env& env, backtrack::BacktrackManager* mgr)
-    : PreprocessingPass(env, mgr, "vs", "varsubst")
+    : PreprocessingPass(env, mgr, "vs", "varsubst"),
+      d_substitutions(mgr),
+      d_index_to_var(mgr),
+      d_first_seen(mgr),
+      d_visited(mgr),
+      d_cache(mgr),
+      d_stats_subst(env, "preprocess::varsubst::")
 {
 }
 
 void
-PassVariableSubstitution::apply(AssertionVector&)
+PassVariableSubstitution::apply(AssertionVector& assertions)
 {
   util::Timer timer(d_stats.time_apply);
+  if (d_logger.is_log_enabled(1))
+  {
+    d_logger.log(1) << "Apply variable substitution";
+  }
+  const uint64_t num_initial = d_cache.substitutions().size();
+  const uint64_t start       = assertions.start_index();
+  const uint64_t size        = assertions.size();
+
+  CandidateMap candidates;
+  std::unordered_map<Node, uint64_t> positions;
+  {
+    util::Timer timer_register(d_stats_subst.time_register);
+    for (uint64_t i = 0; i < size; ++i)
+    {
+      // A copy: push_back may move the assertions.
+      Node assertion = assertions[i];
+      if (!cache_assertion(assertion)) continue;
+      find_vars(assertion, start + i);
+      std::vector<Node> derived = normalize_for_substitution(assertion);
+      if (!derived.empty())
+      {
+        for (const Node& d : derived) assertions.push_back(d, assertion);
+        continue;
+      }
+      auto [var, term] = find_substitution(assertion);
+      if (var.is_null()) continue;
+      auto known = [&](const Node& v) {
+        return d_substitutions.contains(v) || candidates.contains(v);
+      };
+      if (known(var))
+      {
+        if (!term.is_const() || known(term)) continue;
+        std::swap(var, term);
+      }
+      if (num_initial != 0) term = process(term);
+      if (is_direct_cycle(var, term)) continue;
+      if (d_logger.is_log_enabled(2))
+      {
+        d_logger.log(2) << "Add substitution: " << var << " -> " << term;
+      }
+      candidates.emplace(var, term);
+      positions.emplace(var, i);
+    }
+    if (d_logger.is_log_enabled(1))
+    {
+      d_logger.log(1) << "Found " << candidates.size() << " new substitutions";
+    }
+  }
+  {
+    util::Timer timer_cycles(d_stats_subst.time_remove_cycles);
+    remove_indirect_cycles(candidates);
+    if (d_logger.is_log_enabled(1))
+    {
+      d_logger.log(1) << candidates.size()
+                      << " substitutions after cycle removal";
+    }
+  }
+
+  NodeMap& in_force = d_cache.substitutions();
+  for (const auto& [var, term] : candidates) in_force.emplace(var, term);
+  d_stats_subst.num_substs = in_force.size();
+  for (const auto& [var, term] : candidates)
+  {
+    uint64_t pos = positions.at(var);
+    d_index_to_var.insert(start + pos, var);
+    d_substitutions.insert(var, {term, assertions[pos]});
+  }
+  assert(is_acyclic() && "a constant reaches itself through its definition");
+  if (in_force.empty()) return;
+  if (!candidates.empty()) d_cache.cache().clear();
+
+  const bool initial = assertions.initial_assertions();
+  for (uint64_t i = 0, n = assertions.size(); i < n; ++i)
+  {
+    if (!initial)
+    {
+      auto it = d_index_to_var.find(start + i);
+      if (it != d_index_to_var.end()
+          && !is_safe_to_substitute(it->second, start))
+      {
+        // A copy of the key: the window's entry is overwritten.
+        Node var = it->second;
+        assertions.replace(i, process(assertions[i], var));
+        continue;
+      }
+    }
+    assertions.replace(i, process(assertions[i]));
+  }
 }
 
 Node
 PassVariableSubstitution::process(const Node& term)
 {
-  return term;
+  Node res = substitute(term, Node(), d_cache.substitutions(), d_cache.cache());
+  return d_env.rewriter().rewrite(res);
 }
 
 Node
-PassVariableSubstitution::substitution_assertion(const Node&) const
+PassVariableSubstitution::process(const Node& term, const Node& excluded)
 {
-  return Node();
+  Node res = substitute(term, excluded, d_cache.substitutions(), d_cache.cache());
+  return d_env.rewriter().rewrite(res);
+}
+
+Node
+PassVariableSubstitution::substitution_assertion(const Node& var) const
+{
+  auto it = d_substitutions.find(var);
+  if (it == d_substitutions.end()) return Node();
+  return it->second.second;
 }
 
 void
-PassVariableSubstitution::window_stopped(AssertionVector&)
+PassVariableSubstitution::window_stopped(AssertionVector& assertions)
 {
+  // Walked nodes are skipped, so the assertions seen before cost nothing.
+  for (uint64_t i = 0, n = assertions.size(); i < n; ++i)
+  {
+    find_vars(assertions[i], assertions.start_index() + i);
+  }
+}
+
+std::pair<Node, Node>
+PassVariableSubstitution::find_substitution(const Node& assertion)
+{
+  util::Timer timer(d_stats_subst.time_find_substitution);
+  NodeManager& nm = d_env.nm();
+  if (assertion.kind() == Kind::EQUAL)
+  {
+    if (assertion[0].is_const()) return {assertion[0], assertion[1]};
+    if (assertion[1].is_const()) return {assertion[1], assertion[0]};
+    if (d_env.options().pp_variable_subst_norm_eq())
+    {
+      return normalize_substitution_eq(assertion);
+    }
+    return {};
+  }
+  if (assertion.is_const()) return {assertion, nm.mk_value(true)};
+  if (assertion.is_inverted() && assertion[0].is_const())
+  {
+    return {assertion[0], nm.mk_value(false)};
+  }
+  return {};
+}
+
+void
+PassVariableSubstitution::find_vars(const Node& assertion, uint64_t index)
+{
+  util::Timer timer(d_stats_subst.time_find_vars);
+  std::vector<Node> visit{assertion};
+  while (!visit.empty())
+  {
+    Node cur = std::move(visit.back());
+    visit.pop_back();
+    if (!d_visited.insert(cur)) continue;
+    if (cur.is_const()) d_first_seen.insert(cur, index);
+    visit.insert(visit.end(), cur.begin(), cur.end());
+  }
+}
+
+bool
+PassVariableSubstitution::is_safe_to_substitute(const Node& var,
+                                                uint64_t start) const
+{
+  auto it = d_first_seen.find(var);
+  if (it == d_first_seen.end())
+  {
+    throw Error("variable substitution: a definition of an unseen constant");
+  }
+  return it->second >= start;
+}
+
+Node
+PassVariableSubstitution::substitute(const Node& term,
+                                     const Node& excluded,
+                                     const NodeMap& substitutions,
+                                     NodeMap& cache)
+{
+  util::Timer timer(d_stats_subst.time_substitute);
+  NodeManager& nm = d_env.nm();
+  NodeMap local;
+  NodeMap& results = excluded.is_null() ? cache : local;
+  std::vector<Node> visit{term};
+  while (!visit.empty())
+  {
+    const Node& cur = visit.back();
+    auto [it, inserted] = results.try_emplace(cur);
+    auto sit = cur == excluded ? substitutions.end() : substitutions.find(cur);
+    if (inserted)
+    {
+      // Pushing may move the stack, so `cur` is not used after this.
+      if (sit != substitutions.end())
+      {
+        visit.push_back(sit->second);
+      }
+      else
+      {
+        Node node = cur;
+        visit.insert(visit.end(), node.begin(), node.end());
+      }
+      continue;
+    }
+    if (it->second.is_null())
+    {
+      // Entries of a node-based map stay in place when it grows.
+      it->second = sit != substitutions.end()
+                       ? lookup(results, sit->second)
+                       : node::utils::rebuild_node(nm, cur, results);
+    }
+    visit.pop_back();
+  }
+  return lookup(results, term);
 }
 
 }  // namespace vorx::preprocess::pass

@@ -1,6 +1,6 @@
 ; The failed assumptions are among those given.
 ; EXPECT: unsat
-; EXPECT: (b c)
+; EXPECT: (c b)
 ; EXPECT: sat
 (set-logic QF_BV)
 (set-option :produce-unsat-assumptions true)

@@ -210,9 +210,10 @@ TEST_F(SolverTest, SimplifyAssertionsKeepsTheAnswer)
 
 TEST_F(SolverTest, PrintFormula)
 {
-  d_solver.assert_formula(x_is(5));
+  // Not a definition, which preprocessing would remove with x.
+  d_solver.assert_formula(mk(Kind::BV_ULT, {d_x, bv(5)}));
   d_solver.push(1);
-  d_solver.check_sat({d_a});
+  d_solver.check_sat({mk(Kind::OR, {d_a, d_b})});
   std::ostringstream out;
   d_solver.print_formula(out, "smt2");
   const std::string text = out.str();

@@ -74,7 +74,8 @@ TEST_F(PreprocessorTest, EarlyAnswersPrintNothing)
   // That call used up the first one: normalisation never runs.
   context().assert_formula(mk(Kind::EQUAL, {bv(4), val(4, 1)}));
   Ids ids = printed_ids();
-  EXPECT_EQ(passes(ids), (Ids{"rw", "fa", "vs", "sp", "ec", "el"}));
+  // The definition changes the window, so substitution runs once more.
+  EXPECT_EQ(passes(ids), (Ids{"rw", "fa", "vs", "vs", "sp", "ec", "el"}));
   context().assert_formula(d_nm.mk_value(false));
   EXPECT_TRUE(printed_ids().empty());
   EXPECT_EQ(d_result, Result::UNSAT);
@@ -99,15 +100,17 @@ TEST_F(PreprocessorTest, RoundsFollowTheOptions)
       // for the window at the bottom of the stack.
       {"default",
        {},
-       {"rw", "fa", "vs", "sp", "ec", "el", "no", "rw", "fa", "vs", "ec", "el", "no"},
-       {"rw", "fa", "vs", "ec", "el"}},
+       // Lambda elimination leaves x = 14, a definition, to the second round.
+       {"rw", "fa", "vs", "sp", "ec", "el", "no", "rw", "fa", "vs", "vs", "ec", "el", "no"},
+       // x = 14 defines x: substitution runs again after the change.
+       {"rw", "fa", "vs", "vs", "ec", "el"}},
       {"all",
        {{Option::PP_CONTR_ANDS, true},
         {Option::PP_ELIM_BVUDIV, true},
         {Option::PP_ELIM_EXTRACTS, true}},
        {"rw", "fa", "vs", "sp", "ec", "ca", "el", "eud", "no", "ee",
-        "rw", "fa", "vs", "ec", "ca", "el", "eud", "no", "ee"},
-       {"rw", "fa", "vs", "ec", "ca", "el", "eud", "ee"}},
+        "rw", "fa", "vs", "vs", "ec", "ca", "el", "eud", "no", "ee"},
+       {"rw", "fa", "vs", "vs", "ec", "ca", "el", "eud", "ee"}},
   };
   for (const Case& c : cases)
   {

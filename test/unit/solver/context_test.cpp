@@ -113,6 +113,8 @@ TEST_F(ContextTest, TheoriesNotDecidedYetAnswerUnknownWithWarning)
       {forall, forall, "[vorx] warning: quantifier terms not supported yet\n"},
       {fpeq, fpeq, "[vorx] warning: floating-point terms not supported yet\n"},
   };
+  // The engine's refusals: substitution would remove the array constant.
+  d_options.set(Option::PP_VARIABLE_SUBST, false);
   for (const Case& c : cases)
   {
     for (bool subsolver : {false, true})
@@ -352,6 +354,8 @@ TEST_F(ContextTest, UnsatCoreCheckNeedsCoreProduction)
 {
   d_options.set(Option::CHECK_UNSAT_CORE, true);
   d_options.set(Option::LOG_LEVEL, uint64_t{1});
+  // So that the engine, not substitution, finds x and not x inconsistent.
+  d_options.set(Option::PP_VARIABLE_SUBST, false);
   for (bool cores : {false, true})
   {
     d_options.set(Option::PRODUCE_UNSAT_CORES, cores);

@@ -61,13 +61,14 @@ test_handles_manager_release(void)
   size_t n = 0;
   record_aborts();
   solver = vorlanix_new(fx.tm, NULL);
-  eq     = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_EQUAL, fx.x, bv(&fx, fx.bv8, 3));
+  /* Not a definition, which preprocessing would replace by true. */
+  eq     = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ULT, fx.x, bv(&fx, fx.bv8, 3));
   vorlanix_assert(solver, eq);
   vorlanix_term_manager_release(fx.tm);
   /* Every old handle is gone; the terms live on inside the solver. */
   CHECK(vorlanix_check_sat(solver) == VORLANIX_SAT);
   asserted = vorlanix_get_assertions(solver, &n);
-  CHECK(n == 1 && vorlanix_term_get_kind(asserted[0]) == VORLANIX_KIND_EQUAL);
+  CHECK(n == 1 && vorlanix_term_get_kind(asserted[0]) == VORLANIX_KIND_BV_ULT);
   bv8 = vorlanix_mk_bv_sort(fx.tm, 8);
   CHECK(vorlanix_sort_bv_get_size(bv8) == 8);
   /* The new handle holds one reference: one release frees it. */
