@@ -43,19 +43,10 @@ using detail::owns;
 
 Vorlanix::Vorlanix(TermManager& tm, const Options& options) : d_tm(tm)
 {
-  try
-  {
-    d_ctx = std::make_unique<vorx::SolvingContext>(
+  d_ctx = guarded([&] {
+    return std::make_unique<vorx::SolvingContext>(
         Handles::nm(tm), *options.d_options, "main", false);
-  }
-  catch (const vorx::option::Exception& e)
-  {
-    throw option::Exception(e.msg());
-  }
-  catch (const vorx::Error& e)
-  {
-    throw Exception(e.msg());
-  }
+  });
 }
 
 Vorlanix::~Vorlanix() {}
