@@ -4,6 +4,7 @@
 // bit-blasted graph.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,7 +18,7 @@
 #include "node/node_manager.h"
 #include "option/options.h"
 #include "solver/bv/aig_bitblaster.h"
-#include "solver/fp/aig_simulator.h"
+#include "aig_simulator.h"
 #include "solver/fp/word_blaster.h"
 #include "solver/solver_engine.h"
 #include "solver/solving_context.h"
@@ -51,7 +52,7 @@ TEST_P(LeafValidity, AdmitsExactlyTheValues)
 
   // The unpacked forms of all values, as codes nan inf zero sign exp sig.
   uint32_t w = 0;
-  std::unordered_set<uint64_t> values;
+  std::vector<uint64_t> values;
   for (uint64_t bits = 0; bits < (uint64_t{1} << (f.e + f.s)); ++bits)
   {
     FloatingPoint v(type, BitVector::from_ui(f.e + f.s, bits));
@@ -61,8 +62,12 @@ TEST_P(LeafValidity, AdmitsExactlyTheValues)
                     | uint64_t{uf.getZero()} << 1 | uint64_t{uf.getSign()};
     code = (code << w | uf.getExponent().getBv().to_uint64()) << f.s
            | uf.getSignificand().getBv().to_uint64();
-    values.insert(code);
+    values.push_back(code);
   }
+  std::vector<bool> is_value(uint64_t{1} << (4 + w + f.s));
+  for (uint64_t code : values) is_value[code] = true;
+  std::sort(values.begin(), values.end());
+  values.erase(std::unique(values.begin(), values.end()), values.end());
 
   bv::AigBitblaster blaster;
   blaster.bitblast(lemmas[0]);
@@ -90,18 +95,22 @@ TEST_P(LeafValidity, AdmitsExactlyTheValues)
   }
   ASSERT_EQ(inputs.size(), 4 + w + f.s);
 
+  // Lane l of a batch holds the assignment base + l: the low six bits of a
+  // code vary across the lanes, the others are those of the base.
+  uint64_t lane_bits[6];
+  for (uint32_t p = 0; p < 6; ++p)
+  {
+    lane_bits[p] = 0;
+    for (uint64_t lane = 0; lane < 64; ++lane) lane_bits[p] |= ((lane >> p) & 1) << lane;
+  }
   uint64_t total = uint64_t{1} << inputs.size(), admitted = 0, wrong = 0;
   for (uint64_t base = 0; base < total; base += 64)
   {
     uint64_t lanes = std::min<uint64_t>(64, total - base);
     for (size_t i = 0; i < inputs.size(); ++i)
     {
-      uint64_t word = 0;
-      for (uint64_t lane = 0; lane < lanes; ++lane)
-      {
-        word |= (((base + lane) >> (inputs.size() - 1 - i)) & 1) << lane;
-      }
-      sim.set(*inputs[i], word);
+      size_t p = inputs.size() - 1 - i;
+      sim.set(*inputs[i], p < 6 ? lane_bits[p] : ((base >> p) & 1) ? ~uint64_t{0} : 0);
     }
     sim.run();
     uint64_t result = sim.value(out[0]);
@@ -109,7 +118,7 @@ TEST_P(LeafValidity, AdmitsExactlyTheValues)
     {
       bool valid = (result >> lane) & 1;
       admitted += valid;
-      if (valid != values.contains(base + lane) && ++wrong <= 4)
+      if (valid != is_value[base + lane] && ++wrong <= 4)
       {
         ADD_FAILURE() << "components #b" << BitVector::from_ui(inputs.size(), base + lane).str(2)
                       << (valid ? " admitted" : " refused");

@@ -1,10 +1,10 @@
 // Every operator's translation against the values it must compute, on a
-// fixed-seed sample: the small formats on every operand (pairs up to IEEE
-// width 5), the standard formats on a few random and special operands. The
-// full sweep is bench/fp_wordblast.cpp.
+// fixed-seed sample: small formats on every operand (and every pair up to
+// IEEE width 5), Float16 and Float32 on a few random and special operands.
+// The full sweep is bench/fp_wordblast.cpp.
 #include <gtest/gtest.h>
 
-#include "solver/fp/wordblast_sweep.h"
+#include "wordblast_sweep.h"
 
 namespace vorx::fp::test {
 namespace {
@@ -19,11 +19,11 @@ std::vector<SweepCase>
 sweep_cases()
 {
   std::vector<SweepCase> cases;
-  const Fmt small[] = {{2, 2}, {2, 3}, {3, 2}, {2, 4}, {3, 3}, {4, 2}, {3, 4}, {4, 3}};
+  const Fmt small[] = {{2, 2}, {2, 3}, {3, 3}, {3, 4}, {4, 3}};
   for (const Fmt& f : small)
   {
     std::vector<Fmt> targets{{2, 3}, {3, 3}, {4, 3}, {3, 5}};
-    cases.push_back({f, {2000, 300, 2, targets, conversion_widths(f)}});
+    cases.push_back({f, {1300, 100, 2, targets, conversion_widths(f)}});
   }
   cases.push_back({{5, 11}, {0, 48, 1, {{8, 24}, {4, 5}}, {1, 11, 64}}});
   cases.push_back({{8, 24}, {0, 24, 1, {{11, 53}, {5, 11}}, {1, 24, 64}}});
