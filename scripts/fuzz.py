@@ -2,6 +2,7 @@
 """Soundness campaign of vorlanix against z3, run by hand (not in CI).
 
 Usage: fuzz.py --solver PATH [--count N] [--seed S] [-j N] [--out DIR]
+               [--force-options='--bv-solver=prop --check-model']
 
 Generates random QF_BV scripts over every operator of the parser (derived
 ones too), wide widths, lets, push/pop, check-sat-assuming and get-value.
@@ -11,7 +12,8 @@ z3's, every value of a satisfiable check is asserted back into z3 (which
 must find it satisfiable), and a "check failed" warning, a crash or an
 error is a failure. z3 lacks some of our operators, so each term is
 written twice: in our syntax and expanded for z3. Failing scripts are
-kept under --out.
+kept under --out. Options given with --force-options are passed on every
+run and replace any random choice of the same option.
 """
 
 import argparse
@@ -415,11 +417,22 @@ VALUE = re.compile(r"\(([^\s()]+) (#b[01]+|#x[0-9a-fA-F]+|\(_ bv\d+ \d+\)|true|"
                    r"false)\)")
 
 
-def one(seed, solver, wide, timeout, out, depth):
+def option_name(opt):
+    name = opt.split("=")[0]
+    return name[5:] if name.startswith("--no-") else name[2:]
+
+
+def with_forced(opts, forced):
+    """The random options without those the forced ones set, then these."""
+    names = {option_name(o) for o in forced}
+    return [o for o in opts if option_name(o) not in names] + forced
+
+
+def one(seed, solver, wide, timeout, out, depth, forced):
     r = random.Random(seed)
     gen = Generator(r, wide, depth)
     ours, theirs, checks, names, probe = gen.script()
-    opts = random_options(r)
+    opts = with_forced(random_options(r), forced)
     problems = []
     start = time.time()
     z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], theirs, timeout + 5)
@@ -578,14 +591,18 @@ def main():
                     help="largest term depth")
     ap.add_argument("--out", default="/tmp/vorlanix-fuzz")
     ap.add_argument("-j", type=int, default=4)
+    ap.add_argument("--force-options", default="",
+                    help="options passed on every run, space separated "
+                         "(write --force-options='--bv-solver=prop')")
     args = ap.parse_args()
+    forced = args.force_options.split()
     os.makedirs(args.out, exist_ok=True)
     seeds = range(args.seed, args.seed + args.count)
     total, unknowns, fails, skipped = 0, 0, 0, 0
     with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
         for seed, (probs, u, c, skip) in zip(seeds, pool.map(
                 lambda s: one(s, args.solver, not args.narrow, args.timeout,
-                              args.out, args.depth), seeds)):
+                              args.out, args.depth, forced), seeds)):
             total += c
             unknowns += u
             if skip:

@@ -2,11 +2,14 @@
 """Compares the sat/unsat answers of vorlanix with those of z3.
 
 Usage: oracle.py --solver PATH [--files DIR] [--random N] [--seed S] [-j N]
+                 [--force-options='--bv-solver=prop --check-model']
 
 Runs both solvers on every .smt2 file under DIR (files that z3 refuses or
 that expect an error are left out) and on N random QF_BV scripts. Only
 sat/unsat answers are compared; an 'unknown' (or a timeout) of ours is
-counted, not failed. Exit status 1 on any other disagreement.
+counted, not failed. Exit status 1 on any other disagreement. Options given
+with --force-options are passed to vorlanix on every run; a "check failed"
+warning in its output is then a disagreement too.
 """
 
 import argparse
@@ -131,16 +134,18 @@ def answers(cmd, timeout):
         return None, "timeout"
     if p.returncode != 0 or "(error" in p.stdout:
         return None, p.stderr
+    if "check failed" in p.stdout + p.stderr:
+        return None, "self-check: " + (p.stdout + p.stderr).strip()[-400:]
     lines = [l.strip() for l in p.stdout.splitlines()]
     return [l for l in lines if l in ANSWERS], ""
 
 
-def compare(path, solver, timeout):
+def compare(path, solver, forced, timeout):
     """Returns (disagreements, unknowns, compared, unsupported)."""
     theirs, _ = answers(["z3", "-smt2", "-T:%d" % timeout, path], timeout + 5)
     if theirs is None or "unknown" in theirs:
         return [], 0, 0, 0
-    ours, errors = answers([solver, path], timeout)
+    ours, errors = answers([solver] + forced + [path], timeout)
     if ours is None and "unsupported command" in errors:
         return [], 0, 0, 1
     if ours is None and errors == "timeout":
@@ -180,7 +185,11 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--timeout", type=int, default=10)
     ap.add_argument("-j", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    ap.add_argument("--force-options", default="",
+                    help="options passed to vorlanix on every run, space "
+                         "separated (write --force-options='--bv-solver=prop')")
     args = ap.parse_args()
+    forced = args.force_options.split()
 
     with tempfile.TemporaryDirectory(prefix="vorlanix-oracle-") as tmp:
         paths = [p for d in args.files for p in regression_files(d)]
@@ -193,7 +202,8 @@ def main():
         problems, unknowns, compared, unsupported = [], 0, 0, 0
         with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
             for p, u, c, n in pool.map(
-                    lambda f: compare(f, args.solver, args.timeout), paths):
+                    lambda f: compare(f, args.solver, forced, args.timeout),
+                    paths):
                 problems += p
                 unknowns += u
                 compared += c
@@ -207,7 +217,10 @@ def main():
         if problems:
             print("oracle: failing scripts were generated with --seed %d"
                   % args.seed)
-    return 1 if problems else 0
+    if problems:
+        return 1
+    # Nothing compared is a skip, never a pass.
+    return 0 if compared else 77
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(build-essential git pkg-config python3 cmake ninja-build libgmp-dev
           libcadical-dev libsymfpu-dev default-jdk-headless libgtest-dev
-          libbenchmark-dev)
+          libbenchmark-dev time)
 # Oracles for the comparison tests; optional, the tests skip without them.
 optional=(z3 cvc5)
 
@@ -29,12 +29,14 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build_dir="$root/build"
-flags=()
+# Warnings in the project's own code fail these builds.
+flags=(-DVORLANIX_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   build_dir="$root/build-sanitize"
-  flags=(-DVORLANIX_SANITIZE=ON -DVORLANIX_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+  flags+=(-DVORLANIX_SANITIZE=ON -DVORLANIX_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
 fi
-if [ ! -f "$build_dir/build.ninja" ]; then
+if [ ! -f "$build_dir/build.ninja" ] ||
+   ! grep -q '^VORLANIX_WERROR:BOOL=ON$' "$build_dir/CMakeCache.txt"; then
   cmake -S "$root" -B "$build_dir" -G Ninja "${flags[@]}" >/dev/null
 fi
 echo "$build_dir"

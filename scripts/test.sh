@@ -5,13 +5,16 @@
 #   scripts/test.sh --oracle     answers compared with z3's (scripts/oracle.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ "${1:-}" = "--oracle" ]; then
-  exec "$root/scripts/oracle.sh"
-fi
+case "$#:${1:-}" in
+  0:|1:--sanitize) ;;
+  1:--oracle) exec "$root/scripts/oracle.sh" ;;
+  *) echo "test.sh: unknown arguments '$*': expected none, --sanitize or --oracle" >&2
+     exit 2 ;;
+esac
 build_dir=$("$root/scripts/setup.sh" "$@" | tail -n 1)
 jobs=$(nproc)
 
 cmake --build "$build_dir" -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-ctest --test-dir "$build_dir" --output-on-failure -j "$jobs"
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j "$jobs"

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <exception>
 #include <iostream>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,8 @@ namespace {
 
 struct Arguments
 {
-  std::vector<std::string> options;
+  /** Solver options, one argument or an argument and its value each. */
+  std::vector<std::vector<std::string>> options;
   std::string file;
   std::string lang;
   bool help       = false;
@@ -28,22 +32,63 @@ bool ends_with(const std::string& s, const std::string& suffix)
          && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-/** Takes out the program's own arguments; throws on a bad --lang. */
-Arguments split_arguments(int argc, char* argv[])
+bool is_number(const std::string& s)
 {
+  size_t start = !s.empty() && s[0] == '-' ? 1 : 0;
+  return s.size() > start
+         && s.find_first_not_of("0123456789", start) == std::string::npos;
+}
+
+bool is_bool_text(const std::string& s)
+{
+  return s == "true" || s == "false" || s == "1" || s == "0";
+}
+
+/** The solver option `arg` names (after "-", "--" or "--no-"), if any. */
+std::optional<vorlanix::OptionInfo::Kind> option_kind(
+    const vorlanix::Options& options, const std::string& arg)
+{
+  std::string name = arg.substr(arg.rfind("--", 0) == 0 ? 2 : 1);
+  auto num = static_cast<uint32_t>(vorlanix::Option::NUM_OPTIONS);
+  for (uint32_t i = 0; i < num; ++i)
+  {
+    vorlanix::OptionInfo info(options, static_cast<vorlanix::Option>(i));
+    if (name == info.lng || (info.shrt && name == info.shrt)) return info.kind;
+  }
+  return std::nullopt;
+}
+
+/**
+ * Splits the arguments into the program's own, the solver options with their
+ * values, and the file: whatever is left over. Which argument is a value is
+ * decided by the option alone, so that no value is ever taken for the file.
+ */
+Arguments split_arguments(int argc, char* argv[], const vorlanix::Options& options)
+{
+  using Kind = vorlanix::OptionInfo::Kind;
   Arguments res;
   std::vector<std::string> args(argv + 1, argv + argc);
-  bool lang_value = args.size() >= 2 && args[args.size() - 2] == "--lang";
-  if (!args.empty() && !args.back().empty() && args.back()[0] != '-'
-      && !lang_value)
-  {
-    res.file = args.back();
-    args.pop_back();
-  }
+  auto set_file = [&](const std::string& file) {
+    if (!res.file.empty())
+    {
+      throw std::runtime_error("more than one input file: '" + res.file
+                               + "' and '" + file + "'");
+    }
+    res.file = file;
+  };
   for (size_t i = 0; i < args.size(); ++i)
   {
     const std::string& a = args[i];
-    if (a == "-h" || a == "--help")
+    const bool has_next  = i + 1 < args.size();
+    if (a == "--")
+    {
+      for (++i; i < args.size(); ++i) set_file(args[i]);
+    }
+    else if (a.empty() || a[0] != '-' || a == "-")
+    {
+      set_file(a == "-" ? "" : a);
+    }
+    else if (a == "-h" || a == "--help")
     {
       res.help = true;
     }
@@ -53,19 +98,38 @@ Arguments split_arguments(int argc, char* argv[])
     }
     else if (a == "--lang")
     {
-      if (i + 1 == args.size())
-      {
-        throw std::runtime_error("missing argument for '--lang'");
-      }
+      if (!has_next) throw std::runtime_error("missing value for '--lang'");
       res.lang = args[++i];
     }
     else if (a.rfind("--lang=", 0) == 0)
     {
       res.lang = a.substr(7);
     }
+    else if (a.find('=') != std::string::npos || a.rfind("--no-", 0) == 0)
+    {
+      res.options.push_back({a});
+    }
     else
     {
-      res.options.push_back(a);
+      // An unknown name goes alone: the registry names it in its refusal.
+      std::optional<Kind> kind = option_kind(options, a);
+      bool takes_next =
+          has_next && kind
+          && (*kind == Kind::MODE
+              || (*kind == Kind::NUMERIC && is_number(args[i + 1]))
+              || (*kind == Kind::BOOL && is_bool_text(args[i + 1])));
+      if (kind == Kind::MODE && !has_next)
+      {
+        throw std::runtime_error("missing value for '" + a + "'");
+      }
+      if (takes_next)
+      {
+        res.options.push_back({a, args[++i]});
+      }
+      else
+      {
+        res.options.push_back({a});
+      }
     }
   }
   if (!res.lang.empty() && res.lang != "smt2" && res.lang != "btor2")
@@ -110,9 +174,21 @@ std::string option_values(const vorlanix::OptionInfo& info)
 
 void print_help(const vorlanix::Options& options)
 {
-  std::cout << "usage: vorlanix [OPTION...] [FILE]\n\n"
-               "Reads FILE (standard input without one) and runs its "
-               "commands.\n\n"
+  std::cout << "usage: vorlanix [OPTION...] [FILE] [OPTION...]\n\n"
+               "Reads FILE (standard input without one, or with '-') and "
+               "runs its commands.\n\n"
+               "Arguments: options and at most one FILE, in any order; FILE "
+               "is the one argument\n"
+               "that is neither an option nor an option's value, and every "
+               "argument after '--'\n"
+               "is taken as FILE. An option's value follows '=' (--seed=5) "
+               "or is the next\n"
+               "argument: always for options with modes, for numeric options "
+               "when it is a\n"
+               "number (else the option counts up by one, where it can), for "
+               "Boolean options\n"
+               "when it is true, false, 1 or 0 (else the option is set "
+               "true).\n\n"
                "  -h, --help                 print this help and exit\n"
                "  --lang smt2|btor2          input language [default: from "
                "the file extension, else smt2]\n"
@@ -134,6 +210,22 @@ void print_help(const vorlanix::Options& options)
   }
 }
 
+/** The message of a refusal without the signature of the refusing call. */
+std::string without_signature(const std::string& msg)
+{
+  const std::string frame = "invalid call to '";
+  if (msg.rfind(frame, 0) != 0) return msg;
+  size_t end = msg.find("', ", frame.size());
+  return end == std::string::npos ? msg : msg.substr(end + 3);
+}
+
+int fail(const std::string& msg)
+{
+  std::cout.flush();
+  std::cerr << "vorlanix: error: " << without_signature(msg) << std::endl;
+  return 1;
+}
+
 int run(const Arguments& args, vorlanix::Options& options)
 {
   vorlanix::TermManager tm;
@@ -148,20 +240,25 @@ int main(int argc, char* argv[])
 {
   try
   {
-    Arguments args = split_arguments(argc, argv);
     vorlanix::Options options;
+    Arguments args = split_arguments(argc, argv, options);
     if (args.help)
     {
       print_help(options);
       return 0;
     }
-    options.set(args.options);
+    for (const std::vector<std::string>& option : args.options)
+    {
+      options.set(option);
+    }
     return run(args, options);
+  }
+  catch (const std::bad_alloc&)
+  {
+    return fail("out of memory");
   }
   catch (const std::exception& e)
   {
-    std::cout.flush();
-    std::cerr << "vorlanix: error: " << e.what() << std::endl;
-    return 1;
+    return fail(e.what());
   }
 }

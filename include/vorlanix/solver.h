@@ -34,7 +34,10 @@ class TerminatorInternal;
  * open, so that the model and the core can be read, until the next push,
  * pop, assert_formula, simplify or check_sat.
  *
- * Every refused call raises Exception and changes nothing.
+ * Every refused call raises Exception and changes nothing; so does every
+ * call but term_mgr() from inside the terminate() of this object's own
+ * terminator. An exception that terminate() raises during a check leaves
+ * check_sat() once the check is stopped; the object stays usable.
  */
 class VORLANIX_EXPORT Vorlanix
 {
@@ -47,8 +50,7 @@ class VORLANIX_EXPORT Vorlanix
 
   /**
    * Polls `terminator` (not owned; null removes it) during every following
-   * check; it must live as long as it is configured. Calling this from inside
-   * a terminator's terminate() is not allowed.
+   * check; it must live as long as it is configured.
    */
   void configure_terminator(Terminator* terminator);
 
@@ -93,6 +95,8 @@ class VORLANIX_EXPORT Vorlanix
  private:
   /** Closes an open assumption level and forgets the last answer. */
   void solver_state_change();
+  /** Whether the call comes from inside this object's own terminator. */
+  bool reentered() const;
   /** The unsat core of the last check, computed at most once. */
   const std::vector<Term>& unsat_core();
 

@@ -33,6 +33,7 @@ Type
 NodeManager::compute_type(Kind kind, Children children, Indices indices)
 {
   auto width = [&](size_t i) { return children[i].type().bv_size(); };
+  if (node::s_info[kind].is_predicate()) return mk_bool_type();
   switch (kind)
   {
     case Kind::NULL_NODE:
@@ -40,44 +41,6 @@ NodeManager::compute_type(Kind kind, Children children, Indices indices)
     case Kind::VALUE:
     case Kind::VARIABLE:
     case Kind::CONST_ARRAY: return Type();
-
-    case Kind::DISTINCT:
-    case Kind::EQUAL:
-    case Kind::AND:
-    case Kind::IMPLIES:
-    case Kind::NOT:
-    case Kind::OR:
-    case Kind::XOR:
-    case Kind::BV_NEGO:
-    case Kind::BV_SADDO:
-    case Kind::BV_SDIVO:
-    case Kind::BV_SGE:
-    case Kind::BV_SGT:
-    case Kind::BV_SLE:
-    case Kind::BV_SLT:
-    case Kind::BV_SMULO:
-    case Kind::BV_SSUBO:
-    case Kind::BV_UADDO:
-    case Kind::BV_UGE:
-    case Kind::BV_UGT:
-    case Kind::BV_ULE:
-    case Kind::BV_ULT:
-    case Kind::BV_UMULO:
-    case Kind::BV_USUBO:
-    case Kind::FP_EQUAL:
-    case Kind::FP_GEQ:
-    case Kind::FP_GT:
-    case Kind::FP_IS_INF:
-    case Kind::FP_IS_NAN:
-    case Kind::FP_IS_NEG:
-    case Kind::FP_IS_NORMAL:
-    case Kind::FP_IS_POS:
-    case Kind::FP_IS_SUBNORMAL:
-    case Kind::FP_IS_ZERO:
-    case Kind::FP_LEQ:
-    case Kind::FP_LT:
-    case Kind::EXISTS:
-    case Kind::FORALL: return mk_bool_type();
 
     case Kind::BV_ADD:
     case Kind::BV_AND:
@@ -142,6 +105,8 @@ NodeManager::compute_type(Kind kind, Children children, Indices indices)
     case Kind::SELECT: return children[0].type().array_element();
     case Kind::APPLY: return children[0].type().fun_types().back();
     case Kind::LAMBDA: return lambda_type(*this, children);
+    // The predicates are Boolean, above.
+    default: break;
   }
   assert(false && "unknown kind");
   return Type();

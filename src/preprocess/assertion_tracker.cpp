@@ -3,17 +3,34 @@
 namespace vorx::preprocess {
 
 void
-AssertionTracker::track(const Node& assertion, const Node& origin)
+AssertionTracker::track(const Node& assertion, const Node& parent)
 {
-  if (assertion == origin) return;
-  d_origin.insert(assertion, origin);
+  if (parent.is_null() || assertion == parent) return;
+  d_parents.insert(assertion, parent);
 }
 
-Node
-AssertionTracker::origin(const Node& assertion) const
+void
+AssertionTracker::find_original(const std::vector<Node>& assertions,
+                                const std::unordered_set<Node>& inputs,
+                                std::vector<Node>& result,
+                                std::vector<Node>* walked) const
 {
-  auto it = d_origin.find(assertion);
-  return it == d_origin.end() ? Node() : it->second;
+  std::vector<Node> queue(assertions);
+  std::unordered_set<Node> seen;
+  for (size_t k = 0; k < queue.size(); ++k)
+  {
+    // A copy: appending to the queue may move its entries.
+    Node a = queue[k];
+    if (!seen.insert(a).second) continue;
+    if (walked) walked->push_back(a);
+    if (inputs.contains(a))
+    {
+      result.push_back(a);
+      continue;
+    }
+    auto it = d_parents.find(a);
+    if (it != d_parents.end()) queue.push_back(it->second);
+  }
 }
 
 }  // namespace vorx::preprocess

@@ -1,6 +1,10 @@
-// Which asserted formula each preprocessed assertion came from, to map
-// unsat cores back.
+// Which assertion each preprocessed assertion was made from, kept per level
+// of the preprocessor's own manager, to map unsat cores back to the
+// assertions the client made.
 #pragma once
+
+#include <unordered_set>
+#include <vector>
 
 #include "backtrack/unordered_map.h"
 #include "node/node.h"
@@ -10,17 +14,27 @@ namespace vorx::preprocess {
 class AssertionTracker
 {
  public:
-  explicit AssertionTracker(backtrack::BacktrackManager* mgr) : d_origin(mgr)
+  explicit AssertionTracker(backtrack::BacktrackManager* mgr) : d_parents(mgr)
   {
   }
 
-  /** Records the origin of a new form; the first origin recorded stays. */
-  void track(const Node& assertion, const Node& origin);
-  /** The origin of a tracked form, else null. */
-  Node origin(const Node& assertion) const;
+  /** Records the parent of a derived assertion; the first parent recorded
+   * stays. A null parent or a link to itself records nothing. */
+  void track(const Node& assertion, const Node& parent);
+
+  /**
+   * Appends to `result` the inputs the assertions derive from, each once, in
+   * breadth-first order along parent links; an input's own parent is not
+   * followed. With `walked`, also appends every assertion passed on the way
+   * (the given ones and the inputs included), each once.
+   */
+  void find_original(const std::vector<Node>& assertions,
+                     const std::unordered_set<Node>& inputs,
+                     std::vector<Node>& result,
+                     std::vector<Node>* walked = nullptr) const;
 
  private:
-  backtrack::unordered_map<Node, Node> d_origin;
+  backtrack::unordered_map<Node, Node> d_parents;
 };
 
 }  // namespace vorx::preprocess

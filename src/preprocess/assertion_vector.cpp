@@ -7,7 +7,7 @@ namespace vorx::preprocess {
 
 AssertionVector::AssertionVector(backtrack::AssertionView& view,
                                  AssertionTracker* tracker)
-    : d_view(view),
+    : d_view(&view),
       d_level(view.level(view.begin())),
       d_start(view.begin()),
       d_tracker(tracker)
@@ -17,33 +17,49 @@ AssertionVector::AssertionVector(backtrack::AssertionView& view,
 uint64_t
 AssertionVector::size() const
 {
-  return d_view.end(d_level) - d_start;
+  return d_view->end(d_level) - d_start;
 }
 
 const Node&
-AssertionVector::operator[](size_t i) const
+AssertionVector::operator[](uint64_t i) const
 {
-  return d_view[d_start + i];
+  return (*d_view)[d_start + i];
 }
 
 void
-AssertionVector::replace(size_t i, const Node& term)
+AssertionVector::replace(uint64_t i, const Node& node)
 {
-  if (d_view.replace(d_start + i, term)) ++d_modified;
+  // A copy: the entry the reference points to is overwritten below.
+  Node old = (*d_view)[d_start + i];
+  if (node == old) return;
+  if (!d_view->replace(d_start + i, node)) return;
+  ++d_num_modified;
+  if (node.is_value() && node.type().is_bool() && node.value<bool>())
+  {
+    ++d_num_simplified;
+  }
+  if (d_tracker) d_tracker->track(node, old);
 }
 
 void
-AssertionVector::push_back(const Node& term, const Node& origin)
+AssertionVector::push_back(const Node& assertion, const Node& parent)
 {
-  d_view.insert_at_level(d_level, term);
-  if (d_tracker) d_tracker->track(term, origin);
-  ++d_modified;
+  d_view->insert_at_level(d_level, assertion);
+  ++d_num_modified;
+  if (d_tracker) d_tracker->track(assertion, parent);
 }
 
 bool
 AssertionVector::is_inconsistent() const
 {
-  return d_view.is_inconsistent();
+  return d_view->is_inconsistent();
+}
+
+void
+AssertionVector::reset_modified()
+{
+  d_num_modified   = 0;
+  d_num_simplified = 0;
 }
 
 }  // namespace vorx::preprocess

@@ -1,5 +1,7 @@
-// A window over the unread assertions of one level of an assertion view:
-// what a preprocessing round or the engine works on at a time.
+// A window over the unseen assertions of one level of an assertion view:
+// what a preprocessing round or the engine works on at a time. It counts
+// the changes passes make, from which the fixed-point loop decides whether
+// to go on, and reports each change to the tracker, if any.
 #pragma once
 
 #include <cstdint>
@@ -18,28 +20,41 @@ class AssertionVector
 {
  public:
   /** The segment from the view's cursor to the end of the cursor's level.
-   * Requires unread assertions. The tracker may be null. */
+   * Requires unseen assertions. The tracker may be null. */
   AssertionVector(backtrack::AssertionView& view,
                   AssertionTracker* tracker = nullptr);
 
+  /** Recomputed at every call: the window grows with push_back. */
   uint64_t size() const;
-  const Node& operator[](size_t i) const;
-  /** Replaces the assertion at i unless it is the same term. */
-  void replace(size_t i, const Node& term);
-  /** Appends a new assertion that stems from `origin` to the level. */
-  void push_back(const Node& term, const Node& origin);
+  /** Requires i < size(). */
+  const Node& operator[](uint64_t i) const;
+  /** Puts `node` in place of assertion i; the old form becomes its parent.
+   * Replacing by the same term changes and counts nothing. */
+  void replace(uint64_t i, const Node& node);
+  /** Adds an assertion at the end of the window's level; `parent` may be
+   * null. */
+  void push_back(const Node& assertion, const Node& parent);
+
+  /** Whether the window begins at the bottom of the assertion stack. */
+  bool initial_assertions() const { return d_start == 0; }
+  uint64_t start_index() const { return d_start; }
+  uint64_t level() const { return d_level; }
   bool is_inconsistent() const;
 
-  uint64_t level() const { return d_level; }
-  uint64_t start() const { return d_start; }
-  uint64_t num_modified() const { return d_modified; }
+  void reset_modified();
+  /** Replacements and insertions since the last reset. */
+  uint64_t num_modified() const { return d_num_modified; }
+  /** Replacements by true since the last reset. */
+  uint64_t num_simplified() const { return d_num_simplified; }
+  bool modified() const { return d_num_modified != 0; }
 
  private:
-  backtrack::AssertionView& d_view;
+  backtrack::AssertionView* d_view;
   uint64_t d_level;
   uint64_t d_start;
+  uint64_t d_num_modified   = 0;
+  uint64_t d_num_simplified = 0;
   AssertionTracker* d_tracker;
-  uint64_t d_modified = 0;
 };
 
 }  // namespace vorx::preprocess

@@ -3,72 +3,161 @@
 #include "backtrack/assertion_view.h"
 #include "env/env.h"
 #include "preprocess/assertion_vector.h"
+#include "preprocess/unsat_core_mapping.h"
 #include "solver/solving_context.h"
+#include "util/error.h"
+#include "util/logger.h"
+#include "util/statistics.h"
 
 namespace vorx::preprocess {
 
+Preprocessor::Statistics::Statistics(Env& env)
+    : time_preprocess(env.statistics().register_statistic<util::TimerStatistic>(
+          "preprocessor::time_preprocess")),
+      time_process(env.statistics().register_statistic<util::TimerStatistic>(
+          "preprocessor::time_process")),
+      num_iterations(env.statistics().register_statistic<uint64_t>(
+          "preprocessor::num_iterations"))
+{
+}
+
 Preprocessor::Preprocessor(SolvingContext& context)
-    : d_context(context),
-      d_env(context.env()),
+    : d_env(context.env()),
       d_logger(d_env.logger()),
       d_view(context.assertions()),
-      d_pop_callback(context.backtrack_mgr(), &d_backtrack_mgr)
+      d_context_backtrack_mgr(context.backtrack_mgr()),
+      d_pop_callback(d_context_backtrack_mgr, &d_backtrack_mgr),
+      d_tracker(d_env.options().produce_unsat_cores()
+                    ? std::make_unique<AssertionTracker>(&d_backtrack_mgr)
+                    : nullptr),
+      d_pass_rewrite(d_env, &d_backtrack_mgr),
+      d_pass_elim_lambda(d_env, &d_backtrack_mgr),
+      d_pass_embedded_constraints(d_env, &d_backtrack_mgr),
+      d_pass_variable_substitution(d_env, &d_backtrack_mgr),
+      d_pass_flatten_and(d_env, &d_backtrack_mgr),
+      d_pass_skeleton_preproc(d_env, &d_backtrack_mgr),
+      d_pass_normalize(d_env, &d_backtrack_mgr),
+      d_stats(d_env)
 {
-  if (d_env.options().produce_unsat_cores())
-  {
-    d_tracker = std::make_unique<AssertionTracker>(&d_backtrack_mgr);
-  }
 }
 
 Result
 Preprocessor::preprocess()
 {
+  util::Timer timer(d_stats.time_preprocess);
+  ++d_num_calls;
   if (d_view.is_inconsistent()) return Result::UNSAT;
   if (d_view.empty()) return Result::UNKNOWN;
-  Rewriter& rewriter = d_env.rewriter();
+  bool print = d_logger.is_msg_enabled(1);
+  if (print)
+  {
+    d_num_printed_lines = 0;
+    print_statistics("--");
+  }
   while (!d_view.empty() && !d_view.is_inconsistent())
   {
+    sync_scope(d_view.level(d_view.begin()));
     AssertionVector assertions(d_view, d_tracker.get());
-    sync_scope(assertions.level());
-    for (size_t i = 0, n = assertions.size(); i < n; ++i)
+    if (apply(assertions))
     {
-      // Copied: the rewriter's reference points into its cache and the
-      // replace below drops the assertion's old form.
-      Node original  = assertions[i];
-      Node rewritten = rewriter.rewrite(original);
-      if (d_tracker) d_tracker->track(rewritten, original);
-      assertions.replace(i, rewritten);
+      // Passes after rewriting leave kinds behind that only the rewriter
+      // eliminates, and the engine must not see them.
+      d_pass_rewrite.apply(assertions);
+      if (print) print_statistics(d_pass_rewrite, assertions);
+      d_pass_variable_substitution.window_stopped(assertions);
     }
-    d_view.set_index(assertions.start() + assertions.size());
+    // Assertions the passes inserted into this level count as seen.
+    d_view.set_index(assertions.start_index() + assertions.size());
   }
-  sync_scope(d_context.backtrack_mgr()->num_levels());
+  sync_scope(d_context_backtrack_mgr->num_levels());
+  if (print) print_statistics("**");
+  d_env.rewriter().clear_cache();
+  d_pass_rewrite.clear_cache();
+  d_pass_elim_lambda.clear_cache();
+  d_pass_embedded_constraints.clear_cache();
+  d_pass_variable_substitution.clear_cache();
+  d_pass_flatten_and.clear_cache();
+  d_pass_skeleton_preproc.clear_cache();
+  d_pass_normalize.clear_cache();
   return d_view.is_inconsistent() ? Result::UNSAT : Result::UNKNOWN;
+}
+
+bool
+Preprocessor::apply(AssertionVector& assertions)
+{
+  if (assertions.size() == 0) return false;
+  const option::Options& options = d_env.options();
+  bool print        = d_logger.is_msg_enabled(1);
+  bool initial      = assertions.initial_assertions();
+  bool first_call   = d_num_calls == 1;
+  bool normalize    = first_call && options.rewrite_level() > 1
+                   && options.pp_normalize();
+  auto run = [&](PreprocessingPass& pass) {
+    pass.apply(assertions);
+    if (print) print_statistics(pass, assertions);
+    return assertions.is_inconsistent();
+  };
+  for (bool first_round = true;; first_round = false)
+  {
+    assertions.reset_modified();
+    ++d_stats.num_iterations;
+    if (run(d_pass_rewrite)) return false;
+    if (options.pp_flatten_and() && run(d_pass_flatten_and)) return false;
+    if (options.pp_variable_subst())
+    {
+      do
+      {
+        assertions.reset_modified();
+        run(d_pass_variable_substitution);
+      } while (assertions.modified() && !assertions.is_inconsistent());
+      if (assertions.is_inconsistent()) return false;
+    }
+    if (options.pp_skeleton_preproc() && first_round && initial
+        && run(d_pass_skeleton_preproc))
+    {
+      return false;
+    }
+    if (options.pp_embedded() && run(d_pass_embedded_constraints))
+    {
+      return false;
+    }
+    run(d_pass_elim_lambda);
+    if (normalize && run(d_pass_normalize)) return false;
+    if (!assertions.modified() || assertions.is_inconsistent()) return false;
+    if (d_env.terminate()) return true;
+  }
 }
 
 Node
 Preprocessor::process(const Node& term)
 {
-  return d_env.rewriter().rewrite(term);
+  util::Timer timer(d_stats.time_process);
+  Node res = d_pass_rewrite.process(term);
+  res      = d_pass_variable_substitution.process(res);
+  res      = d_pass_elim_lambda.process(res);
+  res      = d_pass_embedded_constraints.process(res);
+  return d_pass_rewrite.process(res);
+}
+
+const node::utils::NodeMap&
+Preprocessor::substitutions() const
+{
+  return d_pass_variable_substitution.substitutions();
 }
 
 std::vector<Node>
 Preprocessor::post_process_unsat_core(
-    const std::vector<Node>& core,
-    const std::unordered_set<Node>& assertions) const
+    const std::vector<Node>& core, const std::unordered_set<Node>& inputs) const
 {
-  std::vector<Node> res;
-  std::unordered_set<Node> added;
-  for (const Node& a : core)
+  if (!d_tracker)
   {
-    Node origin = a;
-    if (!assertions.contains(a) && d_tracker)
-    {
-      Node tracked = d_tracker->origin(a);
-      if (!tracked.is_null()) origin = tracked;
-    }
-    if (added.insert(origin).second) res.push_back(origin);
+    throw Error("unsat core mapping needs option produce-unsat-cores");
   }
-  return res;
+  return map_unsat_core(*d_tracker, core, inputs, substitutions(),
+                        [this](const Node& var) {
+                          return d_pass_variable_substitution
+                              .substitution_assertion(var);
+                        });
 }
 
 void

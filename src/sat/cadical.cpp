@@ -37,18 +37,10 @@ Cadical::Cadical() : d_solver(std::make_unique<CaDiCaL::Solver>())
 {
   d_solver->set("shrink", 0);
   d_solver->set("quiet", 1);
+  d_solver->connect_terminator(&d_terminator);
 }
 
-Cadical::~Cadical()
-{
-  // The adapter goes first: the solver must not poll a destroyed one.
-  if (d_terminator)
-  {
-    d_solver->disconnect_terminator();
-  }
-  d_terminator.reset();
-  d_solver.reset();
-}
+Cadical::~Cadical() = default;
 
 void Cadical::add(int32_t lit)
 {
@@ -89,7 +81,9 @@ int32_t Cadical::fixed(int32_t lit)
 Result Cadical::solve()
 {
   require(*d_solver, CaDiCaL::READY, "solve");
-  switch (d_solver->solve())
+  int res = d_solver->solve();
+  d_terminator.rethrow_pending();
+  switch (res)
   {
     case 10: return Result::SAT;
     case 20: return Result::UNSAT;
@@ -99,16 +93,7 @@ Result Cadical::solve()
 
 void Cadical::configure_terminator(Terminator* terminator)
 {
-  auto adapter = std::make_unique<CadicalTerminator>(terminator);
-  if (terminator != nullptr)
-  {
-    d_solver->connect_terminator(adapter.get());
-  }
-  else
-  {
-    d_solver->disconnect_terminator();
-  }
-  d_terminator = std::move(adapter);
+  d_terminator.set_terminator(terminator);
 }
 
 const char* Cadical::get_name() const { return "CaDiCaL"; }

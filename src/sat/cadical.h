@@ -18,21 +18,29 @@ class Cadical : public SatSolver
   /** Creates the solver with options "shrink" 0 and "quiet" 1. */
   Cadical();
   ~Cadical() override;
+  Cadical(const Cadical&)            = delete;
+  Cadical& operator=(const Cadical&) = delete;
 
   void add(int32_t lit) override;
   void assume(int32_t lit) override;
   int32_t value(int32_t lit) override;
   bool failed(int32_t lit) override;
   int32_t fixed(int32_t lit) override;
-  /** SAT for code 10, UNSAT for 20, UNKNOWN otherwise (interrupted). */
+  /**
+   * SAT for code 10, UNSAT for 20, UNKNOWN otherwise (interrupted). An
+   * exception of the terminator is raised here once CaDiCaL has returned.
+   */
   Result solve() override;
   void configure_terminator(Terminator* terminator) override;
   const char* get_name() const override;
   const char* get_version() const override;
 
  private:
+  // Declared first so that it outlives the solver, which polls it. It stays
+  // connected: swapping it while CaDiCaL polls it would free it under the
+  // poll, and disconnecting needs a state that an interrupted solve lacks.
+  CadicalTerminator d_terminator;
   std::unique_ptr<CaDiCaL::Solver> d_solver;
-  std::unique_ptr<CadicalTerminator> d_terminator;
 };
 
 }  // namespace vorx::sat

@@ -3,6 +3,8 @@
 
 #include <cadical.hpp>
 
+#include <exception>
+
 namespace vorx {
 class Terminator;
 }
@@ -13,13 +15,28 @@ class CadicalTerminator : public CaDiCaL::Terminator
 {
  public:
   /** `terminator` is not owned and may be null. */
-  explicit CadicalTerminator(vorx::Terminator* terminator) : d_terminator(terminator) {}
+  explicit CadicalTerminator(vorx::Terminator* terminator = nullptr)
+      : d_terminator(terminator)
+  {
+  }
   ~CadicalTerminator() override = default;
-  /** False without a callback, else the callback's answer. */
+
+  void set_terminator(vorx::Terminator* terminator)
+  {
+    d_terminator = terminator;
+  }
+  /**
+   * False without a callback, else the callback's answer. An exception of
+   * the callback must not unwind through CaDiCaL, which would be left in a
+   * state where any further call aborts: it is kept and answered as true.
+   */
   bool terminate() override;
+  /** Throws the exception a callback raised since the last call, if any. */
+  void rethrow_pending();
 
  private:
   vorx::Terminator* d_terminator;
+  std::exception_ptr d_pending;
 };
 
 }  // namespace vorx::sat

@@ -167,7 +167,7 @@ SolverEngine::process_assertions()
     {
       process_assertion(assertions[i], top_level, false);
     }
-    d_assertions.set_index(assertions.start() + assertions.size());
+    d_assertions.set_index(assertions.start_index() + assertions.size());
   }
   sync_scope(d_context.backtrack_mgr()->num_levels());
 }

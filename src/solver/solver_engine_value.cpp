@@ -200,6 +200,14 @@ Node
 SolverEngine::compute_general_value(const Node& term)
 {
   NodeManager& nm = d_env.nm();
+  const node::KindInfo& info = node::s_info[term.kind()];
+  // Floating-point predicates: while solving, the bit-vector abstraction
+  // holds their value.
+  if (info.theory == node::Theory::FP && info.is_predicate()
+      && info.is_theory_leaf())
+  {
+    return d_in_solving_mode ? d_bv_solver.value(term) : evaluate(term);
+  }
   switch (term.kind())
   {
     case Kind::VALUE: return term;
@@ -275,17 +283,6 @@ SolverEngine::compute_general_value(const Node& term)
     case Kind::FP_TO_FP_FROM_FP:
     case Kind::FP_TO_FP_FROM_SBV:
     case Kind::FP_TO_FP_FROM_UBV: return evaluate(term);
-    case Kind::FP_EQUAL:
-    case Kind::FP_IS_INF:
-    case Kind::FP_IS_NAN:
-    case Kind::FP_IS_NEG:
-    case Kind::FP_IS_NORMAL:
-    case Kind::FP_IS_POS:
-    case Kind::FP_IS_SUBNORMAL:
-    case Kind::FP_IS_ZERO:
-    case Kind::FP_LEQ:
-    case Kind::FP_LT:
-      return d_in_solving_mode ? d_bv_solver.value(term) : evaluate(term);
     case Kind::FP_MAX:
     case Kind::FP_MIN: return d_fp_solver.value(term);
     case Kind::FP_TO_SBV:
@@ -293,48 +290,10 @@ SolverEngine::compute_general_value(const Node& term)
     case Kind::CONST_ARRAY:
     case Kind::STORE: return d_array_solver.value(term);
     case Kind::LAMBDA: return d_fun_solver.value(term);
-    // Rewriting eliminates these before a term reaches the engine.
-    case Kind::NULL_NODE:
-    case Kind::VARIABLE:
-    case Kind::DISTINCT:
-    case Kind::IMPLIES:
-    case Kind::XOR:
-    case Kind::EXISTS:
-    case Kind::BV_NAND:
-    case Kind::BV_NEG:
-    case Kind::BV_NEGO:
-    case Kind::BV_NOR:
-    case Kind::BV_OR:
-    case Kind::BV_REDAND:
-    case Kind::BV_REDOR:
-    case Kind::BV_REDXOR:
-    case Kind::BV_REPEAT:
-    case Kind::BV_ROL:
-    case Kind::BV_ROLI:
-    case Kind::BV_ROR:
-    case Kind::BV_RORI:
-    case Kind::BV_SADDO:
-    case Kind::BV_SDIV:
-    case Kind::BV_SDIVO:
-    case Kind::BV_SGE:
-    case Kind::BV_SGT:
-    case Kind::BV_SIGN_EXTEND:
-    case Kind::BV_SLE:
-    case Kind::BV_SMOD:
-    case Kind::BV_SMULO:
-    case Kind::BV_SREM:
-    case Kind::BV_SSUBO:
-    case Kind::BV_SUB:
-    case Kind::BV_UADDO:
-    case Kind::BV_UGE:
-    case Kind::BV_UGT:
-    case Kind::BV_ULE:
-    case Kind::BV_UMULO:
-    case Kind::BV_USUBO:
-    case Kind::BV_XNOR:
-    case Kind::BV_ZERO_EXTEND: return Node();
+    // The kinds that rewriting eliminates (see the kind table) never reach
+    // the engine; null nodes and bound variables have no value.
+    default: return Node();
   }
-  return Node();
 }
 
 }  // namespace vorx

@@ -1,7 +1,6 @@
 #include "solver/solving_context.h"
 
-#include <cstdlib>
-#include <iostream>
+#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,6 +13,7 @@
 #include "solver/compute_value_exception.h"
 #include "solver/unsupported.h"
 #include "util/logger.h"
+#include "util/error.h"
 #include "util/memory_usage.h"
 #include "util/statistics.h"
 
@@ -257,7 +257,7 @@ SolvingContext::check_no_free_variables() const
 {
   // Free variables per node, computed children first.
   std::unordered_map<Node, std::unordered_set<Node>> free;
-  bool found = false;
+  std::ostringstream report;
   for (uint64_t i = 0, n = d_assertions.size(); i < n; ++i)
   {
     const Node& assertion = d_assertions[i];
@@ -294,12 +294,11 @@ SolvingContext::check_no_free_variables() const
     }
     const auto& vars = free[assertion];
     if (vars.empty()) continue;
-    found = true;
-    std::cerr << "Found free variable(s) in assertion" << std::endl;
-    std::cerr << assertion << std::endl;
-    for (const Node& var : vars) std::cerr << "  " << var << std::endl;
+    if (report.tellp() > 0) report << "\n";
+    report << "Found free variable(s) in assertion\n" << assertion;
+    for (const Node& var : vars) report << "\n  " << var;
   }
-  if (found) std::exit(EXIT_FAILURE);
+  if (report.tellp() > 0) throw Error(report.str());
 }
 
 }  // namespace vorx

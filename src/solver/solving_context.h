@@ -72,8 +72,8 @@ class SolvingContext
   /** The result of the last check. */
   Result result() const { return d_sat_result; }
 
-  /** Writes the free variables of each assertion to standard error and
-   * stops the process if there are any. */
+  /** Raises Error listing each assertion with free variables and those
+   * variables. */
   void check_no_free_variables() const;
 
  private:

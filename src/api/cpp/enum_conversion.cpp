@@ -20,6 +20,7 @@ class Conversion
     for (const auto& [p, i] : d_forward) d_reverse.emplace(i, p);
   }
   I forward(P p) const { return d_forward.at(p); }
+  bool has_forward(P p) const { return d_forward.contains(p); }
   P reverse(I i) const { return d_reverse.at(i); }
 
  private:
@@ -148,6 +149,12 @@ vorx::node::Kind
 to_internal(Kind kind)
 {
   return s_kinds.forward(kind);
+}
+
+bool
+has_internal(Kind kind)
+{
+  return s_kinds.has_forward(kind);
 }
 
 Kind

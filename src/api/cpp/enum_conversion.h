@@ -15,6 +15,8 @@ namespace vorlanix::detail {
 
 /** IFF has no internal kind: callers build it as EQUAL. */
 vorx::node::Kind to_internal(Kind kind);
+/** Whether to_internal converts the kind (false for IFF and bad numbers). */
+bool has_internal(Kind kind);
 Kind to_public(vorx::node::Kind kind);
 
 vorx::RoundingMode to_internal(RoundingMode rm);

@@ -17,6 +17,8 @@ namespace vorlanix {
 
 namespace {
 
+constexpr std::string_view s_sig_configure_terminator =
+    "void vorlanix::Vorlanix::configure_terminator(vorlanix::Terminator*)";
 constexpr std::string_view s_sig_push =
     "void vorlanix::Vorlanix::push(uint32_t)";
 constexpr std::string_view s_sig_pop = "void vorlanix::Vorlanix::pop(uint32_t)";
@@ -29,6 +31,9 @@ constexpr std::string_view s_sig_simplify_term =
 constexpr std::string_view s_sig_check_sat =
     "vorlanix::Result vorlanix::Vorlanix::check_sat(const "
     "std::vector<vorlanix::Term>&)";
+
+constexpr const char* s_msg_reentered =
+    "not allowed from inside the terminator of this solver";
 
 }  // namespace
 
@@ -61,9 +66,17 @@ Vorlanix::term_mgr()
   return d_tm;
 }
 
+bool
+Vorlanix::reentered() const
+{
+  return d_terminator_internal && d_terminator_internal->active();
+}
+
 void
 Vorlanix::configure_terminator(Terminator* terminator)
 {
+  VORLANIX_CHECK_VOID(!reentered(), s_sig_configure_terminator,
+                      s_msg_reentered);
   if (terminator)
   {
     d_terminator_internal = std::make_unique<TerminatorInternal>(terminator);
@@ -92,6 +105,7 @@ void
 Vorlanix::push(uint32_t nlevels)
 {
   VORLANIX_CHECK_VOID(d_ctx, s_sig_push, "expected non-null object");
+  VORLANIX_CHECK_VOID(!reentered(), s_sig_push, s_msg_reentered);
   guarded([&] {
     solver_state_change();
     for (uint32_t i = 0; i < nlevels; ++i) d_ctx->push();
@@ -102,6 +116,7 @@ void
 Vorlanix::pop(uint32_t nlevels)
 {
   VORLANIX_CHECK_VOID(d_ctx, s_sig_pop, "expected non-null object");
+  VORLANIX_CHECK_VOID(!reentered(), s_sig_pop, s_msg_reentered);
   uint64_t pushed =
       d_ctx->backtrack_mgr()->num_levels() - (d_pending_pop ? 1 : 0);
   VORLANIX_CHECK_VOID(nlevels <= pushed, s_sig_pop,
@@ -118,6 +133,7 @@ void
 Vorlanix::assert_formula(const Term& term)
 {
   VORLANIX_CHECK_VOID(d_ctx, s_sig_assert_formula, "expected non-null object");
+  VORLANIX_CHECK_VOID(!reentered(), s_sig_assert_formula, s_msg_reentered);
   VORLANIX_CHECK_VOID(!term.is_null(), s_sig_assert_formula,
                       "expected non-null term");
   const vorx::Node& node = Handles::node(term);
@@ -137,6 +153,7 @@ void
 Vorlanix::simplify()
 {
   VORLANIX_CHECK_VOID(d_ctx, s_sig_simplify, "expected non-null object");
+  VORLANIX_CHECK_VOID(!reentered(), s_sig_simplify, s_msg_reentered);
   guarded([&] {
     solver_state_change();
     d_ctx->preprocess();
@@ -147,6 +164,7 @@ Term
 Vorlanix::simplify(const Term& term)
 {
   VORLANIX_CHECK(d_ctx, s_sig_simplify_term, "expected non-null object");
+  VORLANIX_CHECK(!reentered(), s_sig_simplify_term, s_msg_reentered);
   VORLANIX_CHECK(!term.is_null(), s_sig_simplify_term,
                  "expected non-null term");
   const vorx::Node& node = Handles::node(term);
@@ -162,6 +180,7 @@ Result
 Vorlanix::check_sat(const std::vector<Term>& assumptions)
 {
   VORLANIX_CHECK(d_ctx, s_sig_check_sat, "expected non-null object");
+  VORLANIX_CHECK(!reentered(), s_sig_check_sat, s_msg_reentered);
   vorx::NodeManager& nm = Handles::nm(d_tm);
   // All of them before the level is pushed, so that a refusal changes nothing.
   for (size_t i = 0; i < assumptions.size(); ++i)

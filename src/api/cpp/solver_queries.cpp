@@ -8,6 +8,7 @@
 #include "api/cpp/handles.h"
 #include "api/cpp/membership.h"
 #include "api/cpp/solver_guard.h"
+#include "api/cpp/terminator_internal.h"
 #include "backtrack/assertion_view.h"
 #include "printer/printer.h"
 #include "solver/solving_context.h"
@@ -33,7 +34,13 @@ constexpr std::string_view s_sig_print_unsat_core =
     "void vorlanix::Vorlanix::print_unsat_core(std::ostream&, const string&) "
     "const";
 
+constexpr std::string_view s_sig_statistics =
+    "std::map<std::string, std::string> vorlanix::Vorlanix::statistics() "
+    "const";
+
 constexpr const char* s_msg_no_object = "expected non-null object";
+constexpr const char* s_msg_reentered =
+    "not allowed from inside the terminator of this solver";
 
 }  // namespace
 
@@ -60,6 +67,7 @@ Term
 Vorlanix::get_value(const Term& term)
 {
   VORLANIX_CHECK(d_ctx, s_sig_get_value, s_msg_no_object);
+  VORLANIX_CHECK(!reentered(), s_sig_get_value, s_msg_reentered);
   VORLANIX_CHECK(!term.is_null(), s_sig_get_value, "expected non-null term");
   VORLANIX_CHECK(d_ctx->options().produce_models(), s_sig_get_value,
                  "model production not enabled");
@@ -77,6 +85,7 @@ std::vector<Term>
 Vorlanix::get_assertions()
 {
   VORLANIX_CHECK(d_ctx, s_sig_get_assertions, s_msg_no_object);
+  VORLANIX_CHECK(!reentered(), s_sig_get_assertions, s_msg_reentered);
   return guarded([&] {
     const vorx::backtrack::AssertionView view = d_ctx->temporary_view();
     std::vector<Term> res;
@@ -93,6 +102,7 @@ bool
 Vorlanix::is_unsat_assumption(const Term& term)
 {
   VORLANIX_CHECK(d_ctx, s_sig_is_unsat_assumption, s_msg_no_object);
+  VORLANIX_CHECK(!reentered(), s_sig_is_unsat_assumption, s_msg_reentered);
   VORLANIX_CHECK(d_ctx->options().produce_unsat_assumptions(),
                  s_sig_is_unsat_assumption,
                  "unsat assumptions production not enabled");
@@ -118,6 +128,7 @@ std::vector<Term>
 Vorlanix::get_unsat_assumptions()
 {
   VORLANIX_CHECK(d_ctx, s_sig_get_unsat_assumptions, s_msg_no_object);
+  VORLANIX_CHECK(!reentered(), s_sig_get_unsat_assumptions, s_msg_reentered);
   VORLANIX_CHECK(d_ctx->options().produce_unsat_assumptions(),
                  s_sig_get_unsat_assumptions,
                  "unsat assumptions production not enabled");
@@ -135,6 +146,7 @@ std::vector<Term>
 Vorlanix::get_unsat_core()
 {
   VORLANIX_CHECK(d_ctx, s_sig_get_unsat_core, s_msg_no_object);
+  VORLANIX_CHECK(!reentered(), s_sig_get_unsat_core, s_msg_reentered);
   VORLANIX_CHECK(d_ctx->options().produce_unsat_cores(), s_sig_get_unsat_core,
                  "unsat core production not enabled");
   VORLANIX_CHECK(d_last_result == Result::UNSAT, s_sig_get_unsat_core,
@@ -145,6 +157,7 @@ Vorlanix::get_unsat_core()
 void
 Vorlanix::print_formula(std::ostream& out, const std::string& format) const
 {
+  VORLANIX_CHECK_VOID(!reentered(), s_sig_print_formula, s_msg_reentered);
   VORLANIX_CHECK_VOID(!format.empty(), s_sig_print_formula,
                       "argument 'format' must not be an empty string");
   VORLANIX_CHECK_VOID(format == "smt2", s_sig_print_formula,
@@ -156,6 +169,7 @@ Vorlanix::print_formula(std::ostream& out, const std::string& format) const
 void
 Vorlanix::print_unsat_core(std::ostream& out, const std::string& format) const
 {
+  VORLANIX_CHECK_VOID(!reentered(), s_sig_print_unsat_core, s_msg_reentered);
   VORLANIX_CHECK_VOID(!format.empty(), s_sig_print_unsat_core,
                       "argument 'format' must not be an empty string");
   VORLANIX_CHECK_VOID(format == "smt2", s_sig_print_unsat_core,
@@ -173,6 +187,7 @@ Vorlanix::print_unsat_core(std::ostream& out, const std::string& format) const
 std::map<std::string, std::string>
 Vorlanix::statistics() const
 {
+  VORLANIX_CHECK(!reentered(), s_sig_statistics, s_msg_reentered);
   return d_ctx->env().statistics().get();
 }
 

@@ -6,6 +6,7 @@
 #include "api/cpp/enum_conversion.h"
 #include "api/cpp/handles.h"
 #include "api/cpp/membership.h"
+#include "bv/bitvector.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "vorlanix/term_manager.h"
@@ -18,7 +19,8 @@ constexpr std::string_view s_sig =
     "vorlanix::Term vorlanix::TermManager::mk_term(vorlanix::Kind, const "
     "std::vector<vorlanix::Term>&, const std::vector<long unsigned int>&)";
 
-constexpr uint64_t s_max_width = UINT64_MAX;
+// The widest bit-vector the value layer can hold.
+constexpr uint64_t s_max_width = vorx::BitVector::s_max_size;
 constexpr size_t s_never       = SIZE_MAX;
 
 enum class SortClass
@@ -68,6 +70,12 @@ class Construction
   bool check_apply();
 
   vorx::Node build_checked();
+  /**
+   * Whether the kind takes one or two bit-vectors of one sort, or one
+   * floating-point term, without indices.
+   */
+  bool is_same_sort_operator() const;
+  vorx::Node build_same_sort_operator();
   vorx::Node mk_nary(vorx::node::Kind kind);
   vorx::Node mk_node(vorx::node::Kind kind);
 
@@ -234,11 +242,43 @@ Construction::build()
   return build_checked();
 }
 
+bool
+Construction::is_same_sort_operator() const
+{
+  if (!detail::has_internal(d_kind)) return false;
+  const vorx::node::KindInfo& info =
+      vorx::node::s_info[detail::to_internal(d_kind)];
+  if (info.is_indexed() || info.attribute != vorx::node::KindAttribute::NONE)
+  {
+    return false;
+  }
+  if (info.theory == vorx::node::Theory::BV)
+  {
+    return info.num_children == 1 || info.num_children == 2;
+  }
+  return info.theory == vorx::node::Theory::FP && info.num_children == 1;
+}
+
+vorx::Node
+Construction::build_same_sort_operator()
+{
+  const vorx::node::Kind kind = detail::to_internal(d_kind);
+  const vorx::node::KindInfo& info = vorx::node::s_info[kind];
+  const bool binary = info.num_children == 2;
+  const SortClass cls =
+      info.theory == vorx::node::Theory::BV ? SortClass::BV : SortClass::FP;
+  if (!check_counts({info.num_children, false, 0})) return {};
+  if (!check_args(cls, 0, binary ? 1 : s_never)) return {};
+  return mk_node(kind);
+}
+
 // One case per kind: the counts, then the argument checks, then the node.
+// The operators whose checks follow from the kind table alone come first.
 vorx::Node
 Construction::build_checked()
 {
   using IKind = vorx::node::Kind;
+  if (is_same_sort_operator()) return build_same_sort_operator();
   switch (d_kind)
   {
     case Kind::CONSTANT:
@@ -284,9 +324,18 @@ Construction::build_checked()
       return mk_node(IKind::BV_COMP);
 
     case Kind::BV_CONCAT:
+    {
       if (!check_counts({2, true, 0})) return {};
       if (!check_args(SortClass::BV, 0, s_never)) return {};
+      // Each width is at most the maximum, so the sum cannot wrap.
+      uint64_t width = 0;
+      for (size_t i = 0; i < d_args.size(); ++i) width += type(i).bv_size();
+      VORLANIX_CHECK(width <= s_max_width, s_sig,
+                     "resulting bit-vector size exceeds maximum bit-vector "
+                     "size of ",
+                     s_max_width);
       return mk_nary(IKind::BV_CONCAT);
+    }
 
     case Kind::FP_EQUAL:
     case Kind::FP_GEQ:
@@ -308,64 +357,6 @@ Construction::build_checked()
       if (!check_counts({1, false, 0})) return {};
       if (!check_args(SortClass::BOOL, 0, s_never)) return {};
       return mk_node(IKind::NOT);
-
-    case Kind::BV_DEC:
-    case Kind::BV_INC:
-    case Kind::BV_NEG:
-    case Kind::BV_NEGO:
-    case Kind::BV_NOT:
-    case Kind::BV_REDAND:
-    case Kind::BV_REDOR:
-    case Kind::BV_REDXOR:
-      if (!check_counts({1, false, 0})) return {};
-      if (!check_args(SortClass::BV, 0, s_never)) return {};
-      return mk_node(detail::to_internal(d_kind));
-
-    case Kind::FP_ABS:
-    case Kind::FP_IS_INF:
-    case Kind::FP_IS_NAN:
-    case Kind::FP_IS_NEG:
-    case Kind::FP_IS_NORMAL:
-    case Kind::FP_IS_POS:
-    case Kind::FP_IS_SUBNORMAL:
-    case Kind::FP_IS_ZERO:
-    case Kind::FP_NEG:
-      if (!check_counts({1, false, 0})) return {};
-      if (!check_args(SortClass::FP, 0, s_never)) return {};
-      return mk_node(detail::to_internal(d_kind));
-
-    case Kind::BV_ASHR:
-    case Kind::BV_NAND:
-    case Kind::BV_NOR:
-    case Kind::BV_ROL:
-    case Kind::BV_ROR:
-    case Kind::BV_SADDO:
-    case Kind::BV_SDIV:
-    case Kind::BV_SDIVO:
-    case Kind::BV_SGE:
-    case Kind::BV_SGT:
-    case Kind::BV_SHL:
-    case Kind::BV_SHR:
-    case Kind::BV_SLE:
-    case Kind::BV_SLT:
-    case Kind::BV_SMOD:
-    case Kind::BV_SMULO:
-    case Kind::BV_SREM:
-    case Kind::BV_SSUBO:
-    case Kind::BV_SUB:
-    case Kind::BV_UADDO:
-    case Kind::BV_UDIV:
-    case Kind::BV_UGE:
-    case Kind::BV_UGT:
-    case Kind::BV_ULE:
-    case Kind::BV_ULT:
-    case Kind::BV_UMULO:
-    case Kind::BV_UREM:
-    case Kind::BV_USUBO:
-    case Kind::BV_XNOR:
-      if (!check_counts({2, false, 0})) return {};
-      if (!check_args(SortClass::BV, 0, 1)) return {};
-      return mk_node(detail::to_internal(d_kind));
 
     case Kind::FP_MAX:
     case Kind::FP_MIN:
@@ -504,7 +495,12 @@ Construction::build_checked()
       if (!check_rm_first()) return {};
       VORLANIX_CHECK(d_indices[0] > 0, s_sig,
                      "argument 'indices[0]' must be > 0");
+      VORLANIX_CHECK(d_indices[0] <= s_max_width, s_sig,
+                     "argument 'indices[0]' must be <= ", s_max_width);
       return mk_node(detail::to_internal(d_kind));
+
+    // The operators over operands of one sort, above.
+    default: break;
   }
   // A number outside the enumeration: the kind printer refuses it.
   VORLANIX_CHECK(false, s_sig, "unexpected operator kind '", d_kind, "'");

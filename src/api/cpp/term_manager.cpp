@@ -5,6 +5,7 @@
 #include "api/cpp/checks.h"
 #include "api/cpp/handles.h"
 #include "api/cpp/membership.h"
+#include "bv/bitvector.h"
 #include "node/node_manager.h"
 
 namespace vorlanix {
@@ -63,6 +64,8 @@ Sort
 TermManager::mk_bv_sort(uint64_t size)
 {
   VORLANIX_CHECK(size > 0, s_sig_mk_bv_sort, "argument 'size' must be > 0");
+  VORLANIX_CHECK(size <= vorx::BitVector::s_max_size, s_sig_mk_bv_sort,
+                 "argument 'size' must be <= ", vorx::BitVector::s_max_size);
   return Handles::sort(d_nm->mk_bv_type(size), d_handles.get());
 }
 

@@ -9,7 +9,14 @@ TerminatorInternal::~TerminatorInternal() {}
 bool
 TerminatorInternal::terminate()
 {
-  return d_terminator && d_terminator->terminate();
+  if (!d_terminator) return false;
+  struct Active
+  {
+    bool& flag;
+    explicit Active(bool& f) : flag(f) { flag = true; }
+    ~Active() { flag = false; }
+  } active(d_active);
+  return d_terminator->terminate();
 }
 
 }  // namespace vorlanix

@@ -17,9 +17,13 @@ class TerminatorInternal : public vorx::Terminator
   ~TerminatorInternal() override;
 
   bool terminate() override;
+  /** Whether the client's callback is running: the solver object that polls
+   * it must not be entered from there. */
+  bool active() const { return d_active; }
 
  private:
   vorlanix::Terminator* d_terminator;
+  bool d_active = false;
 };
 
 }  // namespace vorlanix

@@ -251,11 +251,8 @@ Lexer::skip_comment()
       next_char();
       return true;
     }
-    if (d_end_idx != s_no_end)
-    {
-      error(next_char(), "unexpected end of file in comment");
-      return false;
-    }
+    // The end of the input ends a comment as a newline would.
+    if (d_end_idx != s_no_end) return true;
     fill_buffer();
   }
 }

@@ -153,17 +153,25 @@ Parser::parse(const std::string& infile_name,
   return d_error.empty();
 }
 
-template <class Run>
 bool
-Parser::fail_on_exception(Run run)
+Parser::fail_on_exception(const std::function<bool()>& run)
 {
+  // Whatever threw left its command half done: the error state keeps
+  // anything from building on it.
   try
   {
     return run();
   }
+  catch (const vorlanix::Exception& e)
+  {
+    return error_refused(e.msg());
+  }
+  catch (const std::bad_alloc&)
+  {
+    return error_refused("out of memory");
+  }
   catch (const std::exception& e)
   {
-    // Whatever threw left its command half done: nothing may build on it.
     d_error = e.what();
     throw;
   }

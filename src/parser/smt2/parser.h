@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <unordered_map>
 #include <memory>
@@ -81,11 +82,12 @@ class Parser : public vorx::parser::Parser
   /* Driver. ---------------------------------------------------------- */
 
   /**
-   * Runs `run`; an exception it raises fails the parser with the
-   * exception's message and passes on unchanged.
+   * Runs `run`. A refusal of the public interface (and an allocation
+   * failure) becomes a located error, its message without the call's
+   * signature; any other exception fails the parser with its message and
+   * passes on unchanged.
    */
-  template <class Run>
-  bool fail_on_exception(Run run);
+  bool fail_on_exception(const std::function<bool()>& run);
   /** Runs commands from the lexer's input until the end, exit or error. */
   bool run_commands(bool parse_only);
   /** Reads and runs one command. */
@@ -119,6 +121,11 @@ class Parser : public vorx::parser::Parser
   bool error_arg(const std::string& msg);
   bool error_invalid();
   bool error_eof();
+  /**
+   * A refusal of the public interface as a located error: at the innermost
+   * open term or sort item if there is one, else at the current token.
+   */
+  bool error_refused(const std::string& msg);
 
   /** The per-input reset. */
   void reset();
@@ -288,7 +295,9 @@ class Parser : public vorx::parser::Parser
   bool parse_assumptions(std::vector<vorlanix::Term>& assumptions);
   bool print_check_sat_answer();
   /** The values of the declared functions, when the last check was sat. */
-  bool print_model();
+  /** `asked`: by get-model, which needs a sat answer; after check-sat a
+   * non-sat answer prints nothing. */
+  bool print_model(bool asked);
   bool parse_command_get_model(bool parse_only);
   bool parse_command_get_value(bool parse_only);
   bool parse_command_get_unsat_core(bool parse_only);
@@ -319,6 +328,9 @@ class Parser : public vorx::parser::Parser
   std::unique_ptr<Lexer> d_lexer;
   SymbolTable d_table;
   bool d_print_success       = false;
+  /** Set by the first command that uses the solver object: options set
+   * later could no longer reach it. */
+  bool d_solver_started      = false;
   bool d_global_declarations = false;
   bool d_arrays_enabled      = false;
   bool d_bv_enabled          = false;

@@ -114,6 +114,7 @@ Parser::parse_command_reset(bool)
   if (!parse_rpar()) return false;
   print_success();
   d_solver.reset();
+  d_solver_started = false;
   d_table.reset();
   clear_declarations();
   d_assertion_level = 0;
@@ -139,6 +140,7 @@ Parser::parse_command_reset_assertions(bool)
   init_logic();
   if (!parse_rpar()) return false;
   d_solver.reset();
+  d_solver_started = false;
   if (!d_global_declarations)
   {
     d_table.reset();

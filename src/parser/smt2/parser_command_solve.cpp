@@ -22,6 +22,7 @@ Parser::init_solving_command()
 {
   init_logic();
   init_solver();
+  d_solver_started = true;
 }
 
 bool
@@ -40,6 +41,8 @@ Parser::parse_command_assert(bool)
   vorlanix::Term formula = pop_term_arg();
   if (!parse_rpar()) return false;
   d_solver->assert_formula(formula);
+  // Models and cores belong to the check before the change.
+  d_result = vorlanix::Result::UNKNOWN;
   print_success();
   d_statistics.num_assertions += 1;
   return true;
@@ -68,6 +71,7 @@ Parser::parse_command_push(bool)
   if (!parse_level_count(n)) return false;
   d_assertion_level += n;
   d_solver->push(n);
+  d_result = vorlanix::Result::UNKNOWN;
   // One saved size per level, also with global declarations, so that a
   // pop always finds the size of its own push.
   for (uint32_t i = 0; i < n; ++i)
@@ -94,6 +98,7 @@ Parser::parse_command_pop(bool)
   }
   for (uint32_t i = 0; i < n; ++i) pop_level();
   d_solver->pop(n);
+  d_result = vorlanix::Result::UNKNOWN;
   print_success();
   return true;
 }
@@ -158,7 +163,7 @@ Parser::parse_command_check_sat(bool parse_only, bool assuming)
   if (parse_only) return true;
   d_result = d_solver->check_sat(assumptions);
   if (!print_check_sat_answer()) return false;
-  return d_auto_print_model ? print_model() : true;
+  return d_auto_print_model ? print_model(false) : true;
 }
 
 bool
@@ -207,13 +212,16 @@ Parser::print_check_sat_answer()
 }
 
 bool
-Parser::print_model()
+Parser::print_model(bool asked)
 {
   if (!d_options.get(vorlanix::Option::PRODUCE_MODELS))
   {
     return error("model generation is not enabled");
   }
-  if (d_result != vorlanix::Result::SAT) return true;
+  if (d_result != vorlanix::Result::SAT)
+  {
+    return asked ? error("cannot get model if input formula is not sat") : true;
+  }
   std::stringstream model;
   model << "(" << std::endl;
   for (const Node* node : d_declared_funs)
@@ -243,15 +251,17 @@ Parser::print_model()
 }
 
 bool
-Parser::parse_command_get_model(bool)
+Parser::parse_command_get_model(bool parse_only)
 {
   init_solving_command();
   if (!parse_rpar()) return false;
-  return d_auto_print_model ? true : print_model();
+  // Without checks there is no model to ask for.
+  if (parse_only || d_auto_print_model) return true;
+  return print_model(true);
 }
 
 bool
-Parser::parse_command_get_value(bool)
+Parser::parse_command_get_value(bool parse_only)
 {
   init_solving_command();
   if (!d_options.get(vorlanix::Option::PRODUCE_MODELS))
@@ -263,21 +273,28 @@ Parser::parse_command_get_value(bool)
   std::vector<std::string> texts;
   if (!parse_term_list(terms, &texts)) return false;
   if (!parse_rpar()) return false;
-  if (d_result != vorlanix::Result::SAT) return true;
+  if (parse_only) return true;
+  if (d_result != vorlanix::Result::SAT)
+  {
+    return error("cannot get value if input formula is not sat");
+  }
+  // Every value first: a refused one must not leave half an answer.
+  std::ostringstream answer;
   const char* sep = terms.size() > 1 ? "\n  " : "";
-  (*d_out) << "(";
+  answer << "(";
   for (size_t i = 0; i < terms.size(); ++i)
   {
-    (*d_out) << sep << "(" << texts[i] << " " << d_solver->get_value(terms[i])
-             << ")";
+    answer << sep << "(" << texts[i] << " " << d_solver->get_value(terms[i])
+           << ")";
   }
-  if (terms.size() > 1) (*d_out) << "\n";
-  (*d_out) << ")" << std::endl;
+  if (terms.size() > 1) answer << "\n";
+  answer << ")";
+  (*d_out) << answer.str() << std::endl;
   return true;
 }
 
 bool
-Parser::parse_command_get_unsat_core(bool)
+Parser::parse_command_get_unsat_core(bool parse_only)
 {
   init_solving_command();
   if (!parse_rpar()) return false;
@@ -285,7 +302,11 @@ Parser::parse_command_get_unsat_core(bool)
   {
     return error("unsat core production is not enabled");
   }
-  if (d_result != vorlanix::Result::UNSAT) return true;
+  if (parse_only) return true;
+  if (d_result != vorlanix::Result::UNSAT)
+  {
+    return error("cannot get unsat core if input formula is not unsat");
+  }
   std::string names;
   for (const vorlanix::Term& formula : d_solver->get_unsat_core())
   {
@@ -299,11 +320,19 @@ Parser::parse_command_get_unsat_core(bool)
 }
 
 bool
-Parser::parse_command_get_unsat_assumptions(bool)
+Parser::parse_command_get_unsat_assumptions(bool parse_only)
 {
   init_solving_command();
   if (!parse_rpar()) return false;
-  if (d_result != vorlanix::Result::UNSAT) return true;
+  if (!d_options.get(vorlanix::Option::PRODUCE_UNSAT_ASSUMPTIONS))
+  {
+    return error("unsat assumptions production not enabled");
+  }
+  if (parse_only) return true;
+  if (d_result != vorlanix::Result::UNSAT)
+  {
+    return error("cannot get unsat assumptions if input formula is not unsat");
+  }
   std::string texts;
   for (const vorlanix::Term& assumption : d_solver->get_unsat_assumptions())
   {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "bv/bitvector.h"
 #include "vorlanix/kind.h"
 #include "vorlanix/term_manager.h"
 
@@ -471,7 +472,7 @@ bool
 Parser::check_indices(uint64_t op_idx, const std::vector<vorlanix::Term>& args)
 {
   const ParsedItem& op = d_work[op_idx];
-  constexpr uint64_t max = std::numeric_limits<uint64_t>::max();
+  constexpr uint64_t max = BitVector::s_max_size;
   switch (op.d_token)
   {
     case Token::BV_EXTRACT:

@@ -198,6 +198,16 @@ Parser::set_option_output_channel()
 bool
 Parser::set_option_registry(const std::string& name)
 {
+  if (d_options.is_valid(name))
+  {
+    if (d_solver_started)
+    {
+      return error("cannot set option ':" + name
+                   + "' after the first assertion, push, pop or check");
+    }
+    // Made before any use (at the end of an earlier input): made again.
+    d_solver.reset();
+  }
   const Token token = next_token();
   if (token == Token::ENDOFFILE) return error_eof();
   if (token == Token::INVALID) return error_invalid();
@@ -224,7 +234,7 @@ Parser::set_option_registry(const std::string& name)
   }
   catch (const vorlanix::Exception& e)
   {
-    return error(e.msg());
+    return error_refused(e.msg());
   }
   if (name == d_options.lng(vorlanix::Option::VERBOSITY))
   {

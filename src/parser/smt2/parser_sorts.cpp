@@ -2,6 +2,10 @@
 // so open arrays wait on an explicit stack instead of the call stack.
 #include "parser/smt2/parser.h"
 
+#include <string>
+
+#include "bv/bitvector.h"
+
 namespace vorx::parser::smt2 {
 
 bool
@@ -88,6 +92,11 @@ Parser::parse_sort_bv_fp(vorlanix::Sort& sort)
     uint64_t size = 0;
     if (!parse_uint64(size)) return false;
     if (size == 0) return error("invalid bit-vector size '0'");
+    if (size > BitVector::s_max_size)
+    {
+      return error("invalid bit-vector size '" + std::to_string(size)
+                   + "', must be <= " + std::to_string(BitVector::s_max_size));
+    }
     if (!parse_rpar()) return false;
     sort = d_tm.mk_bv_sort(size);
     return true;

@@ -93,11 +93,10 @@ Parser::parse_term(const std::string& input, vorlanix::Term& result)
   bool ok = false;
   try
   {
-    ok = parse_term(false, Token::INVALID);
+    ok = fail_on_exception([&] { return parse_term(false, Token::INVALID); });
   }
-  catch (const std::exception& e)
+  catch (...)
   {
-    d_error = e.what();
     rollback_term_scopes();
     throw;
   }

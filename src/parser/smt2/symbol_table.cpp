@@ -227,6 +227,9 @@ SymbolTable::init_fp_symbols()
 {
   init_class(TokenClass::FP);
   insert(Token::REAL_DIV);
+  // The floating-point theory declares every bit-vector sort (to_fp takes
+  // them); the bit-vector operators stay with the bit-vector logics.
+  insert(Token::BV_BITVEC);
 }
 
 void

@@ -106,25 +106,14 @@ AigBitblaster::compute_bits(const Node& term)
   const Kind kind = term.kind();
   // Children's bits; a leaf's children are never read.
   auto child = [&](size_t i) -> const Bits& { return bits(term[i]); };
+  // Terms of other theories are inputs; EXISTS is a leaf too, but rewriting
+  // eliminates it before a term gets here.
+  if (kind != Kind::VALUE && kind != Kind::EXISTS && BvSolver::is_leaf(term))
+  {
+    return fresh_bits(term);
+  }
   switch (kind)
   {
-    case Kind::CONSTANT:
-    case Kind::FP_EQUAL:
-    case Kind::FP_IS_INF:
-    case Kind::FP_IS_NAN:
-    case Kind::FP_IS_NEG:
-    case Kind::FP_IS_NORMAL:
-    case Kind::FP_IS_POS:
-    case Kind::FP_IS_SUBNORMAL:
-    case Kind::FP_IS_ZERO:
-    case Kind::FP_LEQ:
-    case Kind::FP_LT:
-    case Kind::FP_TO_SBV:
-    case Kind::FP_TO_UBV:
-    case Kind::SELECT:
-    case Kind::FORALL:
-    case Kind::APPLY: return fresh_bits(term);
-
     case Kind::VALUE:
       if (term.type().is_bool())
       {
@@ -133,12 +122,7 @@ AigBitblaster::compute_bits(const Node& term)
       }
       return d_bitblaster.bv_value(term.value<BitVector>());
 
-    case Kind::EQUAL:
-      if (BvSolver::is_leaf(term))
-      {
-        return fresh_bits(term);
-      }
-      return d_bitblaster.bv_eq(child(0), child(1));
+    case Kind::EQUAL: return d_bitblaster.bv_eq(child(0), child(1));
 
     case Kind::ITE:
       return d_bitblaster.bv_ite(child(0)[0], child(1), child(2));
@@ -178,70 +162,9 @@ AigBitblaster::compute_bits(const Node& term)
     case Kind::BV_UREM:
       return d_bitblaster.udiv_urem_helper(child(0), child(1)).second;
 
-    // Eliminated by the rewriter, or never below a Boolean assertion.
-    case Kind::NULL_NODE:
-    case Kind::VARIABLE:
-    case Kind::DISTINCT:
-    case Kind::IMPLIES:
-    case Kind::XOR:
-    case Kind::BV_DEC:
-    case Kind::BV_INC:
-    case Kind::BV_NAND:
-    case Kind::BV_NEG:
-    case Kind::BV_NEGO:
-    case Kind::BV_NOR:
-    case Kind::BV_OR:
-    case Kind::BV_REDAND:
-    case Kind::BV_REDOR:
-    case Kind::BV_REDXOR:
-    case Kind::BV_REPEAT:
-    case Kind::BV_ROL:
-    case Kind::BV_ROLI:
-    case Kind::BV_ROR:
-    case Kind::BV_RORI:
-    case Kind::BV_SADDO:
-    case Kind::BV_SDIV:
-    case Kind::BV_SDIVO:
-    case Kind::BV_SGE:
-    case Kind::BV_SGT:
-    case Kind::BV_SIGN_EXTEND:
-    case Kind::BV_SLE:
-    case Kind::BV_SMOD:
-    case Kind::BV_SMULO:
-    case Kind::BV_SREM:
-    case Kind::BV_SSUBO:
-    case Kind::BV_SUB:
-    case Kind::BV_UADDO:
-    case Kind::BV_UGE:
-    case Kind::BV_UGT:
-    case Kind::BV_ULE:
-    case Kind::BV_UMULO:
-    case Kind::BV_USUBO:
-    case Kind::BV_XNOR:
-    case Kind::BV_ZERO_EXTEND:
-    case Kind::FP_ABS:
-    case Kind::FP_ADD:
-    case Kind::FP_DIV:
-    case Kind::FP_FMA:
-    case Kind::FP_FP:
-    case Kind::FP_GEQ:
-    case Kind::FP_GT:
-    case Kind::FP_MAX:
-    case Kind::FP_MIN:
-    case Kind::FP_MUL:
-    case Kind::FP_NEG:
-    case Kind::FP_REM:
-    case Kind::FP_RTI:
-    case Kind::FP_SQRT:
-    case Kind::FP_SUB:
-    case Kind::FP_TO_FP_FROM_BV:
-    case Kind::FP_TO_FP_FROM_FP:
-    case Kind::FP_TO_FP_FROM_SBV:
-    case Kind::FP_TO_FP_FROM_UBV:
-    case Kind::CONST_ARRAY:
-    case Kind::STORE:
-    case Kind::EXISTS:
-    case Kind::LAMBDA: break;
+    // The kinds that rewriting eliminates (see the kind table), and terms
+    // that never stand below a Boolean assertion.
+    default: break;
   }
   std::ostringstream msg;
   msg << "no bit-blasting circuit for kind " << kind;

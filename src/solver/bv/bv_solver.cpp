@@ -1,37 +1,11 @@
 #include "solver/bv/bv_solver.h"
 
-#include <array>
-
 #include "env/env.h"
 #include "node/kind.h"
 
 namespace vorx::bv {
 
 using node::Kind;
-
-namespace {
-
-// The kinds the bit-vector layer does not look into; EQUAL depends on the
-// sort of its operands and is decided apart.
-constexpr Kind s_leaf_kinds[] = {
-    Kind::CONSTANT,     Kind::VALUE,        Kind::FORALL,
-    Kind::EXISTS,       Kind::APPLY,        Kind::SELECT,
-    Kind::FP_EQUAL,     Kind::FP_IS_INF,    Kind::FP_IS_NAN,
-    Kind::FP_IS_NEG,    Kind::FP_IS_NORMAL, Kind::FP_IS_POS,
-    Kind::FP_IS_SUBNORMAL, Kind::FP_IS_ZERO, Kind::FP_LEQ,
-    Kind::FP_LT,        Kind::FP_TO_SBV,    Kind::FP_TO_UBV,
-};
-
-constexpr std::array<bool, node::s_info.size> s_is_leaf_kind = [] {
-  std::array<bool, node::s_info.size> table{};
-  for (Kind kind : s_leaf_kinds)
-  {
-    table[static_cast<size_t>(kind)] = true;
-  }
-  return table;
-}();
-
-}  // namespace
 
 bool
 BvSolver::is_leaf(const Node& term)
@@ -42,7 +16,9 @@ BvSolver::is_leaf(const Node& term)
     const Type& type = term[0].type();
     return !type.is_bool() && !type.is_bv();
   }
-  return s_is_leaf_kind[static_cast<size_t>(kind)];
+  // The bit-vector layer does not look into terms of other theories.
+  return kind == Kind::CONSTANT || kind == Kind::VALUE
+         || node::s_info[kind].is_theory_leaf();
 }
 
 BvSolver::Statistics::Statistics(util::Statistics& stats)

@@ -26,24 +26,12 @@ FpSolver::FpSolver(Env& env, SolverState& state)
 bool
 FpSolver::is_theory_leaf(const Node& term)
 {
-  switch (term.kind())
+  if (term.kind() == Kind::EQUAL)
   {
-    case Kind::FP_EQUAL:
-    case Kind::FP_IS_INF:
-    case Kind::FP_IS_NAN:
-    case Kind::FP_IS_NEG:
-    case Kind::FP_IS_NORMAL:
-    case Kind::FP_IS_POS:
-    case Kind::FP_IS_SUBNORMAL:
-    case Kind::FP_IS_ZERO:
-    case Kind::FP_LEQ:
-    case Kind::FP_LT:
-    case Kind::FP_TO_SBV:
-    case Kind::FP_TO_UBV: return true;
-    case Kind::EQUAL:
-      return term[0].type().is_fp() || term[0].type().is_rm();
-    default: return false;
+    return term[0].type().is_fp() || term[0].type().is_rm();
   }
+  const node::KindInfo& info = node::s_info[term.kind()];
+  return info.theory == node::Theory::FP && info.is_theory_leaf();
 }
 
 bool

@@ -1,5 +1,10 @@
 // A client terminator stops checks that need search; replacing or removing
 // it takes effect at the next check.
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
 #include "solver_fixture.h"
 #include "vorlanix/terminator.h"
 
@@ -94,6 +99,157 @@ TEST_F(SolverTerminatorTest, TerminatorAndTimeLimitTogether)
   EXPECT_GT(go.calls(), 0u);
   solver.configure_terminator(nullptr);
   EXPECT_EQ(solver.check_sat(), Result::SAT);
+}
+
+namespace {
+
+struct ClientStop
+{
+  int code;
+};
+
+/** Throws on its first poll, then answers false. */
+class ThrowingTerminator : public Terminator
+{
+ public:
+  bool terminate() override
+  {
+    if (d_thrown) return false;
+    d_thrown = true;
+    throw ClientStop{7};
+  }
+  bool d_thrown = false;
+};
+
+/** Runs a call into a solver from inside terminate() and keeps its error. */
+class ReentrantTerminator : public Terminator
+{
+ public:
+  explicit ReentrantTerminator(std::function<void()> call)
+      : d_call(std::move(call))
+  {
+  }
+  bool terminate() override
+  {
+    if (d_polled) return false;
+    d_polled = true;
+    d_error  = error_of(d_call);
+    return false;
+  }
+  std::function<void()> d_call;
+  bool d_polled = false;
+  std::string d_error;
+};
+
+}  // namespace
+
+TEST_F(SolverTerminatorTest, ThrowingTerminatorReachesCallerAndSolverGoesOn)
+{
+  // With and without a time limit (which chains the client's terminator),
+  // with and without assumptions (which leave a level open).
+  for (uint64_t limit : {uint64_t{0}, uint64_t{100000}})
+  {
+    for (bool assumed : {false, true})
+    {
+      SCOPED_TRACE(std::to_string(limit) + (assumed ? " assumed" : ""));
+      Options options = producing_options(true, true, true);
+      options.set(Option::TIME_LIMIT_PER, limit);
+      auto solver = std::make_unique<Vorlanix>(d_tm, options);
+      Term product = mk(Kind::EQUAL, {mk(Kind::BV_MUL, {d_x, d_y}), bv(143)});
+      solver->assert_formula(mk(Kind::DISTINCT, {d_x, bv(1)}));
+      solver->assert_formula(mk(Kind::DISTINCT, {d_y, bv(1)}));
+      std::vector<Term> assumptions{product};
+      if (!assumed)
+      {
+        solver->assert_formula(product);
+        assumptions.clear();
+      }
+      ThrowingTerminator thrower;
+      solver->configure_terminator(&thrower);
+      try
+      {
+        solver->check_sat(assumptions);
+        ADD_FAILURE() << "the terminator's exception was not raised";
+      }
+      catch (const ClientStop& stop)
+      {
+        EXPECT_EQ(stop.code, 7);
+      }
+      // The same terminator, now answering false, and then none.
+      ASSERT_EQ(solver->check_sat(assumptions), Result::SAT);
+      solver->configure_terminator(nullptr);
+      ASSERT_EQ(solver->check_sat(assumptions), Result::SAT);
+      uint64_t x = std::stoull(solver->get_value(d_x).value<std::string>(10));
+      uint64_t y = std::stoull(solver->get_value(d_y).value<std::string>(10));
+      EXPECT_EQ(x * y % 256, 143u);
+      EXPECT_NE(x, 1u);
+      EXPECT_NE(y, 1u);
+      // Destroyed right after an interrupted check.
+      solver->configure_terminator(&thrower);
+      thrower.d_thrown = false;
+      EXPECT_THROW(solver->check_sat(assumptions), ClientStop);
+      solver.reset();
+    }
+  }
+}
+
+TEST_F(SolverTerminatorTest, ReentrantCallsAreRefused)
+{
+  const std::string msg = "not allowed from inside the terminator of this solver";
+  const std::string cls = "vorlanix::Vorlanix::";
+  Vorlanix& s = d_solver;
+  std::ostringstream out;
+  std::vector<ErrorCase> cases = {
+      {"check_sat", [&] { s.check_sat(); },
+       "vorlanix::Result " + cls + "check_sat(const std::vector<vorlanix::Term>&)"},
+      {"configure_terminator", [&] { s.configure_terminator(nullptr); },
+       "void " + cls + "configure_terminator(vorlanix::Terminator*)"},
+      {"push", [&] { s.push(1); }, "void " + cls + "push(uint32_t)"},
+      {"pop", [&] { s.pop(0); }, "void " + cls + "pop(uint32_t)"},
+      {"assert_formula", [&] { s.assert_formula(d_a); },
+       "void " + cls + "assert_formula(const vorlanix::Term&)"},
+      {"simplify", [&] { s.simplify(); }, "void " + cls + "simplify()"},
+      {"simplify term", [&] { s.simplify(d_a); },
+       "vorlanix::Term " + cls + "simplify(const vorlanix::Term&)"},
+      {"get_value", [&] { s.get_value(d_x); },
+       "vorlanix::Term " + cls + "get_value(const vorlanix::Term&)"},
+      {"get_assertions", [&] { s.get_assertions(); },
+       "std::vector<vorlanix::Term> " + cls + "get_assertions()"},
+      {"is_unsat_assumption", [&] { s.is_unsat_assumption(d_a); },
+       "bool " + cls + "is_unsat_assumption(const vorlanix::Term&)"},
+      {"get_unsat_assumptions", [&] { s.get_unsat_assumptions(); },
+       "std::vector<vorlanix::Term> " + cls + "get_unsat_assumptions()"},
+      {"get_unsat_core", [&] { s.get_unsat_core(); },
+       "std::vector<vorlanix::Term> " + cls + "get_unsat_core()"},
+      {"print_formula", [&] { s.print_formula(out); },
+       "void " + cls + "print_formula(std::ostream&, const string&) const"},
+      {"print_unsat_core", [&] { s.print_unsat_core(out); },
+       "void " + cls + "print_unsat_core(std::ostream&, const string&) const"},
+      {"statistics", [&] { s.statistics(); },
+       "std::map<std::string, std::string> " + cls + "statistics() const"},
+  };
+  assert_factoring();
+  for (const ErrorCase& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    ReentrantTerminator reentrant(c.call);
+    s.configure_terminator(&reentrant);
+    ASSERT_EQ(s.check_sat(), Result::SAT);
+    ASSERT_TRUE(reentrant.d_polled);
+    EXPECT_EQ(reentrant.d_error, framed(c.expected, msg));
+    // Outside of terminate() the same object takes calls again.
+    s.configure_terminator(nullptr);
+    EXPECT_EQ(s.get_assertions().size(), 3u);
+  }
+  EXPECT_TRUE(out.str().empty());
+  // Another solver object may be used from inside the terminator.
+  ReentrantTerminator other([&] {
+    d_plain.assert_formula(d_a);
+    EXPECT_EQ(d_plain.check_sat(), Result::SAT);
+  });
+  s.configure_terminator(&other);
+  ASSERT_EQ(s.check_sat(), Result::SAT);
+  EXPECT_EQ(other.d_error, "<no exception>");
 }
 
 }  // namespace vorlanix::test

@@ -76,6 +76,10 @@ TEST_F(TermManagerTest, SortAndConstantRefusals)
   const std::vector<ErrorCase> cases = {
       {"bv 0", [&] { d_tm.mk_bv_sort(0); },
        framed(s_sig_bv, "argument 'size' must be > 0")},
+      {"bv past the widest", [&] { d_tm.mk_bv_sort(2147483648); },
+       framed(s_sig_bv, "argument 'size' must be <= 2147483647")},
+      {"bv 2^32", [&] { d_tm.mk_bv_sort(uint64_t{1} << 32); },
+       framed(s_sig_bv, "argument 'size' must be <= 2147483647")},
       {"fp exp", [&] { d_tm.mk_fp_sort(1, 24); },
        framed(s_sig_fp, "argument 'exp_size' must be > 1")},
       {"fp sig", [&] { d_tm.mk_fp_sort(8, 1); },

@@ -188,6 +188,7 @@ TEST_F(TermManagerTest, ConstructionRefusals)
   Term t2  = d_tm.mk_const(bv2);
   Term w32 = d_tm.mk_const(d_tm.mk_bv_sort(32));
   Term s1  = d_tm.mk_const(d_bv1);
+  Term widest = d_tm.mk_const(d_tm.mk_bv_sort(2147483647));
   auto mk  = [&](Kind k, std::vector<Term> args, std::vector<uint64_t> idx = {}) {
     return [=, this] { d_tm.mk_term(k, args, idx); };
   };
@@ -283,7 +284,15 @@ TEST_F(TermManagerTest, ConstructionRefusals)
        refused("term with unexpected sort at index 1")},
       {"repeat overflow", mk(Kind::BV_REPEAT, {t2}, {uint64_t{1} << 63}),
        refused("resulting bit-vector size exceeds maximum bit-vector size of "
-               "18446744073709551615")},
+               "2147483647")},
+      {"repeat past the widest", mk(Kind::BV_REPEAT, {t2}, {1073741824}),
+       refused("resulting bit-vector size exceeds maximum bit-vector size of "
+               "2147483647")},
+      {"concat past the widest", mk(Kind::BV_CONCAT, {widest, d_x}),
+       refused("resulting bit-vector size exceeds maximum bit-vector size of "
+               "2147483647")},
+      {"to_ubv past the widest", mk(Kind::FP_TO_UBV, {d_r, d_f}, {2147483648}),
+       refused("argument 'indices[0]' must be <= 2147483647")},
       {"repeat zero", mk(Kind::BV_REPEAT, {d_x}, {0}),
        refused("argument 'indices[0]' must be > 0")},
       {"to_sbv zero", mk(Kind::FP_TO_SBV, {d_r, d_f}, {0}),
@@ -292,7 +301,10 @@ TEST_F(TermManagerTest, ConstructionRefusals)
        refused("argument 'indices[0]' must be > 0")},
       {"extend overflow", mk(Kind::BV_ZERO_EXTEND, {d_x}, {UINT64_MAX}),
        refused("extending term of bit-vector size 8 with 18446744073709551615 "
-               "bits exceeds maximum bit-vector size of 18446744073709551615")},
+               "bits exceeds maximum bit-vector size of 2147483647")},
+      {"extend past the widest", mk(Kind::BV_SIGN_EXTEND, {d_x}, {2147483640}),
+       refused("extending term of bit-vector size 8 with 2147483640 "
+               "bits exceeds maximum bit-vector size of 2147483647")},
       {"value kind", mk(Kind::VALUE, {d_x}),
        refused("unexpected operator kind 'VALUE'")},
       {"constant kind", mk(Kind::CONSTANT, {}),
@@ -332,10 +344,15 @@ TEST_F(TermManagerTest, WidthLimitsPassAtTheBoundary)
 {
   Sort bv2 = d_tm.mk_bv_sort(2);
   Term t2  = d_tm.mk_const(bv2);
-  Term r   = d_tm.mk_term(Kind::BV_REPEAT, {t2}, {uint64_t{1} << 62});
-  EXPECT_EQ(r.sort().bv_size(), uint64_t{1} << 63);
-  Term e = d_tm.mk_term(Kind::BV_ZERO_EXTEND, {d_x}, {UINT64_MAX - 8});
-  EXPECT_EQ(e.sort().bv_size(), UINT64_MAX);
+  Term r   = d_tm.mk_term(Kind::BV_REPEAT, {t2}, {1073741823});
+  EXPECT_EQ(r.sort().bv_size(), 2147483646u);
+  Term e = d_tm.mk_term(Kind::BV_ZERO_EXTEND, {d_x}, {2147483639});
+  EXPECT_EQ(e.sort().bv_size(), 2147483647u);
+  Term widest = d_tm.mk_const(d_tm.mk_bv_sort(2147483647));
+  Term c = d_tm.mk_term(Kind::BV_CONCAT,
+                        {t2, d_tm.mk_const(d_tm.mk_bv_sort(2147483645))});
+  EXPECT_EQ(c.sort().bv_size(), 2147483647u);
+  EXPECT_EQ(widest.sort().bv_size(), 2147483647u);
 }
 
 }  // namespace vorlanix::test

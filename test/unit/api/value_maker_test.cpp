@@ -100,15 +100,11 @@ TEST_F(TermManagerTest, WideValues)
   EXPECT_EQ(d_tm.mk_bv_value_uint64(wide, UINT64_MAX).value<std::string>(16),
             "ffffffffffffffff");
   EXPECT_EQ(d_tm.mk_bv_value_int64(wide, -1), d_tm.mk_bv_ones(wide));
-  // Sorts of any width exist; values beyond the widest are refused.
-  Sort huge = d_tm.mk_bv_sort(uint64_t{1} << 40);
-  EXPECT_EQ(huge.bv_size(), uint64_t{1} << 40);
-  EXPECT_EQ(error_of([&] { d_tm.mk_bv_zero(huge); }),
-            "bit-vector width 1099511627776 exceeds the maximum width "
-            "2147483647");
-  EXPECT_EQ(error_of([&] { d_tm.mk_bv_value_uint64(huge, 1); }),
-            "bit-vector width 1099511627776 exceeds the maximum width "
-            "2147483647");
+  // No sort is wider than the widest value, so no value maker meets one.
+  EXPECT_EQ(error_of([&] { d_tm.mk_bv_sort(uint64_t{1} << 40); }),
+            "invalid call to 'vorlanix::Sort "
+            "vorlanix::TermManager::mk_bv_sort(uint64_t)', argument 'size' "
+            "must be <= 2147483647");
 }
 
 TEST_F(TermManagerTest, BvValueRefusals)

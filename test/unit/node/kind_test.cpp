@@ -89,6 +89,72 @@ TEST(KindTest, Names)
   EXPECT_EQ(to_string(static_cast<Kind>(200)), "");
 }
 
+// The classifications, each checked against a list written apart from the
+// table.
+TEST(KindTest, Classifications)
+{
+  const std::set<Kind> eliminated = {
+      Kind::DISTINCT,  Kind::IMPLIES,   Kind::OR,         Kind::XOR,
+      Kind::BV_COMP,   Kind::BV_DEC,    Kind::BV_INC,     Kind::BV_NAND,
+      Kind::BV_NEG,    Kind::BV_NEGO,   Kind::BV_NOR,     Kind::BV_OR,
+      Kind::BV_REDAND, Kind::BV_REDOR,  Kind::BV_REDXOR,  Kind::BV_REPEAT,
+      Kind::BV_ROL,    Kind::BV_ROLI,   Kind::BV_ROR,     Kind::BV_RORI,
+      Kind::BV_SADDO,  Kind::BV_SDIV,   Kind::BV_SDIVO,   Kind::BV_SGE,
+      Kind::BV_SGT,    Kind::BV_SIGN_EXTEND, Kind::BV_SLE, Kind::BV_SMOD,
+      Kind::BV_SMULO,  Kind::BV_SREM,   Kind::BV_SSUBO,   Kind::BV_SUB,
+      Kind::BV_UADDO,  Kind::BV_UGE,    Kind::BV_UGT,     Kind::BV_ULE,
+      Kind::BV_UMULO,  Kind::BV_USUBO,  Kind::BV_XNOR,    Kind::BV_ZERO_EXTEND,
+      Kind::FP_EQUAL,  Kind::FP_FP,     Kind::FP_GEQ,     Kind::FP_GT,
+      Kind::FP_SUB,    Kind::EXISTS};
+  const std::set<Kind> predicates = {
+      Kind::DISTINCT,    Kind::EQUAL,        Kind::AND,       Kind::IMPLIES,
+      Kind::NOT,         Kind::OR,           Kind::XOR,       Kind::BV_NEGO,
+      Kind::BV_SADDO,    Kind::BV_SDIVO,     Kind::BV_SGE,    Kind::BV_SGT,
+      Kind::BV_SLE,      Kind::BV_SLT,       Kind::BV_SMULO,  Kind::BV_SSUBO,
+      Kind::BV_UADDO,    Kind::BV_UGE,       Kind::BV_UGT,    Kind::BV_ULE,
+      Kind::BV_ULT,      Kind::BV_UMULO,     Kind::BV_USUBO,  Kind::FP_EQUAL,
+      Kind::FP_GEQ,      Kind::FP_GT,        Kind::FP_IS_INF, Kind::FP_IS_NAN,
+      Kind::FP_IS_NEG,   Kind::FP_IS_NORMAL, Kind::FP_IS_POS,
+      Kind::FP_IS_SUBNORMAL, Kind::FP_IS_ZERO, Kind::FP_LEQ,  Kind::FP_LT,
+      Kind::EXISTS,      Kind::FORALL};
+  const std::set<Kind> theory_leaves = {
+      Kind::FP_EQUAL,  Kind::FP_IS_INF, Kind::FP_IS_NAN, Kind::FP_IS_NEG,
+      Kind::FP_IS_NORMAL, Kind::FP_IS_POS, Kind::FP_IS_SUBNORMAL,
+      Kind::FP_IS_ZERO, Kind::FP_LEQ,   Kind::FP_LT,     Kind::FP_TO_SBV,
+      Kind::FP_TO_UBV, Kind::SELECT,    Kind::EXISTS,    Kind::FORALL,
+      Kind::APPLY};
+  const std::set<Kind> binders = {Kind::EXISTS, Kind::FORALL, Kind::LAMBDA};
+  for (size_t k = 0; k < s_info.size; ++k)
+  {
+    const Kind kind = static_cast<Kind>(k);
+    const KindInfo& info = s_info[kind];
+    SCOPED_TRACE(info.enum_name);
+    EXPECT_EQ(info.is_eliminated(), eliminated.contains(kind));
+    EXPECT_EQ(info.is_predicate(), predicates.contains(kind));
+    EXPECT_EQ(info.is_theory_leaf(), theory_leaves.contains(kind));
+    EXPECT_EQ(info.is_binder(), binders.contains(kind));
+  }
+}
+
+// The theory of every kind follows from its value range.
+TEST(KindTest, Theories)
+{
+  auto expected = [](size_t k) {
+    if (k <= 6) return Theory::CORE;  // structural, DISTINCT, EQUAL, ITE
+    if (k <= 11) return Theory::BOOL;
+    if (k <= 61) return Theory::BV;
+    if (k <= 92) return Theory::FP;
+    if (k <= 95) return Theory::ARRAY;
+    if (k <= 97) return Theory::QUANT;
+    return Theory::FUN;
+  };
+  for (size_t k = 0; k < s_info.size; ++k)
+  {
+    SCOPED_TRACE(s_info.rows[k].enum_name);
+    EXPECT_EQ(s_info.rows[k].theory, expected(k));
+  }
+}
+
 TEST(KindTest, DerivedProperties)
 {
   EXPECT_FALSE(s_info[Kind::VALUE].has_children());

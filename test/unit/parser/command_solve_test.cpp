@@ -117,8 +117,22 @@ TEST_F(SolveTest, ValuesAndModelsPrintInTheirFormat)
                         "(get-model)"),
             "sat\n(\n  (define-fun x () (_ BitVec 4) #b0101)\n  (define-fun y "
             "() (_ BitVec 4) #b0011)\n)\n");
-  EXPECT_EQ(run(decls + "(assert false)(check-sat)(get-value (x))(get-model)"),
-            "unsat\n");
+  // Nothing to read after a check that is not sat, or after a change.
+  EXPECT_EQ(run(decls + "(assert false)(check-sat)(get-value (x))"),
+            "unsat\nerror: <string>:1:192: cannot get value if input formula "
+            "is not sat");
+  EXPECT_EQ(run(decls + "(assert false)(check-sat)(get-model)"),
+            "unsat\nerror: <string>:1:188: cannot get model if input formula "
+            "is not sat");
+  EXPECT_EQ(run(decls + "(get-value (x))"),
+            "error: <string>:1:167: cannot get value if input formula is not "
+            "sat");
+  EXPECT_EQ(run(decls + "(check-sat)(assert (= x y))(get-value (x y))"),
+            "sat\nerror: <string>:1:196: cannot get value if input formula "
+            "is not sat");
+  EXPECT_EQ(run(decls + "(check-sat)(push 1)(get-model)"),
+            "sat\nerror: <string>:1:182: cannot get model if input formula "
+            "is not sat");
   EXPECT_EQ(run("(declare-const a Bool)(check-sat)(get-value (a))"),
             "sat\nerror: <string>:1:35: model generation is not enabled");
 }
@@ -142,7 +156,10 @@ TEST_F(SolveTest, FunctionModelsListTheirParameters)
                         + "(declare-fun f ((_ BitVec 2) (_ BitVec 2)) "
                           "(_ BitVec 2))(assert (= (f #b00 #b01) #b11))"
                           "(check-sat)(get-model)");
-  if (out == "unknown\n") GTEST_SKIP() << "functions not decided by the engine";
+  if (out.rfind("unknown\n", 0) == 0)
+  {
+    GTEST_SKIP() << "functions not decided by the engine";
+  }
   ASSERT_EQ(out.rfind("sat\n(\n  (define-fun f ((", 0), 0u) << out;
   EXPECT_NE(out.find(" (_ BitVec 2)) (") , std::string::npos) << out;
   EXPECT_NE(out.find(")) (_ BitVec 2) "), std::string::npos) << out;
@@ -161,6 +178,10 @@ TEST_F(SolveTest, UnsatCoresNameTheirFormulas)
   EXPECT_EQ(run("(assert false)(check-sat)(get-unsat-core)"),
             "unsat\nerror: <string>:1:41: unsat core production is not "
             "enabled");
+  EXPECT_EQ(run("(set-option :produce-unsat-cores true)(check-sat)"
+                "(get-unsat-core)"),
+            "sat\nerror: <string>:1:65: cannot get unsat core if input formula "
+            "is not unsat");
 }
 
 TEST_F(SolveTest, UnsatAssumptionsAreWrittenAsRead)
@@ -173,7 +194,13 @@ TEST_F(SolveTest, UnsatAssumptionsAreWrittenAsRead)
       << out;
   EXPECT_EQ(run("(declare-const p Bool)(check-sat-assuming (p))"
                 "(get-unsat-assumptions)"),
-            "sat\n");
+            "sat\nerror: <string>:1:69: unsat assumptions production not "
+            "enabled");
+  EXPECT_EQ(run("(set-option :produce-unsat-assumptions true)"
+                "(declare-const p Bool)(check-sat-assuming (p))"
+                "(get-unsat-assumptions)"),
+            "sat\nerror: <string>:1:113: cannot get unsat assumptions if input "
+            "formula is not unsat");
 }
 
 TEST_F(SolveTest, WholeScriptRunsToTheEnd)

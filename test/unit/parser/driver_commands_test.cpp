@@ -94,9 +94,10 @@ TEST_F(DriverTest, LogicEnablesTheSortsOfItsTheories)
     const char* logic;
     bool arrays, bv, fp;
   };
+  // Floating point declares the bit-vector sorts too (to_fp reads them).
   const Case cases[] = {
       {"QF_BV", false, true, false},  {"QF_ABV", true, true, false},
-      {"QF_FP", false, false, true},  {"QF_UF", false, false, false},
+      {"QF_FP", false, true, true},   {"QF_UF", false, false, false},
       {"QF_AUFBVFP", true, true, true}, {"ALL", true, true, true},
   };
   for (const Case& c : cases)
@@ -206,15 +207,11 @@ TEST_F(DriverTest, ExceptionDuringAParseMarksTheParserFailed)
   }
   catch (const vorlanix::parser::Exception& e)
   {
-    FAIL() << "refused by the parser: " << e.msg();
-  }
-  catch (const vorlanix::Exception& e)
-  {
     refused = e.msg();
   }
-  EXPECT_NE(refused.find("array sorts not supported as index sort of array"),
-            std::string::npos)
-      << refused;
+  // Located, and without the signature of the refusing call.
+  EXPECT_EQ(refused,
+            "<string>:1:30: array sorts not supported as index sort of array");
   EXPECT_EQ(error_of_text("(exit)"),
             "parser in unsafe state after parse error");
 }

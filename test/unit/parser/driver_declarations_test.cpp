@@ -125,15 +125,10 @@ TEST_F(DriverTest, TermManagerRefusalInACommandFailsTheParser)
   }
   catch (const vorlanix::parser::Exception& e)
   {
-    FAIL() << "refused by the parser: " << e.msg();
-  }
-  catch (const vorlanix::Exception& e)
-  {
     refused = e.msg();
   }
-  EXPECT_NE(refused.find("array sorts not supported as index sort of array"),
-            std::string::npos)
-      << refused;
+  EXPECT_EQ(refused,
+            "<string>:1:16: array sorts not supported as index sort of array");
   EXPECT_EQ(error_of_text("(declare-const ok Bool)"),
             "parser in unsafe state after parse error");
   EXPECT_TRUE(d_parser.get_declared_funs().empty());

@@ -19,7 +19,6 @@ TEST_F(DriverTest, ErrorsOfTheCommandLoop)
       {"(#x1)", "<string>:1:2: expected command at '#x1'"},
       {"{", "<string>:1:1: illegal character '{'"},
       {"(echo \"x\") (\n  #b2", "<string>:2:5: expected '0' or '1' after '#b'"},
-      {"; only a comment", "<string>:1:17: unexpected end of file in comment"},
       {"\n\n   (foo)", "<string>:3:5: expected command at 'foo'"},
       {"(echo \"a\")(foo)", "<string>:1:12: expected command at 'foo'"},
   };
@@ -49,8 +48,11 @@ TEST_F(DriverTest, ErrorsOfSetUpCommands)
   {
     refused = e.msg();
   }
-  ASSERT_FALSE(refused.empty());
-  const std::string registry = "<string>:1:29: " + refused;
+  // The registry's own text, without the frame of the call that raised it.
+  const std::string frame = "', ";
+  ASSERT_NE(refused.find(frame), std::string::npos) << refused;
+  const std::string registry =
+      "<string>:1:29: " + refused.substr(refused.find(frame) + frame.size());
   const TextCase cases[] = {
       {"(set-logic)", "<string>:1:11: expected symbol after 'set-logic'"},
       {"(set-logic \"QF_BV\")",
@@ -152,6 +154,86 @@ TEST_F(DriverTest, SortErrorsUnderALogicWithoutTheories)
       EXPECT_EQ(e.msg(), c.expected) << c.input;
     }
   }
+}
+
+TEST_F(DriverTest, RefusalsReachingThePublicInterfaceAreLocated)
+{
+  // One script per kind of refusal that the parser leaves to the public
+  // interface or to the state of the solver object.
+  const TextCase cases[] = {
+      {"(declare-const b (_ BitVec 8))(assert (= b ((_ repeat 0) b)))",
+       "<string>:1:45: argument 'indices[0]' must be > 0"},
+      {"(declare-const b (_ BitVec 8))(assert (= b (_ bv256 8)))",
+       "<string>:1:45: value '256' does not fit into a bit-vector of size '8'"},
+      {"(declare-const w (_ BitVec 2147483647))(assert (= w (concat w w)))",
+       "<string>:1:54: resulting bit-vector size exceeds maximum bit-vector "
+       "size of 2147483647"},
+      {"(declare-const x (_ BitVec 4294967296))",
+       "<string>:1:28: invalid bit-vector size '4294967296', must be <= "
+       "2147483647"},
+      {"(declare-const m (Array (Array Bool Bool) Bool))",
+       "<string>:1:16: array sorts not supported as index sort of array"},
+      {"(set-option :bv-solver \"xyz\")",
+       "<string>:1:24: invalid option value for option with modes"},
+      {"(set-option :rewrite-level 9)",
+       "<string>:1:28: invalid option value, expected value <= 2"},
+      {"(set-option :seed -)",
+       "<string>:1:19: invalid option value for numeric option"},
+      {"(check-sat)(get-unsat-assumptions)",
+       "<string>:1:34: unsat assumptions production not enabled"},
+      {"(set-option :produce-models true)(declare-const a Bool)(get-value (a))",
+       "<string>:1:70: cannot get value if input formula is not sat"},
+      {"(set-option :produce-models true)(assert false)(check-sat)"
+       "(get-model)",
+       "<string>:1:69: cannot get model if input formula is not sat"},
+      {"(set-option :produce-unsat-cores true)(check-sat)(get-unsat-core)",
+       "<string>:1:65: cannot get unsat core if input formula is not unsat"},
+      {"(set-option :produce-unsat-assumptions true)(check-sat-assuming (true))"
+       "(get-unsat-assumptions)",
+       "<string>:1:94: cannot get unsat assumptions if input formula is not "
+       "unsat"},
+      {"(declare-const a Bool)(assert a)(set-option :produce-models true)",
+       "<string>:1:45: cannot set option ':produce-models' after the first "
+       "assertion, push, pop or check"},
+      {"(push 1)(set-option :seed 3)",
+       "<string>:1:21: cannot set option ':seed' after the first assertion, "
+       "push, pop or check"},
+  };
+  for (const TextCase& c : cases)
+  {
+    vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
+    std::string msg = "<no error>";
+    try
+    {
+      parser.parse(c.input, false, false);
+    }
+    catch (const vorlanix::parser::Exception& e)
+    {
+      msg = e.msg();
+    }
+    EXPECT_EQ(msg, c.expected) << c.input;
+    EXPECT_EQ(msg.find("invalid call to"), std::string::npos) << c.input;
+  }
+}
+
+TEST_F(DriverTest, OptionsBeforeTheSolverStartsTakeEffect)
+{
+  // Set after an earlier input made the solver object, before any use.
+  vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
+  parser.parse("(declare-const a Bool)", false, false);
+  ASSERT_TRUE(parser.vorlanix());
+  parser.parse("(set-option :produce-models true)(assert a)(check-sat)"
+               "(get-value (a))",
+               false,
+               false);
+  EXPECT_EQ(d_out.str(), "sat\n((a true))\n");
+  // And again after reset-assertions, which starts a new solver object.
+  d_out.str("");
+  parser.parse("(reset-assertions)(set-option :produce-unsat-cores true)"
+               "(assert (! false :named f))(check-sat)(get-unsat-core)",
+               false,
+               false);
+  EXPECT_EQ(d_out.str(), "unsat\n(f)\n");
 }
 
 }  // namespace vorx::parser::smt2::test

@@ -136,11 +136,11 @@ TEST_F(TermTest, OperatorChecksNameTheOperatorAndTheArgument)
       {"((_ repeat 4611686018427387904) x)",
        "<string>:1:12: index '4611686018427387904' as argument to 'repeat' "
        "too large, resulting bit-vector size exceeds maximum bit-vector size "
-       "of 18446744073709551615"},
+       "of 2147483647"},
       {"((_ zero_extend 18446744073709551615) x)",
        "<string>:1:17: index '18446744073709551615' as argument to "
        "'zero_extend' too large, resulting bit-vector size exceeds maximum "
-       "bit-vector size of 18446744073709551615"},
+       "bit-vector size of 2147483647"},
       {"(fp.add fx fx fx)",
        "<string>:1:9: expected rounding-mode term at index 0 as argument to "
        "'fp.add'"},

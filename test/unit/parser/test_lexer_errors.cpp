@@ -29,8 +29,6 @@ bytes(const char* s, size_t n)
 }
 
 const Case s_cases[] = {
-    {"; c", "unexpected end of file in comment", 1, 4, ""},
-    {"x\n;", "unexpected end of file in comment", 2, 2, ""},
     {"|ab", "unexpected end of file in quoted symbol", 1, 4, "|ab"},
     {"|a\nb", "unexpected end of file in quoted symbol", 2, 2, "|a\nb"},
     {"|a\n", "unexpected end of file in quoted symbol", 2, 1, "|a\n"},
@@ -107,6 +105,37 @@ TEST(LexerErrors, Messages)
   }
 }
 
+TEST(LexerErrors, EndOfInputEndsAComment)
+{
+  struct Ending
+  {
+    const char* input;
+    std::vector<Token> tokens;
+  };
+  const Ending cases[] = {
+      {"; c", {Token::ENDOFFILE}},
+      {";", {Token::ENDOFFILE}},
+      {"x\n;", {Token::SYMBOL, Token::ENDOFFILE}},
+      {"(exit) ; done", {Token::LPAR, Token::SYMBOL, Token::RPAR, Token::ENDOFFILE}},
+      {"; a\n; b", {Token::ENDOFFILE}},
+  };
+  for (const Ending& c : cases)
+  {
+    // Also with a buffer smaller than the comment, so that it is refilled.
+    for (uint64_t buf_size : {uint64_t{2}, uint64_t{1024}})
+    {
+      test::LexResult res = lex_all(c.input, buf_size);
+      EXPECT_EQ(res.error, "") << c.input;
+      ASSERT_EQ(res.tokens.size(), c.tokens.size()) << c.input;
+      for (size_t i = 0; i < c.tokens.size(); ++i)
+      {
+        if (c.tokens[i] == Token::SYMBOL) continue;  // "exit" is a command
+        EXPECT_EQ(res.tokens[i].token, c.tokens[i]) << c.input << " " << i;
+      }
+    }
+  }
+}
+
 TEST(LexerErrors, IllegalPrintableCharacters)
 {
   for (char c : std::string("',\\`[]{}"))
@@ -159,7 +188,7 @@ TEST(LexerErrors, EverySingleByte)
     test::LexResult res = lex_all(one);
     Token token         = res.tokens.front().token;
     std::string error;
-    if (b == ' ' || b == '\t' || b == '\n' || b == '\r')
+    if (b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == ';')
       EXPECT_EQ(token, Token::ENDOFFILE) << b;
     else if (b == '(')
       EXPECT_EQ(token, Token::LPAR);
@@ -171,8 +200,6 @@ TEST(LexerErrors, EverySingleByte)
       EXPECT_EQ(token, Token::UNDERSCORE);
     else if (simple_symbol_char(b))
       EXPECT_EQ(token, Token::SYMBOL) << b;
-    else if (b == ';')
-      error = "unexpected end of file in comment";
     else if (b == '|')
       error = "unexpected end of file in quoted symbol";
     else if (b == '"')

@@ -12,6 +12,7 @@
 #include "option/options.h"
 #include "solver/resource_terminator.h"
 #include "solver/solving_context.h"
+#include "util/error.h"
 
 namespace vorx {
 namespace {
@@ -362,6 +363,31 @@ TEST_F(ContextTest, UnsatCoreCheckNeedsCoreProduction)
     EXPECT_EQ(out.find("warning"), std::string::npos) << out;
     EXPECT_NE(out.find("Solver engine determined: unsat"), std::string::npos)
         << out;
+  }
+}
+
+TEST_F(ContextTest, FreeVariablesAreAnErrorNotAnExit)
+{
+  SolvingContext ctx(d_nm, d_options, "main");
+  Type bv8   = d_nm.mk_bv_type(8);
+  Node bound = d_nm.mk_var(bv8, "b");
+  Node free  = d_nm.mk_var(bv8, "f");
+  Node body  = d_nm.mk_node(Kind::EQUAL, {bound, bound});
+  ctx.assert_formula(d_nm.mk_node(Kind::FORALL, {bound, body}));
+  EXPECT_NO_THROW(ctx.check_no_free_variables());
+  ctx.assert_formula(d_nm.mk_node(
+      Kind::FORALL, {bound, d_nm.mk_node(Kind::EQUAL, {bound, free})}));
+  try
+  {
+    ctx.check_no_free_variables();
+    FAIL() << "free variable not reported";
+  }
+  catch (const Error& e)
+  {
+    EXPECT_NE(e.msg().find("Found free variable(s) in assertion"),
+              std::string::npos);
+    EXPECT_NE(e.msg().find("\n  f"), std::string::npos) << e.msg();
+    EXPECT_EQ(e.msg().find("\n  b"), std::string::npos) << e.msg();
   }
 }
 

@@ -104,6 +104,9 @@ TEST_F(EngineTest, RelevancyFollowsModelValues)
 {
   d_options.set(Option::RELEVANT_TERMS, true);
   d_options.set(Option::REWRITE_LEVEL, uint64_t{0});
+  // The engine must see the assertions as they are: embedded constraints
+  // would put false for a into the conjunction.
+  d_options.set(Option::PREPROCESS, false);
   SolvingContext ctx(d_nm, d_options, "main");
   Node a = bool_const();
   Node b = bool_const();

@@ -87,6 +87,10 @@ evaluate(const Node& term, const Assignment& assignment)
       case Kind::BV_SLE: res = v(0).bvsle(v(1)); break;
       case Kind::BV_SGT: res = v(0).bvsgt(v(1)); break;
       case Kind::BV_SGE: res = v(0).bvsge(v(1)); break;
+      case Kind::BV_UADDO: res = v(0).bvuaddo(v(1)); break;
+      case Kind::BV_UMULO: res = v(0).bvumulo(v(1)); break;
+      case Kind::BV_SIGN_EXTEND: res = v(0).bvsext(cur.index(0)); break;
+      case Kind::BV_ZERO_EXTEND: res = v(0).bvzext(cur.index(0)); break;
       default: throw std::logic_error("kind not in the test evaluator");
     }
     values.emplace(cur, std::move(res));

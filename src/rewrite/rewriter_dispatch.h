@@ -1,0 +1,274 @@
+// The rewriter's dispatch table: one row per node kind that has a
+// dispatcher, followed by the kind's evaluation rule and its rewrite rules.
+// The dispatcher declarations, the dispatch switch, the rule lists and the
+// evaluation rules are all made from it, so adding a rule is one line.
+//   KIND(kind, dispatcher)   starts the kind's rows
+//   EVAL(rule)               the rule `eval` applies, for kinds that have one
+//   RULE(levels, rule)       the next rule of the kind's list, tried in order
+// Levels: ALL (every level, 0 included), FROM1, FROM2 (that level and above),
+// AT1 (level 1 only), AT3 (level 3, reached only by the normalisation pass).
+// Kinds without a row have no dispatcher and are never changed.
+#pragma once
+
+// clang-format off
+#define VORX_REWRITE_DISPATCH(KIND, EVAL, RULE) \
+  KIND(DISTINCT, rewrite_distinct) \
+    EVAL(DISTINCT_EVAL) \
+    RULE(ALL, DISTINCT_ELIM) \
+  KIND(EQUAL, rewrite_eq) \
+    EVAL(EQUAL_EVAL) \
+    RULE(FROM1, EQUAL_EVAL) \
+  KIND(ITE, rewrite_ite) \
+    EVAL(ITE_EVAL) \
+    RULE(FROM1, ITE_EVAL) \
+  KIND(AND, rewrite_and) \
+    EVAL(AND_EVAL) \
+    RULE(FROM1, AND_EVAL) \
+  KIND(IMPLIES, rewrite_implies) \
+    EVAL(IMPLIES_EVAL) \
+    RULE(ALL, IMPLIES_ELIM) \
+  KIND(NOT, rewrite_not) \
+    EVAL(NOT_EVAL) \
+    RULE(FROM1, NOT_EVAL) \
+  KIND(OR, rewrite_or) \
+    EVAL(OR_EVAL) \
+    RULE(ALL, OR_ELIM) \
+  KIND(XOR, rewrite_xor) \
+    EVAL(XOR_EVAL) \
+    RULE(ALL, XOR_ELIM) \
+  KIND(BV_ADD, rewrite_bv_add) \
+    EVAL(BV_ADD_EVAL) \
+    RULE(FROM1, BV_ADD_EVAL) \
+  KIND(BV_AND, rewrite_bv_and) \
+    EVAL(BV_AND_EVAL) \
+    RULE(FROM1, BV_AND_EVAL) \
+  KIND(BV_ASHR, rewrite_bv_ashr) \
+    EVAL(BV_ASHR_EVAL) \
+    RULE(FROM1, BV_ASHR_EVAL) \
+  KIND(BV_COMP, rewrite_bv_comp) \
+    EVAL(BV_COMP_EVAL) \
+    RULE(ALL, BV_COMP_ELIM) \
+  KIND(BV_CONCAT, rewrite_bv_concat) \
+    EVAL(BV_CONCAT_EVAL) \
+    RULE(FROM1, BV_CONCAT_EVAL) \
+  KIND(BV_DEC, rewrite_bv_dec) \
+    EVAL(BV_DEC_EVAL) \
+    RULE(ALL, BV_DEC_ELIM) \
+  KIND(BV_EXTRACT, rewrite_bv_extract) \
+    EVAL(BV_EXTRACT_EVAL) \
+    RULE(FROM1, BV_EXTRACT_EVAL) \
+  KIND(BV_INC, rewrite_bv_inc) \
+    EVAL(BV_INC_EVAL) \
+    RULE(ALL, BV_INC_ELIM) \
+  KIND(BV_MUL, rewrite_bv_mul) \
+    EVAL(BV_MUL_EVAL) \
+    RULE(FROM1, BV_MUL_EVAL) \
+  KIND(BV_NAND, rewrite_bv_nand) \
+    EVAL(BV_NAND_EVAL) \
+    RULE(ALL, BV_NAND_ELIM) \
+  KIND(BV_NEG, rewrite_bv_neg) \
+    EVAL(BV_NEG_EVAL) \
+    RULE(ALL, BV_NEG_ELIM) \
+  KIND(BV_NEGO, rewrite_bv_nego) \
+    EVAL(BV_NEGO_EVAL) \
+    RULE(ALL, BV_NEGO_ELIM) \
+  KIND(BV_NOR, rewrite_bv_nor) \
+    EVAL(BV_NOR_EVAL) \
+    RULE(ALL, BV_NOR_ELIM) \
+  KIND(BV_NOT, rewrite_bv_not) \
+    EVAL(BV_NOT_EVAL) \
+    RULE(FROM1, BV_NOT_EVAL) \
+  KIND(BV_OR, rewrite_bv_or) \
+    EVAL(BV_OR_EVAL) \
+    RULE(ALL, BV_OR_ELIM) \
+  KIND(BV_REDAND, rewrite_bv_redand) \
+    EVAL(BV_REDAND_EVAL) \
+    RULE(ALL, BV_REDAND_ELIM) \
+  KIND(BV_REDOR, rewrite_bv_redor) \
+    EVAL(BV_REDOR_EVAL) \
+    RULE(ALL, BV_REDOR_ELIM) \
+  KIND(BV_REDXOR, rewrite_bv_redxor) \
+    EVAL(BV_REDXOR_EVAL) \
+    RULE(ALL, BV_REDXOR_ELIM) \
+  KIND(BV_REPEAT, rewrite_bv_repeat) \
+    EVAL(BV_REPEAT_EVAL) \
+    RULE(ALL, BV_REPEAT_ELIM) \
+  KIND(BV_ROL, rewrite_bv_rol) \
+    EVAL(BV_ROL_EVAL) \
+    RULE(ALL, BV_ROL_ELIM) \
+  KIND(BV_ROLI, rewrite_bv_roli) \
+    EVAL(BV_ROLI_EVAL) \
+    RULE(ALL, BV_ROLI_ELIM) \
+  KIND(BV_ROR, rewrite_bv_ror) \
+    EVAL(BV_ROR_EVAL) \
+    RULE(ALL, BV_ROR_ELIM) \
+  KIND(BV_RORI, rewrite_bv_rori) \
+    EVAL(BV_RORI_EVAL) \
+    RULE(ALL, BV_RORI_ELIM) \
+  KIND(BV_SADDO, rewrite_bv_saddo) \
+    EVAL(BV_SADDO_EVAL) \
+    RULE(ALL, BV_SADDO_ELIM) \
+  KIND(BV_SDIV, rewrite_bv_sdiv) \
+    EVAL(BV_SDIV_EVAL) \
+    RULE(ALL, BV_SDIV_ELIM) \
+  KIND(BV_SDIVO, rewrite_bv_sdivo) \
+    EVAL(BV_SDIVO_EVAL) \
+    RULE(ALL, BV_SDIVO_ELIM) \
+  KIND(BV_SGE, rewrite_bv_sge) \
+    EVAL(BV_SGE_EVAL) \
+    RULE(ALL, BV_SGE_ELIM) \
+  KIND(BV_SGT, rewrite_bv_sgt) \
+    EVAL(BV_SGT_EVAL) \
+    RULE(ALL, BV_SGT_ELIM) \
+  KIND(BV_SHL, rewrite_bv_shl) \
+    EVAL(BV_SHL_EVAL) \
+    RULE(FROM1, BV_SHL_EVAL) \
+  KIND(BV_SHR, rewrite_bv_shr) \
+    EVAL(BV_SHR_EVAL) \
+    RULE(FROM1, BV_SHR_EVAL) \
+  KIND(BV_SIGN_EXTEND, rewrite_bv_sign_extend) \
+    EVAL(BV_SIGN_EXTEND_EVAL) \
+    RULE(ALL, BV_SIGN_EXTEND_ELIM) \
+  KIND(BV_SLE, rewrite_bv_sle) \
+    EVAL(BV_SLE_EVAL) \
+    RULE(ALL, BV_SLE_ELIM) \
+  KIND(BV_SLT, rewrite_bv_slt) \
+    EVAL(BV_SLT_EVAL) \
+    RULE(FROM1, BV_SLT_EVAL) \
+  KIND(BV_SMOD, rewrite_bv_smod) \
+    EVAL(BV_SMOD_EVAL) \
+    RULE(ALL, BV_SMOD_ELIM) \
+  KIND(BV_SMULO, rewrite_bv_smulo) \
+    EVAL(BV_SMULO_EVAL) \
+    RULE(ALL, BV_SMULO_ELIM) \
+  KIND(BV_SREM, rewrite_bv_srem) \
+    EVAL(BV_SREM_EVAL) \
+    RULE(ALL, BV_SREM_ELIM) \
+  KIND(BV_SSUBO, rewrite_bv_ssubo) \
+    EVAL(BV_SSUBO_EVAL) \
+    RULE(ALL, BV_SSUBO_ELIM) \
+  KIND(BV_SUB, rewrite_bv_sub) \
+    EVAL(BV_SUB_EVAL) \
+    RULE(ALL, BV_SUB_ELIM) \
+  KIND(BV_UADDO, rewrite_bv_uaddo) \
+    EVAL(BV_UADDO_EVAL) \
+    RULE(ALL, BV_UADDO_ELIM) \
+  KIND(BV_UDIV, rewrite_bv_udiv) \
+    EVAL(BV_UDIV_EVAL) \
+    RULE(FROM1, BV_UDIV_EVAL) \
+  KIND(BV_UGE, rewrite_bv_uge) \
+    EVAL(BV_UGE_EVAL) \
+    RULE(ALL, BV_UGE_ELIM) \
+  KIND(BV_UGT, rewrite_bv_ugt) \
+    EVAL(BV_UGT_EVAL) \
+    RULE(ALL, BV_UGT_ELIM) \
+  KIND(BV_ULE, rewrite_bv_ule) \
+    EVAL(BV_ULE_EVAL) \
+    RULE(ALL, BV_ULE_ELIM) \
+  KIND(BV_ULT, rewrite_bv_ult) \
+    EVAL(BV_ULT_EVAL) \
+    RULE(FROM1, BV_ULT_EVAL) \
+  KIND(BV_UMULO, rewrite_bv_umulo) \
+    EVAL(BV_UMULO_EVAL) \
+    RULE(ALL, BV_UMULO_ELIM) \
+  KIND(BV_UREM, rewrite_bv_urem) \
+    EVAL(BV_UREM_EVAL) \
+    RULE(FROM1, BV_UREM_EVAL) \
+  KIND(BV_USUBO, rewrite_bv_usubo) \
+    EVAL(BV_USUBO_EVAL) \
+    RULE(ALL, BV_USUBO_ELIM) \
+  KIND(BV_XNOR, rewrite_bv_xnor) \
+    EVAL(BV_XNOR_EVAL) \
+    RULE(ALL, BV_XNOR_ELIM) \
+  KIND(BV_XOR, rewrite_bv_xor) \
+    EVAL(BV_XOR_EVAL) \
+    RULE(FROM1, BV_XOR_EVAL) \
+  KIND(BV_ZERO_EXTEND, rewrite_bv_zero_extend) \
+    EVAL(BV_ZERO_EXTEND_EVAL) \
+    RULE(ALL, BV_ZERO_EXTEND_ELIM) \
+  KIND(FP_ABS, rewrite_fp_abs) \
+    EVAL(FP_ABS_EVAL) \
+    RULE(FROM1, FP_ABS_EVAL) \
+  KIND(FP_ADD, rewrite_fp_add) \
+    EVAL(FP_ADD_EVAL) \
+    RULE(FROM1, FP_ADD_EVAL) \
+  KIND(FP_DIV, rewrite_fp_div) \
+    EVAL(FP_DIV_EVAL) \
+    RULE(FROM1, FP_DIV_EVAL) \
+  KIND(FP_EQUAL, rewrite_fp_equal) \
+    RULE(ALL, FP_EQUAL_ELIM) \
+  KIND(FP_FMA, rewrite_fp_fma) \
+    EVAL(FP_FMA_EVAL) \
+    RULE(FROM1, FP_FMA_EVAL) \
+  KIND(FP_FP, rewrite_fp_fp) \
+    RULE(ALL, FP_FP_ELIM) \
+  KIND(FP_GEQ, rewrite_fp_geq) \
+    RULE(ALL, FP_GEQ_ELIM) \
+  KIND(FP_GT, rewrite_fp_gt) \
+    RULE(ALL, FP_GT_ELIM) \
+  KIND(FP_IS_INF, rewrite_fp_is_inf) \
+    EVAL(FP_IS_INF_EVAL) \
+    RULE(FROM1, FP_IS_INF_EVAL) \
+  KIND(FP_IS_NAN, rewrite_fp_is_nan) \
+    EVAL(FP_IS_NAN_EVAL) \
+    RULE(FROM1, FP_IS_NAN_EVAL) \
+  KIND(FP_IS_NEG, rewrite_fp_is_neg) \
+    EVAL(FP_IS_NEG_EVAL) \
+    RULE(FROM1, FP_IS_NEG_EVAL) \
+  KIND(FP_IS_NORMAL, rewrite_fp_is_normal) \
+    EVAL(FP_IS_NORM_EVAL) \
+    RULE(FROM1, FP_IS_NORM_EVAL) \
+  KIND(FP_IS_POS, rewrite_fp_is_pos) \
+    EVAL(FP_IS_POS_EVAL) \
+    RULE(FROM1, FP_IS_POS_EVAL) \
+  KIND(FP_IS_SUBNORMAL, rewrite_fp_is_subnormal) \
+    EVAL(FP_IS_SUBNORM_EVAL) \
+    RULE(FROM1, FP_IS_SUBNORM_EVAL) \
+  KIND(FP_IS_ZERO, rewrite_fp_is_zero) \
+    EVAL(FP_IS_ZERO_EVAL) \
+    RULE(FROM1, FP_IS_ZERO_EVAL) \
+  KIND(FP_LEQ, rewrite_fp_leq) \
+    EVAL(FP_LEQ_EVAL) \
+    RULE(FROM1, FP_LEQ_EVAL) \
+  KIND(FP_LT, rewrite_fp_lt) \
+    EVAL(FP_LT_EVAL) \
+    RULE(FROM1, FP_LT_EVAL) \
+  KIND(FP_MAX, rewrite_fp_max) \
+  KIND(FP_MIN, rewrite_fp_min) \
+  KIND(FP_MUL, rewrite_fp_mul) \
+    EVAL(FP_MUL_EVAL) \
+    RULE(FROM1, FP_MUL_EVAL) \
+  KIND(FP_NEG, rewrite_fp_neg) \
+    EVAL(FP_NEG_EVAL) \
+    RULE(FROM1, FP_NEG_EVAL) \
+  KIND(FP_REM, rewrite_fp_rem) \
+    EVAL(FP_REM_EVAL) \
+    RULE(FROM1, FP_REM_EVAL) \
+  KIND(FP_RTI, rewrite_fp_rti) \
+    EVAL(FP_RTI_EVAL) \
+    RULE(FROM1, FP_RTI_EVAL) \
+  KIND(FP_SQRT, rewrite_fp_sqrt) \
+    EVAL(FP_SQRT_EVAL) \
+    RULE(FROM1, FP_SQRT_EVAL) \
+  KIND(FP_SUB, rewrite_fp_sub) \
+    RULE(ALL, FP_SUB_ELIM) \
+  KIND(FP_TO_FP_FROM_BV, rewrite_fp_to_fp_from_bv) \
+    EVAL(FP_TO_FP_FROM_BV_EVAL) \
+    RULE(FROM1, FP_TO_FP_FROM_BV_EVAL) \
+  KIND(FP_TO_FP_FROM_FP, rewrite_fp_to_fp_from_fp) \
+    EVAL(FP_TO_FP_FROM_FP_EVAL) \
+    RULE(FROM1, FP_TO_FP_FROM_FP_EVAL) \
+  KIND(FP_TO_FP_FROM_SBV, rewrite_fp_to_fp_from_sbv) \
+    EVAL(FP_TO_FP_FROM_SBV_EVAL) \
+    RULE(FROM1, FP_TO_FP_FROM_SBV_EVAL) \
+  KIND(FP_TO_FP_FROM_UBV, rewrite_fp_to_fp_from_ubv) \
+    EVAL(FP_TO_FP_FROM_UBV_EVAL) \
+    RULE(FROM1, FP_TO_FP_FROM_UBV_EVAL) \
+  KIND(SELECT, rewrite_select) \
+  KIND(STORE, rewrite_store) \
+  KIND(EXISTS, rewrite_exists) \
+    RULE(ALL, EXISTS_ELIM) \
+  KIND(FORALL, rewrite_forall) \
+  KIND(APPLY, rewrite_apply) \
+  KIND(LAMBDA, rewrite_lambda)
+// clang-format on
