@@ -11,7 +11,6 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "../test/unit/solver/fp/wordblast_sweep.h"
@@ -174,17 +173,7 @@ run_sizes()
       Node bits  = wb.word_blast(term);
       double ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      uint64_t nodes = 0;
-      std::vector<Node> visit{bits};
-      std::unordered_set<Node> seen;
-      while (!visit.empty())
-      {
-        Node cur = visit.back();
-        visit.pop_back();
-        if (!seen.insert(cur).second) continue;
-        ++nodes;
-        if (cur.kind() != Kind::APPLY) visit.insert(visit.end(), cur.begin(), cur.end());
-      }
+      uint64_t nodes = nodes_below(bits).size();
       // The rewriting and bit-blasting of the lemma that the solver sends.
       Node rewritten = ctx.env().rewriter().rewrite(bits);
       bv::AigBitblaster blaster;

@@ -1,6 +1,5 @@
 #include "solver/fp/symfpu_sym_bv.h"
 
-#include "fp/symfpu_nm.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
@@ -8,16 +7,6 @@
 namespace vorx::fp {
 
 using node::Kind;
-
-namespace {
-
-NodeManager&
-nm()
-{
-  return *SymFpuNM::s_nm;
-}
-
-}  // namespace
 
 template <bool is_signed>
 SymFpuSymBV<is_signed>::SymFpuSymBV(const Node& node) : d_node(node)
@@ -28,24 +17,24 @@ template <bool is_signed>
 SymFpuSymBV<is_signed>::SymFpuSymBV(bwt w, bwt v)
 {
   check_width(w, "constructor");
-  d_node = nm().mk_value(is_signed ? BitVector::from_si(w, static_cast<int64_t>(uint64_t{v}), true)
+  d_node = sym_nm().mk_value(is_signed ? BitVector::from_si(w, static_cast<int64_t>(uint64_t{v}), true)
                                    : BitVector::from_ui(w, v, true));
 }
 
 template <bool is_signed>
-SymFpuSymBV<is_signed>::SymFpuSymBV(const BitVector& bv) : d_node(nm().mk_value(bv))
+SymFpuSymBV<is_signed>::SymFpuSymBV(const BitVector& bv) : d_node(sym_nm().mk_value(bv))
 {
 }
 
 template <bool is_signed>
 SymFpuSymBV<is_signed>::SymFpuSymBV(const SymFpuBV<is_signed>& bv)
-    : d_node(nm().mk_value(bv.getBv()))
+    : d_node(sym_nm().mk_value(bv.getBv()))
 {
 }
 
 template <bool is_signed>
 SymFpuSymBV<is_signed>::SymFpuSymBV(bool value)
-    : d_node(nm().mk_value(value ? BitVector::mk_true() : BitVector::mk_false()))
+    : d_node(sym_nm().mk_value(value ? BitVector::mk_true() : BitVector::mk_false()))
 {
 }
 
@@ -53,7 +42,7 @@ template <bool is_signed>
 SymFpuSymBV<is_signed>
 SymFpuSymBV<is_signed>::value(const BitVector& bv)
 {
-  return SymFpuSymBV(nm().mk_value(bv));
+  return SymFpuSymBV(sym_nm().mk_value(bv));
 }
 
 template <bool is_signed>
@@ -122,14 +111,14 @@ SymFpuSymBV<is_signed>
 SymFpuSymBV<is_signed>::build(Kind kind, const SymFpuSymBV& op) const
 {
   if (getWidth() != op.getWidth()) width_error("binary operation");
-  return SymFpuSymBV(nm().mk_node(kind, {d_node, op.d_node}));
+  return SymFpuSymBV(sym_nm().mk_node(kind, {d_node, op.d_node}));
 }
 
 template <bool is_signed>
 SymFpuSymProp
 SymFpuSymBV<is_signed>::compare(Kind kind, const SymFpuSymBV& op) const
 {
-  NodeManager& m = nm();
+  NodeManager& m = sym_nm();
   return SymFpuSymProp(node::utils::bool_to_bv1(m, build(kind, op).d_node));
 }
 
@@ -172,7 +161,7 @@ template <bool is_signed>
 SymFpuSymBV<is_signed>
 SymFpuSymBV<is_signed>::operator~() const
 {
-  return SymFpuSymBV(nm().mk_node(Kind::BV_NOT, {d_node}));
+  return SymFpuSymBV(sym_nm().mk_node(Kind::BV_NOT, {d_node}));
 }
 
 template <bool is_signed>
@@ -193,7 +182,7 @@ template <bool is_signed>
 SymFpuSymBV<is_signed>
 SymFpuSymBV<is_signed>::operator-() const
 {
-  return SymFpuSymBV(nm().mk_node(Kind::BV_NEG, {d_node}));
+  return SymFpuSymBV(sym_nm().mk_node(Kind::BV_NEG, {d_node}));
 }
 
 template <bool is_signed>
@@ -306,7 +295,7 @@ SymFpuSymBV<is_signed>
 SymFpuSymBV<is_signed>::append(const SymFpuSymBV& op) const
 {
   check_width(uint64_t{getWidth()} + op.getWidth(), "append");
-  return SymFpuSymBV(nm().mk_node(Kind::BV_CONCAT, {d_node, op.d_node}));
+  return SymFpuSymBV(sym_nm().mk_node(Kind::BV_CONCAT, {d_node, op.d_node}));
 }
 
 template <bool is_signed>
@@ -315,7 +304,7 @@ SymFpuSymBV<is_signed>::extend(bwt n) const
 {
   check_width(uint64_t{getWidth()} + n, "extend");
   Kind kind = is_signed ? Kind::BV_SIGN_EXTEND : Kind::BV_ZERO_EXTEND;
-  return SymFpuSymBV(nm().mk_node(kind, {d_node}, {uint64_t{n}}));
+  return SymFpuSymBV(sym_nm().mk_node(kind, {d_node}, {uint64_t{n}}));
 }
 
 template <bool is_signed>
@@ -324,7 +313,7 @@ SymFpuSymBV<is_signed>::contract(bwt n) const
 {
   bwt w = getWidth();
   if (n >= w) width_error("contract");
-  return SymFpuSymBV(nm().mk_node(Kind::BV_EXTRACT, {d_node}, {uint64_t{w - n - 1}, uint64_t{0}}));
+  return SymFpuSymBV(sym_nm().mk_node(Kind::BV_EXTRACT, {d_node}, {uint64_t{w - n - 1}, uint64_t{0}}));
 }
 
 template <bool is_signed>
@@ -343,7 +332,7 @@ SymFpuSymBV<is_signed>
 SymFpuSymBV<is_signed>::extract(bwt u, bwt l) const
 {
   if (u >= getWidth() || l > u) width_error("extract");
-  return SymFpuSymBV(nm().mk_node(Kind::BV_EXTRACT, {d_node}, {uint64_t{u}, uint64_t{l}}));
+  return SymFpuSymBV(sym_nm().mk_node(Kind::BV_EXTRACT, {d_node}, {uint64_t{u}, uint64_t{l}}));
 }
 
 template <bool is_signed>

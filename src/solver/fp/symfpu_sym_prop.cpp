@@ -10,20 +10,16 @@ namespace vorx::fp {
 
 using node::Kind;
 
-namespace {
-
 NodeManager&
-nm()
+sym_nm()
 {
   return *SymFpuNM::s_nm;
 }
 
-}  // namespace
-
 /* --- SymFpuSymProp -------------------------------------------------------- */
 
 SymFpuSymProp::SymFpuSymProp(bool value)
-    : d_node(nm().mk_value(value ? BitVector::mk_true() : BitVector::mk_false()))
+    : d_node(sym_nm().mk_value(value ? BitVector::mk_true() : BitVector::mk_false()))
 {
 }
 
@@ -34,7 +30,7 @@ SymFpuSymProp::SymFpuSymProp(const Node& node)
     d_node = node;
     return;
   }
-  NodeManager& m = nm();
+  NodeManager& m = sym_nm();
   d_node         = m.mk_node(Kind::ITE,
                              {node, m.mk_value(BitVector::mk_true()), m.mk_value(BitVector::mk_false())});
 }
@@ -42,31 +38,31 @@ SymFpuSymProp::SymFpuSymProp(const Node& node)
 SymFpuSymProp
 SymFpuSymProp::operator!() const
 {
-  return SymFpuSymProp(nm().mk_node(Kind::BV_NOT, {d_node}));
+  return SymFpuSymProp(sym_nm().mk_node(Kind::BV_NOT, {d_node}));
 }
 
 SymFpuSymProp
 SymFpuSymProp::operator&&(const SymFpuSymProp& op) const
 {
-  return SymFpuSymProp(nm().mk_node(Kind::BV_AND, {d_node, op.d_node}));
+  return SymFpuSymProp(sym_nm().mk_node(Kind::BV_AND, {d_node, op.d_node}));
 }
 
 SymFpuSymProp
 SymFpuSymProp::operator||(const SymFpuSymProp& op) const
 {
-  return SymFpuSymProp(nm().mk_node(Kind::BV_OR, {d_node, op.d_node}));
+  return SymFpuSymProp(sym_nm().mk_node(Kind::BV_OR, {d_node, op.d_node}));
 }
 
 SymFpuSymProp
 SymFpuSymProp::operator==(const SymFpuSymProp& op) const
 {
-  return SymFpuSymProp(nm().mk_node(Kind::BV_COMP, {d_node, op.d_node}));
+  return SymFpuSymProp(sym_nm().mk_node(Kind::BV_COMP, {d_node, op.d_node}));
 }
 
 SymFpuSymProp
 SymFpuSymProp::operator^(const SymFpuSymProp& op) const
 {
-  return SymFpuSymProp(nm().mk_node(Kind::BV_XOR, {d_node, op.d_node}));
+  return SymFpuSymProp(sym_nm().mk_node(Kind::BV_XOR, {d_node, op.d_node}));
 }
 
 std::string
@@ -86,7 +82,7 @@ SymFpuSymProp::check_node(const Node& node)
 Node
 SymFpuSymRM::mk_value(RoundingMode rm)
 {
-  return nm().mk_value(BitVector::from_ui(3, static_cast<uint64_t>(rm)));
+  return sym_nm().mk_value(BitVector::from_ui(3, static_cast<uint64_t>(rm)));
 }
 
 SymFpuSymRM::SymFpuSymRM(RoundingMode rm) : d_node(mk_value(rm)) {}
@@ -103,7 +99,7 @@ SymFpuSymRM::SymFpuSymRM(const Node& node)
   }
   else
   {
-    NodeManager& m = nm();
+    NodeManager& m = sym_nm();
     d_node = m.mk_const(m.mk_bv_type(3), "_rm_var_" + std::to_string(node.id()) + "_");
   }
 }
@@ -111,13 +107,13 @@ SymFpuSymRM::SymFpuSymRM(const Node& node)
 SymFpuSymProp
 SymFpuSymRM::operator==(const SymFpuSymRM& op) const
 {
-  return SymFpuSymProp(nm().mk_node(Kind::BV_COMP, {d_node, op.d_node}));
+  return SymFpuSymProp(sym_nm().mk_node(Kind::BV_COMP, {d_node, op.d_node}));
 }
 
 SymFpuSymProp
 SymFpuSymRM::valid() const
 {
-  NodeManager& m = nm();
+  NodeManager& m = sym_nm();
   Node five      = m.mk_value(BitVector::from_ui(d_node.type().bv_size(), 5));
   return SymFpuSymProp(
       node::utils::bool_to_bv1(m, m.mk_node(Kind::BV_ULT, {d_node, five})));
@@ -139,7 +135,7 @@ SymFpuSymRM::check_node(const Node& node)
 Node
 mk_sym_ite(const Node& c, const Node& a, const Node& b)
 {
-  NodeManager& m = nm();
+  NodeManager& m = sym_nm();
   return m.mk_node(Kind::ITE, {node::utils::bv1_to_bool(m, c), a, b});
 }
 

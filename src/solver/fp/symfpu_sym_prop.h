@@ -9,7 +9,15 @@
 #include "fp/rounding_mode.h"
 #include "node/node.h"
 
+namespace vorx {
+class NodeManager;
+}
+
 namespace vorx::fp {
+
+/** The thread's current node manager (SymFpuNM), which every symbolic value
+ * is built with. */
+NodeManager& sym_nm();
 
 /** A truth value held as a 1-bit bit-vector term, #b1 meaning true. */
 class SymFpuSymProp

@@ -18,7 +18,6 @@
 namespace vorx::fp {
 
 using node::Kind;
-using Ops  = SymFpuOps<SymFpuSymTraits>;
 using prop = SymFpuSymProp;
 using sbv  = SymFpuSymTraits::sbv;
 using ubv  = SymFpuSymTraits::ubv;
@@ -82,7 +81,7 @@ WordBlaster::packed(const Node& term)
     return it->second.getNode();
   }
   const SymUnpackedFloat& uf = Internal::operand(in.d_unpacked_float_map, term);
-  ubv bits(Ops::pack(FloatingPointTypeInfo(term.type()), uf));
+  ubv bits(SymOps::pack(FloatingPointTypeInfo(term.type()), uf));
   return in.d_packed_float_map.emplace(term, bits).first->second.getNode();
 }
 

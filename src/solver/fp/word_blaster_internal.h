@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "fp/symfpu_ops.h"
 #include "node/node.h"
 #include "solver/fp/symfpu_sym_traits.h"
 #include "solver/fp/word_blaster.h"
@@ -14,6 +15,7 @@
 namespace vorx::fp {
 
 using SymUnpackedFloat = symfpu::unpackedFloat<SymFpuSymTraits>;
+using SymOps           = SymFpuOps<SymFpuSymTraits>;
 
 /** Entries are never changed or removed; inserting a present key keeps it. */
 struct WordBlaster::Internal

@@ -12,7 +12,6 @@
 namespace vorx::fp {
 
 using node::Kind;
-using Ops  = SymFpuOps<SymFpuSymTraits>;
 using prop = SymFpuSymProp;
 using sbv  = SymFpuSymTraits::sbv;
 using ubv  = SymFpuSymTraits::ubv;
@@ -33,14 +32,14 @@ WordBlaster::translate_operator(const Node& cur)
   {
     case Kind::FP_ABS: result(symfpu::absolute<SymFpuSymTraits>(fpt(cur.type()), x(0))); break;
     case Kind::FP_NEG: result(symfpu::negate<SymFpuSymTraits>(fpt(cur.type()), x(0))); break;
-    case Kind::FP_ADD: result(Ops::add(fpt(cur.type()), rm(), x(1), x(2), prop(true))); break;
-    case Kind::FP_MUL: result(Ops::multiply(fpt(cur.type()), rm(), x(1), x(2))); break;
-    case Kind::FP_DIV: result(Ops::divide(fpt(cur.type()), rm(), x(1), x(2))); break;
-    case Kind::FP_FMA: result(Ops::fma(fpt(cur.type()), rm(), x(1), x(2), x(3))); break;
-    case Kind::FP_SQRT: result(Ops::sqrt(fpt(cur.type()), rm(), x(1))); break;
-    case Kind::FP_RTI: result(Ops::round_to_integral(fpt(cur.type()), rm(), x(1))); break;
+    case Kind::FP_ADD: result(SymOps::add(fpt(cur.type()), rm(), x(1), x(2), prop(true))); break;
+    case Kind::FP_MUL: result(SymOps::multiply(fpt(cur.type()), rm(), x(1), x(2))); break;
+    case Kind::FP_DIV: result(SymOps::divide(fpt(cur.type()), rm(), x(1), x(2))); break;
+    case Kind::FP_FMA: result(SymOps::fma(fpt(cur.type()), rm(), x(1), x(2), x(3))); break;
+    case Kind::FP_SQRT: result(SymOps::sqrt(fpt(cur.type()), rm(), x(1))); break;
+    case Kind::FP_RTI: result(SymOps::round_to_integral(fpt(cur.type()), rm(), x(1))); break;
     // The remainder is exact: its rounding never matters, RNE is the rule.
-    case Kind::FP_REM: result(Ops::remainder(fpt(cur.type()), x(0), x(1))); break;
+    case Kind::FP_REM: result(SymOps::remainder(fpt(cur.type()), x(0), x(1))); break;
     case Kind::FP_IS_INF: predicate(x(0).getInf()); break;
     case Kind::FP_IS_NAN: predicate(x(0).getNaN()); break;
     case Kind::FP_IS_ZERO: predicate(x(0).getZero()); break;
@@ -68,15 +67,15 @@ WordBlaster::translate_operator(const Node& cur)
                  : symfpu::max<SymFpuSymTraits>(format, x(0), x(1), zero_case));
       break;
     }
-    case Kind::FP_TO_FP_FROM_BV: result(Ops::unpack(fpt(cur.type()), ubv(cur[0]))); break;
+    case Kind::FP_TO_FP_FROM_BV: result(SymOps::unpack(fpt(cur.type()), ubv(cur[0]))); break;
     case Kind::FP_TO_FP_FROM_FP:
-      result(Ops::convert_float_to_float(fpt(cur[1].type()), fpt(cur.type()), rm(), x(1)));
+      result(SymOps::convert_float_to_float(fpt(cur[1].type()), fpt(cur.type()), rm(), x(1)));
       break;
     case Kind::FP_TO_FP_FROM_SBV:
-      result(Ops::convert_sbv_to_float(fpt(cur.type()), rm(), sbv(cur[1])));
+      result(SymOps::convert_sbv_to_float(fpt(cur.type()), rm(), sbv(cur[1])));
       break;
     case Kind::FP_TO_FP_FROM_UBV:
-      result(Ops::convert_ubv_to_float(fpt(cur.type()), rm(), ubv(cur[1])));
+      result(SymOps::convert_ubv_to_float(fpt(cur.type()), rm(), ubv(cur[1])));
       break;
     case Kind::FP_TO_SBV:
     case Kind::FP_TO_UBV: {
@@ -85,11 +84,11 @@ WordBlaster::translate_operator(const Node& cur)
       fpt format(cur[1].type());
       if (cur.kind() == Kind::FP_TO_SBV)
       {
-        in.d_sbv_map.emplace(cur, Ops::convert_float_to_sbv(format, rm(), x(1), width, sbv(undef)));
+        in.d_sbv_map.emplace(cur, SymOps::convert_float_to_sbv(format, rm(), x(1), width, sbv(undef)));
       }
       else
       {
-        in.d_ubv_map.emplace(cur, Ops::convert_float_to_ubv(format, rm(), x(1), width, ubv(undef)));
+        in.d_ubv_map.emplace(cur, SymOps::convert_float_to_ubv(format, rm(), x(1), width, ubv(undef)));
       }
       break;
     }

@@ -10,26 +10,21 @@
 #include <string>
 
 #include "bv/bitvector.h"
-#include "env/env.h"
 #include "fp/symfpu_bv.h"
-#include "fp/symfpu_nm.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
-#include "option/options.h"
-#include "rewrite/rewriter.h"
 #include "solver/fp/symfpu_sym_traits.h"
+#include "symfpu_sym_fixture.h"
 #include "util/error.h"
 
 namespace vorx::fp::test {
 
 using node::Kind;
 
-class SymFpuSymBVTest : public ::testing::Test
+class SymFpuSymBVTest : public SymFpuSymFixture
 {
  protected:
-  Node bv(uint64_t width, uint64_t value) { return d_nm.mk_value(BitVector::from_ui(width, value)); }
-  Node bv_const(uint64_t width) { return d_nm.mk_const(d_nm.mk_bv_type(width)); }
-  BitVector eval(const Node& term) { return d_rewriter.rewrite(term).value<BitVector>(); }
+  BitVector eval_bv(const Node& term) { return eval(term).value<BitVector>(); }
 
   /** Every operand pair of widths 1 to 4, symbolic and concrete. */
   template <bool is_signed>
@@ -97,7 +92,7 @@ class SymFpuSymBVTest : public ::testing::Test
     for_all_pairs<is_signed>([&](const S& a, const S& b, const C& ca, const C& cb) {
       for (const Op& op : ops)
       {
-        ASSERT_EQ(eval(op.sym(a, b).getNode()), op.conc(ca, cb).getBv())
+        ASSERT_EQ(eval_bv(op.sym(a, b).getNode()), op.conc(ca, cb).getBv())
             << op.name << " " << ca << " " << cb << " signed " << is_signed;
       }
       struct
@@ -110,17 +105,11 @@ class SymFpuSymBVTest : public ::testing::Test
                    {"zeros", a.isAllZeros(), ca.isAllZeros()}};
       for (const auto& p : preds)
       {
-        ASSERT_EQ(eval(p.sym.getNode()), BitVector::from_ui(1, p.conc))
+        ASSERT_EQ(eval_bv(p.sym.getNode()), BitVector::from_ui(1, p.conc))
             << p.name << " " << ca << " " << cb << " signed " << is_signed;
       }
     });
   }
-
-  NodeManager d_nm;
-  SymFpuNM d_guard{d_nm};
-  option::Options d_options;
-  Env d_env{d_nm, d_options, ""};
-  Rewriter d_rewriter{d_env, 1};
 };
 
 TEST_F(SymFpuSymBVTest, ValuesAgreeWithConcreteBitVectors)

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "bv/bitvector.h"
@@ -19,6 +18,7 @@
 #include "option/options.h"
 #include "solver/bv/aig_bitblaster.h"
 #include "aig_simulator.h"
+#include "term_walk.h"
 #include "solver/fp/word_blaster.h"
 #include "solver/solver_engine.h"
 #include "solver/solving_context.h"
@@ -76,15 +76,9 @@ TEST_P(LeafValidity, AdmitsExactlyTheValues)
   // Inputs most significant first, in the order of the code.
   std::vector<const bitblast::AigNode*> inputs;
   std::unordered_map<std::string, Node> by_symbol;
-  std::vector<Node> visit{lemmas[0]};
-  std::unordered_set<Node> seen;
-  while (!visit.empty())
+  for (const Node& cur : nodes_below(lemmas[0]))
   {
-    Node cur = visit.back();
-    visit.pop_back();
-    if (!seen.insert(cur).second) continue;
     if (cur.is_const()) by_symbol.emplace(cur.symbol()->get(), cur);
-    visit.insert(visit.end(), cur.begin(), cur.end());
   }
   std::string id = std::to_string(x.id());
   for (const char* tag : {"nan", "inf", "zero", "sign", "exp", "sig"})

@@ -6,7 +6,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "backtrack/backtrack_manager.h"
@@ -22,6 +21,7 @@
 #include "solver/solver_engine.h"
 #include "solver/solver_state.h"
 #include "solver/solving_context.h"
+#include "term_walk.h"
 #include "util/error.h"
 
 namespace vorx::fp::test {
@@ -35,22 +35,6 @@ class WordBlasterTest : public ::testing::Test
   Node fp_const(uint64_t e = 8, uint64_t s = 24) { return d_nm.mk_const(d_nm.mk_fp_type(e, s)); }
   Node rm_const() { return d_nm.mk_const(d_nm.mk_rm_type()); }
   Node rne() { return d_nm.mk_value(RoundingMode::RNE); }
-
-  /** The nodes below a term (not below an application), in no order. */
-  std::vector<Node> nodes_below(const Node& root)
-  {
-    std::vector<Node> res, visit{root};
-    std::unordered_set<Node> seen;
-    while (!visit.empty())
-    {
-      Node cur = visit.back();
-      visit.pop_back();
-      if (!seen.insert(cur).second) continue;
-      res.push_back(cur);
-      if (cur.kind() != Kind::APPLY) visit.insert(visit.end(), cur.begin(), cur.end());
-    }
-    return res;
-  }
 
   /** The constants below a term, by symbol. */
   std::unordered_map<std::string, Node> constants(const Node& root)

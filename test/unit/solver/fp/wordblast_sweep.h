@@ -35,6 +35,7 @@
 #include "rewrite/rewriter.h"
 #include "solver/bv/aig_bitblaster.h"
 #include "aig_simulator.h"
+#include "term_walk.h"
 #include "solver/fp/word_blaster.h"
 #include "solver/solver_engine.h"
 #include "solver/solving_context.h"
@@ -160,29 +161,20 @@ class WordBlastSweep
   /** Every node of the translation must be well sorted. */
   void check_sorts(const std::string& op, const Node& root)
   {
-    std::vector<Node> visit{root};
-    std::unordered_map<Node, bool> seen;
-    uint64_t nodes = 0;
-    while (!visit.empty())
+    std::vector<Node> nodes = nodes_below(root);
+    for (const Node& cur : nodes)
     {
-      Node cur = visit.back();
-      visit.pop_back();
-      if (!seen.emplace(cur, true).second) continue;
-      ++nodes;
-      if (cur.num_children() > 0 && cur.kind() != Kind::APPLY)
+      if (cur.num_children() == 0 || cur.kind() == Kind::APPLY) continue;
+      std::vector<Node> children(cur.begin(), cur.end());
+      std::vector<uint64_t> indices = cur.indices();
+      auto [ok, msg] = d_nm.check_type(cur.kind(), children, indices);
+      if (!ok)
       {
-        std::vector<Node> children(cur.begin(), cur.end());
-        std::vector<uint64_t> indices = cur.indices();
-        auto [ok, msg] = d_nm.check_type(cur.kind(), children, indices);
-        if (!ok)
-        {
-          fail(op, "ill-sorted node in the translation: " + msg);
-          return;
-        }
+        fail(op, "ill-sorted node in the translation: " + msg);
+        return;
       }
-      visit.insert(visit.end(), cur.begin(), cur.end());
     }
-    d_sizes[op].nodes = nodes;
+    d_sizes[op].nodes = nodes.size();
   }
 
   Translation translate(const std::string& op, const std::vector<Leaf>& leaves,
@@ -201,20 +193,10 @@ class WordBlastSweep
     t.blaster->bitblast(t.bits);
     // The constants below the rewritten translation, by symbol.
     std::unordered_map<std::string, Node> by_symbol;
-    std::vector<Node> visit{t.bits};
-    std::unordered_map<Node, bool> seen;
-    while (!visit.empty())
+    for (const Node& cur : nodes_below(t.bits))
     {
-      Node cur = visit.back();
-      visit.pop_back();
-      if (!seen.emplace(cur, true).second) continue;
-      if (cur.kind() == Kind::APPLY)
-      {
-        t.applies.push_back(cur);
-        continue;
-      }
+      if (cur.kind() == Kind::APPLY) t.applies.push_back(cur);
       if (cur.is_const() && cur.symbol()) by_symbol.emplace(cur.symbol()->get(), cur);
-      visit.insert(visit.end(), cur.begin(), cur.end());
     }
     auto bits_of = [&](const std::string& symbol) -> const bv::AigBitblaster::Bits* {
       auto it = by_symbol.find(symbol);
@@ -516,19 +498,11 @@ class WordBlastSweep
       Node raw = word_blast(node::utils::substitute(d_nm, t.term, subst, cache));
       std::unordered_map<Node, Node> frees;
       std::vector<BitVector> free_values;
-      std::vector<Node> visit{raw};
-      std::unordered_map<Node, bool> seen;
-      while (!visit.empty())
+      for (const Node& cur : nodes_below(raw))
       {
-        Node cur = visit.back();
-        visit.pop_back();
-        if (!seen.emplace(cur, true).second) continue;
-        if (cur.kind() == Kind::APPLY)
-        {
-          free_values.push_back(random_bits(cur.type().bv_size()));
-          frees.emplace(cur, d_nm.mk_value(free_values.back()));
-        }
-        if (cur.kind() != Kind::APPLY) visit.insert(visit.end(), cur.begin(), cur.end());
+        if (cur.kind() != Kind::APPLY) continue;
+        free_values.push_back(random_bits(cur.type().bv_size()));
+        frees.emplace(cur, d_nm.mk_value(free_values.back()));
       }
       std::unordered_map<Node, Node> cache2;
       Node res = rewrite(node::utils::substitute(d_nm, raw, frees, cache2));
