@@ -2,6 +2,7 @@
 """Soundness campaign of vorlanix against z3, run by hand (not in CI).
 
 Usage: fuzz.py --solver PATH [--count N] [--seed S] [-j N] [--out DIR]
+               [--passes]
                [--force-options='--bv-solver=prop --check-model']
 
 Generates random QF_BV scripts over every operator of the parser (derived
@@ -77,7 +78,7 @@ def overflow_ref(op, a, b, w):
 class Generator:
     """Random well-sorted QF_BV scripts, each term as (ours, z3's)."""
 
-    def __init__(self, rng, wide, depth=5):
+    def __init__(self, rng, wide, depth=5, passes=False):
         self.rng = rng
         self.max_depth = depth
         self.wide = wide
@@ -85,6 +86,10 @@ class Generator:
         self.bools = []
         self.lets = 0
         self.scope = []  # let-bound names visible now: (name, width|None)
+        self.passes = passes
+        self.funs = []   # defined functions: (name, width, arity)
+        self.pairs = {}  # width -> division operand pairs used so far
+        self.defs = ([], [])  # define-fun commands, ours and z3's
 
     def width(self):
         r = self.rng.random()
@@ -127,6 +132,8 @@ class Generator:
         if depth <= 0 or r.random() < 0.2:
             return self.leaf(w)
         d = depth - 1
+        if self.passes and r.random() < 0.3:
+            return self.pass_bv(w, d)
         pick = r.random()
         if pick < 0.30:
             op = r.choice(SAME_WIDTH)
@@ -249,6 +256,8 @@ class Generator:
 
     def pred(self, depth):
         r = self.rng
+        if self.passes and depth > 0 and r.random() < 0.25:
+            return self.pass_pred(depth - 1)
         bound = [n for n, v in self.scope if v is None]
         if bound and r.random() < 0.2:
             return same(r.choice(bound))
@@ -293,6 +302,97 @@ class Generator:
         return ("(%s %s)" % (op, " ".join(a[0] for a in args)),
                 "(%s %s)" % (op, " ".join(a[1] for a in args)))
 
+    def pass_bv(self, w, d):
+        """A bit-vector term shaped for a preprocessing pass."""
+        r = self.rng
+        pick = r.random()
+        funs = [f for f in self.funs if f[1] == w]
+        if pick < 0.3 and funs:
+            name, _, arity = r.choice(funs)
+            args = [self.bv(w, d) for _ in range(arity)]
+            return ("(%s %s)" % (name, " ".join(a[0] for a in args)),
+                    "(%s %s)" % (name, " ".join(a[1] for a in args)))
+        if pick < 0.6:
+            # Pairs are shared only where no bound name is visible.
+            shared = None if self.scope else self.pairs.setdefault(w, [])
+            if shared and r.random() < 0.6:
+                a, b = r.choice(shared)
+            else:
+                a, b = self.bv(w, d), self.bv(w, d)
+                if shared is not None:
+                    shared.append((a, b))
+            op = r.choice(("bvudiv", "bvurem"))
+            return ("(%s %s %s)" % (op, a[0], b[0]),
+                    "(%s %s %s)" % (op, a[1], b[1]))
+        if pick < 0.8:
+            t = self.bv(w, d)
+            n = ("(bvnot %s)" % t[0], "(bvnot %s)" % t[1])
+            if r.random() < 0.5:
+                u = self.bv(w, d)
+                n = ("(bvand %s %s)" % (u[0], n[0]),
+                     "(bvand %s %s)" % (u[1], n[1]))
+            return ("(bvand %s %s)" % (t[0], n[0]),
+                    "(bvand %s %s)" % (t[1], n[1]))
+        wider = [v for v in self.consts if v >= w]
+        if not wider:
+            return self.leaf(w)
+        v = r.choice(wider)
+        lo = r.randint(0, v - w)
+        return same("((_ extract %d %d) %s)" % (lo + w - 1, lo,
+                                                r.choice(self.consts[v])))
+
+    def pass_pred(self, d):
+        """A formula shaped for a preprocessing pass."""
+        r = self.rng
+        pick = r.random()
+        if pick < 0.3:
+            args = [self.pred(d) for _ in range(r.randint(2, 3))]
+            return ("(and %s)" % " ".join(a[0] for a in args),
+                    "(and %s)" % " ".join(a[1] for a in args))
+        if pick < 0.5 and self.bools:
+            p = r.choice(self.bools)
+            f = self.pred(d)
+            op = r.choice(("or", "and", "=>", "="))
+            return ("(%s %s %s)" % (op, p, f[0]), "(%s %s %s)" % (op, p, f[1]))
+        w = r.choice(list(self.consts))
+        a, b = self.pass_bv(w, d), self.bv(w, d)
+        op = r.choice(("=", "bvult", "bvule", "distinct"))
+        return ("(%s %s %s)" % (op, a[0], b[0]), "(%s %s %s)" % (op, a[1], b[1]))
+
+    def define_funs(self):
+        """define-fun commands with one or two parameters; later bodies may
+        apply earlier functions."""
+        r = self.rng
+        for i in range(r.randint(1, 3)):
+            w = r.choice(list(self.consts))
+            arity = r.randint(1, 2)
+            params = [("y%d_%d" % (i, k), w) for k in range(arity)]
+            self.scope += params
+            body = self.bv(w, 2)
+            del self.scope[len(self.scope) - arity:]
+            sig = " ".join("(%s (_ BitVec %d))" % (n, w) for n, _ in params)
+            for side in (0, 1):
+                self.defs[side].append("(define-fun f%d (%s) (_ BitVec %d) %s)"
+                                       % (i, sig, w, body[side]))
+            self.funs.append(("f%d" % i, w, arity))
+
+    def assumption_literals(self, emit, stack, stack_o):
+        """Fresh literals for a check under assumptions, each implying a
+        formula asserted at the current level."""
+        r = self.rng
+        lits = []
+        for _ in range(r.randint(1, 3)):
+            q = r.choice(self.assumables)
+            f = self.pred(1)
+            emit("(assert (=> %s %s))" % (q, f[0]),
+                 "(assert (=> %s %s))" % (q, f[1]))
+            stack[-1].append("(=> %s %s)" % (q, f[1]))
+            stack_o[-1].append("(=> %s %s)" % (q, f[0]))
+            lit = q if r.random() < 0.7 else "(not %s)" % q
+            if lit not in lits:
+                lits.append(lit)
+        return lits
+
     def script(self):
         """Returns (ours, z3's, checks, names).
 
@@ -314,9 +414,21 @@ class Generator:
             self.bools.append("p%d" % i)
             ours.append("(declare-const p%d Bool)" % i)
             names.append("p%d" % i)
+        self.assumables = []
+        if self.passes:
+            for i in range(3):
+                self.assumables.append("q%d" % i)
+                ours.append("(declare-const q%d Bool)" % i)
+                names.append("q%d" % i)
         theirs = list(ours)
+        if self.passes:
+            self.define_funs()
+            ours += self.defs[0]
+            theirs += self.defs[1]
         stack = [[]]
         named_stack = [{}]
+        stack_o = [[]]  # our forms, for solving cores again
+        named_stack_o = [{}]
         self.core_info = []
         checks = []
 
@@ -332,7 +444,15 @@ class Generator:
             for level in named_stack:
                 named.update(level)
             plain = [f for f in held if f not in named.values()]
-            self.core_info.append((plain, named))
+            held_o = [f for level in stack_o for f in level] + (extra_o or [])
+            named_o = {}
+            for level in named_stack_o:
+                named_o.update(level)
+            plain_o = [f for f in held_o if f not in named_o.values()]
+            self.core_info.append({
+                "plain": plain, "named": named, "plain_o": plain_o,
+                "named_o": named_o,
+                "assumed": list(zip(extra_o or [], extra_z or []))})
             if extra_o is None:
                 emit("(check-sat)")
             else:
@@ -342,10 +462,15 @@ class Generator:
 
         def assertion(d):
             f = self.pred(d)
+            if self.passes and self.bools and r.random() < 0.2:
+                p = r.choice(self.bools)
+                f = same(p if r.random() < 0.7 else "(not %s)" % p)
             stack[-1].append(f[1])
+            stack_o[-1].append(f[0])
             if r.random() < 0.5:
                 name = "a%d" % len(ours)
                 named_stack[-1][name] = f[1]
+                named_stack_o[-1][name] = f[0]
                 emit("(assert (! %s :named %s))" % (f[0], name),
                      "(assert %s)" % f[1])
             else:
@@ -359,16 +484,24 @@ class Generator:
             for _ in range(n):
                 stack.append([])
                 named_stack.append({})
+                stack_o.append([])
+                named_stack_o.append({})
             emit("(push %d)" % n)
             for _ in range(r.randint(1, 2)):
                 assertion(depth - 1)
             check()
-            if r.random() < 0.6:
+            if self.passes:
+                if r.random() < 0.6:
+                    lits = self.assumption_literals(emit, stack, stack_o)
+                    check(lits, lits)
+            elif r.random() < 0.6:
                 fs = [self.pred(depth - 2) for _ in range(r.randint(1, 3))]
                 check([f[0] for f in fs], [f[1] for f in fs])
             m = r.randint(1, n)
             del stack[len(stack) - m:]
             del named_stack[len(named_stack) - m:]
+            del stack_o[len(stack_o) - m:]
+            del named_stack_o[len(named_stack_o) - m:]
             emit("(pop %d)" % m)
             if r.random() < 0.5:
                 check()
@@ -413,6 +546,29 @@ def random_options(r):
     return opts
 
 
+# --passes: each pass alone beside rewriting and lambda elimination, which
+# always run, and all passes on top of the defaults.
+PASS_CONFIGS = (
+    ["--no-preprocess"],
+    ["--no-preprocess", "--pp-flatten-and"],
+    ["--no-preprocess", "--pp-embedded"],
+    ["--no-preprocess", "--pp-contr-ands"],
+    ["--no-preprocess", "--pp-elim-bvudiv"],
+    ["--no-preprocess", "--pp-elim-extracts"],
+    ["--pp-contr-ands", "--pp-elim-bvudiv", "--pp-elim-extracts"],
+)
+
+
+def pass_options(r):
+    opts = list(r.choice(PASS_CONFIGS))
+    opts.append("--rewrite-level=%d" % r.choice((0, 1, 2)))
+    if r.random() < 0.5:
+        opts += ["--produce-models", "--check-model"]
+    if r.random() < 0.5:
+        opts += ["--produce-unsat-cores", "--check-unsat-core"]
+    return opts
+
+
 VALUE = re.compile(r"\(([^\s()]+) (#b[01]+|#x[0-9a-fA-F]+|\(_ bv\d+ \d+\)|true|"
                    r"false)\)")
 
@@ -428,11 +584,12 @@ def with_forced(opts, forced):
     return [o for o in opts if option_name(o) not in names] + forced
 
 
-def one(seed, solver, wide, timeout, out, depth, forced):
+def one(seed, solver, wide, timeout, out, depth, forced, passes):
     r = random.Random(seed)
-    gen = Generator(r, wide, depth)
+    gen = Generator(r, wide, depth, passes)
     ours, theirs, checks, names, probe = gen.script()
-    opts = with_forced(random_options(r), forced)
+    opts = with_forced(pass_options(r) if passes else random_options(r),
+                       forced)
     problems = []
     start = time.time()
     z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], theirs, timeout + 5)
@@ -471,7 +628,8 @@ def one(seed, solver, wide, timeout, out, depth, forced):
         problems.append("%d answers, z3 %d" % (len(oans), len(zans)))
     if not problems:
         problems += check_values(ours, oans, checks, names, probe, solver,
-                                 opts, timeout, gen.core_info)
+                                 opts, timeout, gen.core_info, gen.defs,
+                                 passes)
     if problems:
         base = os.path.join(out, "fail_%d" % seed)
         with open(base + ".smt2", "w") as fh:
@@ -498,9 +656,11 @@ def top_level_lists(text):
 
 
 def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
-                 core_info):
+                 core_info, defs=((), ()), passes=False):
     """Asks values after each sat check and asserts them into z3; asks
-    the core after each unsat check, which must be unsat in z3."""
+    the core after each unsat check, which must be unsat in z3. With
+    `passes`, cores and unsat assumptions must also be unsat for vorlanix
+    without preprocessing."""
     lines = []
     sat_checks = []
     unsat_checks = []
@@ -516,6 +676,8 @@ def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
         if m and oans[int(m.group(1))] == "unsat":
             unsat_checks.append(int(m.group(1)))
             lines.append("(get-unsat-core)")
+            if passes and core_info[int(m.group(1))]["assumed"]:
+                lines.append("(get-unsat-assumptions)")
     if not sat_checks and not unsat_checks:
         return []
     vopts = [o for o in opts if o not in ("--check-model",
@@ -524,6 +686,8 @@ def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
         vopts.append("--produce-models")
     if "--produce-unsat-cores" not in vopts:
         vopts.append("--produce-unsat-cores")
+    if passes:
+        vopts.append("--produce-unsat-assumptions")
     p = run([solver] + vopts, "\n".join(lines) + "\n", timeout)
     if p is None:
         return ["timeout in get-value run (%s)" % " ".join(vopts)]
@@ -532,30 +696,64 @@ def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
             (p.stdout + p.stderr).strip()[-400:], " ".join(vopts))]
     lists = top_level_lists(p.stdout)
     per = 2 if probe is not None else 1
-    outs, cores = [], []
+    outs, cores, failed = [], [], {}
     for k in sorted(sat_checks + unsat_checks):
         if k in unsat_checks:
             cores.append((k, lists[0] if lists else "()"))
             lists = lists[1:]
+            if passes and core_info[k]["assumed"]:
+                failed[k] = lists[0] if lists else "()"
+                lists = lists[1:]
         else:
             outs += lists[:per]
             lists = lists[per:]
     zs = ours.split(";; CHECK")[0]
     decls = [l for l in zs.splitlines() if l.startswith("(declare")]
     problems = []
+
+    def query(forms, side):
+        return "(set-logic QF_BV)\n%s\n%s\n%s\n(check-sat)\n" % (
+            "\n".join(decls), "\n".join(defs[side]),
+            "\n".join("(assert %s)" % f for f in forms))
+
+    def unsat_for_both(k, what, ours_forms, z3_forms):
+        z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], query(z3_forms, 1),
+                timeout + 5)
+        if z is not None and answer_lines(z.stdout) == ["sat"]:
+            problems.append("check %d: z3 finds our %s sat" % (k, what))
+        if not passes:
+            return
+        v = run([solver, "--no-preprocess"], query(ours_forms, 0), timeout)
+        if v is not None and answer_lines(v.stdout) == ["sat"]:
+            problems.append("check %d: our %s is sat without preprocessing"
+                            % (k, what))
+
     for k, core in cores:
-        plain, named = core_info[k]
+        info = core_info[k]
+        plain, named = info["plain"], info["named"]
         picked = core.strip("()").split()
         if any(n not in named for n in picked):
             problems.append("check %d: core names unknown: %s" % (k, core))
             continue
-        q = "(set-logic QF_BV)\n%s\n%s\n(check-sat)\n" % (
-            "\n".join(decls),
-            "\n".join("(assert %s)" % f
-                      for f in plain + [named[n] for n in picked]))
-        z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], q, timeout + 5)
-        if z is not None and answer_lines(z.stdout) == ["sat"]:
-            problems.append("check %d: z3 finds our core %s sat" % (k, core))
+        unsat_for_both(k, "core %s" % core,
+                       info["plain_o"] + [info["named_o"][n] for n in picked],
+                       plain + [named[n] for n in picked])
+    for k, lits in failed.items():
+        assumed = core_info[k]["assumed"]
+        picked = [l for l in top_level_lists(lits[1:-1])] + \
+            [w for w in lits[1:-1].split() if not w.startswith("(")
+             and not w.endswith(")")]
+        lit_forms = [z for o, z in assumed]
+        if any(l not in lit_forms for l in picked):
+            problems.append("check %d: unsat assumptions unknown: %s"
+                            % (k, lits))
+            continue
+        info = core_info[k]
+        held_o = info["plain_o"] + list(info["named_o"].values())
+        held_z = info["plain"] + list(info["named"].values())
+        rest_o = [f for f in held_o if f not in lit_forms] + picked
+        rest_z = [f for f in held_z if f not in lit_forms] + picked
+        unsat_for_both(k, "unsat assumptions %s" % lits, rest_o, rest_z)
     for i, k in enumerate(sat_checks):
         vals = VALUE.findall(outs[per * i]) if per * i < len(outs) else []
         if len(vals) != len(names):
@@ -567,10 +765,8 @@ def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
             pv = VALUE.findall(outs[per * i + 1].replace(probe[0], "P!", 1))
             if pv:
                 eqs.append("(= %s %s)" % (probe[1], pv[0][1]))
-        q = "(set-logic QF_BV)\n%s\n%s\n(check-sat)\n" % (
-            "\n".join(decls),
-            "\n".join("(assert %s)" % f for f in checks[k] + eqs))
-        z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], q, timeout + 5)
+        z = run(["z3", "-smt2", "-in", "-T:%d" % timeout],
+                query(checks[k] + eqs, 1), timeout + 5)
         if z is None:
             continue
         if answer_lines(z.stdout) != ["sat"]:
@@ -591,6 +787,9 @@ def main():
                     help="largest term depth")
     ap.add_argument("--out", default="/tmp/vorlanix-fuzz")
     ap.add_argument("-j", type=int, default=4)
+    ap.add_argument("--passes", action="store_true",
+                    help="terms shaped for the preprocessing passes, each "
+                         "pass alone or all of them")
     ap.add_argument("--force-options", default="",
                     help="options passed on every run, space separated "
                          "(write --force-options='--bv-solver=prop')")
@@ -602,7 +801,8 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
         for seed, (probs, u, c, skip) in zip(seeds, pool.map(
                 lambda s: one(s, args.solver, not args.narrow, args.timeout,
-                              args.out, args.depth, forced), seeds)):
+                              args.out, args.depth, forced, args.passes),
+                seeds)):
             total += c
             unknowns += u
             if skip:

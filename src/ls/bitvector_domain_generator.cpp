@@ -21,6 +21,13 @@ const BitVector& smaller(const BitVector& a, const BitVector& b)
 
 }  // namespace
 
+BitVector random_member(RNG& rng, const BitVectorDomain& domain)
+{
+  if (!domain.has_fixed_bits()) return BitVector(domain.size(), rng);
+  if (domain.is_fixed()) return domain.lo();
+  return BitVectorDomainGenerator(domain, &rng).random();
+}
+
 BitVectorDomainGenerator::BitVectorDomainGenerator(
     const BitVectorDomain& domain)
     : BitVectorDomainGenerator(domain, nullptr, BitVectorRange(domain))
@@ -38,6 +45,93 @@ BitVectorDomainGenerator::BitVectorDomainGenerator(
     : BitVectorDomainGenerator(domain, rng, BitVectorRange(domain))
 {
 }
+
+namespace {
+
+template <class Bits>
+Bits walk(const Bits& lo,
+          const Bits& hi,
+          const Bits& bound,
+          uint64_t n,
+          Bits c,
+          uint64_t nfree,
+          bool min)
+{
+  uint64_t k = 0, last = 0;
+  for (uint64_t p = n; p-- > 0;)
+  {
+    bool b = bound.bit(p);
+    bool l = lo.bit(p);
+    if (l != hi.bit(p))
+    {
+      c.set_bit(nfree - 1 - k, b);
+      if (b != min) last = k;
+      ++k;
+      continue;
+    }
+    if (l == b) continue;
+    if (l == min) break;
+    c.set_bit(nfree - 1 - last, min);
+    for (uint64_t m = last + 1; m < nfree; ++m) c.set_bit(nfree - 1 - m, !min);
+    break;
+  }
+  return c;
+}
+
+/** The bits of v at the set positions of mask, packed from bit 0 up. */
+uint64_t compress(uint64_t v, uint64_t mask)
+{
+  uint64_t res = 0;
+  for (uint64_t k = 0; mask != 0; ++k, mask &= mask - 1)
+    if (v & mask & -mask) res |= uint64_t{1} << k;
+  return res;
+}
+
+/** The bits of v from bit 0 up, placed at the set positions of mask. */
+uint64_t expand(uint64_t v, uint64_t mask)
+{
+  uint64_t res = 0;
+  for (uint64_t k = 0; mask != 0; ++k, mask &= mask - 1)
+    if ((v >> k) & 1) res |= mask & -mask;
+  return res;
+}
+
+/** The bit positions above p. */
+uint64_t above(uint64_t p) { return p == 63 ? 0 : ~uint64_t{0} << (p + 1); }
+
+/**
+ * The smallest member at least bound of a word domain (its free bits and
+ * the values of its fixed ones), which must exist. With bound's free bits
+ * kept, the highest bit p where the fixed bits differ from bound decides,
+ * as in the walk: a fixed 1 over a 0 keeps bound's free bits above p and
+ * clears those below; a fixed 0 over a 1 raises the lowest free bit above
+ * p where bound has a 0 and clears the free bits below it.
+ */
+uint64_t word_min(uint64_t bound, uint64_t free, uint64_t fixed)
+{
+  uint64_t m = (bound & free) | fixed;
+  if (m == bound) return m;
+  uint64_t p = 63 - std::countl_zero(m ^ bound);
+  if (m > bound) return (bound & free & above(p)) | fixed;
+  uint64_t z = free & ~bound & above(p);
+  uint64_t q = z & -z;
+  return (bound & free & above(std::countr_zero(q))) | q | fixed;
+}
+
+/** The largest member at most bound: the mirror image of word_min. */
+uint64_t word_max(uint64_t bound, uint64_t free, uint64_t fixed)
+{
+  uint64_t m = (bound & free) | fixed;
+  if (m == bound) return m;
+  uint64_t p = 63 - std::countl_zero(m ^ bound);
+  uint64_t below_p = (uint64_t{1} << p) - 1;
+  if (m < bound) return (bound & free & above(p)) | (free & below_p) | fixed;
+  uint64_t o = free & bound & above(p);
+  uint64_t q = o & -o;
+  return (bound & free & above(std::countr_zero(q))) | (free & (q - 1)) | fixed;
+}
+
+}  // namespace
 
 BitVectorDomainGenerator::BitVectorDomainGenerator(
     const BitVectorDomain& domain, RNG* rng, const BitVectorRange& range)
@@ -65,74 +159,30 @@ BitVectorDomainGenerator::BitVectorDomainGenerator(
   }
   d_free_bits_mode = true;
   uint64_t n = domain.size();
-  uint64_t nfree = 0;
-  for (uint64_t p = 0; p < n; ++p) nfree += !domain.is_fixed_bit(p);
   const BitVector& l = larger(lo, range.min);
   const BitVector& u = smaller(hi, range.max);
+  uint64_t nfree = 0;
+  if (n <= 64)
+    nfree = std::popcount(lo.to_uint64() ^ hi.to_uint64());
+  else
+    for (uint64_t p = 0; p < n; ++p) nfree += !domain.is_fixed_bit(p);
+  // These guarantee that the walks find the free bit they fall back to.
   if (n == 0 || nfree == 0 || l.compare(hi) > 0 || u.compare(lo) < 0) return;
-  d_min = min_counter(l, nfree);
-  d_max = max_counter(u, nfree);
+  if (n <= 64)
+  {
+    uint64_t free = lo.to_uint64() ^ hi.to_uint64();
+    uint64_t fixed = lo.to_uint64();
+    d_min = BitVector::from_ui(
+        nfree, compress(word_min(l.to_uint64(), free, fixed), free));
+    d_max = BitVector::from_ui(
+        nfree, compress(word_max(u.to_uint64(), free, fixed), free));
+  }
+  else
+  {
+    d_min = walk(lo, hi, l, n, BitVector::mk_zero(nfree), nfree, true);
+    d_max = walk(lo, hi, u, n, BitVector::mk_ones(nfree), nfree, false);
+  }
   if (d_min.compare(d_max) <= 0) d_cursor = d_min;
-}
-
-BitVector BitVectorDomainGenerator::min_counter(const BitVector& bound,
-                                                uint64_t nfree) const
-{
-  // Walks from the most significant bit; k counts the free positions passed,
-  // z is k at the last free position where bound has a 0.
-  BitVector c = BitVector::mk_zero(nfree);
-  uint64_t k = 0, z = 0;
-  for (uint64_t p = d_domain.size(); p-- > 0;)
-  {
-    bool b = bound.bit(p);
-    if (!d_domain.is_fixed_bit(p))
-    {
-      c.set_bit(nfree - 1 - k, b);
-      if (!b) z = k;
-      ++k;
-    }
-    else if (d_domain.is_fixed_bit_true(p) && !b)
-    {
-      break;  // every completion is above bound already
-    }
-    else if (d_domain.is_fixed_bit_false(p) && b)
-    {
-      // Raise the last free bit where bound had a 0, clear those below it.
-      c.set_bit(nfree - 1 - z, true);
-      for (uint64_t m = z + 1; m < nfree; ++m) c.set_bit(nfree - 1 - m, false);
-      break;
-    }
-  }
-  return c;
-}
-
-BitVector BitVectorDomainGenerator::max_counter(const BitVector& bound,
-                                                uint64_t nfree) const
-{
-  // Mirror image of min_counter: o is k at the last free 1 of bound.
-  BitVector c = BitVector::mk_ones(nfree);
-  uint64_t k = 0, o = 0;
-  for (uint64_t p = d_domain.size(); p-- > 0;)
-  {
-    bool b = bound.bit(p);
-    if (!d_domain.is_fixed_bit(p))
-    {
-      c.set_bit(nfree - 1 - k, b);
-      if (b) o = k;
-      ++k;
-    }
-    else if (d_domain.is_fixed_bit_true(p) && !b)
-    {
-      c.set_bit(nfree - 1 - o, false);
-      for (uint64_t m = o + 1; m < nfree; ++m) c.set_bit(nfree - 1 - m, true);
-      break;
-    }
-    else if (d_domain.is_fixed_bit_false(p) && b)
-    {
-      break;  // every completion is below bound already
-    }
-  }
-  return c;
 }
 
 BitVector BitVectorDomainGenerator::member(const BitVector& c) const
@@ -142,13 +192,7 @@ BitVector BitVectorDomainGenerator::member(const BitVector& c) const
   if (n <= 64)
   {
     uint64_t free = lo.to_uint64() ^ d_domain.hi().to_uint64();
-    uint64_t counter = c.to_uint64();
-    uint64_t res = lo.to_uint64();
-    for (uint64_t k = 0; free != 0; ++k, free &= free - 1)
-    {
-      if ((counter >> k) & 1) res |= free & -free;
-    }
-    return BitVector::from_ui(n, res);
+    return BitVector::from_ui(n, lo.to_uint64() | expand(c.to_uint64(), free));
   }
   BitVector res = lo;
   for (uint64_t p = 0, k = 0; p < n; ++p)

@@ -12,6 +12,10 @@ namespace vorx {
 
 class RNG;
 
+/** A member of the domain, uniform among them: over all values of the
+ *  width when no bit is fixed. */
+BitVector random_member(RNG& rng, const BitVectorDomain& domain);
+
 class BitVectorDomainGenerator
 {
  public:
@@ -35,10 +39,6 @@ class BitVectorDomainGenerator
   BitVector generate_next(bool random);
 
  private:
-  /** The smallest counter whose member is at least bound. */
-  BitVector min_counter(const BitVector& bound, uint64_t nfree) const;
-  /** The largest counter whose member is at most bound. */
-  BitVector max_counter(const BitVector& bound, uint64_t nfree) const;
   /** The member whose free bits, from the lowest up, are those of c. */
   BitVector member(const BitVector& c) const;
 

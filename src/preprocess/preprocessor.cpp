@@ -31,12 +31,16 @@ Preprocessor::Preprocessor(SolvingContext& context)
                     ? std::make_unique<AssertionTracker>(&d_backtrack_mgr)
                     : nullptr),
       d_pass_rewrite(d_env, &d_backtrack_mgr),
+      d_pass_contradicting_ands(d_env, &d_backtrack_mgr),
       d_pass_elim_lambda(d_env, &d_backtrack_mgr),
+      d_pass_elim_udiv(d_env, &d_backtrack_mgr),
+      d_pass_elim_uninterpreted(d_env, &d_backtrack_mgr),
       d_pass_embedded_constraints(d_env, &d_backtrack_mgr),
       d_pass_variable_substitution(d_env, &d_backtrack_mgr),
       d_pass_flatten_and(d_env, &d_backtrack_mgr),
       d_pass_skeleton_preproc(d_env, &d_backtrack_mgr),
       d_pass_normalize(d_env, &d_backtrack_mgr),
+      d_pass_elim_extract(d_env, &d_backtrack_mgr),
       d_stats(d_env)
 {
 }
@@ -73,12 +77,16 @@ Preprocessor::preprocess()
   if (print) print_statistics("**");
   d_env.rewriter().clear_cache();
   d_pass_rewrite.clear_cache();
+  d_pass_contradicting_ands.clear_cache();
   d_pass_elim_lambda.clear_cache();
+  d_pass_elim_udiv.clear_cache();
+  d_pass_elim_uninterpreted.clear_cache();
   d_pass_embedded_constraints.clear_cache();
   d_pass_variable_substitution.clear_cache();
   d_pass_flatten_and.clear_cache();
   d_pass_skeleton_preproc.clear_cache();
   d_pass_normalize.clear_cache();
+  d_pass_elim_extract.clear_cache();
   return d_view.is_inconsistent() ? Result::UNSAT : Result::UNKNOWN;
 }
 
@@ -121,8 +129,11 @@ Preprocessor::apply(AssertionVector& assertions)
     {
       return false;
     }
+    if (options.pp_contr_ands()) run(d_pass_contradicting_ands);
     run(d_pass_elim_lambda);
+    if (options.pp_elim_bvudiv() && run(d_pass_elim_udiv)) return false;
     if (normalize && run(d_pass_normalize)) return false;
+    if (options.pp_elim_extracts() && run(d_pass_elim_extract)) return false;
     if (!assertions.modified() || assertions.is_inconsistent()) return false;
     if (d_env.terminate()) return true;
   }

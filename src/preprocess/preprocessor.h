@@ -16,7 +16,11 @@
 #include "backtrack/pop_callback.h"
 #include "node/node.h"
 #include "preprocess/assertion_tracker.h"
+#include "preprocess/pass/contradicting_ands.h"
+#include "preprocess/pass/elim_extract.h"
 #include "preprocess/pass/elim_lambda.h"
+#include "preprocess/pass/elim_udiv.h"
+#include "preprocess/pass/elim_uninterpreted.h"
 #include "preprocess/pass/embedded_constraints.h"
 #include "preprocess/pass/flatten_and.h"
 #include "preprocess/pass/normalize.h"
@@ -92,12 +96,16 @@ class Preprocessor
   std::unique_ptr<AssertionTracker> d_tracker;
 
   pass::PassRewrite d_pass_rewrite;
+  pass::PassContradictingAnds d_pass_contradicting_ands;
   pass::PassElimLambda d_pass_elim_lambda;
+  pass::PassElimUdiv d_pass_elim_udiv;
+  pass::PassElimUninterpreted d_pass_elim_uninterpreted;
   pass::PassEmbeddedConstraints d_pass_embedded_constraints;
   pass::PassVariableSubstitution d_pass_variable_substitution;
   pass::PassFlattenAnd d_pass_flatten_and;
   pass::PassSkeletonPreproc d_pass_skeleton_preproc;
   pass::PassNormalize d_pass_normalize;
+  pass::PassElimExtract d_pass_elim_extract;
 
   /** Statistics lines printed since the last "--"; a header every 20. */
   uint64_t d_num_printed_lines = 0;

@@ -66,6 +66,7 @@ SolverEngine::SolverEngine(SolvingContext& context)
       d_register_assertion_cache(&d_backtrack_mgr),
       d_register_term_cache(&d_backtrack_mgr),
       d_assertions_in_order(&d_backtrack_mgr),
+      d_lemmas(&d_backtrack_mgr),
       d_lemma_cache(&d_backtrack_mgr),
       d_unsupported(&d_backtrack_mgr),
       d_stats(context.env().statistics()),
@@ -270,7 +271,9 @@ SolverEngine::lemma(const Node& lemma)
 std::vector<Node>
 SolverEngine::take_lemmas()
 {
-  return std::exchange(d_lemmas, {});
+  std::vector<Node> lemmas(d_lemmas.begin(), d_lemmas.end());
+  d_lemmas.clear();
+  return lemmas;
 }
 
 void
@@ -281,8 +284,8 @@ SolverEngine::process_lemmas()
     d_logger.log(1) << "Processing " << d_lemmas.size() << " lemmas";
   }
   // Registration may queue further lemmas; those wait for the next round.
-  std::vector<Node> lemmas;
-  lemmas.swap(d_lemmas);
+  std::vector<Node> lemmas(d_lemmas.begin(), d_lemmas.end());
+  d_lemmas.clear();
   for (const Node& lemma : lemmas) process_assertion(lemma, true, true);
 }
 

@@ -223,6 +223,7 @@ Parser::print_model(bool asked)
     return asked ? error("cannot get model if input formula is not sat") : true;
   }
   std::stringstream model;
+  model.copyfmt(*d_out);  // the client's number base for values
   model << "(" << std::endl;
   for (const Node* node : d_declared_funs)
   {
@@ -280,6 +281,7 @@ Parser::parse_command_get_value(bool parse_only)
   }
   // Every value first: a refused one must not leave half an answer.
   std::ostringstream answer;
+  answer.copyfmt(*d_out);  // the client's number base for values
   const char* sep = terms.size() > 1 ? "\n  " : "";
   answer << "(";
   for (size_t i = 0; i < terms.size(); ++i)

@@ -101,6 +101,13 @@ TEST_F(PreprocessorTest, RoundsFollowTheOptions)
        {},
        {"rw", "fa", "vs", "sp", "ec", "el", "no", "rw", "fa", "vs", "ec", "el", "no"},
        {"rw", "fa", "vs", "ec", "el"}},
+      {"all",
+       {{Option::PP_CONTR_ANDS, true},
+        {Option::PP_ELIM_BVUDIV, true},
+        {Option::PP_ELIM_EXTRACTS, true}},
+       {"rw", "fa", "vs", "sp", "ec", "ca", "el", "eud", "no", "ee",
+        "rw", "fa", "vs", "ec", "ca", "el", "eud", "no", "ee"},
+       {"rw", "fa", "vs", "ec", "ca", "el", "eud", "ee"}},
   };
   for (const Case& c : cases)
   {

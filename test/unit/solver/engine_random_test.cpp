@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine_random_formula.h"
-#include "engine_test_evaluator.h"
+#include "common/oracle.h"
+#include "pass_shaped_formula.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "option/options.h"
@@ -17,7 +18,7 @@ namespace vorx {
 namespace {
 
 using option::Option;
-using engine_test::Assignment;
+using test::Assignment;
 
 struct Config
 {
@@ -25,6 +26,72 @@ struct Config
   bool check_model;
   bool check_unsat_core;
 };
+
+/**
+ * One random script on the context: assertions, pushes, pops, checks and
+ * checks under assumptions (on a pushed level, as the public solver makes
+ * them), then a last check. `check` gets the assertions in force, those
+ * assumed and the answer. Ends at the first fatal failure.
+ */
+template <class Generator, class Check>
+void
+run_script(Generator& gen,
+           SolvingContext& ctx,
+           uint64_t assert_depth,
+           uint64_t assume_depth,
+           const Check& check)
+{
+  // The test's own record of the assertions per open level.
+  std::vector<std::vector<Node>> levels(1);
+  auto active = [&levels]() {
+    std::vector<Node> res;
+    for (const auto& level : levels)
+    {
+      res.insert(res.end(), level.begin(), level.end());
+    }
+    return res;
+  };
+  for (uint64_t step = 0, n = gen.pick(3, 8); step < n; ++step)
+  {
+    switch (gen.pick(0, 5))
+    {
+      case 0:
+      case 1: {
+        Node f = gen.formula(gen.pick(1, assert_depth));
+        ctx.assert_formula(f);
+        levels.back().push_back(f);
+        break;
+      }
+      case 2:
+        ctx.push();
+        levels.emplace_back();
+        break;
+      case 3:
+        if (levels.size() > 1)
+        {
+          ctx.pop();
+          levels.pop_back();
+        }
+        break;
+      case 4: check(active(), {}, ctx.solve()); break;
+      default: {
+        ctx.push();
+        levels.emplace_back();
+        for (uint64_t i = 0, k = gen.pick(1, 2); i < k; ++i)
+        {
+          Node f = gen.formula(gen.pick(1, assume_depth));
+          ctx.assert_formula(f);
+          levels.back().push_back(f);
+        }
+        check(active(), levels.back(), ctx.solve());
+        ctx.pop();
+        levels.pop_back();
+      }
+    }
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  check(active(), {}, ctx.solve());
+}
 
 class EngineRandomTest : public ::testing::TestWithParam<Config>
 {
@@ -54,7 +121,7 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
       bool all = true;
       for (const Node& f : assertions)
       {
-        if (!engine_test::evaluate(f, a).is_true())
+        if (!test::evaluate(f, a).is_true())
         {
           all = false;
           break;
@@ -79,14 +146,14 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
       for (const Node& c : consts)
       {
         Node value = ctx.get_value(c);
-        model.emplace(c, engine_test::to_bv(value));
+        model.emplace(c, test::to_bv(value));
         substitution.emplace(c, value);
       }
       // Substituted back: by the test's own evaluator, by the rewriter's
       // constant evaluation and by the engine's value computation.
       for (const Node& f : active)
       {
-        ASSERT_TRUE(engine_test::evaluate(f, model).is_true()) << f;
+        ASSERT_TRUE(test::evaluate(f, model).is_true()) << f;
         Node substituted =
             node::utils::substitute(d_nm, f, substitution, cache);
         ASSERT_EQ(ctx.rewrite(substituted), d_nm.mk_value(true)) << f;
@@ -140,58 +207,9 @@ TEST_P(EngineRandomTest, ScriptsWithPushPopAndAssumptions)
     }
 
     SolvingContext ctx(d_nm, options, "main");
-    // The test's own record of the assertions per open level.
-    std::vector<std::vector<Node>> levels(1);
-    auto active = [&levels]() {
-      std::vector<Node> res;
-      for (const auto& level : levels)
-      {
-        res.insert(res.end(), level.begin(), level.end());
-      }
-      return res;
-    };
-    for (uint64_t step = 0, n = gen.pick(3, 8); step < n; ++step)
-    {
-      switch (gen.pick(0, 5))
-      {
-        case 0:
-        case 1: {
-          Node f = gen.formula(gen.pick(1, 4));
-          ctx.assert_formula(f);
-          levels.back().push_back(f);
-          break;
-        }
-        case 2:
-          ctx.push();
-          levels.emplace_back();
-          break;
-        case 3:
-          if (levels.size() > 1)
-          {
-            ctx.pop();
-            levels.pop_back();
-          }
-          break;
-        case 4: check_answer(ctx, active(), consts, ctx.solve()); break;
-        default: {
-          // A check under assumptions, as the public solver makes it.
-          ctx.push();
-          levels.emplace_back();
-          for (uint64_t i = 0, k = gen.pick(1, 2); i < k; ++i)
-          {
-            Node f = gen.formula(gen.pick(1, 3));
-            ctx.assert_formula(f);
-            levels.back().push_back(f);
-          }
-          check_answer(ctx, active(), consts, ctx.solve());
-          ctx.pop();
-          levels.pop_back();
-        }
-      }
-      if (HasFatalFailure()) break;
-    }
-    if (HasFatalFailure()) break;
-    check_answer(ctx, active(), consts, ctx.solve());
+    run_script(gen, ctx, 4, 3,
+               [&](const std::vector<Node>& active, const std::vector<Node>&,
+                   Result res) { check_answer(ctx, active, consts, res); });
     if (HasFatalFailure()) break;
   }
   std::string out = testing::internal::GetCapturedStdout();
@@ -210,6 +228,188 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Config{"plain", false, false},
                       Config{"checks", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Scripts shaped for the preprocessing passes, each pass alone (with
+// preprocessing off, so that only it, rewriting and lambda elimination run)
+// and all together, with and without unsat cores. Models are checked on the
+// original assertions, cores and unsat assumptions re-solved without
+// preprocessing.
+struct PassConfig
+{
+  const char* name;
+  std::vector<std::pair<Option, bool>> options;
+  bool cores;
+};
+
+void
+PrintTo(const PassConfig& config, std::ostream* out)
+{
+  *out << config.name << (config.cores ? " with cores" : "");
+}
+
+class PassScriptTest : public ::testing::TestWithParam<PassConfig>
+{
+ protected:
+  static constexpr uint64_t s_num_scripts     = 100;
+  static constexpr uint64_t s_max_oracle_bits = 12;
+
+  bool satisfiable(const std::vector<Node>& consts,
+                   const std::vector<Node>& assertions)
+  {
+    uint64_t bits = 0;
+    for (const Node& c : consts) bits += width(c);
+    for (uint64_t v = 0; v < (uint64_t{1} << bits); ++v)
+    {
+      Assignment a;
+      uint64_t rest = v;
+      for (const Node& c : consts)
+      {
+        a.emplace(c, BitVector::from_ui(width(c), rest));
+        rest >>= width(c);
+      }
+      if (holds(assertions, a)) return true;
+    }
+    return false;
+  }
+  static uint64_t width(const Node& c)
+  {
+    return c.type().is_bool() ? 1 : c.type().bv_size();
+  }
+  bool holds(const std::vector<Node>& assertions, const Assignment& a)
+  {
+    for (const Node& f : assertions)
+    {
+      if (!test::evaluate_closed(d_nm, f, a).is_true()) return false;
+    }
+    return true;
+  }
+  Result solve_alone(const std::vector<Node>& assertions)
+  {
+    option::Options options;
+    options.set(Option::PREPROCESS, false);
+    SolvingContext fresh(d_nm, options, "core");
+    for (const Node& f : assertions) fresh.assert_formula(f);
+    return fresh.solve();
+  }
+
+  void check_answer(SolvingContext& ctx,
+                    const std::vector<Node>& active,
+                    const std::vector<Node>& assumptions,
+                    Result res)
+  {
+    ASSERT_NE(res, Result::UNKNOWN);
+    const std::vector<Node> consts = d_gen.all_consts();
+    bool small = 0 < consts.size() && [&] {
+      uint64_t bits = 0;
+      for (const Node& c : consts) bits += width(c);
+      return bits <= s_max_oracle_bits;
+    }();
+    if (res == Result::SAT)
+    {
+      ++d_num_sat;
+      Assignment model;
+      for (const Node& c : consts)
+      {
+        model.emplace(c, test::to_bv(ctx.get_value(c)));
+      }
+      for (const Node& f : active)
+      {
+        ASSERT_TRUE(test::evaluate_closed(d_nm, f, model).is_true()) << f;
+      }
+      Node probe = d_gen.bv_term(d_gen.pick(1, 4), 2);
+      ASSERT_EQ(test::to_bv(ctx.get_value(probe)),
+                test::evaluate_closed(d_nm, probe, model))
+          << probe;
+      return;
+    }
+    ++d_num_unsat;
+    if (small)
+    {
+      ++d_num_oracle;
+      ASSERT_FALSE(satisfiable(consts, active));
+    }
+    if (!GetParam().cores) return;
+    std::vector<Node> core = ctx.get_unsat_core();
+    std::unordered_set<Node> given(active.begin(), active.end());
+    for (const Node& f : core) ASSERT_TRUE(given.contains(f)) << f;
+    ASSERT_EQ(solve_alone(core), Result::UNSAT);
+    if (assumptions.empty()) return;
+    // The unsat assumptions with the other assertions.
+    std::unordered_set<Node> in_core(core.begin(), core.end());
+    std::unordered_set<Node> assumed(assumptions.begin(), assumptions.end());
+    std::vector<Node> again;
+    for (const Node& f : active)
+    {
+      if (!assumed.contains(f) || in_core.contains(f)) again.push_back(f);
+    }
+    ASSERT_EQ(solve_alone(again), Result::UNSAT);
+  }
+
+  NodeManager d_nm;
+  engine_test::PassShapedFormula d_gen{d_nm, 1234, 4};
+  uint64_t d_num_sat    = 0;
+  uint64_t d_num_unsat  = 0;
+  uint64_t d_num_oracle = 0;
+};
+
+TEST_P(PassScriptTest, ModelsAndCoresHoldForTheOriginalAssertions)
+{
+  const PassConfig& config = GetParam();
+  option::Options options;
+  options.set(Option::PRODUCE_MODELS, true);
+  options.set(Option::PRODUCE_UNSAT_CORES, config.cores);
+  for (auto [opt, value] : config.options) options.set(opt, value);
+
+  testing::internal::CaptureStdout();
+  for (uint64_t script = 0; script < s_num_scripts; ++script)
+  {
+    d_gen.new_constants(d_gen.pick(1, 3), d_gen.pick(1, 2));
+    SolvingContext ctx(d_nm, options, "main");
+    run_script(d_gen, ctx, 3, 2,
+               [&](const std::vector<Node>& active,
+                   const std::vector<Node>& assumptions, Result res) {
+                 check_answer(ctx, active, assumptions, res);
+               });
+    if (HasFatalFailure()) break;
+  }
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.find("warning"), std::string::npos) << out;
+  EXPECT_GT(d_num_sat, 20u);
+  EXPECT_GT(d_num_unsat, 10u);
+  EXPECT_GT(d_num_oracle, 5u);
+}
+
+std::vector<PassConfig>
+pass_configs()
+{
+  const std::pair<const char*, std::vector<std::pair<Option, bool>>> passes[] = {
+      {"rewrite_lambda", {{Option::PREPROCESS, false}}},
+      {"flatten_and", {{Option::PREPROCESS, false}, {Option::PP_FLATTEN_AND, true}}},
+      {"embedded", {{Option::PREPROCESS, false}, {Option::PP_EMBEDDED, true}}},
+      {"contr_ands", {{Option::PREPROCESS, false}, {Option::PP_CONTR_ANDS, true}}},
+      {"elim_bvudiv", {{Option::PREPROCESS, false}, {Option::PP_ELIM_BVUDIV, true}}},
+      {"elim_extracts", {{Option::PREPROCESS, false}, {Option::PP_ELIM_EXTRACTS, true}}},
+      {"all",
+       {{Option::PP_CONTR_ANDS, true},
+        {Option::PP_ELIM_BVUDIV, true},
+        {Option::PP_ELIM_EXTRACTS, true}}},
+  };
+  std::vector<PassConfig> res;
+  for (const auto& [name, options] : passes)
+  {
+    res.push_back({name, options, false});
+    res.push_back({name, options, true});
+  }
+  return res;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes,
+    PassScriptTest,
+    ::testing::ValuesIn(pass_configs()),
+    [](const auto& info) {
+      return std::string(info.param.name) + (info.param.cores ? "_cores" : "");
+    });
 
 }  // namespace
 }  // namespace vorx

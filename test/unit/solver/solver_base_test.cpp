@@ -91,9 +91,10 @@ TEST_F(SolverStateTest, LemmasAreDeduplicatedPerLevel)
   EXPECT_TRUE(d_state.lemma(other));
   EXPECT_FALSE(d_state.lemma(lemma));
   d_state.backtrack_mgr()->pop();
-  // Sent on a popped level only: new again.
+  // Sent on a popped level only: new again. Still pending, it went with its
+  // level: it may name terms of that level.
   EXPECT_TRUE(d_state.lemma(other));
-  EXPECT_EQ(d_engine.take_lemmas(), (std::vector<Node>{lemma, other, other}));
+  EXPECT_EQ(d_engine.take_lemmas(), (std::vector<Node>{lemma, other}));
   EXPECT_TRUE(d_engine.take_lemmas().empty());
 }
 

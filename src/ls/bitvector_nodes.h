@@ -1,0 +1,21 @@
+// Every node class of the bit-vector local search.
+#pragma once
+
+#include "ls/bitvector_add.h"
+#include "ls/bitvector_and.h"
+#include "ls/bitvector_ashr.h"
+#include "ls/bitvector_concat.h"
+#include "ls/bitvector_eq.h"
+#include "ls/bitvector_extract.h"
+#include "ls/bitvector_ite.h"
+#include "ls/bitvector_mul.h"
+#include "ls/bitvector_node.h"
+#include "ls/bitvector_not.h"
+#include "ls/bitvector_shl.h"
+#include "ls/bitvector_shr.h"
+#include "ls/bitvector_sign_extend.h"
+#include "ls/bitvector_slt.h"
+#include "ls/bitvector_udiv.h"
+#include "ls/bitvector_ult.h"
+#include "ls/bitvector_urem.h"
+#include "ls/bitvector_xor.h"
