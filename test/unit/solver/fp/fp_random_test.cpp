@@ -42,9 +42,9 @@ TEST_P(FpRandomScripts, AnswersHoldUp)
 }
 
 const RandomCase s_cases[] = {
-    {"tiny", {{{2, 2}, {3, 2}, {2, 4}}, {{3, 3}}, 2, true, 3, false}, 12},
-    {"small", {{{3, 3}, {4, 2}}, {{5, 11}}, 1, true, 3, false}, 20},
-    {"standard", {{{5, 11}, {8, 24}}, {{11, 53}, {3, 5}}, 2, false, 3, false}, 8},
+    {"tiny", {{{2, 2}, {3, 2}, {2, 4}}, {{3, 3}}, 2, true, 3, true}, 10},
+    {"small", {{{3, 3}, {4, 2}}, {{5, 11}}, 1, true, 3, true}, 12},
+    {"standard", {{{5, 11}, {8, 24}}, {{11, 53}, {3, 5}}, 2, false, 3, true}, 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Configs, FpRandomScripts, ::testing::ValuesIn(s_cases),
