@@ -115,9 +115,16 @@ vorlanix::Options make_options(const Strings& words, const Strings& extra)
   return options;
 }
 
+/** The input language of a file, by its extension. */
+std::string language_of(const std::string& name)
+{
+  const std::string ext = std::filesystem::path(name).extension().string();
+  return ext == ".btor2" || ext == ".btor" ? "btor2" : "smt2";
+}
+
 /** Runs a script, or with `is_file` the file of that name. */
 Outcome run_input(const std::string& input, bool is_file, const Strings& words,
-                  const Strings& extra)
+                  const Strings& extra, const std::string& lang = "smt2")
 {
   Outcome res;
   std::ostringstream out;
@@ -126,7 +133,7 @@ Outcome run_input(const std::string& input, bool is_file, const Strings& words,
   {
     vorlanix::Options options = make_options(words, extra);
     vorlanix::TermManager tm;
-    vorlanix::parser::Parser parser(tm, options, "smt2", &out);
+    vorlanix::parser::Parser parser(tm, options, lang, &out);
     parser.parse(input, false, is_file);
   }
   catch (const std::exception& e)
@@ -499,11 +506,31 @@ bool unsupported(const std::string& error)
   return error.find("unsupported command") != std::string::npos;
 }
 
+/**
+ * Whether an answer line is `answer`; a BTOR2 property line "Bad property
+ * ... satisfiable." counts as sat, "... unsatisfiable." as unsat.
+ */
+bool expects(const Strings& expect, const std::string& answer)
+{
+  const std::string tail = " " + answer + "isfiable.";
+  for (const auto& line : expect)
+  {
+    if (line == answer
+        || (line.rfind("Bad property ", 0) == 0 && line.size() > tail.size()
+            && line.compare(line.size() - tail.size(), tail.size(), tail) == 0))
+    {
+      return true;
+    }
+  }
+  return false;
+}
+
 int run_file(const std::string& name)
 {
   std::string text = read_file(name);
   Directives d     = read_directives(text);
-  std::string first = run_input(name, true, d.runs[0], {}).error;
+  const std::string lang = language_of(name);
+  std::string first = run_input(name, true, d.runs[0], {}, lang).error;
   if (unsupported(first)
       && !(d.expect_error && unsupported(*d.expect_error)))
   {
@@ -519,20 +546,22 @@ int run_file(const std::string& name)
   for (const auto& words : d.runs)
   {
     std::string label = "run [" + join(words, " ") + "]";
-    check_outcome(d, run_input(name, true, words, {}), label, failures);
-    if (d.check_model && contains(d.expect, "sat"))
+    check_outcome(d, run_input(name, true, words, {}, lang), label, failures);
+    if (d.check_model && expects(d.expect, "sat"))
     {
-      check_outcome(d, run_input(name, true, words, {"--check-model"}),
+      check_outcome(d, run_input(name, true, words, {"--check-model"}, lang),
                     label + " with check-model", failures);
     }
-    if (d.check_core && contains(d.expect, "unsat"))
+    if (d.check_core && expects(d.expect, "unsat"))
     {
       check_outcome(d,
                     run_input(name, true, words,
-                              {"--produce-unsat-cores", "--check-unsat-core"}),
+                              {"--produce-unsat-cores", "--check-unsat-core"},
+                              lang),
                     label + " with check-unsat-core", failures);
     }
-    if (!d.expect_error)
+    // Values are asked for with get-value, which only SMT-LIB has.
+    if (!d.expect_error && lang == "smt2")
     {
       check_answers_apart(text, d, words, failures);
     }
