@@ -12,7 +12,7 @@
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "option/options.h"
-#include "solver/result.h"
+#include "util/result.h"
 #include "solver/solving_context.h"
 
 namespace vorx::fp::test {

@@ -28,7 +28,7 @@
 #include "node/node_manager.h"
 #include "option/options.h"
 #include "rewrite/evaluator.h"
-#include "solver/result.h"
+#include "util/result.h"
 #include "solver/solving_context.h"
 
 namespace vorx::fp::test {

@@ -20,7 +20,7 @@
 #include "node/node_utils.h"
 #include "option/options.h"
 #include "rewrite/rewriter.h"
-#include "solver/result.h"
+#include "util/result.h"
 #include "solver/solver_engine.h"
 #include "solver/solver_state.h"
 #include "solver/solving_context.h"
@@ -272,6 +272,38 @@ TEST_F(FpContextTest, IncrementalChecksAcrossPop)
   ASSERT_EQ(ctx.solve(), Result::SAT);
   Node v = ctx.get_value(x);
   EXPECT_TRUE(v.value<FloatingPoint>().fpiszero());
+}
+
+TEST_F(FpContextTest, MinOfValuesAskedOutsideACheck)
+{
+  SolvingContext ctx(d_nm, d_options);
+  Node x = fp_const();
+  ctx.assert_formula(d_nm.mk_node(Kind::FP_IS_NORMAL, {x}));
+  ASSERT_EQ(ctx.solve(), Result::SAT);
+  Node one = real("1.0"), two = real("2.0");
+  EXPECT_EQ(ctx.get_value(d_nm.mk_node(Kind::FP_MIN, {two, one})), one);
+  EXPECT_EQ(ctx.get_value(d_nm.mk_node(Kind::FP_MAX, {two, one})), two);
+  Node pos = d_nm.mk_value(FloatingPoint::fpzero(x.type(), false));
+  Node neg = d_nm.mk_value(FloatingPoint::fpzero(x.type(), true));
+  Node v   = ctx.get_value(d_nm.mk_node(Kind::FP_MIN, {pos, neg}));
+  EXPECT_TRUE(v == pos || v == neg) << v;
+}
+
+TEST_F(FpContextTest, EntryPointsRestoreTheCurrentNodeManager)
+{
+  NodeManager outer;
+  SymFpuNM guard(outer);
+  SolvingContext ctx(d_nm, d_options);
+  Node x = fp_const();
+  ctx.assert_formula(d_nm.mk_node(Kind::FP_IS_SUBNORMAL, {x}));
+  ASSERT_EQ(ctx.solve(), Result::SAT);
+  EXPECT_EQ(SymFpuNM::s_nm, &outer);
+  ctx.get_value(x);
+  EXPECT_EQ(SymFpuNM::s_nm, &outer);
+  // A bound variable has no value: the call throws.
+  Node var = d_nm.mk_var(x.type());
+  EXPECT_THROW(ctx.get_value(d_nm.mk_node(Kind::FP_ABS, {var})), std::exception);
+  EXPECT_EQ(SymFpuNM::s_nm, &outer);
 }
 
 }  // namespace vorx::fp::test
