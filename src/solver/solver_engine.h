@@ -20,8 +20,8 @@
 #include "solver/fp/fp_solver.h"
 #include "solver/fun/fun_solver.h"
 #include "solver/quant/quant_solver.h"
-#include "solver/result.h"
 #include "solver/solver_state.h"
+#include "util/result.h"
 #include "util/timer_statistic.h"
 
 namespace vorx {

@@ -6,6 +6,7 @@
 
 #include "bv_solver_fixture.h"
 #include "common/oracle.h"
+#include "rewrite/rewriter.h"
 #include "util/rng.h"
 
 namespace vorx::test {

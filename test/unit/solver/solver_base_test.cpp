@@ -10,11 +10,11 @@
 #include "node/node_manager.h"
 #include "option/options.h"
 #include "solver/compute_value_exception.h"
-#include "solver/result.h"
 #include "solver/solver.h"
 #include "solver/solver_engine.h"
 #include "solver/solving_context.h"
 #include "solver/unsupported.h"
+#include "util/result.h"
 
 namespace vorx::test {
 
