@@ -69,6 +69,7 @@ ArraySolver::ArraySolver(Env& env, SolverState& state)
       d_equalities(state.backtrack_mgr()),
       d_parents(state.backtrack_mgr()),
       d_parents_visited(state.backtrack_mgr()),
+      d_registered_elements(state.backtrack_mgr()),
       d_stats(env.statistics())
 {
 }
@@ -105,6 +106,7 @@ ArraySolver::check()
     d_logger.log(1) << "*** check arrays";
   }
   d_accesses.clear();
+  d_model_values.clear();
   if (d_selects.empty() && d_equalities.empty()) return true;
 
   util::Timer timer(d_stats.time_check);
@@ -180,17 +182,17 @@ ArraySolver::compute_parents(const Node& equality)
 ArraySolver::Access
 ArraySolver::make_access(const Node& term)
 {
-  Node index_value = d_solver_state.value(term[1]);
+  Node index_value = model_value(term[1]);
   const Node& element =
       term.kind() == Kind::SELECT ? term : term[2];
   // Array elements are compared as terms; their values are built after the
   // check from the complete accesses, so only their registration is due.
   if (element.type().is_array())
   {
-    if (element != term) d_solver_state.process_term(element);
+    if (element != term) register_element(element);
     return Access(term, index_value, Node());
   }
-  return Access(term, index_value, d_solver_state.value(element));
+  return Access(term, index_value, model_value(element));
 }
 
 void
@@ -243,7 +245,7 @@ ArraySolver::check_access(const Node& term)
     switch (array.kind())
     {
       case Kind::STORE: {
-        Node index = d_solver_state.value(array[1]);
+        Node index = model_value(array[1]);
         if (log) d_logger.log(2) << "index: " << index;
         if (index != access.index_value())
         {
@@ -307,7 +309,7 @@ ArraySolver::propagate_up(const Access& access,
     {
       case Kind::STORE:
         // A store that writes the same index hides the read.
-        if (d_solver_state.value(parent[1]) != access.index_value())
+        if (model_value(parent[1]) != access.index_value())
         {
           visit.push_back(parent);
           ++up;
@@ -378,8 +380,8 @@ ArraySolver::check_equality(const Node& equality)
   }
   if (const_arrays.size() == 2)
   {
-    if (d_solver_state.value(const_arrays[0][0])
-        != d_solver_state.value(const_arrays[1][0]))
+    if (model_value(const_arrays[0][0])
+        != model_value(const_arrays[1][0]))
     {
       check_access(const_arrays[0]);
       check_access(const_arrays[1]);
@@ -391,16 +393,46 @@ ArraySolver::check_equality(const Node& equality)
   }
 }
 
+void
+ArraySolver::register_element(const Node& element)
+{
+  std::vector<Node> visit{element};
+  while (!visit.empty())
+  {
+    Node cur = std::move(visit.back());
+    visit.pop_back();
+    if (!d_registered_elements.insert(cur)) continue;
+    Kind k = cur.kind();
+    if (k != Kind::STORE && k != Kind::ITE && k != Kind::CONST_ARRAY)
+    {
+      d_solver_state.process_term(cur);
+      continue;
+    }
+    for (const Node& child : cur)
+    {
+      if (child.type().is_array())
+      {
+        visit.push_back(child);
+      }
+      else
+      {
+        d_solver_state.process_term(child);
+      }
+    }
+  }
+}
+
 bool
 ArraySolver::is_equal(const Access& access, const Node& term)
 {
   if (term.type().is_array())
   {
+    register_element(term);
     if (access.element() == term) return true;
     auto it = d_active_equalities.find({access.element(), term});
     return it != d_active_equalities.end() && it->second;
   }
-  return d_solver_state.value(term) == access.element_value();
+  return model_value(term) == access.element_value();
 }
 
 bool
@@ -413,10 +445,20 @@ ArraySolver::is_equal(const Access& access1, const Access& access2)
   return access1.element_value() == access2.element_value();
 }
 
+Node
+ArraySolver::model_value(const Node& term)
+{
+  auto it = d_model_values.find(term);
+  if (it != d_model_values.end()) return it->second;
+  Node value = d_solver_state.value(term);
+  d_model_values.emplace(term, value);
+  return value;
+}
+
 bool
 ArraySolver::bool_value(const Node& term)
 {
-  return d_solver_state.value(term).value<bool>();
+  return model_value(term).value<bool>();
 }
 
 }  // namespace vorx::array
