@@ -68,8 +68,10 @@ PassElimLambda::apply(AssertionVector& assertions)
   {
     // A copy: replace overwrites the entry.
     Node assertion = assertions[i];
-    if (processed(assertion)) continue;
-    if (assertion.node_info() & node::NodeData::s_info_lambda)
+    bool lambda = assertion.node_info() & node::NodeData::s_info_lambda;
+    // Another pass may make a processed assertion again, unreduced.
+    if (processed(assertion) && !lambda) continue;
+    if (lambda)
     {
       Node reduced = process(assertion);
       assertions.replace(i, reduced);

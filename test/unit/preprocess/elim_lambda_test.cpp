@@ -112,5 +112,25 @@ TEST_F(ElimLambdaTest, AssertionsWithoutLambdaAreOnlyMarked)
   EXPECT_FALSE(w[1].node_info() & node::NodeData::s_info_lambda);
 }
 
+TEST_F(ElimLambdaTest, AProcessedApplicationThatReappearsIsReducedAgain)
+{
+  // Variable substitution can turn another assertion into one this pass
+  // has already reduced elsewhere; it must not reach the engine unreduced.
+  Node x = var(2), a = bv(2), b = bv(2);
+  Node app = mk(Kind::EQUAL, {mk(Kind::APPLY, {lambda(x, x), a}), b});
+  assert_all({app});
+  pass::PassElimLambda el(env(), &d_mgr);
+  AssertionVector first = window();
+  el.apply(first);
+  ASSERT_TRUE(el.processed(app));
+  assert_all({app});
+  AssertionVector second = window();
+  el.apply(second);
+  for (uint64_t i = 0; i < second.size(); ++i)
+  {
+    EXPECT_FALSE(has_lambda_app(second[i])) << second[i];
+  }
+}
+
 }  // namespace
 }  // namespace vorx::preprocess::test

@@ -202,6 +202,43 @@ TEST_F(PreprocessorTest, TerminatorEndsTheLoopAfterOneRoundAndRewrites)
   EXPECT_EQ(d_result, Result::UNKNOWN);
 }
 
+TEST_F(PreprocessorTest, AStoppedWindowKeepsItsConstantsSeen)
+{
+  // The first check stops its window after the round in which division
+  // elimination made the quotient q of a / b, before substitution saw q.
+  // The second check defines q from a new assertion; q's constraints in
+  // the first window must then keep q = 5 as an assertion: a = 7 and b = 1
+  // make it unsatisfiable.
+  class StopOnce : public Terminator
+  {
+   public:
+    bool terminate() override { return d_calls++ == 0; }
+    uint64_t d_calls = 0;
+  };
+  d_options.set(Option::PP_ELIM_BVUDIV, true);
+  // So that the end of the first round asks first: the skeleton's SAT
+  // solver and normalisation would ask before.
+  d_options.set(Option::PP_SKELETON_PREPROC, false);
+  d_options.set(Option::PP_NORMALIZE, false);
+  Node a = bv(3), b = bv(3);
+  Node div = mk(Kind::BV_UDIV, {a, b});
+  SolvingContext& ctx = context();
+  for (const Node& f :
+       {mk(Kind::BV_UGT, {a, val(3, 6)}), mk(Kind::BV_ULT, {b, val(3, 2)}),
+        mk(Kind::BV_UGT, {b, val(3, 0)}), mk(Kind::DISTINCT, {div, val(3, 3)})})
+  {
+    ctx.assert_formula(f);
+  }
+  StopOnce stop;
+  ctx.env().configure_terminator(&stop);
+  // The stop ends the preprocessing loop, not the check.
+  EXPECT_EQ(ctx.solve(), Result::SAT);
+  EXPECT_GE(stop.d_calls, 2u);
+  ctx.env().configure_terminator(nullptr);
+  ctx.assert_formula(mk(Kind::EQUAL, {div, val(3, 5)}));
+  EXPECT_EQ(ctx.solve(), Result::UNSAT);
+}
+
 TEST_F(PreprocessorTest, InsertedAssertionsOfALowerLevelCountAsSeen)
 {
   Node a = boolean(), b = boolean();

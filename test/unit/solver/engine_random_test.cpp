@@ -14,6 +14,7 @@
 #include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "option/options.h"
+#include "env/terminator.h"
 #include "solver/solving_context.h"
 
 namespace vorx {
@@ -29,19 +30,27 @@ struct Config
   bool check_unsat_core;
 };
 
+/** Does nothing before a check. */
+struct NoStop
+{
+  void operator()(const std::vector<Node>&, const std::vector<Node>&) const {}
+};
+
 /**
  * One random script on the context: assertions, pushes, pops, checks and
  * checks under assumptions (on a pushed level, as the public solver makes
  * them), then a last check. `check` gets the assertions in force, those
- * assumed and the answer. Ends at the first fatal failure.
+ * assumed and the answer; `before_check` is called with the same before
+ * every check. Ends at the first fatal failure.
  */
-template <class Generator, class Check>
+template <class Generator, class Check, class Before = NoStop>
 void
 run_script(Generator& gen,
            SolvingContext& ctx,
            uint64_t assert_depth,
            uint64_t assume_depth,
-           const Check& check)
+           const Check& check,
+           const Before& before_check = Before())
 {
   // The test's own record of the assertions per open level.
   std::vector<std::vector<Node>> levels(1);
@@ -75,7 +84,10 @@ run_script(Generator& gen,
           levels.pop_back();
         }
         break;
-      case 4: check(active(), {}, ctx.solve()); break;
+      case 4:
+        before_check(active(), {});
+        check(active(), {}, ctx.solve());
+        break;
       default: {
         ctx.push();
         levels.emplace_back();
@@ -85,6 +97,7 @@ run_script(Generator& gen,
           ctx.assert_formula(f);
           levels.back().push_back(f);
         }
+        before_check(active(), levels.back());
         check(active(), levels.back(), ctx.solve());
         ctx.pop();
         levels.pop_back();
@@ -92,6 +105,7 @@ run_script(Generator& gen,
     }
     if (::testing::Test::HasFatalFailure()) return;
   }
+  before_check(active(), {});
   check(active(), {}, ctx.solve());
 }
 
@@ -464,7 +478,8 @@ INSTANTIATE_TEST_SUITE_P(
 // preprocessing off, so that only it, rewriting and lambda elimination run)
 // and all together, with and without unsat cores. Models are checked on the
 // original assertions, cores and unsat assumptions re-solved without
-// preprocessing.
+// preprocessing. Half the checks are first run under a terminator that
+// stops them early; the next check must not depend on where it stopped.
 struct PassConfig
 {
   const char* name;
@@ -477,6 +492,22 @@ PrintTo(const PassConfig& config, std::ostream* out)
 {
   *out << config.name << (config.cores ? " with cores" : "");
 }
+
+/** Asks to stop from its n-th question on. */
+class StopAfter : public Terminator
+{
+ public:
+  explicit StopAfter(uint64_t n) : d_left(n) {}
+  bool terminate() override
+  {
+    if (d_left == 0) return true;
+    --d_left;
+    return false;
+  }
+
+ private:
+  uint64_t d_left;
+};
 
 class PassScriptTest : public ::testing::TestWithParam<PassConfig>
 {
@@ -576,11 +607,27 @@ class PassScriptTest : public ::testing::TestWithParam<PassConfig>
     ASSERT_EQ(solve_alone(again), Result::UNSAT);
   }
 
+  /** A check that a terminator stops early: any answer it gives must be
+   * right, and it must leave the context ready for the next check. */
+  void stopped_check(SolvingContext& ctx,
+                     const std::vector<Node>& active,
+                     const std::vector<Node>& assumptions)
+  {
+    if (d_gen.pick(0, 1)) return;
+    StopAfter stop(d_gen.pick(0, 2));
+    ctx.env().configure_terminator(&stop);
+    Result res = ctx.solve();
+    ctx.env().configure_terminator(nullptr);
+    ++d_num_stopped;
+    if (res != Result::UNKNOWN) check_answer(ctx, active, assumptions, res);
+  }
+
   NodeManager d_nm;
   engine_test::PassShapedFormula d_gen{d_nm, 1234, 4};
-  uint64_t d_num_sat    = 0;
-  uint64_t d_num_unsat  = 0;
-  uint64_t d_num_oracle = 0;
+  uint64_t d_num_sat     = 0;
+  uint64_t d_num_unsat   = 0;
+  uint64_t d_num_oracle  = 0;
+  uint64_t d_num_stopped = 0;
 };
 
 TEST_P(PassScriptTest, ModelsAndCoresHoldForTheOriginalAssertions)
@@ -591,16 +638,22 @@ TEST_P(PassScriptTest, ModelsAndCoresHoldForTheOriginalAssertions)
   options.set(Option::PRODUCE_UNSAT_CORES, config.cores);
   for (auto [opt, value] : config.options) options.set(opt, value);
 
+  d_gen.set_subst_shapes(true);
   testing::internal::CaptureStdout();
   for (uint64_t script = 0; script < s_num_scripts; ++script)
   {
     d_gen.new_constants(d_gen.pick(1, 3), d_gen.pick(1, 2));
     SolvingContext ctx(d_nm, options, "main");
-    run_script(d_gen, ctx, 3, 2,
-               [&](const std::vector<Node>& active,
-                   const std::vector<Node>& assumptions, Result res) {
-                 check_answer(ctx, active, assumptions, res);
-               });
+    run_script(
+        d_gen, ctx, 3, 2,
+        [&](const std::vector<Node>& active,
+            const std::vector<Node>& assumptions, Result res) {
+          check_answer(ctx, active, assumptions, res);
+        },
+        [&](const std::vector<Node>& active,
+            const std::vector<Node>& assumptions) {
+          stopped_check(ctx, active, assumptions);
+        });
     if (HasFatalFailure()) break;
   }
   std::string out = testing::internal::GetCapturedStdout();
@@ -608,6 +661,7 @@ TEST_P(PassScriptTest, ModelsAndCoresHoldForTheOriginalAssertions)
   EXPECT_GT(d_num_sat, 20u);
   EXPECT_GT(d_num_unsat, 10u);
   EXPECT_GT(d_num_oracle, 5u);
+  EXPECT_GT(d_num_stopped, 20u);
 }
 
 std::vector<PassConfig>
@@ -620,10 +674,32 @@ pass_configs()
       {"contr_ands", {{Option::PREPROCESS, false}, {Option::PP_CONTR_ANDS, true}}},
       {"elim_bvudiv", {{Option::PREPROCESS, false}, {Option::PP_ELIM_BVUDIV, true}}},
       {"elim_extracts", {{Option::PREPROCESS, false}, {Option::PP_ELIM_EXTRACTS, true}}},
+      {"varsubst", {{Option::PREPROCESS, false}, {Option::PP_VARIABLE_SUBST, true}}},
+      {"varsubst_no_eq",
+       {{Option::PREPROCESS, false},
+        {Option::PP_VARIABLE_SUBST, true},
+        {Option::PP_VARIABLE_SUBST_NORM_EQ, false}}},
+      {"varsubst_diseq",
+       {{Option::PREPROCESS, false},
+        {Option::PP_VARIABLE_SUBST, true},
+        {Option::PP_VARIABLE_SUBST_NORM_DISEQ, true}}},
+      {"varsubst_bv_ineq",
+       {{Option::PREPROCESS, false},
+        {Option::PP_VARIABLE_SUBST, true},
+        {Option::PP_VARIABLE_SUBST_NORM_BV_INEQ, true}}},
+      {"varsubst_bv_ineq_elim_bvudiv",
+       {{Option::PREPROCESS, false},
+        {Option::PP_VARIABLE_SUBST, true},
+        {Option::PP_VARIABLE_SUBST_NORM_BV_INEQ, true},
+        {Option::PP_ELIM_BVUDIV, true}}},
+      {"normalize", {{Option::PREPROCESS, false}, {Option::PP_NORMALIZE, true}}},
+      {"skeleton", {{Option::PREPROCESS, false}, {Option::PP_SKELETON_PREPROC, true}}},
       {"all",
        {{Option::PP_CONTR_ANDS, true},
         {Option::PP_ELIM_BVUDIV, true},
-        {Option::PP_ELIM_EXTRACTS, true}}},
+        {Option::PP_ELIM_EXTRACTS, true},
+        {Option::PP_VARIABLE_SUBST_NORM_DISEQ, true},
+        {Option::PP_VARIABLE_SUBST_NORM_BV_INEQ, true}}},
   };
   std::vector<PassConfig> res;
   for (const auto& [name, options] : passes)

@@ -2,7 +2,11 @@
 // passes: conjunctions, asserted Boolean constants reused inside other
 // formulas, bvand with bvnot of an operand, bvudiv/bvurem over shared
 // operand pairs, extracts of constants, and applications of lambda terms
-// (with two parameters and nested applications in their bodies).
+// (with two parameters and nested applications in their bodies). With the
+// substitution shapes on, also definitions with chains and cycles through
+// them, linear equations with odd coefficients, concatenation equations,
+// inequalities against values, Boolean disequalities and deeply shared
+// sums and products.
 #pragma once
 
 #include <cstdint>
@@ -51,8 +55,13 @@ class PassShapedFormula
     return res;
   }
 
+  /** Whether formula() also makes the shapes of the substitution and
+   * normalisation passes. */
+  void set_subst_shapes(bool on) { d_subst_shapes = on; }
+
   Node formula(uint64_t depth)
   {
+    if (d_subst_shapes && pick(0, 2) == 0) return subst_formula(depth);
     switch (pick(0, 7))
     {
       case 0:
@@ -100,6 +109,73 @@ class PassShapedFormula
 
  private:
   using Kind = node::Kind;
+
+  Node subst_formula(uint64_t depth)
+  {
+    const Node& x = d_consts[pick(0, d_consts.size() - 1)];
+    uint64_t w    = x.type().bv_size();
+    auto eq = [&](const Node& a, const Node& b) {
+      return pick(0, 1) ? d_nm.mk_node(Kind::EQUAL, {a, b})
+                        : d_nm.mk_node(Kind::EQUAL, {b, a});
+    };
+    switch (pick(0, 8))
+    {
+      case 0: return eq(x, bv_term(w, depth));
+      case 1: {
+        // A link of a chain, or of a cycle when the other end links back.
+        Node y = bv_leaf(w);
+        Node t = pick(0, 1) ? d_nm.mk_node(Kind::BV_ADD, {y, value(w)})
+                            : d_nm.mk_node(Kind::BV_MUL, {value(w), y});
+        return eq(x, t);
+      }
+      case 2: {
+        BitVector odd = BitVector::from_ui(w, 2 * pick(0, 7) + 1);
+        Node cx = d_nm.mk_node(Kind::BV_MUL, {d_nm.mk_value(odd), x});
+        if (pick(0, 1)) cx = d_nm.mk_node(Kind::BV_NOT, {cx});
+        Node lhs = d_nm.mk_node(Kind::BV_ADD, {cx, bv_term(w, depth - 1)});
+        return eq(lhs, bv_term(w, depth - 1));
+      }
+      case 3:
+        if (w >= 2)
+        {
+          uint64_t hi = pick(1, w - 1);
+          Node cat    = d_nm.mk_node(
+              Kind::BV_CONCAT, {bv_term(hi, depth - 1), bv_term(w - hi, depth - 1)});
+          Node f = eq(cat, pick(0, 1) ? x : bv_term(w, depth - 1));
+          return pick(0, 3) ? f : d_nm.mk_node(Kind::NOT, {f});
+        }
+        [[fallthrough]];
+      case 4: {
+        Node v = value(w);
+        if (pick(0, 3) == 0) v = d_nm.mk_node(Kind::BV_NOT, {v});
+        Kind k = pick(0, 1) ? Kind::BV_ULT : Kind::BV_SLT;
+        Node f = pick(0, 1) ? d_nm.mk_node(k, {x, v}) : d_nm.mk_node(k, {v, x});
+        return pick(0, 1) ? f : d_nm.mk_node(Kind::NOT, {f});
+      }
+      case 5: {
+        if (pick(0, 1))
+        {
+          Node diseq = d_nm.mk_node(Kind::EQUAL, {bool_const(), bool_term(depth)});
+          return d_nm.mk_node(Kind::NOT, {diseq});
+        }
+        Node bit = d_nm.mk_node(Kind::BV_EXTRACT, {x}, {0, 0});
+        Node one = bv_term(1, depth - 1);
+        return d_nm.mk_node(Kind::NOT, {eq(bit, one)});
+      }
+      default: {
+        // Sums and products whose paths from the top grow exponentially.
+        Node s = bv_leaf(w);
+        for (uint64_t i = 0, n = pick(2, 12); i < n; ++i)
+        {
+          Kind k = pick(0, 2) ? Kind::BV_ADD : Kind::BV_MUL;
+          Node o = pick(0, 2) ? s : bv_leaf(w);
+          s      = d_nm.mk_node(k, {s, o});
+        }
+        static constexpr Kind preds[] = {Kind::EQUAL, Kind::BV_ULT, Kind::BV_SLT};
+        return d_nm.mk_node(preds[pick(0, 2)], {s, bv_term(w, depth - 1)});
+      }
+    }
+  }
 
   Node bool_const() { return d_bool_consts[pick(0, d_bool_consts.size() - 1)]; }
 
@@ -249,6 +325,7 @@ class PassShapedFormula
   std::vector<Node> d_bool_consts;
   std::vector<std::pair<Node, Node>> d_pairs;
   std::vector<std::pair<Node, uint64_t>> d_funs;
+  bool d_subst_shapes = false;
 };
 
 }  // namespace vorx::engine_test
