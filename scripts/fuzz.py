@@ -559,7 +559,17 @@ PASS_CONFIGS = (
     ["--no-preprocess", "--pp-contr-ands"],
     ["--no-preprocess", "--pp-elim-bvudiv"],
     ["--no-preprocess", "--pp-elim-extracts"],
+    ["--no-preprocess", "--pp-variable-subst"],
+    ["--no-preprocess", "--pp-variable-subst", "--pp-variable-subst-norm-diseq"],
+    ["--no-preprocess", "--pp-variable-subst", "--pp-variable-subst-norm-bv-ineq"],
+    ["--no-preprocess", "--pp-variable-subst", "--no-pp-variable-subst-norm-eq"],
+    ["--no-preprocess", "--pp-variable-subst", "--pp-variable-subst-norm-bv-ineq",
+     "--pp-elim-bvudiv"],
+    ["--no-preprocess", "--pp-normalize"],
+    ["--no-preprocess", "--pp-skeleton-preproc"],
     ["--pp-contr-ands", "--pp-elim-bvudiv", "--pp-elim-extracts"],
+    ["--pp-contr-ands", "--pp-elim-bvudiv", "--pp-elim-extracts",
+     "--pp-variable-subst-norm-diseq", "--pp-variable-subst-norm-bv-ineq"],
 )
 
 

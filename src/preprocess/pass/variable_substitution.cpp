@@ -15,6 +15,23 @@ namespace vorx::preprocess::pass {
 
 using node::Kind;
 
+namespace {
+
+/** A definition substituted into its own assertion leaves t = t, which
+ * not every rewrite level reduces: left alone, later passes and the
+ * engine walk t once for each such assertion. */
+Node
+settled(NodeManager& nm, Node assertion)
+{
+  if (assertion.kind() == Kind::EQUAL && assertion[0] == assertion[1])
+  {
+    return nm.mk_value(true);
+  }
+  return assertion;
+}
+
+}  // namespace
+
 PassVariableSubstitution::Statistics::Statistics(Env& env,
                                                  const std::string& prefix)
     : time_register(env.statistics().register_statistic<util::TimerStatistic>(
@@ -173,7 +190,7 @@ PassVariableSubstitution::apply(AssertionVector& assertions)
         continue;
       }
     }
-    assertions.replace(i, process(assertions[i]));
+    assertions.replace(i, settled(d_env.nm(), process(assertions[i])));
   }
 }
 

@@ -29,6 +29,21 @@ operator new[](std::size_t size)
   return operator new(size);
 }
 
+// std::stable_sort takes its buffer from these: they must pair with the
+// replaced delete too.
+void*
+operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+  if (s_counting.load(std::memory_order_relaxed)) ++s_allocations;
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+void*
+operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+  return operator new(size, tag);
+}
+
 // The replaced operator new allocates with malloc, so free is the match.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -53,6 +68,18 @@ operator delete(void* p, std::size_t) noexcept
 
 void
 operator delete[](void* p, std::size_t) noexcept
+{
+  std::free(p);
+}
+
+void
+operator delete(void* p, const std::nothrow_t&) noexcept
+{
+  std::free(p);
+}
+
+void
+operator delete[](void* p, const std::nothrow_t&) noexcept
 {
   std::free(p);
 }

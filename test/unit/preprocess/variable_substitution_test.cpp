@@ -117,8 +117,7 @@ TEST_F(VariableSubstitutionTest, DefinitionsOfEachShape)
   Node x = bv(4), y = bv(4), b = boolean();
   Node t = d_nm.mk_value(true), f = d_nm.mk_value(false);
   Node y1 = add(y, val(4, 1));
-  // The defining assertion becomes t = t, which the rewriter may reduce.
-  Node y1_is_y1 = rw().rewrite(eq(y1, y1));
+  // The defining assertion becomes t = t, which the pass reduces to true.
   Node x_x1     = eq(x, add(x, val(4, 1)));
   struct Case
   {
@@ -126,8 +125,8 @@ TEST_F(VariableSubstitutionTest, DefinitionsOfEachShape)
     std::vector<std::pair<Node, Node>> definitions;
     std::vector<Node> after;
   } cases[] = {
-      {{eq(x, y1)}, {{x, y1}}, {y1_is_y1}},
-      {{eq(y1, x)}, {{x, y1}}, {y1_is_y1}},
+      {{eq(x, y1)}, {{x, y1}}, {t}},
+      {{eq(y1, x)}, {{x, y1}}, {t}},
       {{b}, {{b, t}}, {t}},
       {{not_(b)}, {{b, f}}, {t}},
       // x occurs in its own term: no definition.
