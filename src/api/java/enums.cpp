@@ -28,61 +28,27 @@ version_text(JNIEnv* env, F&& text)
 
 }  // namespace
 
+/** JNI name and value of each constant Java fetches. */
+#define VORX_CONSTANTS(X)                              \
+  X(Result_1SAT_1get, vorlanix::Result::SAT)           \
+  X(Result_1UNSAT_1get, vorlanix::Result::UNSAT)       \
+  X(Result_1UNKNOWN_1get, vorlanix::Result::UNKNOWN)   \
+  X(RoundingMode_1RNE_1get, vorlanix::RoundingMode::RNE) \
+  X(RoundingMode_1RNA_1get, vorlanix::RoundingMode::RNA) \
+  X(RoundingMode_1RTN_1get, vorlanix::RoundingMode::RTN) \
+  X(RoundingMode_1RTP_1get, vorlanix::RoundingMode::RTP) \
+  X(RoundingMode_1RTZ_1get, vorlanix::RoundingMode::RTZ) \
+  X(Kind_1CONSTANT_1get, vorlanix::Kind::CONSTANT)
+
+#define VORX_CONSTANT(jni_name, value)                               \
+  JNIEXPORT jint JNICALL VORX_JNI(jni_name)(JNIEnv * env, jclass)    \
+  {                                                                  \
+    return constant(env, value);                                     \
+  }
+
 extern "C" {
 
-JNIEXPORT jint JNICALL
-VORX_JNI(Result_1SAT_1get)(JNIEnv* env, jclass)
-{
-  return constant(env, vorlanix::Result::SAT);
-}
-
-JNIEXPORT jint JNICALL
-VORX_JNI(Result_1UNSAT_1get)(JNIEnv* env, jclass)
-{
-  return constant(env, vorlanix::Result::UNSAT);
-}
-
-JNIEXPORT jint JNICALL
-VORX_JNI(Result_1UNKNOWN_1get)(JNIEnv* env, jclass)
-{
-  return constant(env, vorlanix::Result::UNKNOWN);
-}
-
-JNIEXPORT jint JNICALL
-VORX_JNI(RoundingMode_1RNE_1get)(JNIEnv* env, jclass)
-{
-  return constant(env, vorlanix::RoundingMode::RNE);
-}
-
-JNIEXPORT jint JNICALL
-VORX_JNI(RoundingMode_1RNA_1get)(JNIEnv* env, jclass)
-{
-  return constant(env, vorlanix::RoundingMode::RNA);
-}
-
-JNIEXPORT jint JNICALL
-VORX_JNI(RoundingMode_1RTN_1get)(JNIEnv* env, jclass)
-{
-  return constant(env, vorlanix::RoundingMode::RTN);
-}
-
-JNIEXPORT jint JNICALL
-VORX_JNI(RoundingMode_1RTP_1get)(JNIEnv* env, jclass)
-{
-  return constant(env, vorlanix::RoundingMode::RTP);
-}
-
-JNIEXPORT jint JNICALL
-VORX_JNI(RoundingMode_1RTZ_1get)(JNIEnv* env, jclass)
-{
-  return constant(env, vorlanix::RoundingMode::RTZ);
-}
-
-JNIEXPORT jint JNICALL
-VORX_JNI(Kind_1CONSTANT_1get)(JNIEnv* env, jclass)
-{
-  return constant(env, vorlanix::Kind::CONSTANT);
-}
+VORX_CONSTANTS(VORX_CONSTANT)
 
 JNIEXPORT jstring JNICALL
 VORX_JNI(copyright)(JNIEnv* env, jclass)

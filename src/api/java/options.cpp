@@ -1,4 +1,7 @@
 // The natives of Options.
+#include <optional>
+#include <string>
+
 #include "api/java/big_integer.h"
 #include "api/java/extensions.h"
 #include "api/java/guard.h"
@@ -136,9 +139,13 @@ VORX_JNI(Options_1option)(JNIEnv* env, jclass, jlong self, jobject, jstring name
 {
   return guarded<jint>(env, [&] {
     const Options& options = receiver<Options>(env, self);
-    // Passed as a pointer: a null String reaches the public interface.
-    Utf8Chars chars(env, name);
-    return static_cast<jint>(call(env, [&] { return options.option(chars.c_str()); }));
+    // Passed as a pointer: a null String reaches the public interface. The
+    // characters are copied, so that nothing is handed back to the virtual
+    // machine while a refusal is pending.
+    std::optional<std::string> text;
+    if (name != nullptr) text = text_arg(env, name);
+    const char* chars = text ? text->c_str() : nullptr;
+    return static_cast<jint>(call(env, [&] { return options.option(chars); }));
   });
 }
 

@@ -58,3 +58,12 @@ equal_by_value(JNIEnv* env, jlong self, jlong other, F&& fun)
 }
 
 }  // namespace vorx::jni
+
+/** The native `<jni_class>_<jni_name>` answering `name()` of a T receiver. */
+#define VORX_JNI_PREDICATE(jni_class, T, jni_name, name)                        \
+  JNIEXPORT jboolean JNICALL VORX_JNI(jni_class##_1##jni_name)(                 \
+      JNIEnv * env, jclass, jlong self, jobject)                                \
+  {                                                                             \
+    return vorx::jni::query<jboolean, T>(env, self,                             \
+                                         [](const T& o) { return o.name(); });  \
+  }

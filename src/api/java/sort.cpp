@@ -16,12 +16,7 @@ using vorlanix::Sort;
   X(is_1fun, is_fun)            \
   X(is_1rm, is_rm)
 
-#define VORX_SORT_PREDICATE(jni_name, name)                                    \
-  JNIEXPORT jboolean JNICALL VORX_JNI(Sort_1##jni_name)(JNIEnv * env, jclass,  \
-                                                        jlong self, jobject)   \
-  {                                                                            \
-    return query<jboolean, Sort>(env, self, [](const Sort& s) { return s.name(); }); \
-  }
+#define VORX_SORT_PREDICATE(jni_name, name) VORX_JNI_PREDICATE(Sort, Sort, jni_name, name)
 
 extern "C" {
 

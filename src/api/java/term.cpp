@@ -30,12 +30,7 @@ using vorlanix::Term;
   X(is_1rm_1value_1rtp, is_rm_value_rtp)                         \
   X(is_1rm_1value_1rtz, is_rm_value_rtz)
 
-#define VORX_TERM_PREDICATE(jni_name, name)                                    \
-  JNIEXPORT jboolean JNICALL VORX_JNI(Term_1##jni_name)(JNIEnv * env, jclass,  \
-                                                        jlong self, jobject)   \
-  {                                                                            \
-    return query<jboolean, Term>(env, self, [](const Term& t) { return t.name(); }); \
-  }
+#define VORX_TERM_PREDICATE(jni_name, name) VORX_JNI_PREDICATE(Term, Term, jni_name, name)
 
 extern "C" {
 

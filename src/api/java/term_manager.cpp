@@ -90,7 +90,30 @@ map_arg(JNIEnv* env, jlong map)
 
 }  // namespace
 
+/** JNI name and maker of each value of one sort. */
+#define VORX_SORT_VALUES(X)                   \
+  X(bv_1zero, mk_bv_zero)                     \
+  X(bv_1one, mk_bv_one)                       \
+  X(bv_1ones, mk_bv_ones)                     \
+  X(bv_1min_1signed, mk_bv_min_signed)        \
+  X(bv_1max_1signed, mk_bv_max_signed)        \
+  X(fp_1pos_1zero, mk_fp_pos_zero)            \
+  X(fp_1neg_1zero, mk_fp_neg_zero)            \
+  X(fp_1pos_1inf, mk_fp_pos_inf)              \
+  X(fp_1neg_1inf, mk_fp_neg_inf)              \
+  X(fp_1nan, mk_fp_nan)
+
+#define VORX_SORT_VALUE(jni_name, maker)                                        \
+  JNIEXPORT jlong JNICALL VORX_JNI(TermManager_1mk_1##jni_name)(                \
+      JNIEnv * env, jclass, jlong self, jobject, jlong sort, jobject)           \
+  {                                                                             \
+    return make_of_sort(env, self, sort,                                        \
+                        [](TermManager& tm, const Sort& s) { return tm.maker(s); }); \
+  }
+
 extern "C" {
+
+VORX_SORT_VALUES(VORX_SORT_VALUE)
 
 JNIEXPORT jlong JNICALL
 VORX_JNI(new_1TermManager)(JNIEnv* env, jclass)
@@ -165,46 +188,6 @@ VORX_JNI(TermManager_1mk_1false)(JNIEnv* env, jclass, jlong self, jobject)
 }
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(TermManager_1mk_1bv_1zero)(JNIEnv* env, jclass, jlong self, jobject, jlong sort, jobject)
-{
-  return make_of_sort(env, self, sort, [](TermManager& tm, const Sort& s) {
-    return tm.mk_bv_zero(s);
-  });
-}
-
-JNIEXPORT jlong JNICALL
-VORX_JNI(TermManager_1mk_1bv_1one)(JNIEnv* env, jclass, jlong self, jobject, jlong sort, jobject)
-{
-  return make_of_sort(env, self, sort, [](TermManager& tm, const Sort& s) {
-    return tm.mk_bv_one(s);
-  });
-}
-
-JNIEXPORT jlong JNICALL
-VORX_JNI(TermManager_1mk_1bv_1ones)(JNIEnv* env, jclass, jlong self, jobject, jlong sort, jobject)
-{
-  return make_of_sort(env, self, sort, [](TermManager& tm, const Sort& s) {
-    return tm.mk_bv_ones(s);
-  });
-}
-
-JNIEXPORT jlong JNICALL
-VORX_JNI(TermManager_1mk_1bv_1min_1signed)(JNIEnv* env, jclass, jlong self, jobject, jlong sort, jobject)
-{
-  return make_of_sort(env, self, sort, [](TermManager& tm, const Sort& s) {
-    return tm.mk_bv_min_signed(s);
-  });
-}
-
-JNIEXPORT jlong JNICALL
-VORX_JNI(TermManager_1mk_1bv_1max_1signed)(JNIEnv* env, jclass, jlong self, jobject, jlong sort, jobject)
-{
-  return make_of_sort(env, self, sort, [](TermManager& tm, const Sort& s) {
-    return tm.mk_bv_max_signed(s);
-  });
-}
-
-JNIEXPORT jlong JNICALL
 VORX_JNI(TermManager_1mk_1bv_1value_1_1SWIG_10)(
     JNIEnv* env, jclass, jlong self, jobject, jlong sort, jobject, jstring value, jshort base)
 {
@@ -236,46 +219,6 @@ VORX_JNI(TermManager_1mk_1bv_1value_1int64)(
 {
   return make_of_sort(env, self, sort, [&](TermManager& tm, const Sort& s) {
     return tm.mk_bv_value_int64(s, value);
-  });
-}
-
-JNIEXPORT jlong JNICALL
-VORX_JNI(TermManager_1mk_1fp_1pos_1zero)(JNIEnv* env, jclass, jlong self, jobject, jlong sort, jobject)
-{
-  return make_of_sort(env, self, sort, [](TermManager& tm, const Sort& s) {
-    return tm.mk_fp_pos_zero(s);
-  });
-}
-
-JNIEXPORT jlong JNICALL
-VORX_JNI(TermManager_1mk_1fp_1neg_1zero)(JNIEnv* env, jclass, jlong self, jobject, jlong sort, jobject)
-{
-  return make_of_sort(env, self, sort, [](TermManager& tm, const Sort& s) {
-    return tm.mk_fp_neg_zero(s);
-  });
-}
-
-JNIEXPORT jlong JNICALL
-VORX_JNI(TermManager_1mk_1fp_1pos_1inf)(JNIEnv* env, jclass, jlong self, jobject, jlong sort, jobject)
-{
-  return make_of_sort(env, self, sort, [](TermManager& tm, const Sort& s) {
-    return tm.mk_fp_pos_inf(s);
-  });
-}
-
-JNIEXPORT jlong JNICALL
-VORX_JNI(TermManager_1mk_1fp_1neg_1inf)(JNIEnv* env, jclass, jlong self, jobject, jlong sort, jobject)
-{
-  return make_of_sort(env, self, sort, [](TermManager& tm, const Sort& s) {
-    return tm.mk_fp_neg_inf(s);
-  });
-}
-
-JNIEXPORT jlong JNICALL
-VORX_JNI(TermManager_1mk_1fp_1nan)(JNIEnv* env, jclass, jlong self, jobject, jlong sort, jobject)
-{
-  return make_of_sort(env, self, sort, [](TermManager& tm, const Sort& s) {
-    return tm.mk_fp_nan(s);
   });
 }
 

@@ -11,6 +11,30 @@ namespace {
 
 constexpr char16_t s_replacement = u'\uFFFD';
 
+/** The modified UTF-8 characters of a non-null Java string, handed back
+ * when the scope ends. */
+class Utf8Chars
+{
+ public:
+  Utf8Chars(JNIEnv* env, jstring str) : d_env(env), d_str(str)
+  {
+    d_chars = env->GetStringUTFChars(str, nullptr);
+    // Without the characters the virtual machine has its out-of-memory
+    // error pending.
+    if (d_chars == nullptr) throw JavaPending{};
+  }
+  ~Utf8Chars() { d_env->ReleaseStringUTFChars(d_str, d_chars); }
+  Utf8Chars(const Utf8Chars&)            = delete;
+  Utf8Chars& operator=(const Utf8Chars&) = delete;
+
+  const char* c_str() const { return d_chars; }
+
+ private:
+  JNIEnv* d_env;
+  jstring d_str;
+  const char* d_chars;
+};
+
 bool
 is_continuation(unsigned char b)
 {
@@ -153,20 +177,6 @@ java_text(JNIEnv* env, jstring str)
   env->GetStringRegion(str, 0, len, reinterpret_cast<jchar*>(res.data()));
   check_pending(env);
   return res;
-}
-
-Utf8Chars::Utf8Chars(JNIEnv* env, jstring str) : d_env(env), d_str(str)
-{
-  if (str == nullptr) return;
-  d_chars = env->GetStringUTFChars(str, nullptr);
-  // Without the characters the virtual machine has its out-of-memory
-  // error pending.
-  if (d_chars == nullptr) throw JavaPending{};
-}
-
-Utf8Chars::~Utf8Chars()
-{
-  if (d_chars != nullptr) d_env->ReleaseStringUTFChars(d_str, d_chars);
 }
 
 }  // namespace vorx::jni

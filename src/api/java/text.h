@@ -35,24 +35,4 @@ std::string text_arg(JNIEnv* env, jstring str);
 /** The UTF-16 characters of a Java string; empty for null. */
 std::u16string java_text(JNIEnv* env, jstring str);
 
-/**
- * The modified UTF-8 characters of a Java string held for the length of one
- * call: c_str() is null for a null string.
- */
-class Utf8Chars
-{
- public:
-  Utf8Chars(JNIEnv* env, jstring str);
-  ~Utf8Chars();
-  Utf8Chars(const Utf8Chars&)            = delete;
-  Utf8Chars& operator=(const Utf8Chars&) = delete;
-
-  const char* c_str() const { return d_chars; }
-
- private:
-  JNIEnv* d_env;
-  jstring d_str;
-  const char* d_chars = nullptr;
-};
-
 }  // namespace vorx::jni
