@@ -101,6 +101,7 @@ public final class OptionsTest {
   }
 
   static void values(Arena a, long opts) {
+    equal("no short name is null", null, Options_shrt(opts, null, Option.BV_SOLVER));
     long o = a.own(Arena.Kind.OPTIONS, new_Options__SWIG_1(opts, null));
     Options_set__SWIG_3(o, null, Option.PRODUCE_MODELS, -1);
     equal("-1 sets a Boolean option", BigInteger.ONE, Options_get(o, null, Option.PRODUCE_MODELS));

@@ -18,7 +18,7 @@ import java.util.List;
  * plain check (the case is skipped without z3).
  */
 public final class OracleTest {
-  static final int SCRIPTS = 30;
+  static final int SCRIPTS = Integer.getInteger("vorlanix.scripts", 30);
   static final int STEPS = 12;
 
   static final int[] BV_OPS = {Kind.BV_ADD, Kind.BV_SUB, Kind.BV_MUL, Kind.BV_AND, Kind.BV_OR, Kind.BV_XOR,
