@@ -44,8 +44,15 @@ class Env
   }
   /** The installed callback, null if none. */
   Terminator* terminator() const { return d_terminator; }
-  /** False without a callback, else what the callback answers. */
-  bool terminate() const { return d_terminator && d_terminator->terminate(); }
+  /** False without a callback, else what the callback answers; during a
+   * check a stop is kept, so that the callback is not asked again. */
+  bool terminate()
+  {
+    if (d_poll.stopped()) return true;
+    bool stop = d_terminator && d_terminator->terminate();
+    if (stop && d_poll.terminator()) d_poll.keep_stop();
+    return stop;
+  }
   /** The counter that hot loops step; it asks only while a check runs. */
   TerminatorPoll& poll() { return d_poll; }
 

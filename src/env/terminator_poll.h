@@ -29,8 +29,13 @@ class TerminatorPoll
   {
     d_terminator = terminator;
     d_countdown  = s_interval;
+    d_stopped    = false;
   }
   Terminator* terminator() const { return d_terminator; }
+  /** Whether a stop of the terminator was kept (`vorx::Env::terminate`):
+   * it is not asked again, and every later question stops. */
+  bool stopped() const { return d_stopped; }
+  void keep_stop() { d_stopped = true; }
 
   /** Counts a step; raises Terminated when the terminator says stop. */
   void step()
@@ -42,11 +47,12 @@ class TerminatorPoll
   void poll()
   {
     d_countdown = s_interval;
-    if (d_terminator->terminate()) throw Terminated();
+    if (d_stopped || d_terminator->terminate()) throw Terminated();
   }
 
   Terminator* d_terminator = nullptr;
   uint32_t d_countdown     = s_interval;
+  bool d_stopped           = false;
 };
 
 }  // namespace vorx

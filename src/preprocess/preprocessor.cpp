@@ -51,6 +51,7 @@ Preprocessor::preprocess()
 {
   util::Timer timer(d_stats.time_preprocess);
   ++d_num_calls;
+  if (d_caches_held) clear_caches();
   if (d_view.is_inconsistent()) return Result::UNSAT;
   if (d_view.empty()) return Result::UNKNOWN;
   bool print = d_logger.is_msg_enabled(1);
@@ -59,12 +60,16 @@ Preprocessor::preprocess()
     d_num_printed_lines = 0;
     print_statistics("--");
   }
+  // Until the end of the loop: a stop may leave it by an exception.
+  d_caches_held = true;
+  bool stopped  = false;
   while (!d_view.empty() && !d_view.is_inconsistent())
   {
     sync_scope(d_view.level(d_view.begin()));
     AssertionVector assertions(d_view, d_tracker.get());
     if (apply(assertions))
     {
+      stopped = true;
       // Passes after rewriting leave kinds behind that only the rewriter
       // eliminates, and the engine must not see them.
       d_pass_rewrite.apply(assertions);
@@ -76,6 +81,14 @@ Preprocessor::preprocess()
   }
   sync_scope(d_context_backtrack_mgr->num_levels());
   if (print) print_statistics("**");
+  if (!stopped) clear_caches();
+  return d_view.is_inconsistent() ? Result::UNSAT : Result::UNKNOWN;
+}
+
+void
+Preprocessor::clear_caches()
+{
+  d_caches_held = false;
   d_env.rewriter().clear_cache();
   d_pass_rewrite.clear_cache();
   d_pass_contradicting_ands.clear_cache();
@@ -88,7 +101,6 @@ Preprocessor::preprocess()
   d_pass_skeleton_preproc.clear_cache();
   d_pass_normalize.clear_cache();
   d_pass_elim_extract.clear_cache();
-  return d_view.is_inconsistent() ? Result::UNSAT : Result::UNKNOWN;
 }
 
 bool

@@ -73,6 +73,8 @@ class Preprocessor
   bool apply(AssertionVector& assertions);
   /** Raises the own manager to at least `level` levels; never pops. */
   void sync_scope(uint64_t level);
+  /** Empties the caches of the rewriter and of every pass. */
+  void clear_caches();
 
   void print_statistics_header();
   /** A tag line: "--" before the windows, "**" after them. */
@@ -88,6 +90,9 @@ class Preprocessor
   Env& d_env;
   util::Logger& d_logger;
   uint64_t d_num_calls = 0;
+  /** The caches of a call that a stop or an error ended: freeing them
+   * would delay the answer, so the next call does. */
+  bool d_caches_held = false;
   backtrack::AssertionView& d_view;
   backtrack::BacktrackManager d_backtrack_mgr;
   backtrack::BacktrackManager* d_context_backtrack_mgr;

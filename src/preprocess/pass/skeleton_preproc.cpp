@@ -27,6 +27,24 @@ stat(Env& env, const char* name)
   return env.statistics().register_statistic<T>(std::string(s_prefix) + name);
 }
 
+/** Passes the questions of the SAT solver to the environment and keeps a
+ * stop: the solver may ask again, or finish after it was told to stop. */
+class KeptStop : public Terminator
+{
+ public:
+  explicit KeptStop(Env& env) : d_env(env) {}
+  bool terminate() override
+  {
+    if (!d_stopped) d_stopped = d_env.terminate();
+    return d_stopped;
+  }
+  bool stopped() const { return d_stopped; }
+
+ private:
+  Env& d_env;
+  bool d_stopped = false;
+};
+
 }  // namespace
 
 ResetSkel::ResetSkel(backtrack::BacktrackManager* mgr) : Backtrackable(mgr)
@@ -69,7 +87,8 @@ PassSkeletonPreproc::apply(AssertionVector& assertions)
     roots.push_back(a);
   }
   if (roots.empty()) return;
-  if (d_reset.reset())
+  // Without a solver when a stop or an allocation failure ended a run.
+  if (d_reset.reset() || !d_sat)
   {
     d_sat = std::make_unique<sat::Cadical>();
     d_encode_cache.clear();
@@ -77,41 +96,54 @@ PassSkeletonPreproc::apply(AssertionVector& assertions)
     d_reset.clear();
     ++d_stats_skel.resets;
   }
-  // A stopped call answers unknown and so adds nothing.
-  d_sat->configure_terminator(d_env.terminator());
+  try
   {
-    util::Timer timer_encode(d_stats_skel.time_encode);
-    for (const Node& root : roots)
+    // A stopped call adds nothing, whatever it answers.
+    KeptStop stop(d_env);
+    d_sat->configure_terminator(d_env.terminator() ? &stop : nullptr);
     {
-      encode(root);
-      d_asserted.insert(std::abs(int64_t{lit(root)}));
+      util::Timer timer_encode(d_stats_skel.time_encode);
+      for (const Node& root : roots)
+      {
+        encode(root);
+        d_asserted.insert(std::abs(int64_t{lit(root)}));
+      }
+    }
+    Result res;
+    {
+      util::Timer timer_sat(d_stats_skel.time_sat);
+      res = d_sat->solve();
+    }
+    d_sat->configure_terminator(nullptr);
+    if (res == Result::SAT && !stop.stopped())
+    {
+      util::Timer timer_fixed(d_stats_skel.time_fixed);
+      NodeManager& nm = d_env.nm();
+      std::vector<Node> facts;
+      for (const auto& entry : d_encode_cache)
+      {
+        const Node& node = entry.first;
+        int32_t l  = lit(node);
+        int64_t k  = std::abs(int64_t{l});
+        if (d_asserted.contains(k)) continue;
+        int32_t fixed = d_sat->fixed(l);
+        if (fixed == 0) continue;
+        facts.push_back(fixed > 0 ? node : nm.mk_node(Kind::NOT, {node}));
+        d_asserted.insert(k);
+      }
+      // The cache's order is the hash order; facts go in creation order.
+      std::sort(facts.begin(), facts.end());
+      for (const Node& fact : facts) assertions.push_back(fact, Node());
+      d_stats_skel.new_assertions += facts.size();
     }
   }
-  Result res;
+  catch (...)
   {
-    util::Timer timer_sat(d_stats_skel.time_sat);
-    res = d_sat->solve();
-  }
-  if (res == Result::SAT)
-  {
-    util::Timer timer_fixed(d_stats_skel.time_fixed);
-    NodeManager& nm = d_env.nm();
-    std::vector<Node> facts;
-    for (const auto& entry : d_encode_cache)
-    {
-      const Node& node = entry.first;
-      int32_t l  = lit(node);
-      int64_t k  = std::abs(int64_t{l});
-      if (d_asserted.contains(k)) continue;
-      int32_t fixed = d_sat->fixed(l);
-      if (fixed == 0) continue;
-      facts.push_back(fixed > 0 ? node : nm.mk_node(Kind::NOT, {node}));
-      d_asserted.insert(k);
-    }
-    // The cache's order is the hash order; facts go in creation order.
-    std::sort(facts.begin(), facts.end());
-    for (const Node& fact : facts) assertions.push_back(fact, Node());
-    d_stats_skel.new_assertions += facts.size();
+    // A stop or an allocation failure: the next run starts afresh.
+    d_sat.reset();
+    d_encode_cache.clear();
+    d_numbers.clear();
+    throw;
   }
   // No clause may outlive the levels of the assertions it encodes.
   d_done = true;

@@ -231,9 +231,9 @@ TEST_F(PreprocessorTest, AStoppedWindowKeepsItsConstantsSeen)
   }
   StopOnce stop;
   ctx.env().configure_terminator(&stop);
-  // The stop ends the preprocessing loop, not the check.
-  EXPECT_EQ(ctx.solve(), Result::SAT);
-  EXPECT_GE(stop.d_calls, 2u);
+  // The stop ends the check; the terminator is asked once.
+  EXPECT_EQ(ctx.solve(), Result::UNKNOWN);
+  EXPECT_EQ(stop.d_calls, 1u);
   ctx.env().configure_terminator(nullptr);
   ctx.assert_formula(mk(Kind::EQUAL, {div, val(3, 5)}));
   EXPECT_EQ(ctx.solve(), Result::UNSAT);
