@@ -71,9 +71,12 @@ PassElimLambda::apply(AssertionVector& assertions)
     if (processed(assertion)) continue;
     if (assertion.node_info() & node::NodeData::s_info_lambda)
     {
+      // Only the result counts as processed: a later assertion equal to the
+      // original still holds its applications and must be reduced too.
       Node reduced = process(assertion);
       assertions.replace(i, reduced);
       cache_assertion(reduced);
+      continue;
     }
     cache_assertion(assertion);
   }
