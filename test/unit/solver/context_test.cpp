@@ -88,14 +88,11 @@ TEST_F(ContextTest, TheoriesNotDecidedYetAnswerUnknownWithWarning)
   Type bv8   = d_nm.mk_bv_type(8);
   Type array = d_nm.mk_array_type(bv8, bv8);
   Type fun   = d_nm.mk_fun_type({bv8, bv8});
-  Type fp    = d_nm.mk_fp_type(5, 11);
   Node i     = bv_const(8);
   Node const_array_eq = d_nm.mk_node(
       Kind::EQUAL, {d_nm.mk_const(array), d_nm.mk_const_array(array, i)});
   Node fun_eq =
       d_nm.mk_node(Kind::EQUAL, {d_nm.mk_const(fun), d_nm.mk_const(fun)});
-  Node fpeq =
-      d_nm.mk_node(Kind::FP_EQUAL, {d_nm.mk_const(fp), d_nm.mk_const(fp)});
   struct Case
   {
     Node assertion;
@@ -107,7 +104,6 @@ TEST_F(ContextTest, TheoriesNotDecidedYetAnswerUnknownWithWarning)
        "yet\n"},
       {fun_eq, fun_eq,
        "[vorx] warning: Equalities over functions not yet supported.\n"},
-      {fpeq, fpeq, "[vorx] warning: floating-point terms not supported yet\n"},
   };
   for (const Case& c : cases)
   {
