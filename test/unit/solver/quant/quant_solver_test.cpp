@@ -144,6 +144,8 @@ TEST_F(QuantSolverTest, AnswersAgreeWithTheExpansion)
 
 TEST_F(QuantSolverTest, SkolemizationLemmaOncePerLevelWithConstantsKept)
 {
+  // Substituting c = 3 into the quantifier would make another one.
+  d_options.set(Option::PP_VARIABLE_SUBST, false);
   Node x = var(4, "x"), y = var(4, "y");
   Node q1 = forall({y, no(eq(mk(Kind::BV_ADD, {x, y}), d_c))});
   Node q0 = mk(Kind::FORALL, {x, q1});
