@@ -142,6 +142,45 @@ TEST_F(QuantSolverTest, AnswersAgreeWithTheExpansion)
   }
 }
 
+TEST_F(QuantSolverTest, FunctionsAndArraysInBodiesAreFixedToTheirValues)
+{
+  Node x = var(4, "x"), y = var(4, "y");
+  Node f = d_nm.mk_const(d_nm.mk_fun_type({bv_type(4), bv_type(4)}), "f");
+  Node a = d_nm.mk_const(array_type(bv_type(4), bv_type(4)), "a");
+  auto app = [&](const Node& t) { return mk(Kind::APPLY, {f, t}); };
+  Node succ = mk(Kind::BV_ADD, {x, val(4, 1)});
+  struct Case
+  {
+    const char* name;
+    std::vector<Node> assertions;
+  } cases[] = {
+      {"function fixed everywhere", {forall({x, eq(app(x), succ)})}},
+      {"function refuted at a ground term",
+       {forall({x, eq(app(x), x)}), neq(app(d_c), d_c)}},
+      {"array refuted at a ground term",
+       {forall({x, eq(select(a, x), succ)}), eq(select(a, d_c), d_c)}},
+      {"array and function agree",
+       {forall({x, eq(select(a, x), app(x))}), eq(app(d_c), d_d)}},
+      {"exists over both",
+       {exists({x, forall({y, ult(app(y), mk(Kind::BV_ADD,
+                                              {select(a, x), val(4, 1)}))})}),
+        ult(d_d, d_c)}},
+  };
+  d_options.set(Option::LOG_LEVEL, uint64_t{0});
+  for (const Case& c : cases)
+  {
+    SolvingContext ctx(d_nm, d_options, "main");
+    for (const Node& as : c.assertions) ctx.assert_formula(as);
+    Result res = solve(ctx);
+    ASSERT_NE(res, Result::UNKNOWN) << c.name;
+    EXPECT_EQ(res, expanded_answer(c.assertions)) << c.name;
+    if (res == Result::SAT)
+    {
+      EXPECT_TRUE(model_holds(ctx, c.assertions, {d_c, d_d, f, a})) << c.name;
+    }
+  }
+}
+
 TEST_F(QuantSolverTest, SkolemizationLemmaOncePerLevelWithConstantsKept)
 {
   Node x = var(4, "x"), y = var(4, "y");
