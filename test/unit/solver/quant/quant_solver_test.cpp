@@ -374,14 +374,20 @@ class AfterFirstMbqi : public Terminator
 
 TEST_F(QuantSolverTest, InstantiationThatDoesNotSettleEndsInUnknown)
 {
-  // Each counterexample excludes one value of c, and no ground term has
-  // the value of the next one: 2^32 rounds.
+  // Each counterexample excludes one value, and no ground term has the
+  // value of the next one: 2^32 rounds.
   Node x = var(32, "x");
   Node c = bv(32);
-  Node q = forall({x, neq(mk(Kind::BV_ADD, {x, val(32, 1)}), c)});
+  Node f = d_nm.mk_const(d_nm.mk_fun_type({bv_type(32), bv_type(32)}), "f");
+  Node quantifiers[] = {
+      forall({x, neq(mk(Kind::BV_ADD, {x, val(32, 1)}), c)}),
+      forall({x, eq(mk(Kind::APPLY, {f, x}), x)}),
+  };
   d_options.set(Option::LOG_LEVEL, uint64_t{0});
-  for (bool by_terminator : {false, true})
+  for (size_t i = 0; i < 4; ++i)
   {
+    bool by_terminator      = i % 2 == 1;
+    const Node& q           = quantifiers[i / 2];
     option::Options options = d_options;
     if (!by_terminator) options.set(Option::TIME_LIMIT_PER, uint64_t{500});
     SolvingContext ctx(d_nm, options, "main");
@@ -390,10 +396,10 @@ TEST_F(QuantSolverTest, InstantiationThatDoesNotSettleEndsInUnknown)
       AfterFirstMbqi terminator(ctx);
       if (by_terminator) ctx.env().configure_terminator(&terminator);
       auto start = std::chrono::steady_clock::now();
-      EXPECT_EQ(solve(ctx), Result::UNKNOWN);
+      EXPECT_EQ(solve(ctx), Result::UNKNOWN) << q;
       auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
           std::chrono::steady_clock::now() - start);
-      EXPECT_LT(ms.count(), 2000);
+      EXPECT_LT(ms.count(), 2000) << q;
       ctx.env().configure_terminator(nullptr);
     }
   }
