@@ -6,6 +6,7 @@
 #include <string>
 
 #include "env/terminator.h"
+#include "env/terminator_poll.h"
 #include "option/options.h"
 #include "util/logger.h"
 #include "util/statistics.h"
@@ -45,12 +46,15 @@ class Env
   Terminator* terminator() const { return d_terminator; }
   /** False without a callback, else what the callback answers. */
   bool terminate() const { return d_terminator && d_terminator->terminate(); }
+  /** The counter that hot loops step; it asks only while a check runs. */
+  TerminatorPoll& poll() { return d_poll; }
 
  private:
   NodeManager& d_nm;
   option::Options d_options;
   util::Statistics d_statistics;
   Terminator* d_terminator = nullptr;
+  TerminatorPoll d_poll;
   util::Logger d_logger;
   // Built last, in the constructor's body: it reads the options, registers
   // statistics and binds the logger.

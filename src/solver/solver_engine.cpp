@@ -179,7 +179,9 @@ SolverEngine::process_assertion(const Node& assertion,
                                 bool top_level,
                                 bool is_lemma)
 {
-  if (d_register_assertion_cache.insert(assertion))
+  // Marked only once registered: a check stopped while bit-blasting (time,
+  // memory) must find the assertion still to do in the next check.
+  if (!d_register_assertion_cache.contains(assertion))
   {
     if (d_logger.is_log_enabled(2))
     {
@@ -189,6 +191,7 @@ SolverEngine::process_assertion(const Node& assertion,
     d_bv_solver.register_assertion(assertion, top_level, is_lemma);
     d_quant_solver.register_assertion(assertion);
     d_assertions_in_order.push_back(assertion);
+    d_register_assertion_cache.insert(assertion);
   }
   process_term(assertion, false);
 }

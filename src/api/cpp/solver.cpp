@@ -99,7 +99,17 @@ Vorlanix::push(uint32_t nlevels)
   VORLANIX_CHECK_VOID(!reentered(), s_sig_push, s_msg_reentered);
   guarded([&] {
     solver_state_change();
-    for (uint32_t i = 0; i < nlevels; ++i) d_ctx->push();
+    uint32_t pushed = 0;
+    try
+    {
+      for (; pushed < nlevels; ++pushed) d_ctx->push();
+    }
+    catch (...)
+    {
+      // A refused push (out of memory) leaves the levels as they were.
+      for (; pushed > 0; --pushed) d_ctx->pop();
+      throw;
+    }
   });
 }
 

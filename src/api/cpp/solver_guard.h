@@ -4,6 +4,8 @@
 // public exceptions that leave it once more.
 #pragma once
 
+#include <new>
+
 #include "option/exception.h"
 #include "printer/exception.h"
 #include "util/error.h"
@@ -15,7 +17,8 @@ namespace vorlanix::detail {
  * Runs `fun` and returns what it returns. An internal exception leaves as its
  * public type with the message unchanged: an option registry refusal as
  * option::Exception, a printer or any other internal error as Exception.
- * Public exceptions pass as they are.
+ * An allocation failure leaves as Exception "out of memory" (inside a check
+ * it is an unknown answer instead). Public exceptions pass as they are.
  */
 template <class F>
 decltype(auto)
@@ -36,6 +39,10 @@ guarded(F&& fun)
   catch (const vorx::Error& e)
   {
     throw Exception(e.msg());
+  }
+  catch (const std::bad_alloc&)
+  {
+    throw Exception("out of memory");
   }
 }
 
