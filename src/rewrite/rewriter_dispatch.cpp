@@ -9,9 +9,11 @@
 #include "rewrite/rewrites_bv_derived.h"
 #include "rewrite/rewrites_bv_elim.h"
 #include "rewrite/rewrites_core.h"
+#include "rewrite/rewrites_equal.h"
 #include "rewrite/rewrites_eval.h"
 #include "rewrite/rewrites_fp.h"
 #include "rewrite/rewrites_fp_eval.h"
+#include "rewrite/rewrites_ite.h"
 
 namespace vorx {
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bv/bitvector.h"
+#include "fp/floating_point.h"
 #include "node/kind.h"
 #include "node/node.h"
 #include "node/node_data.h"
@@ -58,6 +59,8 @@ class Oracle
  public:
   /** Fixed values: of every constant, and of any other term a test fixes. */
   using Assignment = std::unordered_map<Node, Node>;
+
+  using Args = std::vector<Node>;
 
   explicit Oracle(NodeManager& nm) : d_nm(nm) {}
 
@@ -99,9 +102,15 @@ class Oracle
     return cache.at(term);
   }
 
- private:
-  using Args = std::vector<Node>;
+  /**
+   * The value of the operator of `n` over the values `v` of its children (a
+   * value node stands for itself), for terms that apply no lambda.
+   * Floating-point operators need the thread's node manager installed
+   * (fp::SymFpuNM).
+   */
+  Node apply(const Node& n, const Args& v) { return apply(n, v, {}); }
 
+ private:
   /** One operator over the values of its children. */
   Node apply(const Node& n, const Args& v, const Assignment& assignment)
   {
@@ -113,6 +122,7 @@ class Oracle
     if (auto r = apply_core(n, v)) return *r;
     if (auto r = apply_bool(n, v)) return *r;
     if (auto r = apply_bv(n, v)) return *r;
+    if (auto r = apply_fp(n, v)) return *r;
     throw std::logic_error("oracle: no semantics for kind "
                            + std::string(node::s_info[n.kind()].enum_name));
   }
@@ -308,6 +318,69 @@ class Oracle
       case Kind::BV_SSUBO: return mkb(x(0).is_ssub_overflow(x(1)));
       case Kind::BV_NEGO: return mkb(x(0).is_neg_overflow());
       case Kind::BV_SDIVO: return mkb(x(0).is_sdiv_overflow(x(1)));
+      default: return std::nullopt;
+    }
+  }
+
+  std::optional<Node> apply_fp(const Node& n, const Args& v)
+  {
+    using node::Kind;
+    auto f = [&](size_t i) -> const FloatingPoint& {
+      return v[i].value<FloatingPoint>();
+    };
+    auto rm = [&] { return v[0].value<RoundingMode>(); };
+    auto mkb = [&](bool r) { return d_nm.mk_value(r); };
+    auto mkf = [&](const FloatingPoint& r) { return d_nm.mk_value(r); };
+    auto target = [&] { return d_nm.mk_fp_type(n.index(0), n.index(1)); };
+    switch (n.kind())
+    {
+      case Kind::FP_ABS: return mkf(f(0).fpabs());
+      case Kind::FP_NEG: return mkf(f(0).fpneg());
+      case Kind::FP_ADD: return mkf(f(1).fpadd(rm(), f(2)));
+      // IEEE 754 defines a - b as a + (-b), NaN operands included
+      case Kind::FP_SUB: return mkf(f(1).fpadd(rm(), f(2).fpneg()));
+      case Kind::FP_MUL: return mkf(f(1).fpmul(rm(), f(2)));
+      case Kind::FP_DIV: return mkf(f(1).fpdiv(rm(), f(2)));
+      case Kind::FP_FMA: return mkf(f(1).fpfma(rm(), f(2), f(3)));
+      case Kind::FP_SQRT: return mkf(f(1).fpsqrt(rm()));
+      case Kind::FP_RTI: return mkf(f(1).fprti(rm()));
+      case Kind::FP_REM: return mkf(f(0).fprem(f(1)));
+      // a NaN operand gives the other one; of two zeros either is allowed,
+      // and this picks the second
+      case Kind::FP_MIN:
+        if (f(0).fpisnan()) return v[1];
+        if (f(1).fpisnan()) return v[0];
+        return f(0).fplt(f(1)) ? v[0] : v[1];
+      case Kind::FP_MAX:
+        if (f(0).fpisnan()) return v[1];
+        if (f(1).fpisnan()) return v[0];
+        return f(1).fplt(f(0)) ? v[0] : v[1];
+      case Kind::FP_IS_INF: return mkb(f(0).fpisinf());
+      case Kind::FP_IS_NAN: return mkb(f(0).fpisnan());
+      case Kind::FP_IS_NEG: return mkb(f(0).fpisneg());
+      case Kind::FP_IS_POS: return mkb(f(0).fpispos());
+      case Kind::FP_IS_NORMAL: return mkb(f(0).fpisnormal());
+      case Kind::FP_IS_SUBNORMAL: return mkb(f(0).fpissubnormal());
+      case Kind::FP_IS_ZERO: return mkb(f(0).fpiszero());
+      case Kind::FP_EQUAL: return mkb(f(0).fpeq(f(1)));
+      case Kind::FP_LEQ: return mkb(f(0).fple(f(1)));
+      case Kind::FP_LT: return mkb(f(0).fplt(f(1)));
+      case Kind::FP_GEQ: return mkb(f(0).fpge(f(1)));
+      case Kind::FP_GT: return mkb(f(0).fpgt(f(1)));
+      case Kind::FP_FP:
+        return mkf(FloatingPoint::fpfp(d_nm,
+                                       v[0].value<BitVector>(),
+                                       v[1].value<BitVector>(),
+                                       v[2].value<BitVector>()));
+      case Kind::FP_TO_FP_FROM_BV:
+        return mkf(FloatingPoint(target(), v[0].value<BitVector>()));
+      case Kind::FP_TO_FP_FROM_FP:
+        return mkf(FloatingPoint(target(), rm(), f(1)));
+      case Kind::FP_TO_FP_FROM_SBV:
+        return mkf(FloatingPoint(target(), rm(), v[1].value<BitVector>(), true));
+      case Kind::FP_TO_FP_FROM_UBV:
+        return mkf(
+            FloatingPoint(target(), rm(), v[1].value<BitVector>(), false));
       default: return std::nullopt;
     }
   }
