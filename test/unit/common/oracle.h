@@ -362,7 +362,9 @@ class Oracle
       case Kind::FP_IS_NORMAL: return mkb(f(0).fpisnormal());
       case Kind::FP_IS_SUBNORMAL: return mkb(f(0).fpissubnormal());
       case Kind::FP_IS_ZERO: return mkb(f(0).fpiszero());
-      case Kind::FP_EQUAL: return mkb(f(0).fpeq(f(1)));
+      // IEEE equality (FloatingPoint::fpeq is the identity of values): no
+      // NaN equals anything, +0 equals -0
+      case Kind::FP_EQUAL: return mkb(f(0).fple(f(1)) && f(1).fple(f(0)));
       case Kind::FP_LEQ: return mkb(f(0).fple(f(1)));
       case Kind::FP_LT: return mkb(f(0).fplt(f(1)));
       case Kind::FP_GEQ: return mkb(f(0).fpge(f(1)));
