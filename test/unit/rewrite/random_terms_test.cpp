@@ -323,7 +323,7 @@ class RandomTermsTest : public RewriteFixture,
   fp::SymFpuNM d_guard;
 };
 
-constexpr uint64_t s_terms_per_shard = 250;
+constexpr uint64_t s_terms_per_shard = 125;
 constexpr int s_assignments = 6;
 
 TEST_P(RandomTermsTest, RewritingKeepsValueAndReachesAFixedPoint)
@@ -368,7 +368,7 @@ TEST_P(RandomTermsTest, RewritingKeepsValueAndReachesAFixedPoint)
 
 INSTANTIATE_TEST_SUITE_P(Seeds,
                          RandomTermsTest,
-                         ::testing::Range(uint64_t{1}, uint64_t{9}));
+                         ::testing::Range(uint64_t{1}, uint64_t{17}));
 
 }  // namespace
 }  // namespace vorx::test

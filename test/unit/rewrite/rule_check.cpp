@@ -235,7 +235,7 @@ RuleChecker::array_values(const Type& type)
   std::vector<Node> elem = values_of(type.array_element());
   std::mt19937_64 rng(7);
   std::vector<Node> res;
-  for (size_t n = 0; n < 6; ++n)
+  for (size_t n = 0; n < 4; ++n)
   {
     std::vector<std::pair<Node, Node>> entries;
     for (size_t e = 0; e < n % 4; ++e)

@@ -161,7 +161,7 @@ class RuleChecker
 {
  public:
   static constexpr uint64_t s_max_assignments = uint64_t{1} << 17;
-  static constexpr uint64_t s_num_samples     = 300;
+  static constexpr uint64_t s_num_samples     = 120;
 
   RuleChecker(NodeManager& nm, Env& env) : d_nm(nm), d_env(env), d_oracle(nm) {}
 

@@ -613,8 +613,9 @@ other_rows(std::vector<RuleRow>& rows)
                       Node a = k == 3 ? s.nm().mk_const_array(t, s.vbv(1))
                                       : s.arr(s.bv_type(), s.bv_type(1));
                       Node inner = k == 2 ? s.bv() : s.vbv();
-                      Node st = s.mk(Kind::STORE, {a, inner, s.bv(1)});
-                      if (k >= 1) st = s.mk(Kind::STORE, {st, s.vbv(), s.bv(1)});
+                      Node e = s.bv(1);
+                      Node st = s.mk(Kind::STORE, {a, inner, e});
+                      if (k >= 1) st = s.mk(Kind::STORE, {st, s.vbv(), s.neg(e)});
                       return s.mk(Kind::SELECT, {st, s.vbv()});
                     }});
   }
