@@ -4,6 +4,9 @@
 // evaluator or a solver), and the kind lists that tests hold apart from the
 // kind table.
 //
+// Floating point is computed by FloatingPoint (checked on its own against
+// an exact reference), conversions to integers by that reference.
+//
 // A theory joins the evaluator in three places, marked "theory" below: an
 // apply_<theory> member for its kinds, one line in Oracle::apply, and, for
 // sorts whose values are not Booleans or bit-vectors, the conversions of the
@@ -18,6 +21,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "../fp/fp_reference.h"
 #include "bv/bitvector.h"
 #include "fp/floating_point.h"
 #include "node/kind.h"
@@ -60,9 +64,30 @@ class Oracle
   /** Fixed values: of every constant, and of any other term a test fixes. */
   using Assignment = std::unordered_map<Node, Node>;
 
-  using Args = std::vector<Node>;
-
   explicit Oracle(NodeManager& nm) : d_nm(nm) {}
+
+  /**
+   * Whether SMT-LIB leaves the result of the floating-point operator `n` open
+   * for the argument values `v` (fp.min / fp.max of zeros of opposite sign;
+   * fp.to_ubv / fp.to_sbv of NaN, infinities and out-of-range values). An
+   * open result has a value only where the assignment fixes it.
+   */
+  static bool is_open_fp_result(const Node& n, const std::vector<Node>& v)
+  {
+    using node::Kind;
+    switch (n.kind())
+    {
+      case Kind::FP_MIN:
+      case Kind::FP_MAX: {
+        const FloatingPoint& x = v[0].value<FloatingPoint>();
+        const FloatingPoint& y = v[1].value<FloatingPoint>();
+        return x.fpiszero() && y.fpiszero() && x.fpisneg() != y.fpisneg();
+      }
+      case Kind::FP_TO_SBV:
+      case Kind::FP_TO_UBV: return !fp_to_int(n, v);
+      default: return false;
+    }
+  }
 
   /** The value of `term`; throws std::logic_error on an unassigned constant
    * or a kind without semantics here. */
@@ -101,6 +126,8 @@ class Oracle
     }
     return cache.at(term);
   }
+
+  using Args = std::vector<Node>;
 
   /**
    * The value of the operator of `n` over the values `v` of its children (a
@@ -322,67 +349,80 @@ class Oracle
     }
   }
 
+  /** The exact integer of fp.to_ubv / fp.to_sbv, if it is defined. */
+  static std::optional<BitVector> fp_to_int(const Node& n, const std::vector<Node>& v)
+  {
+    const FloatingPoint& x = v[1].value<FloatingPoint>();
+    auto rm   = static_cast<fp::test::Rm>(static_cast<int>(v[0].value<RoundingMode>()));
+    auto w    = static_cast<uint32_t>(n.type().bv_size());
+    auto bits = fp::test::decode_wide(static_cast<uint32_t>(x.get_exponent_size()),
+                                      static_cast<uint32_t>(x.get_significand_size()),
+                                      mpz_class(x.as_bv().str(10)));
+    mpz_class res;
+    if (!fp::test::ref_val_to_int(bits, rm, w, n.kind() == node::Kind::FP_TO_SBV, res))
+    {
+      return std::nullopt;
+    }
+    return BitVector(w, res.get_str(2), 2);
+  }
+
+  /** Floating point through FloatingPoint; open results must be fixed. */
   std::optional<Node> apply_fp(const Node& n, const Args& v)
   {
     using node::Kind;
-    auto f = [&](size_t i) -> const FloatingPoint& {
-      return v[i].value<FloatingPoint>();
-    };
-    auto rm = [&] { return v[0].value<RoundingMode>(); };
+    auto x   = [&](size_t i) -> const FloatingPoint& { return v[i].value<FloatingPoint>(); };
+    auto bv  = [&](size_t i) -> const BitVector& { return v[i].value<BitVector>(); };
+    auto rm  = [&]() { return v[0].value<RoundingMode>(); };
     auto mkb = [&](bool r) { return d_nm.mk_value(r); };
     auto mkf = [&](const FloatingPoint& r) { return d_nm.mk_value(r); };
-    auto target = [&] { return d_nm.mk_fp_type(n.index(0), n.index(1)); };
+    auto fmt = [&]() { return d_nm.mk_fp_type(n.index(0), n.index(1)); };
+    if (is_open_fp_result(n, v))
+    {
+      throw std::logic_error("oracle: the open result of " + n.str() + " is not fixed");
+    }
     switch (n.kind())
     {
-      case Kind::FP_ABS: return mkf(f(0).fpabs());
-      case Kind::FP_NEG: return mkf(f(0).fpneg());
-      case Kind::FP_ADD: return mkf(f(1).fpadd(rm(), f(2)));
-      // IEEE 754 defines a - b as a + (-b), NaN operands included
-      case Kind::FP_SUB: return mkf(f(1).fpadd(rm(), f(2).fpneg()));
-      case Kind::FP_MUL: return mkf(f(1).fpmul(rm(), f(2)));
-      case Kind::FP_DIV: return mkf(f(1).fpdiv(rm(), f(2)));
-      case Kind::FP_FMA: return mkf(f(1).fpfma(rm(), f(2), f(3)));
-      case Kind::FP_SQRT: return mkf(f(1).fpsqrt(rm()));
-      case Kind::FP_RTI: return mkf(f(1).fprti(rm()));
-      case Kind::FP_REM: return mkf(f(0).fprem(f(1)));
-      // a NaN operand gives the other one; of two zeros either is allowed,
-      // and this picks the second
+      case Kind::FP_ABS: return mkf(x(0).fpabs());
+      case Kind::FP_NEG: return mkf(x(0).fpneg());
+      case Kind::FP_ADD: return mkf(x(1).fpadd(rm(), x(2)));
+      case Kind::FP_SUB: return mkf(x(1).fpadd(rm(), x(2).fpneg()));
+      case Kind::FP_MUL: return mkf(x(1).fpmul(rm(), x(2)));
+      case Kind::FP_DIV: return mkf(x(1).fpdiv(rm(), x(2)));
+      case Kind::FP_FMA: return mkf(x(1).fpfma(rm(), x(2), x(3)));
+      case Kind::FP_SQRT: return mkf(x(1).fpsqrt(rm()));
+      case Kind::FP_RTI: return mkf(x(1).fprti(rm()));
+      case Kind::FP_REM: return mkf(x(0).fprem(x(1)));
       case Kind::FP_MIN:
-        if (f(0).fpisnan()) return v[1];
-        if (f(1).fpisnan()) return v[0];
-        return f(0).fplt(f(1)) ? v[0] : v[1];
-      case Kind::FP_MAX:
-        if (f(0).fpisnan()) return v[1];
-        if (f(1).fpisnan()) return v[0];
-        return f(1).fplt(f(0)) ? v[0] : v[1];
-      case Kind::FP_IS_INF: return mkb(f(0).fpisinf());
-      case Kind::FP_IS_NAN: return mkb(f(0).fpisnan());
-      case Kind::FP_IS_NEG: return mkb(f(0).fpisneg());
-      case Kind::FP_IS_POS: return mkb(f(0).fpispos());
-      case Kind::FP_IS_NORMAL: return mkb(f(0).fpisnormal());
-      case Kind::FP_IS_SUBNORMAL: return mkb(f(0).fpissubnormal());
-      case Kind::FP_IS_ZERO: return mkb(f(0).fpiszero());
-      // IEEE equality (FloatingPoint::fpeq is the identity of values): no
-      // NaN equals anything, +0 equals -0
-      case Kind::FP_EQUAL: return mkb(f(0).fple(f(1)) && f(1).fple(f(0)));
-      case Kind::FP_LEQ: return mkb(f(0).fple(f(1)));
-      case Kind::FP_LT: return mkb(f(0).fplt(f(1)));
-      case Kind::FP_GEQ: return mkb(f(0).fpge(f(1)));
-      case Kind::FP_GT: return mkb(f(0).fpgt(f(1)));
-      case Kind::FP_FP:
-        return mkf(FloatingPoint::fpfp(d_nm,
-                                       v[0].value<BitVector>(),
-                                       v[1].value<BitVector>(),
-                                       v[2].value<BitVector>()));
-      case Kind::FP_TO_FP_FROM_BV:
-        return mkf(FloatingPoint(target(), v[0].value<BitVector>()));
-      case Kind::FP_TO_FP_FROM_FP:
-        return mkf(FloatingPoint(target(), rm(), f(1)));
+      case Kind::FP_MAX: {
+        // NaN gives way to the other operand; otherwise the comparison.
+        if (x(0).fpisnan()) return v[1];
+        if (x(1).fpisnan()) return v[0];
+        bool first = n.kind() == Kind::FP_MIN ? x(0).fple(x(1)) : x(1).fple(x(0));
+        return v[first ? 0 : 1];
+      }
+      case Kind::FP_EQUAL:
+        // IEEE equality: NaN equals nothing, the two zeros are equal.
+        return mkb(!x(0).fpisnan() && !x(1).fpisnan()
+                   && (v[0] == v[1] || (x(0).fpiszero() && x(1).fpiszero())));
+      case Kind::FP_LEQ: return mkb(x(0).fple(x(1)));
+      case Kind::FP_LT: return mkb(x(0).fplt(x(1)));
+      case Kind::FP_GEQ: return mkb(x(0).fpge(x(1)));
+      case Kind::FP_GT: return mkb(x(0).fpgt(x(1)));
+      case Kind::FP_IS_INF: return mkb(x(0).fpisinf());
+      case Kind::FP_IS_NAN: return mkb(x(0).fpisnan());
+      case Kind::FP_IS_NEG: return mkb(x(0).fpisneg());
+      case Kind::FP_IS_POS: return mkb(x(0).fpispos());
+      case Kind::FP_IS_NORMAL: return mkb(x(0).fpisnormal());
+      case Kind::FP_IS_SUBNORMAL: return mkb(x(0).fpissubnormal());
+      case Kind::FP_IS_ZERO: return mkb(x(0).fpiszero());
+      case Kind::FP_FP: return mkf(FloatingPoint::fpfp(d_nm, bv(0), bv(1), bv(2)));
+      case Kind::FP_TO_FP_FROM_BV: return mkf(FloatingPoint(fmt(), bv(0)));
+      case Kind::FP_TO_FP_FROM_FP: return mkf(FloatingPoint(fmt(), rm(), x(1)));
       case Kind::FP_TO_FP_FROM_SBV:
-        return mkf(FloatingPoint(target(), rm(), v[1].value<BitVector>(), true));
       case Kind::FP_TO_FP_FROM_UBV:
-        return mkf(
-            FloatingPoint(target(), rm(), v[1].value<BitVector>(), false));
+        return mkf(FloatingPoint(fmt(), rm(), bv(1), n.kind() == Kind::FP_TO_FP_FROM_SBV));
+      case Kind::FP_TO_SBV:
+      case Kind::FP_TO_UBV: return d_nm.mk_value(*fp_to_int(n, v));
       default: return std::nullopt;
     }
   }

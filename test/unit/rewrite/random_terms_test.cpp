@@ -4,6 +4,7 @@
 // no eliminated kind, and is a fixed point of a fresh rewriter of its level.
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 #include "fp/symfpu_nm.h"
 #include "rewrite_test_util.h"
@@ -337,7 +338,14 @@ TEST_P(RandomTermsTest, RewritingKeepsValueAndReachesAFixedPoint)
   {
     Node term = gen.term(5);
     std::vector<Node> want;
-    for (const auto& a : asg) want.push_back(oracle.value(term, a));
+    try
+    {
+      for (const auto& a : asg) want.push_back(oracle.value(term, a));
+    }
+    catch (const std::logic_error&)
+    {
+      continue;  // fp.min or fp.max of two zeros: left open, no one value
+    }
     uint64_t size0 = 0;
     for (uint8_t level = 0; level <= 2; ++level)
     {
