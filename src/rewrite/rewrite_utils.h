@@ -39,6 +39,14 @@ either_order(Rewriter& rw, const Node& node)
   return match(rw, node, 1);
 }
 
+/** `node` without one negation; `negated` tells whether it had one. */
+inline const Node&
+strip_not(const Node& node, bool& negated)
+{
+  negated = node.is_inverted();
+  return negated ? node[0] : node;
+}
+
 /** Whether one of a, b is the negation (NOT or BV_NOT) of the other. */
 bool is_inverted_of(const Node& a, const Node& b);
 

@@ -7,16 +7,9 @@ namespace vorx {
 
 using node::Kind;
 using rewrite::utils::is_inverted_of;
+using rewrite::utils::strip_not;
 
 namespace {
-
-/** `node` without one negation; `negated` tells whether it had one. */
-const Node&
-strip_not(const Node& node, bool& negated)
-{
-  negated = node.is_inverted();
-  return negated ? node[0] : node;
-}
 
 /** A negated branch reads through its negation: a branch is only ever
  * matched in one of its two forms. */

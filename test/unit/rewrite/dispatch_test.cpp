@@ -62,10 +62,97 @@ const std::vector<Row> s_rows = {
                  {At::FROM1, "AND_NOT_AND1"}, {At::FROM1, "AND_NOT_AND2"},
                  {At::FROM1, "AND_BV_LT_FALSE"}, {At::FROM1, "AND_BV_LT"}}},
     {Kind::IMPLIES, {{At::ALL, "IMPLIES_ELIM"}}},
-    {Kind::NOT, {{At::FROM1, "NOT_EVAL"}, {At::FROM1, "NOT_NOT"},
-                 {At::FROM1, "NOT_XOR"}, {At::FROM1, "NOT_EQUAL_BV1_BOOL"}}},
+    {Kind::NOT, {{At::FROM1, "NOT_EVAL"}, {At::FROM1, "NOT_NOT"}, {At::FROM1, "NOT_XOR"},
+                 {At::FROM1, "NOT_EQUAL_BV1_BOOL"}}},
     {Kind::OR, {{At::ALL, "OR_ELIM"}}},
     {Kind::XOR, {{At::ALL, "XOR_ELIM"}}},
+    {Kind::BV_ADD, {{At::FROM1, "BV_ADD_EVAL"}, {At::FROM1, "BV_ADD_SPECIAL_CONST"},
+                    {At::FROM1, "BV_ADD_CONST"}, {At::FROM1, "BV_ADD_BV1"},
+                    {At::FROM1, "BV_ADD_SAME"}, {At::FROM1, "BV_ADD_NOT"},
+                    {At::FROM1, "BV_ADD_NEG"}, {At::FROM1, "BV_ADD_UREM"},
+                    {At::FROM2, "BV_ADD_ITE1"}, {At::FROM2, "BV_ADD_ITE2"},
+                    {At::FROM2, "BV_ADD_NEG_MUL"}, {At::AT3, "NORM_BV_ADD_MUL"},
+                    {At::AT3, "NORM_BV_ADD_CONCAT"}}},
+    {Kind::BV_AND, {{At::FROM1, "BV_AND_EVAL"}, {At::FROM1, "BV_AND_SPECIAL_CONST"},
+                    {At::FROM1, "BV_AND_CONST"}, {At::FROM1, "BV_AND_IDEM1"},
+                    {At::FROM1, "BV_AND_IDEM2"}, {At::FROM1, "BV_AND_IDEM3"},
+                    {At::FROM1, "BV_AND_CONTRA1"}, {At::FROM1, "BV_AND_CONTRA2"},
+                    {At::FROM1, "BV_AND_CONTRA3"}, {At::FROM1, "BV_AND_RESOL1"},
+                    {At::FROM1, "BV_AND_SUBSUM1"}, {At::FROM1, "BV_AND_SUBSUM2"},
+                    {At::FROM1, "BV_AND_NOT_AND1"}, {At::FROM1, "BV_AND_NOT_AND2"},
+                    {At::FROM1, "BV_AND_CONCAT"}}},
+    {Kind::BV_ASHR, {{At::FROM1, "BV_ASHR_EVAL"}, {At::FROM1, "BV_ASHR_SPECIAL_CONST"}}},
+    {Kind::BV_COMP, {{At::ALL, "BV_COMP_ELIM"}}},
+    {Kind::BV_CONCAT, {{At::FROM1, "BV_CONCAT_EVAL"}, {At::FROM1, "BV_CONCAT_CONST"},
+                       {At::FROM1, "BV_CONCAT_EXTRACT"}, {At::FROM2, "BV_CONCAT_AND"},
+                       {At::FROM2, "NORM_BV_CONCAT_BV_NOT"}}},
+    {Kind::BV_DEC, {{At::ALL, "BV_DEC_ELIM"}}},
+    {Kind::BV_EXTRACT, {{At::FROM1, "BV_EXTRACT_EVAL"}, {At::FROM1, "BV_EXTRACT_FULL"},
+                        {At::FROM1, "BV_EXTRACT_EXTRACT"},
+                        {At::AT1, "BV_EXTRACT_CONCAT_FULL_LHS"},
+                        {At::AT1, "BV_EXTRACT_CONCAT_FULL_RHS"},
+                        {At::FROM2, "BV_EXTRACT_CONCAT_LHS_RHS"},
+                        {At::FROM2, "BV_EXTRACT_CONCAT"}, {At::FROM2, "BV_EXTRACT_AND"},
+                        {At::FROM2, "BV_EXTRACT_ITE"}, {At::AT3, "BV_EXTRACT_ADD_MUL"}}},
+    {Kind::BV_INC, {{At::ALL, "BV_INC_ELIM"}}},
+    {Kind::BV_MUL, {{At::FROM1, "BV_MUL_EVAL"}, {At::FROM1, "BV_MUL_SPECIAL_CONST"},
+                    {At::FROM1, "BV_MUL_CONST"}, {At::FROM1, "BV_MUL_BV1"},
+                    {At::FROM2, "BV_MUL_CONST_ADD"}, {At::FROM2, "BV_MUL_ONES"},
+                    {At::FROM2, "BV_MUL_NEG"}, {At::FROM2, "BV_MUL_ITE"}}},
+    {Kind::BV_NAND, {{At::ALL, "BV_NAND_ELIM"}}},
+    {Kind::BV_NEG, {{At::ALL, "BV_NEG_ELIM"}}},
+    {Kind::BV_NEGO, {{At::ALL, "BV_NEGO_ELIM"}}},
+    {Kind::BV_NOR, {{At::ALL, "BV_NOR_ELIM"}}},
+    {Kind::BV_NOT, {{At::FROM1, "BV_NOT_EVAL"}, {At::FROM1, "BV_NOT_BV_NOT"},
+                    {At::FROM2, "BV_NOT_BV_NEG"}, {At::AT3, "NORM_BV_NOT_OR_SHL"}}},
+    {Kind::BV_OR, {{At::ALL, "BV_OR_ELIM"}}},
+    {Kind::BV_REDAND, {{At::ALL, "BV_REDAND_ELIM"}}},
+    {Kind::BV_REDOR, {{At::ALL, "BV_REDOR_ELIM"}}},
+    {Kind::BV_REDXOR, {{At::ALL, "BV_REDXOR_ELIM"}}},
+    {Kind::BV_REPEAT, {{At::ALL, "BV_REPEAT_ELIM"}}},
+    {Kind::BV_ROL, {{At::ALL, "BV_ROL_ELIM"}}},
+    {Kind::BV_ROLI, {{At::ALL, "BV_ROLI_ELIM"}}},
+    {Kind::BV_ROR, {{At::ALL, "BV_ROR_ELIM"}}},
+    {Kind::BV_RORI, {{At::ALL, "BV_RORI_ELIM"}}},
+    {Kind::BV_SADDO, {{At::ALL, "BV_SADDO_ELIM"}}},
+    {Kind::BV_SDIV, {{At::ALL, "BV_SDIV_ELIM"}}},
+    {Kind::BV_SDIVO, {{At::ALL, "BV_SDIVO_ELIM"}}},
+    {Kind::BV_SGE, {{At::ALL, "BV_SGE_ELIM"}}},
+    {Kind::BV_SGT, {{At::ALL, "BV_SGT_ELIM"}}},
+    {Kind::BV_SHL, {{At::FROM1, "BV_SHL_EVAL"}, {At::FROM1, "BV_SHL_SPECIAL_CONST"},
+                    {At::FROM1, "BV_SHL_CONST"}, {At::AT3, "NORM_BV_SHL_NEG"}}},
+    {Kind::BV_SHR, {{At::FROM1, "BV_SHR_EVAL"}, {At::FROM1, "BV_SHR_SPECIAL_CONST"},
+                    {At::FROM1, "BV_SHR_CONST"}, {At::FROM1, "BV_SHR_SAME"},
+                    {At::FROM1, "BV_SHR_NOT"}}},
+    {Kind::BV_SIGN_EXTEND, {{At::ALL, "BV_SIGN_EXTEND_ELIM"}}},
+    {Kind::BV_SLE, {{At::ALL, "BV_SLE_ELIM"}}},
+    {Kind::BV_SLT, {{At::FROM1, "BV_SLT_EVAL"}, {At::FROM1, "BV_SLT_SPECIAL_CONST"},
+                    {At::FROM1, "BV_SLT_SAME"}, {At::FROM1, "BV_SLT_BV1"},
+                    {At::FROM1, "BV_SLT_ITE"}, {At::FROM2, "BV_SLT_CONCAT"},
+                    {At::FROM2, "BV_SLT_BV_UDIV1"}}},
+    {Kind::BV_SMOD, {{At::ALL, "BV_SMOD_ELIM"}}},
+    {Kind::BV_SMULO, {{At::ALL, "BV_SMULO_ELIM"}}},
+    {Kind::BV_SREM, {{At::ALL, "BV_SREM_ELIM"}}},
+    {Kind::BV_SSUBO, {{At::ALL, "BV_SSUBO_ELIM"}}},
+    {Kind::BV_SUB, {{At::ALL, "BV_SUB_ELIM"}}},
+    {Kind::BV_UADDO, {{At::ALL, "BV_UADDO_ELIM"}}},
+    {Kind::BV_UDIV, {{At::FROM1, "BV_UDIV_EVAL"}, {At::FROM1, "BV_UDIV_SPECIAL_CONST"},
+                     {At::FROM1, "BV_UDIV_BV1"}, {At::FROM1, "BV_UDIV_SAME"},
+                     {At::FROM1, "BV_UDIV_POW2"}, {At::FROM2, "BV_UDIV_ITE"}}},
+    {Kind::BV_UGE, {{At::ALL, "BV_UGE_ELIM"}}},
+    {Kind::BV_UGT, {{At::ALL, "BV_UGT_ELIM"}}},
+    {Kind::BV_ULE, {{At::ALL, "BV_ULE_ELIM"}}},
+    {Kind::BV_ULT, {{At::FROM1, "BV_ULT_EVAL"}, {At::FROM1, "BV_ULT_SPECIAL_CONST"},
+                    {At::FROM1, "BV_ULT_SAME"}, {At::FROM1, "BV_ULT_BV1"},
+                    {At::FROM1, "BV_ULT_ITE"}, {At::FROM2, "BV_ULT_CONCAT"}}},
+    {Kind::BV_UMULO, {{At::ALL, "BV_UMULO_ELIM"}}},
+    {Kind::BV_UREM, {{At::FROM1, "BV_UREM_EVAL"}, {At::FROM1, "BV_UREM_SPECIAL_CONST"},
+                     {At::FROM1, "BV_UREM_SAME"}, {At::FROM1, "BV_UREM_BV1"}}},
+    {Kind::BV_USUBO, {{At::ALL, "BV_USUBO_ELIM"}}},
+    {Kind::BV_XNOR, {{At::ALL, "BV_XNOR_ELIM"}}},
+    {Kind::BV_XOR, {{At::FROM1, "BV_XOR_EVAL"}, {At::FROM1, "BV_XOR_SAME"},
+                    {At::FROM1, "BV_XOR_SPECIAL_CONST"}}},
+    {Kind::BV_ZERO_EXTEND, {{At::ALL, "BV_ZERO_EXTEND_ELIM"}}},
     {Kind::FP_ABS, {{At::FROM1, "FP_ABS_EVAL"}, {At::FROM1, "FP_ABS_ABS_NEG"}}},
     {Kind::FP_ADD, {{At::FROM1, "FP_ADD_EVAL"}}},
     {Kind::FP_DIV, {{At::FROM1, "FP_DIV_EVAL"}}},
@@ -77,7 +164,8 @@ const std::vector<Row> s_rows = {
     {Kind::FP_IS_INF, {{At::FROM1, "FP_IS_INF_EVAL"}, {At::FROM1, "FP_IS_INF_ABS_NEG"}}},
     {Kind::FP_IS_NAN, {{At::FROM1, "FP_IS_NAN_EVAL"}, {At::FROM1, "FP_IS_NAN_ABS_NEG"}}},
     {Kind::FP_IS_NEG, {{At::FROM1, "FP_IS_NEG_EVAL"}}},
-    {Kind::FP_IS_NORMAL, {{At::FROM1, "FP_IS_NORM_EVAL"}, {At::FROM1, "FP_IS_NORM_ABS_NEG"}}},
+    {Kind::FP_IS_NORMAL, {{At::FROM1, "FP_IS_NORM_EVAL"},
+                          {At::FROM1, "FP_IS_NORM_ABS_NEG"}}},
     {Kind::FP_IS_POS, {{At::FROM1, "FP_IS_POS_EVAL"}}},
     {Kind::FP_IS_SUBNORMAL, {{At::FROM1, "FP_IS_SUBNORM_EVAL"},
                              {At::FROM1, "FP_IS_SUBNORM_ABS_NEG"}}},
@@ -111,8 +199,8 @@ std::string
 levels(uint8_t min, uint8_t max)
 {
   if (min == 0 && max == 3) return "ALL";
-  if (max == 3) return "FROM" + std::to_string(min);
   if (min == max) return "AT" + std::to_string(min);
+  if (max == 3) return "FROM" + std::to_string(min);
   return std::to_string(min) + ".." + std::to_string(max);
 }
 
@@ -152,10 +240,25 @@ printed(const std::vector<Listed>& list)
 
 TEST(RuleDispatch, EveryListedKindTriesItsRulesInOrderAtTheirLevels)
 {
+  ASSERT_EQ(s_rows.size(), 93u);
   for (const Row& row : s_rows)
   {
     EXPECT_EQ(printed(RewriterTestAccess::rules(row.kind)), printed(row.rules))
         << row.kind;
+  }
+}
+
+TEST(RuleDispatch, KindsWithoutARowHaveNoRules)
+{
+  for (size_t k = 0; k < node::s_info.rows.size(); ++k)
+  {
+    const Kind kind = static_cast<Kind>(k);
+    bool listed = false;
+    for (const Row& row : s_rows) listed |= row.kind == kind;
+    if (!listed)
+    {
+      EXPECT_TRUE(RewriterTestAccess::rules(kind).empty()) << kind;
+    }
   }
 }
 

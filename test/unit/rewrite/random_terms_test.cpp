@@ -1,7 +1,9 @@
 // Random terms through whole rule chains: each term, rewritten at every
 // level, keeps its value under random assignments, is never cut by the
-// nesting limit (a rule cycle or unbounded growth would run into it), holds
-// no eliminated kind, and is a fixed point of a fresh rewriter of its level.
+// nesting limit (a rule cycle or unbounded growth would run into it) and
+// holds no eliminated kind; below level 3 it is also a fixed point of a fresh
+// rewriter of its level (level 3 leaves some of its rebuilt nodes as they
+// are).
 #include <algorithm>
 #include <random>
 #include <stdexcept>
@@ -144,6 +146,7 @@ class TermGen
                                      Kind::BV_UMULO, Kind::BV_SMULO,
                                      Kind::BV_USUBO, Kind::BV_SSUBO,
                                      Kind::BV_SDIVO};
+        if (chance(8)) return mk(Kind::BV_NEGO, {bv(w, d)});
         return mk(s_cmp[pick(13)], {bv(w, d), bv(w, d)});
       }
       case 11:
@@ -347,9 +350,9 @@ TEST_P(RandomTermsTest, RewritingKeepsValueAndReachesAFixedPoint)
       continue;  // fp.min or fp.max of two zeros: left open, no one value
     }
     uint64_t size0 = 0;
-    for (uint8_t level = 0; level <= 2; ++level)
+    for (uint8_t level = 0; level <= 3; ++level)
     {
-      Rewriter rw(d_env, level);
+      Rewriter rw(d_env, level, level == 3 ? "normalize" : "");
       Node res = rw.rewrite(term);
       ASSERT_EQ(RewriterTestAccess::num_cut(rw), 0u)
           << "level " << int(level) << ": " << term;
@@ -360,18 +363,22 @@ TEST_P(RandomTermsTest, RewritingKeepsValueAndReachesAFixedPoint)
         ASSERT_EQ(oracle.value(res, asg[i]), want[i])
             << "level " << int(level) << ": " << term << " ==> " << res;
       }
-      Rewriter fresh(d_env, level);
-      ASSERT_EQ(fresh.rewrite(res), res)
-          << "level " << int(level) << ": " << term << " ==> " << res;
+      if (level < 3)
+      {
+        Rewriter fresh(d_env, level);
+        ASSERT_EQ(fresh.rewrite(res), res)
+            << "level " << int(level) << ": " << term << " ==> " << res;
+      }
       if (level == 0) size0 = dag_size(res);
-      if (level == 2)
+      if (level >= 2)
       {
         max_ratio = std::max(max_ratio, double(dag_size(res)) / double(size0));
       }
     }
   }
-  RecordProperty("max_size_ratio_2_to_0", std::to_string(max_ratio));
-  std::cout << "largest size ratio, level 2 to level 0: " << max_ratio << "\n";
+  RecordProperty("max_size_ratio_to_0", std::to_string(max_ratio));
+  std::cout << "largest size ratio, level 2 or 3 to level 0: " << max_ratio
+            << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds,
