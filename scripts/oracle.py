@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Compares the sat/unsat answers of vorlanix with those of z3.
 
-Usage: oracle.py --solver PATH [--files DIR] [--random N] [--seed S] [-j N]
+Usage: oracle.py --solver PATH [--files DIR] [--random N] [--btor2 N]
+                 [--btor2-arrays] [--seed S] [-j N]
                  [--force-options='--bv-solver=prop --check-model']
 
 Runs both solvers on every .smt2 file under DIR (files that z3 refuses or
@@ -10,6 +11,12 @@ sat/unsat answers are compared; an 'unknown' (or a timeout) of ours is
 counted, not failed. Exit status 1 on any other disagreement. Options given
 with --force-options are passed to vorlanix on every run; a "check failed"
 warning in its output is then a disagreement too.
+
+The .btor2 files under DIR and --btor2 random BTOR2 files (with arrays
+given --btor2-arrays) go through an SMT-LIB translation of their own
+(scripts/btor2_oracle.py): our BTOR2 answers, our answers on the
+translation and z3's must agree, an 'unknown' of ours fails a file without
+arrays, and every model we print must satisfy the translation for z3.
 """
 
 import argparse
@@ -19,6 +26,8 @@ import random
 import subprocess
 import sys
 import tempfile
+
+import btor2_oracle
 
 ANSWERS = ("sat", "unsat", "unknown")
 
@@ -165,11 +174,11 @@ def compare(path, solver, forced, timeout):
     return problems, unknowns, 1, 0
 
 
-def regression_files(folder):
+def regression_files(folder, ext=".smt2"):
     for root, _, names in os.walk(folder):
         for n in sorted(names):
             path = os.path.join(root, n)
-            if not n.endswith(".smt2"):
+            if not n.endswith(ext):
                 continue
             with open(path, encoding="utf-8") as fh:
                 text = fh.read()
@@ -182,6 +191,8 @@ def main():
     ap.add_argument("--solver", required=True)
     ap.add_argument("--files", action="append", default=[])
     ap.add_argument("--random", type=int, default=300)
+    ap.add_argument("--btor2", type=int, default=0)
+    ap.add_argument("--btor2-arrays", action="store_true")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--timeout", type=int, default=10)
     ap.add_argument("-j", type=int, default=max(1, (os.cpu_count() or 2) // 2))
@@ -199,6 +210,15 @@ def main():
             with open(path, "w", encoding="utf-8") as fh:
                 fh.write(Generator(rng).script())
             paths.append(path)
+        btor2 = [p for d in args.files
+                 for p in regression_files(d, ".btor2")]
+        btor2_rng = random.Random(args.seed)
+        for i in range(args.btor2):
+            path = os.path.join(tmp, "random_%04d.btor2" % i)
+            with open(path, "w", encoding="utf-8") as fh:
+                fh.write(btor2_oracle.Generator(
+                    btor2_rng, args.btor2_arrays).text())
+            btor2.append(path)
         problems, unknowns, compared, unsupported = [], 0, 0, 0
         with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
             for p, u, c, n in pool.map(
@@ -208,6 +228,13 @@ def main():
                 unknowns += u
                 compared += c
                 unsupported += n
+            for p, u, c in pool.map(
+                    lambda f: btor2_oracle.compare_btor2(
+                        f, args.solver, forced, args.timeout, tmp,
+                        args.btor2_arrays), btor2):
+                problems += p
+                unknowns += u
+                compared += c
         for p in problems:
             print("oracle: " + p)
         print("oracle: %d files compared, %d unknown answers of ours (or "

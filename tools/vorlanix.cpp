@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "vorlanix/option.h"
 #include "vorlanix/options.h"
 #include "vorlanix/parser.h"
 #include "vorlanix/term_manager.h"
@@ -230,6 +231,11 @@ int run(const Arguments& args, vorlanix::Options& options)
 {
   vorlanix::TermManager tm;
   vorlanix::parser::Parser parser(tm, options, args.lang, &std::cout);
+  // BTOR2 has no command that asks for a model.
+  if (args.lang == "btor2" && options.get(vorlanix::Option::PRODUCE_MODELS))
+  {
+    parser.configure_auto_print_model(true);
+  }
   parser.parse(args.file.empty() ? "<stdin>" : args.file, args.parse_only, true);
   return 0;
 }

@@ -1,6 +1,6 @@
-// The parser front end: reads SMT-LIB v2 input from files, standard input or
-// strings, runs its commands on a solver object of its own and writes the
-// answers to the client's stream.
+// The parser front end: reads SMT-LIB v2 or BTOR2 input from files, standard
+// input or strings, runs its commands on a solver object of its own and
+// writes the answers to the client's stream.
 #pragma once
 
 #include <iostream>
@@ -48,7 +48,7 @@ class VORLANIX_EXPORT Exception : public vorlanix::Exception
 class VORLANIX_EXPORT Parser
 {
  public:
-  /** `language` is "smt2"; `out` receives answers and is not owned. */
+  /** `language` is "smt2" or "btor2"; `out` receives answers, not owned. */
   Parser(TermManager& tm,
          Options& options,
          const std::string& language = "smt2",

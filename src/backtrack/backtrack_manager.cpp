@@ -9,8 +9,24 @@ namespace vorx::backtrack {
 void
 BacktrackManager::push()
 {
-  for (Backtrackable* b : d_backtrackables) b->push();
+  // All objects or none: one left a level behind would pop the wrong one.
+  // The new level counts while they are undone, as in pop, so that a pop
+  // callback sees a level that its follower never opened.
   ++d_num_levels;
+  auto it = d_backtrackables.begin();
+  try
+  {
+    for (; it != d_backtrackables.end(); ++it) (*it)->push();
+  }
+  catch (...)
+  {
+    for (auto done = d_backtrackables.begin(); done != it; ++done)
+    {
+      (*done)->pop();
+    }
+    --d_num_levels;
+    throw;
+  }
 }
 
 void

@@ -32,8 +32,18 @@ class unordered_set : public Backtrackable
   bool insert(const T& key)
   {
     auto [it, inserted] = d_data.insert(key);
-    if (inserted) d_log.push_back(&*it);
-    return inserted;
+    if (!inserted) return false;
+    try
+    {
+      d_log.push_back(&*it);
+    }
+    catch (...)
+    {
+      // Unlogged, the key would outlive its level.
+      d_data.erase(it);
+      throw;
+    }
+    return true;
   }
 
   bool contains(const T& key) const { return d_data.find(key) != d_data.end(); }

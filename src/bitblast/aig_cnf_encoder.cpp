@@ -97,6 +97,7 @@ void AigCnfEncoder::_encode(const AigNode& node)
   d_visit.emplace_back(&node, false);
   while (!d_visit.empty())
   {
+    if (d_poll != nullptr) d_poll->step();
     auto [cur, expanded] = d_visit.back();
     resize(*cur);
     if (is_encoded(*cur))
@@ -155,6 +156,12 @@ void AigCnfEncoder::encode(const AigNode& node, bool top)
     _encode(node);
     return;
   }
+  // Marks that a stopped encoding left behind.
+  for (size_t index : d_top_touched)
+  {
+    d_top_seen[index] = 0;
+  }
+  d_top_touched.clear();
   d_top_visit.clear();
   d_units.clear();
   d_top_visit.push_back(&node);

@@ -8,6 +8,7 @@
 
 #include "bitblast/aig_node.h"
 #include "bitblast/sat_interface.h"
+#include "env/terminator_poll.h"
 
 namespace vorx::bitblast {
 
@@ -25,6 +26,10 @@ class AigCnfEncoder
   };
 
   explicit AigCnfEncoder(SatInterface& sat) : d_sat(sat) {}
+
+  /** Stepped once per node encoded, between the clauses of two nodes (not
+   * owned; null: no polling). */
+  void set_poll(TerminatorPoll* poll) { d_poll = poll; }
 
   /**
    * With `top` false, defines every node in the cone of `node` that is not
@@ -64,6 +69,7 @@ class AigCnfEncoder
 
   std::vector<bool> d_encoded;
   SatInterface& d_sat;
+  TerminatorPoll* d_poll = nullptr;
   Statistics d_stats;
 
   /** Traversal stack of _encode: a handle and whether it was expanded. */

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <exception>
 #include <new>
 
 namespace vorx::bitblast {
@@ -84,15 +85,14 @@ AigNode AigManager::find_or_create_and(AigNodeData* left, bool left_neg, AigNode
     ++d_stats.num_shared;
     return AigNode(found, false);
   }
+  // Before anything changes: a stop leaves the graph as it was.
+  if (d_poll != nullptr) d_poll->step();
   // Grow both tables first: once the record exists nothing may throw.
   if (d_id_table.size() == d_id_table.capacity())
   {
     d_id_table.reserve(2 * d_id_table.capacity() + 16);
   }
-  if (d_unique_table.size() == d_unique_table.num_buckets())
-  {
-    d_unique_table.resize();
-  }
+  d_unique_table.make_room();
   auto* data = new (allocate()) AigNodeData(this, left, left_neg, right, right_neg);
   d_unique_table.insert_new(data);
   init_id(data);
@@ -128,16 +128,26 @@ void AigManager::garbage_collect(AigNodeData* data)
   {
     return;
   }
-  d_gc_in_progress = true;
-  d_gc_work.push_back(data);
-  while (!d_gc_work.empty())
+  // While a stop or an allocation failure unwinds, the graph it leaves is
+  // kept as it is: collecting millions of gates would delay the stop, and
+  // a later request for a gate may take the record up again. Such records
+  // go with the manager.
+  if (std::uncaught_exceptions() > 0)
   {
-    AigNodeData* cur = d_gc_work.back();
-    d_gc_work.pop_back();
+    return;
+  }
+  d_gc_in_progress = true;
+  // The work list is chained through the records' own table links.
+  unlink(data);
+  AigNodeData* work = data;
+  while (work != nullptr)
+  {
+    AigNodeData* cur = work;
+    work = cur->d_next;
+    cur->d_next = nullptr;
     assert(cur->d_refs == 0);
     if (cur->is_and())
     {
-      d_unique_table.erase(cur);
       for (AigNode* child : {&cur->d_left, &cur->d_right})
       {
         AigNodeData* cdata = child->d_data;
@@ -145,7 +155,9 @@ void AigManager::garbage_collect(AigNodeData* data)
         --cdata->d_parents;
         if (--cdata->d_refs == 0)
         {
-          d_gc_work.push_back(cdata);
+          unlink(cdata);
+          cdata->d_next = work;
+          work = cdata;
         }
       }
       --d_stats.num_ands;
@@ -159,6 +171,13 @@ void AigManager::garbage_collect(AigNodeData* data)
     deallocate(cur);
   }
   d_gc_in_progress = false;
+}
+
+void AigManager::unlink(AigNodeData* data)
+{
+  // Inputs never enter the table; their link is unused.
+  if (data->is_and()) d_unique_table.erase(data);
+  data->d_next = nullptr;
 }
 
 void* AigManager::allocate()

@@ -11,6 +11,7 @@
 
 #include "bitblast/aig_node.h"
 #include "bitblast/aig_node_unique_table.h"
+#include "env/terminator_poll.h"
 
 namespace vorx::bitblast {
 
@@ -43,6 +44,15 @@ class AigManager
   AigNode rewrite_and(const AigNode& a, const AigNode& b);
   /** A fresh primary input; counts in `num_consts`. */
   AigNode mk_input();
+  /** For an owner about to drop all its handles and then the manager: the
+   * records are freed with the manager at once, not one by one. */
+  void stop_collecting() { d_gc_in_progress = true; }
+  /** Stepped once per new and-gate (not owned; null: no polling). */
+  void set_poll(TerminatorPoll* poll)
+  {
+    d_poll = poll;
+    d_unique_table.set_poll(poll);
+  }
 
   const AigNode& mk_true() const { return d_true; }
   const AigNode& mk_false() const { return d_false; }
@@ -53,6 +63,8 @@ class AigManager
   std::pair<int64_t, int64_t> get_children(int64_t id) const;
 
   const Statistics& statistics() const { return d_stats; }
+  /** The largest id given so far. */
+  int64_t max_id() const { return d_next_id - 1; }
   const AigNodeUniqueTable& unique_table() const { return d_unique_table; }
 
  private:
@@ -66,8 +78,13 @@ class AigManager
   AigNodeData* new_data();
   /** Gives `data` the next id and, for an and-gate, counts it as a parent. */
   void init_id(AigNodeData* data);
-  /** Frees `data` and every record that becomes unreferenced through it. */
+  /** Frees `data` and every record that becomes unreferenced through it.
+   * Allocates nothing: it runs in destructors, also while an allocation
+   * failure unwinds. */
   void garbage_collect(AigNodeData* data);
+  /** Takes an unreferenced record out of the unique table, which frees its
+   * chain link for the collector's work list. */
+  void unlink(AigNodeData* data);
 
   void* allocate();
   void deallocate(AigNodeData* data);
@@ -79,9 +96,7 @@ class AigManager
   AigNode d_false;
   bool d_gc_in_progress = false;
   Statistics d_stats;
-
-  /** Scratch work list of the collector, kept to reuse its capacity. */
-  std::vector<AigNodeData*> d_gc_work;
+  TerminatorPoll* d_poll = nullptr;
 
   /** Records come from fixed chunks; freed slots go onto a free list. */
   struct FreeSlot

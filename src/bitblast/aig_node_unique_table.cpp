@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "bitblast/aig_node.h"
+#include "env/terminator_poll.h"
 
 namespace vorx::bitblast {
 
@@ -14,7 +15,13 @@ size_t AigNodeUniqueTable::bucket(int64_t left, int64_t right) const
   // Unsigned arithmetic: the products wrap around by design.
   uint64_t h = static_cast<uint64_t>(std::llabs(left)) * 547789289u
                + static_cast<uint64_t>(std::llabs(right)) * 786695309u;
-  return static_cast<size_t>(h & (d_buckets.size() - 1));
+  size_t index = static_cast<size_t>(h & (d_buckets.size() - 1));
+  if (d_moving)
+  {
+    size_t old = index & (d_buckets.size() / 2 - 1);
+    if (old >= d_split) return old;
+  }
+  return index;
 }
 
 size_t AigNodeUniqueTable::hash(const AigNode& left, const AigNode& right) const
@@ -63,10 +70,7 @@ std::pair<bool, AigNodeData*> AigNodeUniqueTable::insert(AigNodeData* data)
 void AigNodeUniqueTable::insert_new(AigNodeData* data)
 {
   assert(find(data->d_left.get_id(), data->d_right.get_id()) == nullptr);
-  if (d_num_elements == d_buckets.size())
-  {
-    resize();
-  }
+  make_room();
   AigNodeData*& head = d_buckets[bucket(data->d_left.get_id(), data->d_right.get_id())];
   data->d_next = head;
   head = data;
@@ -92,21 +96,58 @@ void AigNodeUniqueTable::erase(AigNodeData* data)
   assert(false && "erased record not in the unique table");
 }
 
+void AigNodeUniqueTable::make_room()
+{
+  if (d_moving)
+  {
+    move_chains();
+  }
+  else if (d_num_elements == d_buckets.size())
+  {
+    resize();
+  }
+}
+
 void AigNodeUniqueTable::resize()
 {
-  std::vector<AigNodeData*> old(d_buckets.size() * 2, nullptr);
-  old.swap(d_buckets);
-  for (AigNodeData* cur : old)
+  if (d_moving)
   {
+    move_chains();
+  }
+  // The lower half keeps the chains; they move up bucket by bucket.
+  d_buckets.resize(d_buckets.size() * 2, nullptr);
+  d_split = 0;
+  d_moving = true;
+  move_chains();
+}
+
+void AigNodeUniqueTable::move_chains()
+{
+  const size_t half = d_buckets.size() / 2;
+  while (d_split < half)
+  {
+    if (d_poll != nullptr)
+    {
+      d_poll->step();
+    }
+    // Split one bucket: each record stays or moves to the upper twin.
+    AigNodeData* cur = d_buckets[d_split];
+    AigNodeData** stay = &d_buckets[d_split];
+    AigNodeData** move = &d_buckets[d_split + half];
+    *stay = nullptr;
     while (cur != nullptr)
     {
       AigNodeData* next = cur->d_next;
-      AigNodeData*& head = d_buckets[bucket(cur->d_left.get_id(), cur->d_right.get_id())];
-      cur->d_next = head;
-      head = cur;
+      uint64_t h = static_cast<uint64_t>(std::llabs(cur->d_left.get_id())) * 547789289u
+                   + static_cast<uint64_t>(std::llabs(cur->d_right.get_id())) * 786695309u;
+      AigNodeData** to = (h & half) != 0 ? move : stay;
+      cur->d_next = *to;
+      *to = cur;
       cur = next;
     }
+    ++d_split;
   }
+  d_moving = false;
 }
 
 }  // namespace vorx::bitblast

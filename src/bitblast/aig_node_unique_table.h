@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+namespace vorx {
+class TerminatorPoll;
+}
+
 namespace vorx::bitblast {
 
 class AigNode;
@@ -39,17 +43,33 @@ class AigNodeUniqueTable
   void insert_new(AigNodeData* data);
   /** Unlinks `data`, which must be in the table. */
   void erase(AigNodeData* data);
-  /** Doubles the number of buckets. */
+  /**
+   * Doubles the number of buckets. The chains move over bucket by bucket,
+   * polling between buckets: a stop leaves a table that is whole, with the
+   * rest of the move left to the next call of this or of make_room.
+   */
   void resize();
+  /** Finishes a move that a stop cut short, or grows a full table: after
+   * it, one insertion needs no resize. */
+  void make_room();
+  /** Stepped once per bucket moved (not owned; null: no polling). */
+  void set_poll(TerminatorPoll* poll) { d_poll = poll; }
 
   uint64_t size() const { return d_num_elements; }
   size_t num_buckets() const { return d_buckets.size(); }
 
  private:
   size_t bucket(int64_t left, int64_t right) const;
+  /** Moves the chains of the buckets not yet split. */
+  void move_chains();
 
   uint64_t d_num_elements = 0;
   std::vector<AigNodeData*> d_buckets;
+  /** While chains move: buckets below this index of the lower half are
+   * split already; the others still hold their chains by the old size. */
+  size_t d_split   = 0;
+  bool d_moving    = false;
+  TerminatorPoll* d_poll = nullptr;
 };
 
 }  // namespace vorx::bitblast

@@ -2,17 +2,19 @@
 // statistics, rewriter, logger and the installed terminator.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "env/terminator.h"
+#include "env/terminator_poll.h"
 #include "option/options.h"
-#include "rewrite/rewriter.h"
 #include "util/logger.h"
 #include "util/statistics.h"
 
 namespace vorx {
 
 class NodeManager;
+class Rewriter;
 
 class Env
 {
@@ -27,11 +29,12 @@ class Env
       const std::string& name = "");
   Env(const Env&) = delete;
   Env& operator=(const Env&) = delete;
+  ~Env();
 
   NodeManager& nm() { return d_nm; }
   const option::Options& options() const { return d_options; }
   util::Statistics& statistics() { return d_statistics; }
-  Rewriter& rewriter() { return d_rewriter; }
+  Rewriter& rewriter() { return *d_rewriter; }
   util::Logger& logger() { return d_logger; }
 
   /** Installs the callback (null removes it); it is never deleted here. */
@@ -43,16 +46,19 @@ class Env
   Terminator* terminator() const { return d_terminator; }
   /** False without a callback, else what the callback answers. */
   bool terminate() const { return d_terminator && d_terminator->terminate(); }
+  /** The counter that hot loops step; it asks only while a check runs. */
+  TerminatorPoll& poll() { return d_poll; }
 
  private:
   NodeManager& d_nm;
   option::Options d_options;
   util::Statistics d_statistics;
-  // Built after the options and statistics: it reads the one and registers
-  // in the other.
-  Rewriter d_rewriter;
   Terminator* d_terminator = nullptr;
+  TerminatorPoll d_poll;
   util::Logger d_logger;
+  // Built last, in the constructor's body: it reads the options, registers
+  // statistics and binds the logger.
+  std::unique_ptr<Rewriter> d_rewriter;
 };
 
 }  // namespace vorx

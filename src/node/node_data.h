@@ -138,9 +138,11 @@ inline Node::~Node() { release(); }
 inline Node&
 Node::operator=(const Node& other)
 {
-  if (other.d_data) ++other.d_data->d_refs;
+  // `other` may be a child of the node released here (n = n[0]).
+  node::NodeData* data = other.d_data;
+  if (data) ++data->d_refs;
   release();
-  d_data = other.d_data;
+  d_data = data;
   return *this;
 }
 

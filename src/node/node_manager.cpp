@@ -184,16 +184,30 @@ NodeManager::init_id(NodeData* data)
 }
 
 void
+NodeManager::unlink(NodeData* data)
+{
+  if (data->has_children() || data->kind() == Kind::VALUE)
+  {
+    d_unique_table.erase(data);
+  }
+  else if (data->kind() == Kind::CONSTANT || data->kind() == Kind::VARIABLE)
+  {
+    d_leaves.erase(data);
+  }
+  data->d_next = nullptr;
+}
+
+void
 NodeManager::garbage_collect(NodeData* data)
 {
-  d_gc_queue.push_back(data);
-  for (size_t head = 0; head < d_gc_queue.size(); ++head)
+  // The work list is chained through the records' own table links.
+  unlink(data);
+  NodeData* work = data;
+  while (work != nullptr)
   {
-    NodeData* cur = d_gc_queue[head];
-    if (cur->has_children() || cur->kind() == Kind::VALUE)
-    {
-      d_unique_table.erase(cur);
-    }
+    NodeData* cur = work;
+    work          = cur->d_next;
+    cur->d_next   = nullptr;
     if (cur->has_children())
     {
       Node* slots = cur->children();
@@ -201,18 +215,18 @@ NodeManager::garbage_collect(NodeData* data)
       {
         NodeData* child = slots[i].d_data;
         slots[i].d_data = nullptr;
-        if (--child->d_refs == 0) d_gc_queue.push_back(child);
+        if (--child->d_refs == 0)
+        {
+          unlink(child);
+          child->d_next = work;
+          work          = child;
+        }
       }
-    }
-    else if (cur->kind() == Kind::CONSTANT || cur->kind() == Kind::VARIABLE)
-    {
-      d_leaves.erase(cur);
     }
     NodeData::dealloc(cur);
     --d_live_nodes;
     ++d_freed_nodes;
   }
-  d_gc_queue.clear();
 }
 
 }  // namespace vorx

@@ -118,8 +118,9 @@ class NodeManager
                            Indices indices);
   /** Gives a record the next id and makes this manager its owner. */
   void init_id(node::NodeData* data);
-  /** Frees a record whose count dropped to 0 and, breadth-first, every
-   * descendant that is no longer used. */
+  /** Frees a record whose count dropped to 0 and every descendant that is
+   * no longer used. Allocates nothing: it runs in Node's destructor, also
+   * while an allocation failure unwinds. */
   void garbage_collect(node::NodeData* data);
 
   uint64_t num_live_nodes() const { return d_live_nodes; }
@@ -138,6 +139,9 @@ class NodeManager
                             uint64_t value_hash,
                             const T& value,
                             Equal&& equal);
+  /** Takes an unused record out of the unique table or the leaves, which
+   * frees its chain link for the collector's work list. */
+  void unlink(node::NodeData* data);
   Node mk_leaf(node::Kind kind,
                const Type& type,
                const std::optional<std::string>& symbol);
@@ -148,8 +152,6 @@ class NodeManager
   node::NodeUniqueTable d_unique_table;
   uint64_t d_live_nodes  = 0;
   uint64_t d_freed_nodes = 0;
-  /** Scratch queue of the collection, kept to reuse its storage. */
-  std::vector<node::NodeData*> d_gc_queue;
 };
 
 }  // namespace vorx

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "api/cpp/checks.h"
+#include "parser/btor2/parser.h"
 #include "parser/parser.h"
 #include "parser/smt2/parser.h"
 
@@ -48,9 +49,11 @@ Parser::Parser(TermManager& tm,
                       s_sig_ctor,
                       "invalid input language, expected 'smt2' or 'btor2'");
   VORLANIX_CHECK_VOID(out != nullptr, s_sig_ctor, "expected non-null object");
-  VORLANIX_CHECK_VOID(language != "btor2",
-                      s_sig_ctor,
-                      "input language 'btor2' is not available yet");
+  if (language == "btor2")
+  {
+    d_parser = std::make_unique<vorx::parser::btor2::Parser>(tm, options, out);
+    return;
+  }
   d_parser = std::make_unique<vorx::parser::smt2::Parser>(tm, options, out);
 }
 

@@ -4,6 +4,7 @@
 #include "env/env.h"
 #include "preprocess/assertion_vector.h"
 #include "preprocess/unsat_core_mapping.h"
+#include "rewrite/rewriter.h"
 #include "solver/solving_context.h"
 #include "util/error.h"
 #include "util/logger.h"

@@ -27,7 +27,7 @@
 #include "preprocess/pass/rewrite.h"
 #include "preprocess/pass/skeleton_preproc.h"
 #include "preprocess/pass/variable_substitution.h"
-#include "solver/result.h"
+#include "util/result.h"
 
 namespace vorx {
 class Env;

@@ -1,64 +1,11 @@
 #include "printer/symbol.h"
 
-#include <algorithm>
-#include <iterator>
-#include <string_view>
-
-#include "parser/smt2/lexer.h"
 #include "printer/exception.h"
+#include "util/smt2_symbol.h"
 
 namespace vorx::printer {
 
 namespace {
-
-// Reserved words of SMT-LIB v2.6: the reserved tokens, "match" and every
-// command name. Theory symbols are not among them: quoting cannot tell
-// |true| from true.
-constexpr std::string_view s_reserved[] = {
-    "!",
-    "_",
-    "as",
-    "BINARY",
-    "DECIMAL",
-    "exists",
-    "HEXADECIMAL",
-    "forall",
-    "let",
-    "match",
-    "NUMERAL",
-    "par",
-    "STRING",
-    "assert",
-    "check-sat",
-    "check-sat-assuming",
-    "declare-const",
-    "declare-datatype",
-    "declare-datatypes",
-    "declare-fun",
-    "declare-sort",
-    "define-fun",
-    "define-fun-rec",
-    "define-funs-rec",
-    "define-sort",
-    "echo",
-    "exit",
-    "get-assertions",
-    "get-assignment",
-    "get-info",
-    "get-model",
-    "get-option",
-    "get-proof",
-    "get-unsat-assumptions",
-    "get-unsat-core",
-    "get-value",
-    "pop",
-    "push",
-    "reset",
-    "reset-assertions",
-    "set-info",
-    "set-logic",
-    "set-option",
-};
 
 bool
 is_forbidden_char(unsigned char c)
@@ -79,31 +26,24 @@ throw_invalid(const std::string& symbol)
 std::string
 symbol_identity(const std::string& symbol)
 {
-  if (parser::smt2::Lexer::is_valid_quoted_symbol(symbol))
+  if (util::smt2::is_valid_quoted_symbol(symbol))
   {
     return symbol.substr(1, symbol.size() - 2);
   }
   return symbol;
 }
 
-bool
-is_reserved_word(const std::string& symbol)
-{
-  return std::find(std::begin(s_reserved), std::end(s_reserved), symbol)
-         != std::end(s_reserved);
-}
-
 void
 write_symbol(std::ostream& out, const std::string& symbol)
 {
-  using parser::smt2::Lexer;
+  using namespace util::smt2;
   if (symbol.empty())
   {
     out << "||";
     return;
   }
   const bool digit_first = symbol[0] >= '0' && symbol[0] <= '9';
-  if (Lexer::is_valid_symbol(symbol) && !digit_first
+  if (is_valid_symbol(symbol) && !digit_first
       && !is_reserved_word(symbol))
   {
     out << symbol;
@@ -114,7 +54,7 @@ write_symbol(std::ostream& out, const std::string& symbol)
   {
     if (is_forbidden_char(static_cast<unsigned char>(c))) throw_invalid(symbol);
   }
-  if (Lexer::is_valid_quoted_symbol(symbol))
+  if (is_valid_quoted_symbol(symbol))
   {
     out << symbol;
     return;

@@ -21,7 +21,4 @@ void write_symbol(std::ostream& out, const std::string& symbol);
 /** The symbol that a name stands for: |a| and a are the same symbol. */
 std::string symbol_identity(const std::string& symbol);
 
-/** True for the words that a simple symbol must not be (they need bars). */
-bool is_reserved_word(const std::string& symbol);
-
 }  // namespace vorx::printer

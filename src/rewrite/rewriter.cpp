@@ -70,6 +70,8 @@ Rewriter::walk(const Node& root, NodeMap& cache, Step&& step)
   std::vector<const Node*> visit{&root};
   while (!visit.empty())
   {
+    // A stop leaves unfinished entries, which recover() drops.
+    d_env.poll().step();
     const Node& cur = *visit.back();
     auto [it, inserted] = cache.try_emplace(cur);
     if (inserted)
@@ -123,6 +125,8 @@ Rewriter::mk_node(node::Kind kind,
                   std::span<const Node> children,
                   std::span<const uint64_t> indices)
 {
+  // Rules may build long chains in one step (repeat, for one).
+  d_env.poll().step();
   if (d_elim_mode) return eliminate_node(d_nm.mk_node(kind, children, indices));
   Node node = d_nm.mk_node(kind, children, indices);
   if (d_active)
@@ -337,7 +341,16 @@ Rewriter::eliminate_node(const Node& node)
 void
 Rewriter::finish(const Node& root)
 {
-  if (d_cut) repair_cut(root);
+  try
+  {
+    if (d_cut) repair_cut(root);
+  }
+  catch (...)
+  {
+    // Stopped or out of memory while repairing: start afresh next time.
+    recover();
+    throw;
+  }
   d_active = false;
 }
 

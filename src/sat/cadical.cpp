@@ -3,7 +3,12 @@
 #include <cadical.hpp>
 
 #include <climits>
+#include <new>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "util/error.h"
 
@@ -40,27 +45,56 @@ Cadical::Cadical() : d_solver(std::make_unique<CaDiCaL::Solver>())
   d_solver->connect_terminator(&d_terminator);
 }
 
-Cadical::~Cadical() = default;
+Cadical::~Cadical()
+{
+  if (!d_broken) return;
+  // Its destructor may free pointers that the failed allocation left half
+  // updated: the solver is left allocated for good instead.
+  CaDiCaL::Solver* lost = d_solver.release();
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_ignore_object(lost);
+#else
+  (void) lost;
+#endif
+}
+
+template <class F>
+decltype(auto) Cadical::guard(F&& call)
+{
+  if (d_broken)
+  {
+    throw Error("SAT solver: called after an allocation failure");
+  }
+  try
+  {
+    return call();
+  }
+  catch (const std::bad_alloc&)
+  {
+    d_broken = true;
+    throw;
+  }
+}
 
 void Cadical::add(int32_t lit)
 {
   if (lit == INT_MIN) require_lit(lit, "add");
   require(*d_solver, CaDiCaL::VALID, "add");
-  d_solver->add(lit);
+  guard([&] { d_solver->add(lit); });
 }
 
 void Cadical::assume(int32_t lit)
 {
   require_lit(lit, "assume");
   require(*d_solver, CaDiCaL::READY, "assume");
-  d_solver->assume(lit);
+  guard([&] { d_solver->assume(lit); });
 }
 
 int32_t Cadical::value(int32_t lit)
 {
   require_lit(lit, "value");
   require(*d_solver, CaDiCaL::SATISFIED, "value");
-  int val = d_solver->val(lit);
+  int val = guard([&] { return d_solver->val(lit); });
   return val > 0 ? 1 : (val < 0 ? -1 : 0);
 }
 
@@ -68,20 +102,20 @@ bool Cadical::failed(int32_t lit)
 {
   require_lit(lit, "failed");
   require(*d_solver, CaDiCaL::UNSATISFIED, "failed");
-  return d_solver->failed(lit);
+  return guard([&] { return d_solver->failed(lit); });
 }
 
 int32_t Cadical::fixed(int32_t lit)
 {
   require_lit(lit, "fixed");
   require(*d_solver, CaDiCaL::VALID, "fixed");
-  return d_solver->fixed(lit);
+  return guard([&] { return d_solver->fixed(lit); });
 }
 
 Result Cadical::solve()
 {
   require(*d_solver, CaDiCaL::READY, "solve");
-  int res = d_solver->solve();
+  int res = guard([&] { return d_solver->solve(); });
   d_terminator.rethrow_pending();
   switch (res)
   {

@@ -36,11 +36,17 @@ class Cadical : public SatSolver
   const char* get_version() const override;
 
  private:
+  /** Runs a call into CaDiCaL; one that failed to allocate marks the
+   * solver broken, and a broken solver is never called again. */
+  template <class F>
+  decltype(auto) guard(F&& call);
+
   // Declared first so that it outlives the solver, which polls it. It stays
   // connected: swapping it while CaDiCaL polls it would free it under the
   // poll, and disconnecting needs a state that an interrupted solve lacks.
   CadicalTerminator d_terminator;
   std::unique_ptr<CaDiCaL::Solver> d_solver;
+  bool d_broken = false;
 };
 
 }  // namespace vorx::sat

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "solver/result.h"
+#include "util/result.h"
 
 namespace vorx {
 

@@ -6,6 +6,7 @@
 #include "env/env.h"
 #include "node/kind.h"
 #include "preprocess/assertion_vector.h"
+#include "rewrite/rewriter.h"
 #include "solver/compute_value_exception.h"
 #include "solver/solving_context.h"
 #include "solver/unsupported.h"
@@ -66,6 +67,7 @@ SolverEngine::SolverEngine(SolvingContext& context)
       d_register_assertion_cache(&d_backtrack_mgr),
       d_register_term_cache(&d_backtrack_mgr),
       d_assertions_in_order(&d_backtrack_mgr),
+      d_lemmas(&d_backtrack_mgr),
       d_lemma_cache(&d_backtrack_mgr),
       d_unsupported(&d_backtrack_mgr),
       d_stats(context.env().statistics()),
@@ -177,7 +179,9 @@ SolverEngine::process_assertion(const Node& assertion,
                                 bool top_level,
                                 bool is_lemma)
 {
-  if (d_register_assertion_cache.insert(assertion))
+  // Marked only once registered: a check stopped while bit-blasting (time,
+  // memory) must find the assertion still to do in the next check.
+  if (!d_register_assertion_cache.contains(assertion))
   {
     if (d_logger.is_log_enabled(2))
     {
@@ -187,6 +191,7 @@ SolverEngine::process_assertion(const Node& assertion,
     d_bv_solver.register_assertion(assertion, top_level, is_lemma);
     d_quant_solver.register_assertion(assertion);
     d_assertions_in_order.push_back(assertion);
+    d_register_assertion_cache.insert(assertion);
   }
   process_term(assertion, false);
 }
@@ -270,7 +275,9 @@ SolverEngine::lemma(const Node& lemma)
 std::vector<Node>
 SolverEngine::take_lemmas()
 {
-  return std::exchange(d_lemmas, {});
+  std::vector<Node> lemmas(d_lemmas.begin(), d_lemmas.end());
+  d_lemmas.clear();
+  return lemmas;
 }
 
 void
@@ -281,8 +288,8 @@ SolverEngine::process_lemmas()
     d_logger.log(1) << "Processing " << d_lemmas.size() << " lemmas";
   }
   // Registration may queue further lemmas; those wait for the next round.
-  std::vector<Node> lemmas;
-  lemmas.swap(d_lemmas);
+  std::vector<Node> lemmas(d_lemmas.begin(), d_lemmas.end());
+  d_lemmas.clear();
   for (const Node& lemma : lemmas) process_assertion(lemma, true, true);
 }
 

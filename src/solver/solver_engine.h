@@ -20,8 +20,8 @@
 #include "solver/fp/fp_solver.h"
 #include "solver/fun/fun_solver.h"
 #include "solver/quant/quant_solver.h"
-#include "solver/result.h"
 #include "solver/solver_state.h"
+#include "util/result.h"
 #include "util/timer_statistic.h"
 
 namespace vorx {
@@ -64,6 +64,8 @@ class SolverEngine
   void process_term(const Node& term, bool relevant);
 
   bv::BvSolver& bv_solver() { return d_bv_solver; }
+  array::ArraySolver& array_solver() { return d_array_solver; }
+  fun::FunSolver& fun_solver() { return d_fun_solver; }
   SolverState& solver_state() { return d_solver_state; }
   /** The lemmas queued since the last round, taken off the queue; for
    * inspection by tests, the solve loop processes them itself. */
@@ -115,7 +117,9 @@ class SolverEngine
   backtrack::unordered_set<Node> d_register_assertion_cache;
   backtrack::unordered_set<Node> d_register_term_cache;
   backtrack::vector<Node> d_assertions_in_order;
-  std::vector<Node> d_lemmas;
+  /** Lemmas left pending by a check that ended early (unsupported input)
+   * go with their level, as their entries in the lemma cache do. */
+  backtrack::vector<Node> d_lemmas;
   bool d_new_terms_registered = false;
   backtrack::unordered_set<Node> d_lemma_cache;
   Result d_sat_result = Result::UNKNOWN;

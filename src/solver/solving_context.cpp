@@ -1,5 +1,6 @@
 #include "solver/solving_context.h"
 
+#include <new>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
@@ -10,6 +11,7 @@
 #include "node/kind.h"
 #include "node/node_data.h"
 #include "node/node_manager.h"
+#include "rewrite/rewriter.h"
 #include "solver/compute_value_exception.h"
 #include "solver/unsupported.h"
 #include "util/logger.h"
@@ -76,15 +78,37 @@ SolvingContext::pop()
   d_backtrack_mgr.pop();
 }
 
+namespace {
+
+/** Polling from hot loops is for the check only: later rewriting (values,
+ * simplified terms) must not meet a deadline that has passed. */
+class PollScope
+{
+ public:
+  explicit PollScope(Env& env) : d_poll(env.poll())
+  {
+    d_poll.set_terminator(env.terminator());
+  }
+  ~PollScope() { d_poll.set_terminator(nullptr); }
+  PollScope(const PollScope&)            = delete;
+  PollScope& operator=(const PollScope&) = delete;
+
+ private:
+  TerminatorPoll& d_poll;
+};
+
+}  // namespace
+
 Result
 SolvingContext::solve()
 {
   util::Timer timer(d_stats.time_solve);
   fp::SymFpuNM nm_scope(d_env.nm());
   set_resource_limits();
-  d_sat_result = preprocess();
   try
   {
+    PollScope poll(d_env);
+    d_sat_result = preprocess();
     if (d_sat_result == Result::UNKNOWN)
     {
       d_sat_result = d_solver_engine.solve();
@@ -100,7 +124,25 @@ SolvingContext::solve()
     if (!d_subsolver) d_logger.warn() << e.msg();
     d_sat_result = Result::UNKNOWN;
   }
-  run_checks();
+  catch (const Terminated&)
+  {
+    d_sat_result = Result::UNKNOWN;
+  }
+  catch (const std::bad_alloc&)
+  {
+    // Like the other resource limits; what was allocated is free again.
+    if (!d_subsolver) d_logger.warn() << "out of memory";
+    d_sat_result = Result::UNKNOWN;
+  }
+  try
+  {
+    run_checks();
+  }
+  catch (const std::bad_alloc&)
+  {
+    if (!d_subsolver) d_logger.warn() << "out of memory";
+    d_sat_result = Result::UNKNOWN;
+  }
   d_stats.max_memory = util::maximum_memory_usage();
   return d_sat_result;
 }

@@ -16,9 +16,9 @@
 #include "node/node.h"
 #include "preprocess/preprocessor.h"
 #include "solver/resource_terminator.h"
-#include "solver/result.h"
 #include "solver/solver_engine.h"
 #include "util/histogram_statistic.h"
+#include "util/result.h"
 #include "util/timer_statistic.h"
 
 namespace vorx {

@@ -81,14 +81,29 @@ TypeManager::find_or_create(const TypeKey& key)
     case Kind::RM:
     case Kind::UNINTERPRETED: break;
   }
+  make_room();
   auto data = std::make_unique<TypeData>(this, key.kind, std::move(payload));
   d_unique.insert(data.get());
   return enter(std::move(data));
 }
 
+void
+TypeManager::make_room()
+{
+  if (d_types.size() == d_types.capacity())
+  {
+    d_types.reserve(2 * d_types.size() + 16);
+  }
+  if (d_gc_stack.capacity() < d_types.capacity())
+  {
+    d_gc_stack.reserve(d_types.capacity());
+  }
+}
+
 Type
 TypeManager::enter(std::unique_ptr<TypeData> data)
 {
+  make_room();
   data->d_id = d_next_id++;
   TypeData* raw = data.get();
   d_types.push_back(std::move(data));

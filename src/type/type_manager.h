@@ -41,11 +41,16 @@ class TypeManager
 
   /** Frees a record whose count dropped to 0 and, iteratively, every
    * component sort that is no longer used. */
+  /** Allocates nothing (the stack holds every sort): it runs in
+   * destructors, also while an allocation failure unwinds. */
   void garbage_collect(TypeData* data);
 
  private:
   Type find_or_create(const TypeKey& key);
   Type enter(std::unique_ptr<TypeData> data);
+  /** Grows the tables before a record exists, so that entering it cannot
+   * fail, and the collector's stack with them. */
+  void make_room();
 
   uint64_t d_next_id = 1;
   /** The record with id i stands at position i - 1; freed ones are empty. */

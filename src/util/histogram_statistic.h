@@ -29,8 +29,10 @@ class HistogramStatistic
     size_t i = static_cast<size_t>(value);
     if (i >= d_counts.size())
     {
+      // Names first: if the counts then fail to grow, both still cover
+      // every counted bucket.
+      if (i >= d_names.size()) d_names.resize(i + 1);
       d_counts.resize(i + 1, 0);
-      d_names.resize(i + 1);
     }
     if (d_names[i].empty())
     {

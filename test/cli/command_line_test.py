@@ -18,6 +18,8 @@ FACTOR = ("(set-logic QF_BV)(declare-const a (_ BitVec 64))"
           "(assert (bvugt a #x0000000000000001))(assert (bvugt b #x0000000000000001))"
           "(check-sat)\n")
 COMMENT_LAST = "(check-sat)\n; the end, no newline"
+BTOR2 = "1 sort bitvec 4\n2 input 1 x\n3 constd 1 5\n4 eq 1 2 3\n5 bad 4 p\n"
+BTOR2_MODEL = "Bad property 5 (p) satisfiable.\n2 0101 x\n"
 
 # (arguments, standard input or None, exit status, stdout ("~" + text: stdout
 # contains the text), text in stderr)
@@ -41,6 +43,14 @@ CASES = [
     (["-m", "--", "sat.smt2"], None, 0, "sat\n((x #b00000101))\n", ""),
     (["-m", "-"], SAT, 0, "sat\n((x #b00000101))\n", ""),
     (["comment.smt2"], None, 0, "sat\n", ""),
+    # BTOR2 by extension or by --lang; with models on, each satisfiable
+    # property prints its model.
+    (["sat.btor2"], None, 0, "Bad property 5 (p) satisfiable.\n", ""),
+    (["-m", "sat.btor2"], None, 0, BTOR2_MODEL, ""),
+    (["-m", "sat.btor"], None, 0, BTOR2_MODEL, ""),
+    (["--lang", "btor2", "-m"], BTOR2, 0, BTOR2_MODEL, ""),
+    (["--lang", "btor2", "sat.smt2"], None, 1, "",
+     "sat.smt2:1:1: expected decimal number"),
     ([], COMMENT_LAST, 0, "sat\n", ""),
     # Refusals: nothing is opened, nothing is answered.
     (["--seed", "sat.smt2"], None, 1, "",
@@ -81,7 +91,8 @@ def main():
     failed = 0
     with tempfile.TemporaryDirectory(prefix="vorlanix-cli-") as tmp:
         for name, text in [("sat.smt2", SAT), ("factor.smt2", FACTOR),
-                           ("comment.smt2", COMMENT_LAST)]:
+                           ("comment.smt2", COMMENT_LAST),
+                           ("sat.btor2", BTOR2), ("sat.btor", BTOR2)]:
             with open(os.path.join(tmp, name), "w", encoding="utf-8") as fh:
                 fh.write(text)
         os.chdir(tmp)

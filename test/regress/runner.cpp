@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -114,9 +115,16 @@ vorlanix::Options make_options(const Strings& words, const Strings& extra)
   return options;
 }
 
+/** The input language of a file, by its extension. */
+std::string language_of(const std::string& name)
+{
+  const std::string ext = std::filesystem::path(name).extension().string();
+  return ext == ".btor2" || ext == ".btor" ? "btor2" : "smt2";
+}
+
 /** Runs a script, or with `is_file` the file of that name. */
 Outcome run_input(const std::string& input, bool is_file, const Strings& words,
-                  const Strings& extra)
+                  const Strings& extra, const std::string& lang = "smt2")
 {
   Outcome res;
   std::ostringstream out;
@@ -125,7 +133,7 @@ Outcome run_input(const std::string& input, bool is_file, const Strings& words,
   {
     vorlanix::Options options = make_options(words, extra);
     vorlanix::TermManager tm;
-    vorlanix::parser::Parser parser(tm, options, "smt2", &out);
+    vorlanix::parser::Parser parser(tm, options, lang, &out);
     parser.parse(input, false, is_file);
   }
   catch (const std::exception& e)
@@ -137,11 +145,37 @@ Outcome run_input(const std::string& input, bool is_file, const Strings& words,
   return res;
 }
 
+/**
+ * Nameless bound variables renumbered from 1 by first appearance in their
+ * line: their ids depend on every node made before them.
+ */
+Strings renumber_vars(const Strings& lines)
+{
+  static const std::regex var(R"(@vorx\.var_\d+)");
+  Strings res;
+  for (const auto& line : lines)
+  {
+    std::map<std::string, size_t> seen;
+    std::string out;
+    size_t last = 0;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), var);
+         it != std::sregex_iterator(); ++it)
+    {
+      size_t n = seen.try_emplace(it->str(), seen.size() + 1).first->second;
+      out += line.substr(last, it->position() - last) + "@vorx.var_"
+             + std::to_string(n);
+      last = it->position() + it->length();
+    }
+    res.push_back(out + line.substr(last));
+  }
+  return res;
+}
+
 /** Compares one run with the directives; appends what went wrong. */
 void check_outcome(const Directives& d, const Outcome& o,
                    const std::string& label, Strings& failures)
 {
-  if (o.answers != d.expect)
+  if (renumber_vars(o.answers) != renumber_vars(d.expect))
   {
     failures.push_back(label + ": expected [" + join(d.expect, " | ")
                        + "], got [" + join(o.answers, " | ") + "]");
@@ -239,6 +273,71 @@ bool fresh_answer(const Strings& replay, const std::string& tail,
   return o.error.empty() && !o.answers.empty() && o.answers.back() == answer;
 }
 
+bool is_array_value(const std::string& value)
+{
+  return value.rfind("(store ", 0) == 0 || value.rfind("((as const ", 0) == 0;
+}
+
+/** The body of a let with its bound names replaced by their terms. */
+std::string expand_lets(std::string value)
+{
+  while (value.rfind("(let ", 0) == 0)
+  {
+    Strings let = split_items(inner(value));
+    if (let.size() != 3)
+    {
+      break;
+    }
+    std::string body = let[2];
+    for (const auto& binding : split_items(inner(let[1])))
+    {
+      Strings bound = split_items(inner(binding));
+      if (bound.size() != 2)
+      {
+        continue;
+      }
+      const std::regex name("(^|[\\s()])" + bound[0] + "(?=$|[\\s()])");
+      body = std::regex_replace(body, name, "$1" + bound[1]);
+    }
+    value = body;
+  }
+  return value;
+}
+
+/**
+ * The assertions that fix one (name value) pair of get-value. An array is
+ * fixed by its stored elements, as the built-in model check does: equal to
+ * a constant array, it would be refused.
+ */
+std::string fix_value(const std::string& pair)
+{
+  Strings items = split_items(inner(pair));
+  if (items.size() == 2)
+  {
+    items[1] = expand_lets(items[1]);
+  }
+  if (items.size() != 2 || !is_array_value(items[1]))
+  {
+    return "(assert (= " + inner(pair) + "))\n";
+  }
+  std::string res;
+  for (std::string value = items[1]; value.rfind("(store ", 0) == 0;)
+  {
+    Strings store = split_items(inner(value));
+    if (store.size() != 4)
+    {
+      break;
+    }
+    if (!is_array_value(store[3]))
+    {
+      res += "(assert (= (select " + items[0] + " " + store[2] + ") "
+             + store[3] + "))\n";
+    }
+    value = store[1];
+  }
+  return res;
+}
+
 /**
  * Fixes the values of `consts` (read through get-value) as equalities on top
  * of `replay` in a fresh solver, which must answer sat.
@@ -265,7 +364,7 @@ void check_values(vorlanix::parser::Parser& parser, std::ostringstream& out,
   }
   for (const auto& pair : split_commands(inner(out.str().substr(before))))
   {
-    script += "(assert (= " + inner(pair) + "))\n";
+    script += fix_value(pair);
   }
   if (!fresh_answer({script}, "(check-sat)", words, "sat"))
   {
@@ -407,11 +506,31 @@ bool unsupported(const std::string& error)
   return error.find("unsupported command") != std::string::npos;
 }
 
+/**
+ * Whether an answer line is `answer`; a BTOR2 property line "Bad property
+ * ... satisfiable." counts as sat, "... unsatisfiable." as unsat.
+ */
+bool expects(const Strings& expect, const std::string& answer)
+{
+  const std::string tail = " " + answer + "isfiable.";
+  for (const auto& line : expect)
+  {
+    if (line == answer
+        || (line.rfind("Bad property ", 0) == 0 && line.size() > tail.size()
+            && line.compare(line.size() - tail.size(), tail.size(), tail) == 0))
+    {
+      return true;
+    }
+  }
+  return false;
+}
+
 int run_file(const std::string& name)
 {
   std::string text = read_file(name);
   Directives d     = read_directives(text);
-  std::string first = run_input(name, true, d.runs[0], {}).error;
+  const std::string lang = language_of(name);
+  std::string first = run_input(name, true, d.runs[0], {}, lang).error;
   if (unsupported(first)
       && !(d.expect_error && unsupported(*d.expect_error)))
   {
@@ -427,20 +546,22 @@ int run_file(const std::string& name)
   for (const auto& words : d.runs)
   {
     std::string label = "run [" + join(words, " ") + "]";
-    check_outcome(d, run_input(name, true, words, {}), label, failures);
-    if (d.check_model && contains(d.expect, "sat"))
+    check_outcome(d, run_input(name, true, words, {}, lang), label, failures);
+    if (d.check_model && expects(d.expect, "sat"))
     {
-      check_outcome(d, run_input(name, true, words, {"--check-model"}),
+      check_outcome(d, run_input(name, true, words, {"--check-model"}, lang),
                     label + " with check-model", failures);
     }
-    if (d.check_core && contains(d.expect, "unsat"))
+    if (d.check_core && expects(d.expect, "unsat"))
     {
       check_outcome(d,
                     run_input(name, true, words,
-                              {"--produce-unsat-cores", "--check-unsat-core"}),
+                              {"--produce-unsat-cores", "--check-unsat-core"},
+                              lang),
                     label + " with check-unsat-core", failures);
     }
-    if (!d.expect_error)
+    // Values are asked for with get-value, which only SMT-LIB has.
+    if (!d.expect_error && lang == "smt2")
     {
       check_answers_apart(text, d, words, failures);
     }

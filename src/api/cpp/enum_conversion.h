@@ -5,7 +5,7 @@
 #include "fp/rounding_mode.h"
 #include "node/kind.h"
 #include "option/option.h"
-#include "solver/result.h"
+#include "util/result.h"
 #include "vorlanix/kind.h"
 #include "vorlanix/option.h"
 #include "vorlanix/result.h"

@@ -14,9 +14,12 @@ Term
 Handles::term(const vorx::Node& node, HandleCount* count)
 {
   Term res;
-  ++count->live;  // the deleter counts down, also when allocation fails
-  res.d_node = std::shared_ptr<vorx::Node>(new vorx::Node(node),
-                                           HandleDeleter<vorx::Node>{count});
+  // Counted once the node exists; the deleter counts down, also when the
+  // control block cannot be allocated.
+  auto* raw = new vorx::Node(node);
+  ++count->live;
+  res.d_node =
+      std::shared_ptr<vorx::Node>(raw, HandleDeleter<vorx::Node>{count});
   return res;
 }
 
@@ -24,9 +27,10 @@ Sort
 Handles::sort(const vorx::Type& type, HandleCount* count)
 {
   Sort res;
+  auto* raw = new vorx::Type(type);
   ++count->live;
-  res.d_type = std::shared_ptr<vorx::Type>(new vorx::Type(type),
-                                           HandleDeleter<vorx::Type>{count});
+  res.d_type =
+      std::shared_ptr<vorx::Type>(raw, HandleDeleter<vorx::Type>{count});
   return res;
 }
 

@@ -6,6 +6,7 @@
 
 #include "api/cpp/checks.h"
 #include "api/cpp/enum_conversion.h"
+#include "api/cpp/solver_guard.h"
 #include "option/options.h"
 #include "vorlanix/exception.h"
 
@@ -40,21 +41,6 @@ internal(Option opt)
   IOption res = detail::to_internal(opt);
   if (res == IOption::NUM_OPTIONS) throw std::out_of_range("invalid option");
   return res;
-}
-
-/** Runs `fun`, turning a registry refusal into the public option error. */
-template <class F>
-void
-registry_guarded(F&& fun)
-{
-  try
-  {
-    fun();
-  }
-  catch (const vorx::option::Exception& e)
-  {
-    throw option::Exception(e.msg());
-  }
 }
 
 std::string
@@ -266,7 +252,7 @@ Options::set_mode(Option opt, const std::string& mode, const char* signature)
                       "expected option with option modes");
   VORLANIX_CHECK_VOID(d_options->is_valid_mode(o, mode), signature,
                       "invalid mode for option");
-  registry_guarded([&] { d_options->set(o, mode); });
+  detail::guarded([&] { d_options->set(o, mode); });
 }
 
 void
@@ -301,7 +287,7 @@ Options::set(const std::string& lng, const std::string& value)
     VORLANIX_CHECK_VOID(d_options->is_valid_mode(o, value), s_sig_set_text,
                         "invalid option value for option with modes");
   }
-  registry_guarded([&] { d_options->set(lng, value, true); });
+  detail::guarded([&] { d_options->set(lng, value, true); });
 }
 
 // A negative text stores its two's complement pattern; every value goes

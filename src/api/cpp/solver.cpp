@@ -43,19 +43,10 @@ using detail::owns;
 
 Vorlanix::Vorlanix(TermManager& tm, const Options& options) : d_tm(tm)
 {
-  try
-  {
-    d_ctx = std::make_unique<vorx::SolvingContext>(
+  d_ctx = guarded([&] {
+    return std::make_unique<vorx::SolvingContext>(
         Handles::nm(tm), *options.d_options, "main", false);
-  }
-  catch (const vorx::option::Exception& e)
-  {
-    throw option::Exception(e.msg());
-  }
-  catch (const vorx::Error& e)
-  {
-    throw Exception(e.msg());
-  }
+  });
 }
 
 Vorlanix::~Vorlanix() {}
@@ -108,7 +99,17 @@ Vorlanix::push(uint32_t nlevels)
   VORLANIX_CHECK_VOID(!reentered(), s_sig_push, s_msg_reentered);
   guarded([&] {
     solver_state_change();
-    for (uint32_t i = 0; i < nlevels; ++i) d_ctx->push();
+    uint32_t pushed = 0;
+    try
+    {
+      for (; pushed < nlevels; ++pushed) d_ctx->push();
+    }
+    catch (...)
+    {
+      // A refused push (out of memory) leaves the levels as they were.
+      for (; pushed > 0; --pushed) d_ctx->pop();
+      throw;
+    }
   });
 }
 

@@ -1,14 +1,25 @@
-// The one place where the solver object turns internal failures into the
-// public exception, with the internal message unchanged.
+// The one gate between internal failures and the public interface: every
+// public function body that can fail inside the library runs through
+// guarded, after its own argument checks. The C and Java interfaces map the
+// public exceptions that leave it once more.
 #pragma once
 
+#include <new>
+
+#include "option/exception.h"
 #include "printer/exception.h"
 #include "util/error.h"
 #include "vorlanix/exception.h"
 
 namespace vorlanix::detail {
 
-/** Runs `fun`; an internal error leaves as Exception. */
+/**
+ * Runs `fun` and returns what it returns. An internal exception leaves as its
+ * public type with the message unchanged: an option registry refusal as
+ * option::Exception, a printer or any other internal error as Exception.
+ * An allocation failure leaves as Exception "out of memory" (inside a check
+ * it is an unknown answer instead). Public exceptions pass as they are.
+ */
 template <class F>
 decltype(auto)
 guarded(F&& fun)
@@ -17,28 +28,21 @@ guarded(F&& fun)
   {
     return fun();
   }
-  catch (const vorx::Error& e)
+  catch (const vorx::option::Exception& e)
   {
-    throw Exception(e.msg());
-  }
-}
-
-/** As guarded, for calls that print: a symbol the printer refuses too. */
-template <class F>
-decltype(auto)
-guarded_print(F&& fun)
-{
-  try
-  {
-    return fun();
-  }
-  catch (const vorx::Error& e)
-  {
-    throw Exception(e.msg());
+    throw option::Exception(e.msg());
   }
   catch (const vorx::printer::Exception& e)
   {
     throw Exception(e.what());
+  }
+  catch (const vorx::Error& e)
+  {
+    throw Exception(e.msg());
+  }
+  catch (const std::bad_alloc&)
+  {
+    throw Exception("out of memory");
   }
 }
 

@@ -45,7 +45,6 @@ constexpr const char* s_msg_reentered =
 }  // namespace
 
 using detail::guarded;
-using detail::guarded_print;
 using detail::Handles;
 using detail::owns;
 
@@ -162,7 +161,7 @@ Vorlanix::print_formula(std::ostream& out, const std::string& format) const
                       "argument 'format' must not be an empty string");
   VORLANIX_CHECK_VOID(format == "smt2", s_sig_print_formula,
                       "invalid format, expected 'smt2'");
-  guarded_print(
+  guarded(
       [&] { vorx::Printer::print_formula(out, d_ctx->temporary_view()); });
 }
 
@@ -179,7 +178,7 @@ Vorlanix::print_unsat_core(std::ostream& out, const std::string& format) const
                       "unsat core production not enabled");
   if (d_last_result != Result::UNSAT) return;
   // Asked afresh: a const call neither reads nor fills the cache.
-  guarded_print([&] {
+  guarded([&] {
     vorx::Printer::print_formula(out, d_ctx->get_unsat_core());
   });
 }

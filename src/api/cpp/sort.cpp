@@ -4,7 +4,7 @@
 
 #include "api/cpp/checks.h"
 #include "api/cpp/handles.h"
-#include "printer/exception.h"
+#include "api/cpp/solver_guard.h"
 
 namespace vorlanix {
 
@@ -36,19 +36,6 @@ constexpr std::string_view s_sig_hash =
     "const";
 
 constexpr const char* s_non_null = "expected non-null object";
-
-void
-print_guarded(std::ostream& out, const vorx::Type& type)
-{
-  try
-  {
-    out << type;
-  }
-  catch (const vorx::printer::Exception& e)
-  {
-    throw Exception(e.what());
-  }
-}
 
 }  // namespace
 
@@ -204,7 +191,7 @@ Sort::str() const
 {
   VORLANIX_CHECK(d_type, s_sig_str, s_non_null);
   std::stringstream ss;
-  print_guarded(ss, *d_type);
+  detail::guarded([&] { ss << *d_type; });
   return ss.str();
 }
 
@@ -225,7 +212,7 @@ std::ostream&
 operator<<(std::ostream& out, const Sort& sort)
 {
   if (sort.is_null()) return out << "(nil)";
-  print_guarded(out, *sort.d_type);
+  detail::guarded([&] { out << *sort.d_type; });
   return out;
 }
 

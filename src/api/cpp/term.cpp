@@ -4,9 +4,9 @@
 #include "api/cpp/checks.h"
 #include "api/cpp/enum_conversion.h"
 #include "api/cpp/handles.h"
+#include "api/cpp/solver_guard.h"
 #include "api/cpp/term_fp.h"
 #include "bv/bitvector.h"
-#include "printer/exception.h"
 
 namespace vorlanix {
 
@@ -58,19 +58,6 @@ bool
 valid_base(uint8_t base)
 {
   return base == 2 || base == 10 || base == 16;
-}
-
-void
-print_guarded(std::ostream& out, const vorx::Node& node)
-{
-  try
-  {
-    out << node;
-  }
-  catch (const vorx::printer::Exception& e)
-  {
-    throw Exception(e.what());
-  }
 }
 
 bool
@@ -309,14 +296,7 @@ std::string
 Term::str(uint8_t base) const
 {
   VORLANIX_CHECK(d_node, s_sig_str, s_non_null);
-  try
-  {
-    return d_node->str(base);
-  }
-  catch (const vorx::printer::Exception& e)
-  {
-    throw Exception(e.what());
-  }
+  return detail::guarded([&] { return d_node->str(base); });
 }
 
 template <>
@@ -394,7 +374,7 @@ std::ostream&
 operator<<(std::ostream& out, const Term& term)
 {
   if (term.is_null()) return out << "(nil)";
-  print_guarded(out, *term.d_node);
+  detail::guarded([&] { out << *term.d_node; });
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include "api/cpp/enum_conversion.h"
 #include "api/cpp/handles.h"
 #include "api/cpp/membership.h"
+#include "api/cpp/solver_guard.h"
 #include "bv/bitvector.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
@@ -514,9 +515,11 @@ TermManager::mk_term(Kind kind,
                      const std::vector<Term>& args,
                      const std::vector<uint64_t>& indices)
 {
-  vorx::Node res = Construction(*d_nm, kind, args, indices).build();
-  if (res.is_null()) return {};
-  return Handles::term(res, d_handles.get());
+  return detail::guarded([&] {
+    vorx::Node res = Construction(*d_nm, kind, args, indices).build();
+    if (res.is_null()) return Term();
+    return Handles::term(res, d_handles.get());
+  });
 }
 
 }  // namespace vorlanix

@@ -4,10 +4,10 @@
 #include "api/cpp/enum_conversion.h"
 #include "api/cpp/handles.h"
 #include "api/cpp/membership.h"
+#include "api/cpp/solver_guard.h"
 #include "fp/floating_point.h"
 #include "fp/symfpu_nm.h"
 #include "node/node_manager.h"
-#include "util/error.h"
 #include "util/literal_check.h"
 #include "vorlanix/term_manager.h"
 
@@ -48,21 +48,14 @@ enum Special
   NAN_VALUE,
 };
 
-/** Runs `fun` with this node manager installed for floating-point code;
- * internal errors become the public exception. */
+/** Runs `fun` through the gate with this node manager installed for
+ * floating-point code. */
 template <class F>
 auto
 mk_fp_guarded(vorx::NodeManager& nm, F&& fun)
 {
-  vorx::fp::SymFpuNM guard(nm);
-  try
-  {
-    return fun();
-  }
-  catch (const vorx::Error& e)
-  {
-    throw Exception(e.msg());
-  }
+  vorx::fp::SymFpuNM scope(nm);
+  return detail::guarded(std::forward<F>(fun));
 }
 
 /** Whether a valid real text has a non-zero digit. */

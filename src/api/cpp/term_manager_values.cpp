@@ -3,9 +3,9 @@
 #include "api/cpp/enum_conversion.h"
 #include "api/cpp/handles.h"
 #include "api/cpp/membership.h"
+#include "api/cpp/solver_guard.h"
 #include "bv/bitvector.h"
 #include "node/node_manager.h"
-#include "util/error.h"
 #include "util/literal_check.h"
 #include "vorlanix/term_manager.h"
 
@@ -50,21 +50,6 @@ base_name(uint8_t base)
   return base == 2 ? "binary" : base == 10 ? "decimal" : "hexadecimal";
 }
 
-/** Wide values are refused by the bit-vector layer before any allocation. */
-template <class F>
-vorx::BitVector
-mk_bv_guarded(F&& fun)
-{
-  try
-  {
-    return fun();
-  }
-  catch (const vorx::Error& e)
-  {
-    throw Exception(e.msg());
-  }
-}
-
 }  // namespace
 
 using detail::Handles;
@@ -89,7 +74,7 @@ TermManager::mk_bv_special(const Sort& sort, int which, const char* signature)
   VORLANIX_CHECK(detail::owns(*d_nm, Handles::type(sort)), signature,
                  "mismatching term manager for bit-vector sort");
   uint64_t size = Handles::type(sort).bv_size();
-  vorx::BitVector bv = mk_bv_guarded([&] {
+  vorx::BitVector bv = detail::guarded([&] {
     switch (static_cast<Special>(which))
     {
       case ZERO: return vorx::BitVector::mk_zero(size);
@@ -155,8 +140,9 @@ TermManager::mk_bv_value(const Sort& sort,
                  "' does not fit into a bit-vector of size '", size, "'");
   VORLANIX_CHECK(detail::owns(*d_nm, Handles::type(sort)), s_sig_mk_bv_value,
                  "mismatching term manager for bit-vector sort");
+  // The bit-vector layer refuses a too wide value before it allocates.
   vorx::BitVector bv =
-      mk_bv_guarded([&] { return vorx::BitVector(size, value, base); });
+      detail::guarded([&] { return vorx::BitVector(size, value, base); });
   return Handles::term(d_nm->mk_value(bv), d_handles.get());
 }
 
@@ -175,7 +161,7 @@ TermManager::mk_bv_value_uint64(const Sort& sort, uint64_t value)
                  s_sig_mk_bv_value_uint64,
                  "mismatching term manager for bit-vector sort");
   vorx::BitVector bv =
-      mk_bv_guarded([&] { return vorx::BitVector::from_ui(size, value); });
+      detail::guarded([&] { return vorx::BitVector::from_ui(size, value); });
   return Handles::term(d_nm->mk_value(bv), d_handles.get());
 }
 
@@ -195,7 +181,7 @@ TermManager::mk_bv_value_int64(const Sort& sort, int64_t value)
                  s_sig_mk_bv_value_int64,
                  "mismatching term manager for bit-vector sort");
   vorx::BitVector bv =
-      mk_bv_guarded([&] { return vorx::BitVector::from_si(size, value); });
+      detail::guarded([&] { return vorx::BitVector::from_si(size, value); });
   return Handles::term(d_nm->mk_value(bv), d_handles.get());
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "parser/smt2/character_classes.h"
+#include "util/smt2_symbol.h"
 
 namespace vorx::parser::smt2 {
 
@@ -413,20 +414,13 @@ Lexer::read_illegal(int ch)
 bool
 Lexer::is_valid_symbol(const std::string& str)
 {
-  return std::all_of(str.begin(), str.end(), [](char c) {
-    return CC::is(static_cast<unsigned char>(c), CC::SYMBOL_CHAR);
-  });
+  return util::smt2::is_valid_symbol(str);
 }
 
 bool
 Lexer::is_valid_quoted_symbol(const std::string& str)
 {
-  if (str.size() < 2 || str.front() != '|' || str.back() != '|') return false;
-  for (size_t i = 1, n = str.size() - 1; i < n; ++i)
-  {
-    if (str[i] == '|' || str[i] == '\\') return false;
-  }
-  return true;
+  return util::smt2::is_valid_quoted_symbol(str);
 }
 
 }  // namespace vorx::parser::smt2

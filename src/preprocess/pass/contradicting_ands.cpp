@@ -7,6 +7,7 @@
 #include "env/env.h"
 #include "node/kind.h"
 #include "preprocess/assertion_vector.h"
+#include "rewrite/rewriter.h"
 #include "util/statistics.h"
 
 namespace vorx::preprocess::pass {

@@ -9,6 +9,7 @@
 #include "env/env.h"
 #include "node/kind.h"
 #include "preprocess/assertion_vector.h"
+#include "rewrite/rewriter.h"
 #include "util/error.h"
 #include "util/statistics.h"
 

@@ -4,6 +4,7 @@
 
 #include "env/env.h"
 #include "preprocess/assertion_vector.h"
+#include "rewrite/rewriter.h"
 #include "util/statistics.h"
 
 namespace vorx::preprocess::pass {

@@ -2,6 +2,7 @@
 
 #include "env/env.h"
 #include "preprocess/assertion_vector.h"
+#include "rewrite/rewriter.h"
 #include "util/timer_statistic.h"
 
 namespace vorx::preprocess::pass {

@@ -2,18 +2,78 @@
 
 #include "env/env.h"
 #include "node/kind.h"
-#include "node/node_utils.h"
 #include "solver/solver_state.h"
 #include "type/type.h"
+#include "util/logger.h"
+#include "util/statistics.h"
 
 namespace vorx::array {
 
 using node::Kind;
 
-ArraySolver::ArraySolver(Env& env, SolverState& state)
-    : Solver(env, state)
+ArraySolver::Access::Access(const Node& access,
+                            const Node& index_value,
+                            const Node& element_value)
+    : d_access(access),
+      d_hash(index_value.id()),
+      d_element_value(element_value),
+      d_index_value(index_value)
 {
 }
+
+const Node&
+ArraySolver::Access::element() const
+{
+  return d_access.kind() == Kind::SELECT ? d_access : d_access[2];
+}
+
+const Node&
+ArraySolver::Access::array() const
+{
+  return d_access.kind() == Kind::SELECT ? d_access[0] : d_access;
+}
+
+size_t
+ArraySolver::HashPair::operator()(const NodePair& pair) const
+{
+  return static_cast<size_t>(pair.first.id() + pair.second.id());
+}
+
+bool
+ArraySolver::KeyEqualPair::operator()(const NodePair& a,
+                                      const NodePair& b) const
+{
+  return (a.first == b.first && a.second == b.second)
+         || (a.first == b.second && a.second == b.first);
+}
+
+ArraySolver::Statistics::Statistics(util::Statistics& stats)
+    : num_checks(
+          stats.register_statistic<uint64_t>("solver::array::num_checks")),
+      propagations(
+          stats.register_statistic<uint64_t>("solver::array::propagations")),
+      propagations_up(stats.register_statistic<uint64_t>(
+          "solver::array::propagations_up")),
+      propagations_down(stats.register_statistic<uint64_t>(
+          "solver::array::propagations_down")),
+      lemma_size(stats.register_statistic<util::HistogramStatistic>(
+          "solver::array::lemma_size")),
+      time_check(stats.register_statistic<util::TimerStatistic>(
+          "solver::array::time_check"))
+{
+}
+
+ArraySolver::ArraySolver(Env& env, SolverState& state)
+    : Solver(env, state),
+      d_selects(state.backtrack_mgr()),
+      d_equalities(state.backtrack_mgr()),
+      d_parents(state.backtrack_mgr()),
+      d_parents_visited(state.backtrack_mgr()),
+      d_stats(env.statistics())
+{
+}
+
+ArraySolver::~ArraySolver() = default;
 
 bool
 ArraySolver::is_theory_leaf(const Node& term)
@@ -23,22 +83,340 @@ ArraySolver::is_theory_leaf(const Node& term)
          || (k == Kind::EQUAL && term[0].type().is_array());
 }
 
+void
+ArraySolver::register_term(const Node& term)
+{
+  if (term.kind() == Kind::SELECT)
+  {
+    d_selects.push_back(term);
+  }
+  else if (term.kind() == Kind::EQUAL)
+  {
+    d_equalities.push_back(term);
+  }
+}
+
 bool
 ArraySolver::check()
 {
-  return false;
-}
+  if (d_logger.is_log_enabled(1))
+  {
+    d_logger.log(1);
+    d_logger.log(1) << "*** check arrays";
+  }
+  d_accesses.clear();
+  if (d_selects.empty() && d_equalities.empty()) return true;
 
-Node
-ArraySolver::value(const Node& term)
-{
-  return node::utils::mk_default_value(d_env.nm(), term.type());
+  util::Timer timer(d_stats.time_check);
+  d_checked.clear();
+  d_lemma_cache.clear();
+  ++d_stats.num_checks;
+  d_active_equalities.clear();
+
+  bool log = d_logger.is_log_enabled(2);
+  if (log) d_logger.log(2) << "active equalities:";
+  // Asking for values may register terms, which appends to the vectors:
+  // every walk over them goes by position and copies the element.
+  for (size_t i = 0; i < d_equalities.size(); ++i)
+  {
+    Node equality = d_equalities[i];
+    bool value    = bool_value(equality);
+    d_active_equalities[{equality[0], equality[1]}] = value;
+    if (log)
+    {
+      d_logger.log(2) << "  " << (value ? "true" : "false") << ": "
+                      << equality;
+    }
+    compute_parents(equality);
+  }
+
+  size_t select_pos = 0, equality_pos = 0;
+  while (select_pos < d_selects.size() || equality_pos < d_equalities.size())
+  {
+    for (; select_pos < d_selects.size(); ++select_pos)
+    {
+      check_access(Node(d_selects[select_pos]));
+    }
+    for (; equality_pos < d_equalities.size(); ++equality_pos)
+    {
+      check_equality(Node(d_equalities[equality_pos]));
+    }
+  }
+  return true;
 }
 
 void
-ArraySolver::register_term(const Node&)
+ArraySolver::compute_parents(const Node& equality)
 {
-  d_solver_state.unsupported("array terms not supported yet");
+  std::vector<Node> visit{equality};
+  while (!visit.empty())
+  {
+    Node cur = std::move(visit.back());
+    visit.pop_back();
+    if (!d_parents_visited.insert(cur)) continue;
+    switch (cur.kind())
+    {
+      case Kind::EQUAL:
+        d_parents.add(cur[0], cur);
+        d_parents.add(cur[1], cur);
+        visit.push_back(cur[0]);
+        visit.push_back(cur[1]);
+        break;
+      case Kind::STORE:
+        d_parents.add(cur[0], cur);
+        visit.push_back(cur[0]);
+        break;
+      case Kind::ITE:
+        d_parents.add(cur[1], cur);
+        d_parents.add(cur[2], cur);
+        visit.push_back(cur[1]);
+        visit.push_back(cur[2]);
+        break;
+      default: break;
+    }
+  }
+}
+
+ArraySolver::Access
+ArraySolver::make_access(const Node& term)
+{
+  Node index_value = d_solver_state.value(term[1]);
+  const Node& element =
+      term.kind() == Kind::SELECT ? term : term[2];
+  // Array elements are compared as terms; their values are built after the
+  // check from the complete accesses, so only their registration is due.
+  if (element.type().is_array())
+  {
+    if (element != term) d_solver_state.process_term(element);
+    return Access(term, index_value, Node());
+  }
+  return Access(term, index_value, d_solver_state.value(element));
+}
+
+void
+ArraySolver::check_access(const Node& term)
+{
+  if (!d_checked.insert(term).second) return;
+  if (term.kind() == Kind::CONST_ARRAY)
+  {
+    d_solver_state.unsupported(
+        "Equality over constant arrays not fully supported yet");
+  }
+  bool log = d_logger.is_log_enabled(2);
+  if (log) d_logger.log(2);
+  if (d_logger.is_log_enabled(1)) d_logger.log(1) << "check: " << term;
+
+  Access access = make_access(term);
+  if (log)
+  {
+    d_logger.log(2) << "index:   " << access.index_value();
+    d_logger.log(2) << "element: " << access.element_value();
+  }
+
+  uint64_t propagations = 0, down = 0;
+  std::vector<Node> visit{access.array()};
+  while (!visit.empty())
+  {
+    Node array = std::move(visit.back());
+    visit.pop_back();
+    if (log) d_logger.log(2) << "> array: " << array;
+    ++propagations;
+
+    AccessSet& accesses = d_accesses[array];
+    auto it             = accesses.find(access);
+    if (it != accesses.end())
+    {
+      if (is_equal(access, *it)) continue;
+      Access existing = *it;
+      if (log)
+      {
+        d_logger.log(2) << "✖ congruence lemma";
+        d_logger.log(2) << "access1: " << access.get();
+        d_logger.log(2) << "access2: " << existing.get();
+      }
+      add_congruence_lemma(array, access, existing);
+      break;
+    }
+    accesses.insert(access);
+
+    bool conflict = false;
+    switch (array.kind())
+    {
+      case Kind::STORE: {
+        Node index = d_solver_state.value(array[1]);
+        if (log) d_logger.log(2) << "index: " << index;
+        if (index != access.index_value())
+        {
+          visit.push_back(array[0]);
+          ++down;
+          if (log) d_logger.log(2) << "D store: " << array[0];
+        }
+        else if (!is_equal(access, array[2]))
+        {
+          if (log)
+          {
+            d_logger.log(2) << "✖ access store lemma";
+            d_logger.log(2) << "access: " << access.get();
+            d_logger.log(2) << "store: " << array;
+          }
+          add_access_store_lemma(access, array);
+          conflict = true;
+        }
+        break;
+      }
+      case Kind::CONST_ARRAY:
+        if (!is_equal(access, array[0]))
+        {
+          add_access_const_array_lemma(access, array);
+          conflict = true;
+        }
+        break;
+      case Kind::ITE: {
+        const Node& branch = bool_value(array[0]) ? array[1] : array[2];
+        visit.push_back(branch);
+        ++down;
+        if (log) d_logger.log(2) << "D ite: " << branch;
+        break;
+      }
+      // A read of an array of arrays is checked later in this call; going
+      // through the engine keeps it from being listed again every check.
+      case Kind::SELECT:
+      case Kind::APPLY: d_solver_state.process_term(array); break;
+      default: break;
+    }
+    if (conflict) break;
+    propagate_up(access, array, visit);
+  }
+  d_stats.propagations += propagations;
+  d_stats.propagations_down += down;
+}
+
+void
+ArraySolver::propagate_up(const Access& access,
+                          const Node& array,
+                          std::vector<Node>& visit)
+{
+  if (!d_parents_visited.contains(array)) return;
+  bool log                          = d_logger.is_log_enabled(2);
+  const std::vector<Node>& parents = d_parents.get(array);
+  uint64_t up                       = 0;
+  for (size_t i = 0; i < parents.size(); ++i)
+  {
+    Node parent = parents[i];
+    switch (parent.kind())
+    {
+      case Kind::STORE:
+        // A store that writes the same index hides the read.
+        if (d_solver_state.value(parent[1]) != access.index_value())
+        {
+          visit.push_back(parent);
+          ++up;
+          if (log) d_logger.log(2) << "U store: " << parent;
+        }
+        break;
+      case Kind::ITE:
+        if ((bool_value(parent[0]) ? parent[1] : parent[2]) == array)
+        {
+          visit.push_back(parent);
+          ++up;
+          if (log) d_logger.log(2) << "U ite: " << parent;
+        }
+        break;
+      case Kind::EQUAL:
+        if (bool_value(parent))
+        {
+          const Node& other = parent[0] == array ? parent[1] : parent[0];
+          visit.push_back(other);
+          ++up;
+          if (log) d_logger.log(2) << "U eq: " << other;
+        }
+        break;
+      default: break;
+    }
+  }
+  d_stats.propagations_up += up;
+}
+
+void
+ArraySolver::check_equality(const Node& equality)
+{
+  if (!bool_value(equality))
+  {
+    NodePair reads = add_disequality_lemma(equality);
+    check_access(reads.first);
+    check_access(reads.second);
+    return;
+  }
+  std::vector<Node> visit{equality[0], equality[1]};
+  std::unordered_set<Node> visited;
+  std::vector<Node> const_arrays;
+  bool non_const = false;
+  while (!visit.empty())
+  {
+    Node cur = std::move(visit.back());
+    visit.pop_back();
+    if (!visited.insert(cur).second) continue;
+    switch (cur.kind())
+    {
+      case Kind::STORE:
+        check_access(cur);
+        visit.push_back(cur[0]);
+        break;
+      case Kind::ITE:
+        visit.push_back(bool_value(cur[0]) ? cur[1] : cur[2]);
+        break;
+      case Kind::SELECT:
+        check_access(cur);
+        non_const = true;
+        break;
+      case Kind::CONST_ARRAY: const_arrays.push_back(cur); break;
+      // Any other array (a constant, an array returned by a function)
+      // leaves the indices outside its reads free: equal to a constant
+      // array, it would keep a value that contradicts the equality.
+      default: non_const = true; break;
+    }
+  }
+  if (const_arrays.size() == 2)
+  {
+    if (d_solver_state.value(const_arrays[0][0])
+        != d_solver_state.value(const_arrays[1][0]))
+    {
+      check_access(const_arrays[0]);
+      check_access(const_arrays[1]);
+    }
+  }
+  else if (!const_arrays.empty() && non_const)
+  {
+    check_access(const_arrays[0]);
+  }
+}
+
+bool
+ArraySolver::is_equal(const Access& access, const Node& term)
+{
+  if (term.type().is_array())
+  {
+    if (access.element() == term) return true;
+    auto it = d_active_equalities.find({access.element(), term});
+    return it != d_active_equalities.end() && it->second;
+  }
+  return d_solver_state.value(term) == access.element_value();
+}
+
+bool
+ArraySolver::is_equal(const Access& access1, const Access& access2)
+{
+  if (access1.element().type().is_array())
+  {
+    return is_equal(access1, access2.element());
+  }
+  return access1.element_value() == access2.element_value();
+}
+
+bool
+ArraySolver::bool_value(const Node& term)
+{
+  return d_solver_state.value(term).value<bool>();
 }
 
 }  // namespace vorx::array

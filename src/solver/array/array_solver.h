@@ -1,13 +1,32 @@
-// The array theory solver. Until the theory is decided it refuses array terms,
-// so a check with arrays answers unknown.
+// The array theory solver: a lazy decision procedure that propagates reads
+// and writes along store chains, if-then-else terms and true equalities in
+// the current model, and refutes every inconsistency with a lemma.
+//   array_solver.cpp         registration, the check, propagation
+//   array_solver_lemmas.cpp  lemma schemas and path conditions
+//   array_solver_value.cpp   model values of arrays, reads and equalities
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "backtrack/unordered_set.h"
+#include "backtrack/vector.h"
 #include "node/node.h"
+#include "solver/array/array_parents.h"
 #include "solver/solver.h"
 
 namespace vorx {
 class Env;
 class SolverState;
+namespace util {
+class HistogramStatistic;
+class Statistics;
+class TimerStatistic;
+}  // namespace util
 }  // namespace vorx
 
 namespace vorx::array {
@@ -15,17 +34,154 @@ namespace vorx::array {
 class ArraySolver : public Solver
 {
  public:
+  /** A read (SELECT) or a write (STORE, an access of itself) under the
+   * current model. */
+  class Access
+  {
+   public:
+    Access(const Node& access, const Node& index_value, const Node& element_value);
+
+    const Node& get() const { return d_access; }
+    const Node& index() const { return d_access[1]; }
+    /** The read itself, or the stored element. */
+    const Node& element() const;
+    /** The read array, or the store itself. */
+    const Node& array() const;
+    const Node& index_value() const { return d_index_value; }
+    /** Null for array elements, which compare as terms, not values. */
+    const Node& element_value() const { return d_element_value; }
+    uint64_t hash() const { return d_hash; }
+    /** Accesses are keyed by their index value. */
+    bool operator==(const Access& other) const
+    {
+      return d_index_value == other.d_index_value;
+    }
+
+   private:
+    Node d_access;
+    uint64_t d_hash;
+    Node d_element_value;
+    Node d_index_value;
+  };
+
+  struct HashAccess
+  {
+    size_t operator()(const Access& access) const { return access.hash(); }
+  };
+
+  using NodePair = std::pair<Node, Node>;
+  /** An unordered pair: the sum of the hashes. */
+  struct HashPair
+  {
+    size_t operator()(const NodePair& pair) const;
+  };
+  struct KeyEqualPair
+  {
+    bool operator()(const NodePair& a, const NodePair& b) const;
+  };
+
+  /** Index values to element values, by ascending node id; the first
+   * insertion of an index wins. */
+  using IndexValuePairs = std::map<Node, Node>;
+
   ArraySolver(Env& env, SolverState& state);
+  ~ArraySolver() override;
 
   /** SELECT and STORE terms, and equalities over arrays. */
   static bool is_theory_leaf(const Node& term);
 
-  /** Adds no lemma yet. */
+  /** Queues a lemma for every inconsistency of the current model; always
+   * true, the engine judges the call by the pending lemmas. */
   bool check() override;
-  /** The default value of the term's sort until the theory is decided. */
+  /** The value of an array term (a store chain over a constant array in
+   * one normal form, so equal arrays get the same node), of a read, or of
+   * an equality over arrays. */
   Node value(const Node& term) override;
-  /** Raises the unsupported condition: the theory is not decided yet. */
+  /** Keeps reads and equalities; stores and other terms are ignored. */
   void register_term(const Node& term) override;
+
+  /** Fills `pairs` with what the last check recorded for `array` and
+   * returns the array value that holds at every other index. */
+  Node get_index_value_pairs(const Node& array, IndexValuePairs& pairs);
+
+  /** The parents recorded for an array term; for tests. */
+  const std::vector<Node>& parents(const Node& array) const
+  {
+    return d_parents.get(array);
+  }
+
+ private:
+  using AccessSet = std::unordered_set<Access, HashAccess>;
+  using Conditions = std::vector<Node>;
+
+  // Propagation.
+  void check_access(const Node& term);
+  void check_equality(const Node& equality);
+  void compute_parents(const Node& equality);
+  /** Pushes the parents of `array` that the access propagates up to. */
+  void propagate_up(const Access& access,
+                    const Node& array,
+                    std::vector<Node>& visit);
+  Access make_access(const Node& term);
+  bool is_equal(const Access& access, const Node& term);
+  bool is_equal(const Access& access1, const Access& access2);
+  bool bool_value(const Node& term);
+
+  // Lemmas.
+  void add_congruence_lemma(const Node& array,
+                            const Access& access1,
+                            const Access& access2);
+  void add_access_store_lemma(const Access& access, const Node& store);
+  void add_access_const_array_lemma(const Access& access,
+                                    const Node& const_array);
+  const NodePair& add_disequality_lemma(const Node& equality);
+  void collect_path_conditions(const Access& access,
+                               const Node& target,
+                               Conditions& conditions);
+  void add_path_condition(const Access& access,
+                          const Node& term,
+                          Conditions& conditions,
+                          std::unordered_set<Node>& cache);
+  /** IMPLIES(AND(conditions), conclusion), or the bare conclusion. */
+  void send_lemma(const Conditions& conditions, const Node& conclusion);
+  void lemma(const Node& term);
+
+  // Values.
+  Node select_value(const Node& select);
+  Node equality_value(const Node& equality);
+  /** The canonical store chain over the pairs and the base. */
+  Node normalize(IndexValuePairs& pairs, Node base);
+  /** The pairs of the last check's accesses on `array`. */
+  void insert_accesses(const Node& array, IndexValuePairs& pairs);
+
+  backtrack::vector<Node> d_selects;
+  backtrack::vector<Node> d_equalities;
+  std::unordered_map<Node, AccessSet> d_accesses;
+  std::unordered_set<Node> d_checked;
+  ArrayParents d_parents;
+  backtrack::unordered_set<Node> d_parents_visited;
+  struct Witness
+  {
+    NodePair reads;
+    Node lemma;
+  };
+  std::unordered_map<Node, Witness> d_diseq_witnesses;
+  std::unordered_set<Node> d_lemma_cache;
+  std::unordered_map<NodePair, bool, HashPair, KeyEqualPair> d_active_equalities;
+  /** The array terms whose value is being computed: an array element read
+   * back from one of them would need its own value. */
+  std::unordered_set<Node> d_values_in_progress;
+
+  struct Statistics
+  {
+    explicit Statistics(util::Statistics& stats);
+    uint64_t& num_checks;
+    uint64_t& propagations;
+    uint64_t& propagations_up;
+    uint64_t& propagations_down;
+    util::HistogramStatistic& lemma_size;
+    util::TimerStatistic& time_check;
+  } d_stats;
 };
 
 }  // namespace vorx::array

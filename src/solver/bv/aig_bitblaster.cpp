@@ -16,38 +16,36 @@ void
 AigBitblaster::bitblast(const Node& term)
 {
   std::vector<std::reference_wrapper<const Node>> visit{term};
-  while (!visit.empty())
+  try
   {
-    const Node& cur = visit.back();
-    auto [it, inserted] = d_cache.try_emplace(cur);
-    if (inserted)
+    while (!visit.empty())
     {
-      // An empty entry marks a term whose children are under way.
-      if (!BvSolver::is_leaf(cur))
+      const Node& cur = visit.back();
+      auto [it, inserted] = d_cache.try_emplace(cur);
+      if (inserted)
       {
-        visit.insert(visit.end(), cur.begin(), cur.end());
-      }
-      continue;
-    }
-    if (it->second.empty())
-    {
-      try
-      {
-        it->second = compute_bits(cur);
-      }
-      catch (...)
-      {
-        // Drop the marks of unfinished terms: a later call must visit their
-        // children again rather than read missing bits.
-        for (const Node& pending : visit)
+        // An empty entry marks a term whose children are under way.
+        if (!BvSolver::is_leaf(cur))
         {
-          auto p = d_cache.find(pending);
-          if (p != d_cache.end() && p->second.empty()) d_cache.erase(p);
+          visit.insert(visit.end(), cur.begin(), cur.end());
         }
-        throw;
+        continue;
       }
+      if (it->second.empty()) it->second = compute_bits(cur);
+      visit.pop_back();
     }
-    visit.pop_back();
+  }
+  catch (...)
+  {
+    // A refused term, a stop or an allocation failure: drop the marks of
+    // unfinished terms, so that a later call visits their children again
+    // rather than read missing bits.
+    for (const Node& pending : visit)
+    {
+      auto p = d_cache.find(pending);
+      if (p != d_cache.end() && p->second.empty()) d_cache.erase(p);
+    }
+    throw;
   }
 }
 

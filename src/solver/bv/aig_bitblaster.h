@@ -40,6 +40,12 @@ class AigBitblaster
                          AigNodeRefHash,
                          AigNodeRefEqual>;
 
+  AigBitblaster() = default;
+  /** The cache goes before the graph, which frees all its records at once. */
+  ~AigBitblaster() { d_bitblaster.bit_interface().aig_manager().stop_collecting(); }
+  AigBitblaster(const AigBitblaster&)            = delete;
+  AigBitblaster& operator=(const AigBitblaster&) = delete;
+
   /**
    * Gives `term` and its non-leaf descendants bits. Throws Error for a kind
    * without a circuit (the rewriter eliminates those before they get here).

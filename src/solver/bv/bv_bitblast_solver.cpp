@@ -1,19 +1,25 @@
 #include "solver/bv/bv_bitblast_solver.h"
 
 #include <cassert>
+#include <algorithm>
 #include <cstdlib>
+#include <new>
 
 #include "bv/bitvector.h"
 #include "env/env.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "sat/sat_solver.h"
+#include "util/memory_usage.h"
 #include "solver/solver_state.h"
 
 namespace vorx::bv {
 
 namespace {
 const std::string s_prefix = "solver::bv::bitblast::";
+/** What CaDiCaL takes per variable once it has solved (measured: 140 bytes
+ * when named, 165 after a solve). */
+constexpr uint64_t s_sat_bytes_per_var = 160;
 }
 
 BvBitblastSolver::Statistics::Statistics(util::Statistics& stats)
@@ -74,9 +80,54 @@ BvBitblastSolver::BvBitblastSolver(Env& env, SolverState& state)
       d_assumptions(state.backtrack_mgr()),
       d_stats(env.statistics())
 {
-  d_sat_solver = sat::new_sat_solver(env.options());
+  ensure_bitblaster();
+  renew_sat_solver();
+}
+
+void
+BvBitblastSolver::ensure_bitblaster()
+{
+  if (d_bitblaster) return;
+  d_bitblaster = std::make_unique<AigBitblaster>();
+  d_bitblaster->circuits().bit_interface().aig_manager().set_poll(&d_env.poll());
+  util::Timer timer(d_stats.time_bitblast);
+  for (const Node& assertion : d_encoded) d_bitblaster->bitblast(assertion);
+  for (const Node& assertion : d_assertions) d_bitblaster->bitblast(assertion);
+  for (const Node& assertion : d_assumptions) d_bitblaster->bitblast(assertion);
+}
+
+void
+BvBitblastSolver::release_all()
+{
+  // The encoder and the SAT solver name graph nodes: they go first.
+  drop_sat_solver();
+  d_bitblaster.reset();
+}
+
+void
+BvBitblastSolver::renew_sat_solver()
+{
+  drop_sat_solver();
+  d_sat_solver = sat::new_sat_solver(d_env.options());
   d_bitblast_sat_solver = std::make_unique<BitblastSatSolver>(*d_sat_solver);
   d_cnf_encoder = std::make_unique<bitblast::AigCnfEncoder>(*d_bitblast_sat_solver);
+  d_cnf_encoder->set_poll(&d_env.poll());
+  d_sat_vars = 0;
+  if (d_encoded.empty()) return;
+  check_sat_room();
+  for (const Node& assertion : d_encoded)
+  {
+    d_cnf_encoder->encode(first_bit(assertion), true);
+  }
+}
+
+void
+BvBitblastSolver::drop_sat_solver()
+{
+  d_last_result = Result::UNKNOWN;
+  d_cnf_encoder.reset();
+  d_bitblast_sat_solver.reset();
+  d_sat_solver.reset();
 }
 
 BvBitblastSolver::~BvBitblastSolver() = default;
@@ -86,10 +137,17 @@ BvBitblastSolver::register_assertion(const Node& assertion,
                                      bool top_level,
                                      bool is_lemma)
 {
+  try
   {
+    ensure_bitblaster();
     // Bit-blasted before it is filed, so a filed assertion always has bits.
     util::Timer timer(d_stats.time_bitblast);
-    d_bitblaster.bitblast(assertion);
+    d_bitblaster->bitblast(assertion);
+  }
+  catch (const std::bad_alloc&)
+  {
+    release_all();
+    throw;
   }
   if (top_level && (!d_env.options().produce_unsat_cores() || is_lemma))
   {
@@ -105,7 +163,7 @@ BvBitblastSolver::register_assertion(const Node& assertion,
 const bitblast::AigNode&
 BvBitblastSolver::first_bit(const Node& assertion) const
 {
-  const AigBitblaster::Bits& bits = d_bitblaster.bits(assertion);
+  const AigBitblaster::Bits& bits = d_bitblaster->bits(assertion);
   assert(!bits.empty());
   return bits[0];
 }
@@ -130,9 +188,50 @@ BvBitblastSolver::check_encodable() const
 Result
 BvBitblastSolver::solve()
 {
+  try
+  {
+    ensure_bitblaster();
+    // Nothing is sent before every literal is known to fit.
+    check_encodable();
+    if (!d_sat_solver)
+    {
+      util::Timer timer(d_stats.time_encode);
+      renew_sat_solver();
+    }
+    return encode_and_solve();
+  }
+  catch (const std::bad_alloc&)
+  {
+    // Even inside CaDiCaL: the solver is never called again; the next
+    // check starts a fresh one.
+    release_all();
+    throw;
+  }
+}
+
+void
+BvBitblastSolver::check_sat_room()
+{
+  const int64_t vars = d_bitblaster->aig_manager().max_id();
+  const uint64_t limit_mb = d_env.options().memory_limit();
+  if (limit_mb != 0 && vars > d_sat_vars)
+  {
+    uint64_t need = static_cast<uint64_t>(vars - d_sat_vars) * s_sat_bytes_per_var;
+    uint64_t limit = limit_mb > (UINT64_MAX >> 20) ? UINT64_MAX : limit_mb << 20;
+    if (util::current_memory_usage() > limit || need > limit - util::current_memory_usage())
+    {
+      throw Terminated();
+    }
+  }
+  d_sat_vars = std::max(d_sat_vars, vars);
+}
+
+Result
+BvBitblastSolver::encode_and_solve()
+{
+  d_last_result = Result::UNKNOWN;
+  check_sat_room();
   d_sat_solver->configure_terminator(d_env.terminator());
-  // Nothing is sent before every literal is known to fit.
-  check_encodable();
   if (!d_assertions.empty())
   {
     util::Timer timer(d_stats.time_encode);
@@ -141,6 +240,7 @@ BvBitblastSolver::solve()
       d_cnf_encoder->encode(first_bit(assertion), true);
     }
     // Their clauses stay for good: a later pop has nothing to remove.
+    d_encoded.insert(d_encoded.end(), d_assertions.begin(), d_assertions.end());
     d_assertions.clear();
   }
   for (const Node& assumption : d_assumptions)
@@ -178,9 +278,13 @@ Node
 BvBitblastSolver::value(const Node& term)
 {
   NodeManager& nm = d_env.nm();
-  const AigBitblaster::Bits& bits = d_bitblaster.bits(term);
   // Without a model the SAT solver has no values to read.
-  if (bits.empty() || d_last_result != Result::SAT)
+  if (d_last_result != Result::SAT)
+  {
+    return node::utils::mk_default_value(nm, term.type());
+  }
+  const AigBitblaster::Bits& bits = d_bitblaster->bits(term);
+  if (bits.empty())
   {
     return node::utils::mk_default_value(nm, term.type());
   }
@@ -203,10 +307,12 @@ BvBitblastSolver::value(const Node& term)
 void
 BvBitblastSolver::update_statistics()
 {
-  const auto& aig = d_bitblaster.aig_manager().statistics();
+  if (!d_bitblaster) return;
+  const auto& aig = d_bitblaster->aig_manager().statistics();
   d_stats.num_aig_ands   = aig.num_ands;
   d_stats.num_aig_consts = aig.num_consts;
   d_stats.num_aig_shared = aig.num_shared;
+  if (!d_cnf_encoder) return;
   const auto& cnf = d_cnf_encoder->statistics();
   d_stats.num_cnf_vars     = cnf.num_vars;
   d_stats.num_cnf_clauses  = cnf.num_clauses;

@@ -45,7 +45,12 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   /** Copies the graph's and the encoder's counters into the statistics. */
   void update_statistics();
 
-  AigBitblaster& bitblaster() { return d_bitblaster; }
+  /** Made anew, with every filed assertion, after an allocation failure. */
+  AigBitblaster& bitblaster()
+  {
+    ensure_bitblaster();
+    return *d_bitblaster;
+  }
 
   /** The clause sink of the encoder, over the SAT back end. */
   class BitblastSatSolver : public bitblast::SatInterface
@@ -63,16 +68,40 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
  private:
   /** Raises Unsupported when a bit to be encoded exceeds the literal range. */
   void check_encodable() const;
+  /** A fresh SAT solver and encoder, with the clauses of every permanent
+   * assertion encoded so far. */
+  void renew_sat_solver();
+  /** Forgets a SAT solver that failed to allocate: its state is unknown. */
+  void drop_sat_solver();
+  /** After an allocation failure: frees the SAT solver and the whole graph,
+   * so that the next check has room; both are made anew when needed. */
+  void release_all();
+  /** A bit-blaster with the bits of every filed assertion. */
+  void ensure_bitblaster();
+  /** Encodes the new permanent assertions and the assumptions, and solves. */
+  Result encode_and_solve();
+  /**
+   * Stops the check (Terminated) if the SAT solver cannot make room for the
+   * variables up to the largest node id within the memory limit: CaDiCaL
+   * allocates for all of them at once, at the first literal that names the
+   * largest, so polling could not stop it in time.
+   */
+  void check_sat_room();
   /** The literal of an assertion's bit. */
   const bitblast::AigNode& first_bit(const Node& assertion) const;
 
   backtrack::vector<Node> d_assertions;
   backtrack::vector<Node> d_assumptions;
-  AigBitblaster d_bitblaster;
+  /** The permanent assertions whose clauses the SAT solver has; they are
+   * never popped (top level), so a plain vector. */
+  std::vector<Node> d_encoded;
+  std::unique_ptr<AigBitblaster> d_bitblaster;
   std::unique_ptr<bitblast::AigCnfEncoder> d_cnf_encoder;
   std::unique_ptr<sat::SatSolver> d_sat_solver;
   std::unique_ptr<BitblastSatSolver> d_bitblast_sat_solver;
   Result d_last_result = Result::UNKNOWN;
+  /** The variables the SAT solver has made room for. */
+  int64_t d_sat_vars = 0;
 
   struct Statistics
   {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "node/node.h"
-#include "solver/result.h"
+#include "util/result.h"
 
 namespace vorx::bv {
 

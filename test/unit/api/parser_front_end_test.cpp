@@ -1,5 +1,6 @@
 // The parser front end through the shared library: its argument refusals,
-// the refusal of unopenable files and of a parser that failed once.
+// the refusal of unopenable files and of a parser that failed once, and the
+// BTOR2 parser's solver object made at construction.
 #include "vorlanix/parser.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "error_of.h"
+#include "vorlanix/solver.h"
 
 namespace vorlanix::test {
 
@@ -82,14 +84,26 @@ TEST(ParserFrontEndConstruction, RefusesLanguagesAndNullStream)
       {"null stream",
        [&] { parser::Parser p(tm, options, "smt2", nullptr); },
        framed(s_sig_ctor, "expected non-null object")},
-      {"btor2 not yet",
-       [&] { parser::Parser p(tm, options, "btor2", &out); },
-       framed(s_sig_ctor, "input language 'btor2' is not available yet")},
   };
   for (const ErrorCase& c : cases)
   {
     EXPECT_EQ(error_of(c.call), c.expected) << c.name;
   }
+}
+
+TEST(ParserFrontEndConstruction, Btor2ParserHasItsSolverAtOnce)
+{
+  TermManager tm;
+  Options options;
+  std::stringstream out;
+  parser::Parser p(tm, options, "btor2", &out);
+  std::shared_ptr<Vorlanix> solver = p.vorlanix();
+  ASSERT_NE(solver, nullptr);
+  EXPECT_EQ(&solver->term_mgr(), &tm);
+  // The parser's checks run on that same object.
+  p.parse("1 sort bitvec 1\n2 zero 1\n3 constraint 2\n", false, false);
+  EXPECT_EQ(out.str(), "unsat\n");
+  EXPECT_EQ(solver->get_assertions().size(), 1u);
 }
 
 TEST_F(ParserFrontEnd, RefusesEmptyArgumentsAndBadStreams)

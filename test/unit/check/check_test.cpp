@@ -5,6 +5,7 @@
 #include "check/check_model.h"
 #include "check/check_unsat_core.h"
 #include "bv/bitvector.h"
+#include "common/oracle.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "option/options.h"
@@ -16,13 +17,10 @@ namespace {
 using node::Kind;
 using option::Option;
 
-class CheckTest : public ::testing::Test
+class CheckTest : public ::testing::Test, protected test::TermBuilder
 {
  protected:
-  Node bv_value(uint64_t width, uint64_t value)
-  {
-    return d_nm.mk_value(BitVector::from_ui(width, value));
-  }
+  CheckTest() : TermBuilder(d_nm) {}
   /** x + y = 5 and x < y over 4 bits. */
   void assert_sat(SolvingContext& ctx)
   {

@@ -7,6 +7,7 @@
 #include "env/env.h"
 #include "node/node_manager.h"
 #include "option/options.h"
+#include "rewrite/rewriter.h"
 
 namespace vorx {
 namespace {

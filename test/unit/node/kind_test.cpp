@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "common/oracle.h"
+
 namespace vorx::node {
 namespace {
 
@@ -93,19 +95,6 @@ TEST(KindTest, Names)
 // table.
 TEST(KindTest, Classifications)
 {
-  const std::set<Kind> eliminated = {
-      Kind::DISTINCT,  Kind::IMPLIES,   Kind::OR,         Kind::XOR,
-      Kind::BV_COMP,   Kind::BV_DEC,    Kind::BV_INC,     Kind::BV_NAND,
-      Kind::BV_NEG,    Kind::BV_NEGO,   Kind::BV_NOR,     Kind::BV_OR,
-      Kind::BV_REDAND, Kind::BV_REDOR,  Kind::BV_REDXOR,  Kind::BV_REPEAT,
-      Kind::BV_ROL,    Kind::BV_ROLI,   Kind::BV_ROR,     Kind::BV_RORI,
-      Kind::BV_SADDO,  Kind::BV_SDIV,   Kind::BV_SDIVO,   Kind::BV_SGE,
-      Kind::BV_SGT,    Kind::BV_SIGN_EXTEND, Kind::BV_SLE, Kind::BV_SMOD,
-      Kind::BV_SMULO,  Kind::BV_SREM,   Kind::BV_SSUBO,   Kind::BV_SUB,
-      Kind::BV_UADDO,  Kind::BV_UGE,    Kind::BV_UGT,     Kind::BV_ULE,
-      Kind::BV_UMULO,  Kind::BV_USUBO,  Kind::BV_XNOR,    Kind::BV_ZERO_EXTEND,
-      Kind::FP_EQUAL,  Kind::FP_FP,     Kind::FP_GEQ,     Kind::FP_GT,
-      Kind::FP_SUB,    Kind::EXISTS};
   const std::set<Kind> predicates = {
       Kind::DISTINCT,    Kind::EQUAL,        Kind::AND,       Kind::IMPLIES,
       Kind::NOT,         Kind::OR,           Kind::XOR,       Kind::BV_NEGO,
@@ -129,7 +118,7 @@ TEST(KindTest, Classifications)
     const Kind kind = static_cast<Kind>(k);
     const KindInfo& info = s_info[kind];
     SCOPED_TRACE(info.enum_name);
-    EXPECT_EQ(info.is_eliminated(), eliminated.contains(kind));
+    EXPECT_EQ(info.is_eliminated(), test::eliminated_kinds().contains(kind));
     EXPECT_EQ(info.is_predicate(), predicates.contains(kind));
     EXPECT_EQ(info.is_theory_leaf(), theory_leaves.contains(kind));
     EXPECT_EQ(info.is_binder(), binders.contains(kind));

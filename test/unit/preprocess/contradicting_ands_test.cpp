@@ -1,5 +1,6 @@
 #include "pass_fixture.h"
 #include "preprocess/pass/contradicting_ands.h"
+#include "rewrite/rewriter.h"
 
 namespace vorx::preprocess::test {
 namespace {

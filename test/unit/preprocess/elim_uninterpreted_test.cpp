@@ -2,6 +2,7 @@
 
 #include "pass_fixture.h"
 #include "preprocess/pass/elim_uninterpreted.h"
+#include "rewrite/rewriter.h"
 
 namespace vorx::preprocess::test {
 namespace {

@@ -19,14 +19,14 @@
 #include "option/options.h"
 #include "preprocess/assertion_tracker.h"
 #include "preprocess/assertion_vector.h"
-#include "solver/lambda_evaluator.h"
+#include "common/oracle.h"
 #include "solver/pass_shaped_formula.h"
 
 namespace vorx::preprocess::test {
 
 using node::Kind;
 using option::Option;
-using engine_test::Assignment;
+using vorx::test::Assignment;
 
 class PassTest : public ::testing::Test
 {
@@ -114,7 +114,7 @@ class PassTest : public ::testing::Test
   {
     for (const Node& f : assertions)
     {
-      if (!engine_test::evaluate_closed(d_nm, f, a).is_true()) return false;
+      if (!vorx::test::evaluate_closed(d_nm, f, a).is_true()) return false;
     }
     return true;
   }

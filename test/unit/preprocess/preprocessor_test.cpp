@@ -233,6 +233,30 @@ TEST_F(PreprocessorTest, PopsWhileTheOwnManagerLags)
   EXPECT_EQ(ctx.get_value(p), d_nm.mk_value(false));
 }
 
+TEST_F(PreprocessorTest, PoppedDivisionsGetTheirConstraintsAgain)
+{
+  d_options.set(Option::PP_ELIM_BVUDIV, true);
+  d_options.set(Option::PP_CONTR_ANDS, true);
+  Node x = bv(8), y = bv(8), z = bv(8);
+  Node div = mk(Kind::BV_UDIV, {x, y});
+  Node contradicting = mk(Kind::BV_AND, {z, mk(Kind::BV_NOT, {z})});
+  SolvingContext& ctx = context();
+  ctx.push();
+  ctx.push();
+  ctx.assert_formula(mk(Kind::EQUAL, {div, val(8, 3)}));
+  ctx.assert_formula(mk(Kind::EQUAL, {contradicting, y}));
+  ASSERT_EQ(ctx.solve(), Result::UNSAT);  // y = 0 gives a quotient of ones
+  ctx.pop();
+  ctx.pop();
+  ctx.push();
+  ASSERT_EQ(ctx.solve(), Result::SAT);
+  ctx.pop();
+  ctx.assert_formula(mk(Kind::BV_ULE, {x, val(8, 4)}));
+  ctx.assert_formula(mk(Kind::EQUAL, {div, val(8, 5)}));
+  ctx.assert_formula(mk(Kind::DISTINCT, {mk(Kind::BV_OR, {contradicting, y}), val(8, 0)}));
+  EXPECT_EQ(ctx.solve(), Result::UNSAT);
+}
+
 TEST_F(PreprocessorTest, CoreQueryWithoutTrackerIsAnInternalError)
 {
   context().assert_formula(d_nm.mk_value(false));

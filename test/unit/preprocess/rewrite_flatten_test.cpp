@@ -1,6 +1,7 @@
 #include "pass_fixture.h"
 #include "preprocess/pass/flatten_and.h"
 #include "preprocess/pass/rewrite.h"
+#include "rewrite/rewriter.h"
 
 namespace vorx::preprocess::test {
 namespace {

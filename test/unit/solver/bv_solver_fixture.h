@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "bv/bitvector.h"
+#include "common/oracle.h"
 #include "env/env.h"
 #include "node/node_manager.h"
 #include "option/options.h"
@@ -16,10 +17,10 @@
 
 namespace vorx::test {
 
-class BvSolverTest : public ::testing::Test
+class BvSolverTest : public ::testing::Test, protected TermBuilder
 {
  protected:
-  BvSolverTest() { reset(option::Options()); }
+  BvSolverTest() : TermBuilder(d_nm) { reset(option::Options()); }
 
   void reset(const option::Options& options)
   {
@@ -35,12 +36,6 @@ class BvSolverTest : public ::testing::Test
     return d_env->statistics().register_statistic<uint64_t>(name);
   }
 
-  Node bv_const(uint64_t width) { return d_nm.mk_const(d_nm.mk_bv_type(width)); }
-  Node bool_const() { return d_nm.mk_const(d_nm.mk_bool_type()); }
-  Node bv_value(uint64_t width, uint64_t v)
-  {
-    return d_nm.mk_value(BitVector::from_ui(width, v));
-  }
   Node mk(node::Kind kind, std::initializer_list<Node> children)
   {
     return d_nm.mk_node(kind, children);

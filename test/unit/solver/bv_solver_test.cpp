@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bv_solver_fixture.h"
+#include "common/oracle.h"
 #include "env/terminator.h"
-#include "evaluate.h"
 
 namespace vorx::test {
 

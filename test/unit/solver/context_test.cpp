@@ -4,7 +4,7 @@
 #include <string>
 
 #include "check/check_context.h"
-#include "engine_test_evaluator.h"
+#include "common/oracle.h"
 #include "env/terminator.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
@@ -28,17 +28,10 @@ class FixedTerminator : public Terminator
   bool d_answer;
 };
 
-class ContextTest : public ::testing::Test
+class ContextTest : public ::testing::Test, protected test::TermBuilder
 {
  protected:
-  Node bv_const(uint64_t width)
-  {
-    return d_nm.mk_const(d_nm.mk_bv_type(width));
-  }
-  Node bv_value(uint64_t width, uint64_t value)
-  {
-    return d_nm.mk_value(BitVector::from_ui(width, value));
-  }
+  ContextTest() : TermBuilder(d_nm) {}
   /** x * y = n over 64 bits with both factors of 32 bits and above 1. */
   void assert_factoring(SolvingContext& ctx)
   {
@@ -97,9 +90,10 @@ TEST_F(ContextTest, TheoriesNotDecidedYetAnswerUnknownWithWarning)
   Type fun   = d_nm.mk_fun_type({bv8, bv8});
   Type fp    = d_nm.mk_fp_type(5, 11);
   Node i     = bv_const(8);
-  Node select =
-      d_nm.mk_node(Kind::SELECT, {d_nm.mk_const(array), i});
-  Node apply = d_nm.mk_node(Kind::APPLY, {d_nm.mk_const(fun), i});
+  Node const_array_eq = d_nm.mk_node(
+      Kind::EQUAL, {d_nm.mk_const(array), d_nm.mk_const_array(array, i)});
+  Node fun_eq =
+      d_nm.mk_node(Kind::EQUAL, {d_nm.mk_const(fun), d_nm.mk_const(fun)});
   Node var   = d_nm.mk_var(bv8);
   Node forall = node::utils::mk_binder(
       d_nm, Kind::FORALL, {var, d_nm.mk_node(Kind::BV_ULT, {var, i})});
@@ -111,10 +105,11 @@ TEST_F(ContextTest, TheoriesNotDecidedYetAnswerUnknownWithWarning)
     Node queried;
     const char* warning;
   } cases[] = {
-      {d_nm.mk_node(Kind::EQUAL, {select, i}), select,
-       "[vorx] warning: array terms not supported yet\n"},
-      {d_nm.mk_node(Kind::EQUAL, {apply, i}), apply,
-       "[vorx] warning: function terms not supported yet\n"},
+      {const_array_eq, const_array_eq,
+       "[vorx] warning: Equality over constant arrays not fully supported "
+       "yet\n"},
+      {fun_eq, fun_eq,
+       "[vorx] warning: Equalities over functions not yet supported.\n"},
       {forall, forall, "[vorx] warning: quantifier terms not supported yet\n"},
       {fpeq, fpeq, "[vorx] warning: floating-point terms not supported yet\n"},
   };
@@ -145,14 +140,19 @@ TEST_F(ContextTest, TheoriesNotDecidedYetAnswerUnknownWithWarning)
 
 TEST_F(ContextTest, RefusedTermsAreForgottenWithTheirLevel)
 {
-  Type bv8   = d_nm.mk_bv_type(8);
-  Node i     = bv_const(8);
-  Node select = d_nm.mk_node(
-      Kind::SELECT, {d_nm.mk_const(d_nm.mk_array_type(bv8, bv8)), i});
+  Type bv8 = d_nm.mk_bv_type(8);
+  Type fun = d_nm.mk_fun_type({bv8, bv8});
+  Node i   = bv_const(8);
+  // An application of a non-constant function is refused when registered.
+  Node apply = d_nm.mk_node(
+      Kind::APPLY,
+      {d_nm.mk_node(Kind::ITE, {d_nm.mk_const(d_nm.mk_bool_type()),
+                                d_nm.mk_const(fun), d_nm.mk_const(fun)}),
+       i});
   SolvingContext ctx(d_nm, d_options, "main");
   ctx.assert_formula(d_nm.mk_node(Kind::BV_ULT, {i, bv_value(8, 7)}));
   ctx.push();
-  ctx.assert_formula(d_nm.mk_node(Kind::EQUAL, {select, i}));
+  ctx.assert_formula(d_nm.mk_node(Kind::EQUAL, {apply, i}));
   testing::internal::CaptureStdout();
   Result res = ctx.solve();
   testing::internal::GetCapturedStdout();
@@ -207,7 +207,7 @@ TEST_F(ContextTest, ValuesOfTermsOverValuesAreComputedBottomUp)
       {
         Node value = ctx.get_value(t);
         ASSERT_TRUE(value.is_value()) << t;
-        EXPECT_EQ(engine_test::to_bv(value), engine_test::evaluate(t, {})) << t;
+        EXPECT_EQ(test::to_bv(value), test::evaluate(t, {})) << t;
       }
     }
   }

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "bv_solver_fixture.h"
-#include "evaluate.h"
+#include "common/oracle.h"
+#include "rewrite/rewriter.h"
 #include "util/rng.h"
 
 namespace vorx::test {

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "engine_random_formula.h"
-#include "engine_test_evaluator.h"
-#include "lambda_evaluator.h"
+#include "common/oracle.h"
 #include "pass_shaped_formula.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
@@ -19,7 +18,7 @@ namespace vorx {
 namespace {
 
 using option::Option;
-using engine_test::Assignment;
+using test::Assignment;
 
 struct Config
 {
@@ -122,7 +121,7 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
       bool all = true;
       for (const Node& f : assertions)
       {
-        if (!engine_test::evaluate(f, a).is_true())
+        if (!test::evaluate(f, a).is_true())
         {
           all = false;
           break;
@@ -147,14 +146,14 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
       for (const Node& c : consts)
       {
         Node value = ctx.get_value(c);
-        model.emplace(c, engine_test::to_bv(value));
+        model.emplace(c, test::to_bv(value));
         substitution.emplace(c, value);
       }
       // Substituted back: by the test's own evaluator, by the rewriter's
       // constant evaluation and by the engine's value computation.
       for (const Node& f : active)
       {
-        ASSERT_TRUE(engine_test::evaluate(f, model).is_true()) << f;
+        ASSERT_TRUE(test::evaluate(f, model).is_true()) << f;
         Node substituted =
             node::utils::substitute(d_nm, f, substitution, cache);
         ASSERT_EQ(ctx.rewrite(substituted), d_nm.mk_value(true)) << f;
@@ -280,7 +279,7 @@ class PassScriptTest : public ::testing::TestWithParam<PassConfig>
   {
     for (const Node& f : assertions)
     {
-      if (!engine_test::evaluate_closed(d_nm, f, a).is_true()) return false;
+      if (!test::evaluate_closed(d_nm, f, a).is_true()) return false;
     }
     return true;
   }
@@ -311,15 +310,15 @@ class PassScriptTest : public ::testing::TestWithParam<PassConfig>
       Assignment model;
       for (const Node& c : consts)
       {
-        model.emplace(c, engine_test::to_bv(ctx.get_value(c)));
+        model.emplace(c, test::to_bv(ctx.get_value(c)));
       }
       for (const Node& f : active)
       {
-        ASSERT_TRUE(engine_test::evaluate_closed(d_nm, f, model).is_true()) << f;
+        ASSERT_TRUE(test::evaluate_closed(d_nm, f, model).is_true()) << f;
       }
       Node probe = d_gen.bv_term(d_gen.pick(1, 4), 2);
-      ASSERT_EQ(engine_test::to_bv(ctx.get_value(probe)),
-                engine_test::evaluate_closed(d_nm, probe, model))
+      ASSERT_EQ(test::to_bv(ctx.get_value(probe)),
+                test::evaluate_closed(d_nm, probe, model))
           << probe;
       return;
     }

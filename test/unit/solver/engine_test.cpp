@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bv/bitvector.h"
+#include "common/oracle.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "option/options.h"
@@ -15,14 +16,10 @@ namespace {
 using node::Kind;
 using option::Option;
 
-class EngineTest : public ::testing::Test
+class EngineTest : public ::testing::Test, protected test::TermBuilder
 {
  protected:
-  Node bool_const() { return d_nm.mk_const(d_nm.mk_bool_type()); }
-  Node bv_const(uint64_t width)
-  {
-    return d_nm.mk_const(d_nm.mk_bv_type(width));
-  }
+  EngineTest() : TermBuilder(d_nm) {}
   Node mk(Kind kind, std::initializer_list<Node> children)
   {
     return d_nm.mk_node(kind, children);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bv_solver_fixture.h"
-#include "evaluate.h"
+#include "common/oracle.h"
 #include "util/rng.h"
 
 namespace vorx::test {

@@ -10,11 +10,11 @@
 #include "node/node_manager.h"
 #include "option/options.h"
 #include "solver/compute_value_exception.h"
-#include "solver/result.h"
 #include "solver/solver.h"
 #include "solver/solver_engine.h"
 #include "solver/solving_context.h"
 #include "solver/unsupported.h"
+#include "util/result.h"
 
 namespace vorx::test {
 
@@ -91,9 +91,10 @@ TEST_F(SolverStateTest, LemmasAreDeduplicatedPerLevel)
   EXPECT_TRUE(d_state.lemma(other));
   EXPECT_FALSE(d_state.lemma(lemma));
   d_state.backtrack_mgr()->pop();
-  // Sent on a popped level only: new again.
+  // Sent on a popped level only: new again. Still pending, it went with its
+  // level: it may name terms of that level.
   EXPECT_TRUE(d_state.lemma(other));
-  EXPECT_EQ(d_engine.take_lemmas(), (std::vector<Node>{lemma, other, other}));
+  EXPECT_EQ(d_engine.take_lemmas(), (std::vector<Node>{lemma, other}));
   EXPECT_TRUE(d_engine.take_lemmas().empty());
 }
 

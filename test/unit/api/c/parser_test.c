@@ -104,13 +104,29 @@ test_parser_btor2(void)
 {
   Env env = env_new("btor2");
   VorlanixParser* parser;
+  VorlanixTerm* funs;
+  const char* error = "unset";
+  size_t n          = 0;
   record_aborts();
-  /* The front end decides whether it reads BTOR2 yet. */
   parser = vorlanix_parser_new(env.tm, env.options, "btor2", 16, env.out);
-  CHECK(parser == NULL);
-  EXPECT_PUBLIC("input language 'btor2' is not available yet");
-  /* The file was created and stays so. */
-  CHECK(access(env.out, F_OK) == 0);
+  CHECK(parser != NULL);
+  /* The BTOR2 parser has its solver object before any input. */
+  CHECK(vorlanix_parser_get_vorlanix(parser) != NULL);
+  vorlanix_parser_parse(parser,
+                        "1 sort bitvec 4\n2 input 1 x\n3 constd 1 5\n"
+                        "4 eq 1 2 3\n5 bad 4 p\n",
+                        false, false, &error);
+  CHECK(error == NULL);
+  /* A refusal of the term manager fails the line with its position: it is
+   * kept in the parser, not an abort. */
+  CHECK(vorlanix_parser_parse_sort(parser, "6 sort bitvec 0", &error) == NULL);
+  CHECK_PREFIX(error, "<string>:1:15: invalid call to '");
+  EXPECT_NO_ABORT();
+  funs = vorlanix_parser_get_declared_funs(parser, &n);
+  CHECK(n == 1 && funs != NULL);
+  CHECK_STR(vorlanix_term_get_symbol(funs[0]), "x");
+  vorlanix_parser_delete(parser);
+  CHECK_STR(file_text(env.out), "Bad property 5 (p) satisfiable.\n");
   env_delete(&env);
 }
 

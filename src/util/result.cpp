@@ -1,4 +1,4 @@
-#include "solver/result.h"
+#include "util/result.h"
 
 namespace vorx {
 

@@ -1,0 +1,470 @@
+#!/usr/bin/env python3
+"""Random scripts over arrays and uninterpreted functions, against z3.
+
+Usage: fuzz_arrays.py --solver PATH [--count N] [--seed S] [-j N] [--out DIR]
+
+Scripts declare arrays (index sorts Bool and bit-vectors of 1 to 3 bits, so
+that reads can cover every index, and wider ones; Bool, bit-vector and
+array elements), bit-vector constants and functions of 1 to 3 bit-vector and
+array arguments, and assert formulas over stores, constant arrays, ite over
+arrays, array equalities and disequalities, reads of arrays of arrays and
+applications, with push/pop and check-sat-assuming. Each script runs with
+the random options of fuzz.py; sat/unsat answers are compared with z3's
+(under logic ALL, since z3 refuses constant arrays under QF_AUFBV). After
+every sat answer the printed model (one define-fun per declaration)
+replaces the declarations and z3 must find the formulas that hold there
+satisfiable; after every unsat answer the unsat core alone must be unsat in
+z3. A "check failed" warning, a crash or an error fails the script. Failing
+scripts are kept under --out.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import random
+import sys
+
+from fuzz import ANSWERS, random_options, run
+
+BOOL = ("Bool",)
+
+
+def bv(w):
+    return ("BV", w)
+
+
+def array(i, e):
+    return ("Array", i, e)
+
+
+def sort_text(s):
+    if s[0] == "Bool":
+        return "Bool"
+    if s[0] == "BV":
+        return "(_ BitVec %d)" % s[1]
+    return "(Array %s %s)" % (sort_text(s[1]), sort_text(s[2]))
+
+
+class Generator:
+    """Random well-sorted scripts; every term is valid for both solvers."""
+
+    def __init__(self, rng, depth):
+        self.rng = rng
+        self.max_depth = depth
+        self.consts = {}  # sort -> names
+        self.funs = []  # (name, argument sorts, result sort)
+        self.decls = []
+
+    def index_sort(self):
+        r = self.rng.random()
+        if r < 0.1:
+            return BOOL
+        if r < 0.8:
+            return bv(self.rng.randint(1, 3))
+        return bv(self.rng.choice((4, 5, 8, 16, 32)))
+
+    def element_sort(self, nested=True):
+        r = self.rng.random()
+        if r < 0.2:
+            return BOOL
+        if nested and r < 0.32:
+            return array(bv(self.rng.randint(1, 2)), self.element_sort(False))
+        return bv(self.rng.randint(1, 8))
+
+    def declare(self, name, s):
+        self.consts.setdefault(s, []).append(name)
+        self.decls.append("(declare-const %s %s)" % (name, sort_text(s)))
+
+    def declarations(self):
+        r = self.rng
+        sorts = [array(self.index_sort(), self.element_sort())
+                 for _ in range(r.randint(1, 3))]
+        n = 0
+        for s in sorts:
+            for _ in range(r.randint(1, 3)):
+                self.declare("a%d" % n, s)
+                n += 1
+        scalars = set()
+        for s in sorts:
+            for part in (s[1], s[2]):
+                if part[0] == "BV":
+                    scalars.add(part)
+                elif part[0] == "Array":
+                    scalars.update(p for p in part[1:] if p[0] == "BV")
+        scalars = sorted(scalars) or [bv(4)]
+        for i in range(r.randint(2, 5)):
+            self.declare("x%d" % i, r.choice(scalars))
+        for i in range(r.randint(0, 2)):
+            self.declare("p%d" % i, BOOL)
+        for i in range(r.randint(0, 3)):
+            args = [r.choice(scalars + sorts) for _ in range(r.randint(1, 3))]
+            res = r.choice(scalars + [BOOL] + ([r.choice(sorts)]
+                                               if r.random() < 0.2 else []))
+            name = "f%d" % i
+            self.funs.append((name, args, res))
+            self.decls.append("(declare-fun %s (%s) %s)" % (
+                name, " ".join(sort_text(a) for a in args), sort_text(res)))
+        self.sorts = sorts
+        self.scalars = scalars
+
+    def literal(self, s):
+        r = self.rng
+        if s[0] == "Bool":
+            return r.choice(("true", "false"))
+        if s[0] == "BV":
+            return "#b" + format(r.getrandbits(s[1]), "0%db" % s[1])
+        return "((as const %s) %s)" % (sort_text(s), self.literal(s[2]))
+
+    def leaf(self, s):
+        names = self.consts.get(s)
+        # Few constant arrays: a true equality between one and an array
+        # constant is refused (unknown).
+        if names and self.rng.random() < (0.95 if s[0] == "Array" else 0.8):
+            return self.rng.choice(names)
+        return self.literal(s)
+
+    def term(self, s, d):
+        r = self.rng
+        if d <= 0 or r.random() < 0.2:
+            return self.leaf(s)
+        d -= 1
+        pick = r.random()
+        funs = [f for f in self.funs if f[2] == s]
+        if pick < 0.12 and funs:
+            name, args, _ = r.choice(funs)
+            return "(%s %s)" % (name, " ".join(self.term(a, d) for a in args))
+        if pick < 0.22:
+            return "(ite %s %s %s)" % (self.formula(d), self.term(s, d),
+                                       self.term(s, d))
+        if s[0] == "Array":
+            return self.array_term(s, d)
+        if pick < 0.55:
+            return self.select(s, d)
+        if s[0] == "Bool":
+            return self.formula(d)
+        w = s[1]
+        if pick < 0.75:
+            op = r.choice(("bvadd", "bvand", "bvxor", "bvor", "bvmul"))
+            return "(%s %s %s)" % (op, self.term(s, d), self.term(s, d))
+        if pick < 0.82:
+            return "(bvnot %s)" % self.term(s, d)
+        wider = [t for t in self.scalars if t[1] > w]
+        if wider and pick < 0.9:
+            v = r.choice(wider)[1]
+            lo = r.randint(0, v - w)
+            return "((_ extract %d %d) %s)" % (lo + w - 1, lo,
+                                               self.term(bv(v), d))
+        return self.leaf(s)
+
+    def select(self, s, d):
+        """A read returning sort s, from a declared array sort if any."""
+        r = self.rng
+        cands = [a for a in self.sorts if a[2] == s]
+        cands += [a[2] for a in self.sorts if a[2][0] == "Array"
+                  and a[2][2] == s]
+        a = r.choice(cands) if cands and r.random() < 0.9 else \
+            array(self.index_sort() if r.random() < 0.3 else
+                  bv(r.randint(1, 2)), s)
+        return "(select %s %s)" % (self.term(a, d), self.term(a[1], d))
+
+    def array_term(self, s, d):
+        r = self.rng
+        pick = r.random()
+        if pick < 0.55:
+            return "(store %s %s %s)" % (self.term(s, d), self.term(s[1], d),
+                                         self.term(s[2], d))
+        if pick < 0.65:
+            return "((as const %s) %s)" % (sort_text(s), self.term(s[2], d))
+        outer = [a for a in self.sorts if a[2] == s]
+        if outer and pick < 0.8:
+            a = r.choice(outer)
+            return "(select %s %s)" % (self.term(a, d), self.term(a[1], d))
+        return self.leaf(s)
+
+    def formula(self, d):
+        r = self.rng
+        if d <= 0:
+            names = self.consts.get(BOOL)
+            if names and r.random() < 0.5:
+                return r.choice(names)
+            s = r.choice(self.scalars)
+            return "(= %s %s)" % (self.leaf(s), self.leaf(s))
+        d -= 1
+        pick = r.random()
+        if pick < 0.25:
+            s = r.choice(self.sorts + [a[2] for a in self.sorts
+                                       if a[2][0] == "Array"])
+            op = "=" if r.random() < 0.6 else "distinct"
+            return "(%s %s %s)" % (op, self.term(s, d), self.term(s, d))
+        if pick < 0.5:
+            s = r.choice(self.scalars + [BOOL])
+            return "(= %s %s)" % (self.term(s, d), self.term(s, d))
+        if pick < 0.6:
+            s = r.choice(self.scalars)
+            return "(%s %s %s)" % (r.choice(("bvult", "bvule", "bvslt")),
+                                   self.term(s, d), self.term(s, d))
+        if pick < 0.7:
+            return self.select(BOOL, d)
+        if pick < 0.78 and any(f[2] == BOOL for f in self.funs):
+            return self.term(BOOL, d + 1)
+        if pick < 0.9:
+            op = r.choice(("and", "or", "=>", "xor"))
+            return "(%s %s %s)" % (op, self.formula(d), self.formula(d))
+        return "(not %s)" % self.formula(d)
+
+    def script(self):
+        """Returns (script, checks, core info); each check is marked by a
+        line ";; CHECK k" after it, checks[k] lists the formulas that hold
+        there, core info the plain and the named ones."""
+        r = self.rng
+        self.declarations()
+        depth = r.randint(2, self.max_depth)
+        lines = ["(set-logic ALL)"] + self.decls
+        stack, named_stack = [[]], [{}]
+        checks, core_info = [], []
+
+        def check(assumptions=None):
+            k = len(checks)
+            held = [f for level in stack for f in level] + (assumptions or [])
+            named = {}
+            for level in named_stack:
+                named.update(level)
+            checks.append(held)
+            core_info.append(([f for f in held if f not in named.values()],
+                              named))
+            if assumptions is None:
+                lines.append("(check-sat)")
+            else:
+                lines.append("(check-sat-assuming (%s))" %
+                             " ".join(assumptions))
+            lines.append(";; CHECK %d" % k)
+
+        def assertion(d):
+            f = self.formula(d)
+            stack[-1].append(f)
+            if r.random() < 0.5:
+                name = "n%d" % len(lines)
+                named_stack[-1][name] = f
+                lines.append("(assert (! %s :named %s))" % (f, name))
+            else:
+                lines.append("(assert %s)" % f)
+
+        for _ in range(r.randint(1, 4)):
+            assertion(depth)
+        check()
+        for _ in range(r.randint(0, 3)):
+            n = r.randint(1, 2)
+            for _ in range(n):
+                stack.append([])
+                named_stack.append({})
+            lines.append("(push %d)" % n)
+            for _ in range(r.randint(1, 2)):
+                assertion(depth - 1)
+            check()
+            if r.random() < 0.5:
+                check([self.formula(depth - 2)
+                       for _ in range(r.randint(1, 2))])
+            m = r.randint(1, n)
+            del stack[len(stack) - m:]
+            del named_stack[len(named_stack) - m:]
+            lines.append("(pop %d)" % m)
+            if r.random() < 0.5:
+                check()
+        return "\n".join(lines) + "\n", checks, core_info
+
+
+def z3(query, timeout):
+    return run(["z3", "-smt2", "-in", "-T:%d" % timeout], query, timeout + 5)
+
+
+def items(text):
+    """The top-level words and parenthesised expressions of an output,
+    warnings left out."""
+    text = "\n".join(l for l in text.splitlines()
+                     if not l.startswith("[vorx]"))
+    out, depth, start, word = [], 0, 0, ""
+    for i, c in enumerate(text):
+        if depth == 0 and c not in "() \t\r\n":
+            word += c
+            continue
+        if word:
+            out.append(word)
+            word = ""
+        if c == "(":
+            if depth == 0:
+                start = i
+            depth += 1
+        elif c == ")":
+            depth -= 1
+            if depth == 0:
+                out.append(" ".join(text[start:i + 1].split()))
+    if word:
+        out.append(word)
+    return out
+
+
+def one(seed, solver, timeout, out, depth):
+    """Returns (problems, answers, scripts compared, skip reason); answers
+    counts the answers by kind and the warnings by text."""
+    r = random.Random(seed)
+    gen = Generator(r, depth)
+    script, checks, core_info = gen.script()
+    opts = random_options(r)
+    z = z3(script, timeout)
+    if z is None or "(error" in z.stdout:
+        return [], {}, 0, "z3 failed"
+    zans = [w for w in items(z.stdout) if w in ANSWERS]
+    p = run([solver] + opts, script, timeout)
+    problems = []
+    if p is None:
+        if len(zans) == len(checks) and "unknown" not in zans:
+            problems.append("timeout (%s)" % " ".join(opts))
+        else:
+            return [], {}, 0, "slow for both"
+    else:
+        text = p.stdout + p.stderr
+        if p.returncode != 0 or "(error" in p.stdout:
+            problems.append("failed rc=%d: %s (%s)" % (
+                p.returncode, text.strip()[-400:], " ".join(opts)))
+        if "check failed" in text or "runtime error" in text:
+            problems.append("warning: %s (%s)" % (text.strip()[-400:],
+                                                  " ".join(opts)))
+    oans = [] if p is None else [w for w in items(p.stdout) if w in ANSWERS]
+    counts = {}
+    for w in oans:
+        counts[w] = counts.get(w, 0) + 1
+    for line in ([] if p is None else p.stdout.splitlines()):
+        if line.startswith("[vorx] warning: "):
+            key = "warning: " + line[len("[vorx] warning: "):]
+            counts[key] = counts.get(key, 0) + 1
+    for i, (a, b) in enumerate(zip(oans, zans)):
+        if "unknown" not in (a, b) and a != b:
+            problems.append("check %d: ours %s, z3 %s (%s)" % (
+                i, a, b, " ".join(opts)))
+    if not problems and p is not None and len(oans) != len(checks):
+        problems.append("%d answers for %d checks" % (len(oans), len(checks)))
+    if not problems and p is not None:
+        problems += check_models(script, oans, checks, core_info, gen.decls,
+                                 solver, opts, timeout)
+    if problems:
+        with open(os.path.join(out, "fail_%d.smt2" % seed), "w") as fh:
+            fh.write(";; options: %s\n" % " ".join(opts))
+            fh.write(script)
+    return problems, counts, 1, None
+
+
+def check_models(script, oans, checks, core_info, decls, solver, opts,
+                 timeout):
+    """Asks the model after every sat check and the core after every unsat
+    one; z3 must accept the models and refute the cores. The replies are
+    framed by echoed marks, so a check that answers otherwise in this run
+    (unknown, with other options) cannot shift them."""
+    lines = []
+    for line in script.splitlines():
+        lines.append(line)
+        if line.startswith(";; CHECK"):
+            k = int(line.split()[2])
+            query = {"sat": "(get-model)", "unsat": "(get-unsat-core)"}
+            if oans[k] in query:
+                lines += ['(echo "@A%d")' % k, query[oans[k]],
+                          '(echo "@B%d")' % k]
+    if len(lines) == len(script.splitlines()):
+        return []
+    vopts = [o for o in opts if not o.startswith("--check-")]
+    vopts += [o for o in ("--produce-models", "--produce-unsat-cores")
+              if o not in vopts]
+    p = run([solver] + vopts, "\n".join(lines) + "\n", timeout)
+    if p is None:
+        return ["timeout of the model run (%s)" % " ".join(vopts)]
+    # A query after a check that answered otherwise in this run ends it;
+    # the checks before it are still compared.
+    stopped = p.returncode != 0 and "cannot get " in p.stderr
+    if p.returncode != 0 and not stopped:
+        return ["model run failed: %s" % (p.stdout + p.stderr)[-400:]]
+    out = items(p.stdout)
+    problems = []
+    for k, answer in enumerate(oans):
+        if answer not in ("sat", "unsat"):
+            continue
+        try:
+            a, b = out.index('"@A%d"' % k), out.index('"@B%d"' % k)
+        except ValueError:
+            if stopped:
+                return problems
+            return problems + ["model run: no reply for check %d" % k]
+        again = [w for w in out[:a] if w in ANSWERS]
+        reply = out[a + 1:b]
+        out = out[b + 1:]
+        if not again or again[-1] != answer:
+            if again and again[-1] != "unknown":
+                problems.append("check %d: %s, then %s" % (k, answer,
+                                                           again[-1]))
+            continue
+        if len(reply) != 1 or reply[0].startswith("(error"):
+            problems.append("check %d: reply %s" % (k, reply))
+            continue
+        reply = reply[0]
+        if answer == "sat":
+            defs = items(reply[1:-1])
+            q = "(set-logic ALL)\n%s\n%s\n(check-sat)\n" % (
+                "\n".join(defs), "\n".join("(assert %s)" % f
+                                          for f in checks[k]))
+            z = z3(q, timeout)
+            if z is not None and [w for w in items(z.stdout)
+                                  if w in ANSWERS] != ["sat"]:
+                problems.append("check %d: z3 rejects our model %s: %s" % (
+                    k, reply[:600], z.stdout.strip()[:300]))
+            continue
+        plain, named = core_info[k]
+        picked = reply.strip("()").split()
+        if any(n not in named for n in picked):
+            problems.append("check %d: core names unknown: %s" % (k, reply))
+            continue
+        q = "(set-logic ALL)\n%s\n%s\n(check-sat)\n" % (
+            "\n".join(decls), "\n".join(
+                "(assert %s)" % f for f in plain + [named[n] for n in picked]))
+        z = z3(q, timeout)
+        if z is not None and [w for w in items(z.stdout)
+                              if w in ANSWERS] == ["sat"]:
+            problems.append("check %d: z3 finds our core %s sat" % (k, reply))
+    return problems
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--solver", required=True)
+    ap.add_argument("--count", type=int, default=1000)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--timeout", type=int, default=10)
+    ap.add_argument("--depth", type=int, default=4, help="largest term depth")
+    ap.add_argument("--out", default="/tmp/vorlanix-fuzz-arrays")
+    ap.add_argument("-j", type=int, default=4)
+    args = ap.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    seeds = range(args.seed, args.seed + args.count)
+    total = fails = skipped = 0
+    counts = {}
+    with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
+        for seed, (probs, u, c, skip) in zip(seeds, pool.map(
+                lambda s: one(s, args.solver, args.timeout, args.out,
+                              args.depth), seeds)):
+            total += c
+            for key, n in u.items():
+                counts[key] = counts.get(key, 0) + n
+            skipped += 1 if skip else 0
+            if probs:
+                fails += 1
+                for pr in probs:
+                    print("seed %d: %s" % (seed, pr), flush=True)
+    for key in sorted(counts):
+        if key.startswith("warning"):
+            print("  %6d  %s" % (counts[key], key))
+    print("fuzz-arrays: %d scripts, %d skipped (z3), answers %d sat, %d unsat, "
+          "%d unknown; %d failing" % (
+              total, skipped, counts.get("sat", 0), counts.get("unsat", 0),
+              counts.get("unknown", 0), fails))
+    return 1 if fails else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""Out of memory, time and memory limits, as a user of the program meets
+them: no run ends by a signal, each stops soon, the limit holds.
+
+usage: resource_test.py PROGRAM [--sanitized]
+
+With --sanitized the address-space limits are left out (the sanitizer's
+shadow memory needs more address space than any limit here); the unit
+tests of allocation failures cover that build.
+"""
+import os
+import resource
+import subprocess
+import sys
+import tempfile
+import time
+
+DIV = ("(set-logic QF_BV)\n"
+       "(declare-fun x () (_ BitVec 1024)) (declare-fun a () (_ BitVec 1024))"
+       " (declare-fun b () (_ BitVec 1024))\n")
+# Too big for the address space: the check answers unknown, and after the
+# pop a small check is answered again.
+DIV_THEN_SMALL = (DIV + "(push 1)\n(assert (not (= x (bvudiv a b))))\n"
+                  "(check-sat)\n(pop 1)\n(declare-const z (_ BitVec 4))\n"
+                  "(assert (= (bvmul z #x3) #x9))\n(check-sat)\n(get-value (z))\n")
+DIV_CHECK = DIV + "(assert (not (= x (bvudiv a b))))\n(check-sat)\n"
+REPEAT = ("(set-logic QF_BV)(declare-const x (_ BitVec 1))(declare-const y (_ BitVec 1))"
+          "(assert (= ((_ repeat 100000000) x) ((_ repeat 100000000) y)))(check-sat)\n")
+PUSH = "(push 4294967295)\n(check-sat)\n"
+
+OOM = "[vorx] warning: out of memory\nunknown\n"
+MB = 1 << 20
+
+
+def run(program, args, text, address_space):
+    """Exit status, stdout and stderr of a run in a limited address space."""
+    with tempfile.NamedTemporaryFile("w", suffix=".smt2", delete=False) as fh:
+        fh.write(text)
+        path = fh.name
+
+    def limit():
+        resource.setrlimit(resource.RLIMIT_AS, (address_space, address_space))
+
+    try:
+        proc = subprocess.run([program] + args + [path], capture_output=True,
+                              text=True, preexec_fn=limit, timeout=120)
+    finally:
+        os.unlink(path)
+    return proc.returncode, proc.stdout, proc.stderr
+
+
+def run_measured(program, args, text):
+    """As run, with the peak RSS of this one child (wait4)."""
+    with tempfile.NamedTemporaryFile("w", suffix=".smt2", delete=False) as fh:
+        fh.write(text)
+        path = fh.name
+    start = time.monotonic()
+    pid = os.fork()
+    if pid == 0:
+        devnull = os.open(os.devnull, os.O_WRONLY)
+        out = os.open(path + ".out", os.O_WRONLY | os.O_CREAT | os.O_TRUNC)
+        os.dup2(out, 1)
+        os.dup2(devnull, 2)
+        os.execv(program, [program] + args + [path])
+    _, status, usage = os.wait4(pid, 0)
+    seconds = time.monotonic() - start
+    with open(path + ".out", encoding="utf-8") as fh:
+        out = fh.read()
+    os.unlink(path + ".out")
+    os.unlink(path)
+    return os.waitstatus_to_exitcode(status), out, seconds, usage.ru_maxrss * 1024
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    sanitized = "--sanitized" in sys.argv[2:]
+    problems = []
+    passed = 0
+
+    def expect(name, ok, detail):
+        nonlocal passed
+        if ok:
+            passed += 1
+        else:
+            problems.append("%s: %s" % (name, detail))
+
+    if not sanitized:
+        for name, text, limit_mb, want_out, want_status, want_err in [
+            ("division, then a small check", DIV_THEN_SMALL, 400,
+             OOM + "sat\n((z #b0011))\n", 0, ""),
+            ("repeat of 10^8 bits", REPEAT, 250, OOM, 0, ""),
+            ("push 4294967295", PUSH, 300, "", 1, ":1:17: out of memory"),
+        ]:
+            status, out, err = run(program, ["-m"], text, limit_mb * MB)
+            expect(name, status == want_status and out == want_out and want_err in err,
+                   "status %d, stdout %r, stderr %r" % (status, out, err))
+
+    # Limits stop the check where the time goes: bit-blasting, rewriting.
+    for name, text in [("division", DIV_CHECK), ("repeat", REPEAT)]:
+        status, out, seconds, _ = run_measured(program, ["--time-limit-per", "300"], text)
+        expect("time limit, " + name, status == 0 and out == "unknown\n" and seconds < 5,
+               "status %d, stdout %r, %.2f s" % (status, out, seconds))
+
+    _, _, _, base = run_measured(program, [], "(check-sat)\n")
+    status, out, seconds, rss = run_measured(program, ["--memory-limit", "100"], DIV_CHECK)
+    bound = 1.2 * 100 * MB + base
+    expect("memory limit", status == 0 and out == "unknown\n"
+           and (sanitized or rss <= bound),
+           "status %d, stdout %r, peak %d MB, bound %d MB"
+           % (status, out, rss // MB, bound // MB))
+
+    for p in problems:
+        print("FAIL " + p)
+    print("%d passed, %d failed" % (passed, len(problems)))
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
