@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "bv_solver_fixture.h"
-#include "evaluate.h"
+#include "common/oracle.h"
 #include "ls/bitvector_node.h"
 #include "ls/ls_graph_check.h"
 

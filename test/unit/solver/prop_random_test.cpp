@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine_random_formula.h"
-#include "evaluate.h"
+#include "common/oracle.h"
 #include "ls/ls_graph_check.h"
 #include "node/node_manager.h"
 #include "option/options.h"
