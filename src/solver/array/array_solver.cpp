@@ -105,6 +105,7 @@ ArraySolver::check()
     d_logger.log(1) << "*** check arrays";
   }
   d_accesses.clear();
+  d_model_values.clear();
   if (d_selects.empty() && d_equalities.empty()) return true;
 
   util::Timer timer(d_stats.time_check);
@@ -180,7 +181,7 @@ ArraySolver::compute_parents(const Node& equality)
 ArraySolver::Access
 ArraySolver::make_access(const Node& term)
 {
-  Node index_value = d_solver_state.value(term[1]);
+  Node index_value = model_value(term[1]);
   const Node& element =
       term.kind() == Kind::SELECT ? term : term[2];
   // Array elements are compared as terms; their values are built after the
@@ -190,7 +191,7 @@ ArraySolver::make_access(const Node& term)
     if (element != term) d_solver_state.process_term(element);
     return Access(term, index_value, Node());
   }
-  return Access(term, index_value, d_solver_state.value(element));
+  return Access(term, index_value, model_value(element));
 }
 
 void
@@ -243,7 +244,7 @@ ArraySolver::check_access(const Node& term)
     switch (array.kind())
     {
       case Kind::STORE: {
-        Node index = d_solver_state.value(array[1]);
+        Node index = model_value(array[1]);
         if (log) d_logger.log(2) << "index: " << index;
         if (index != access.index_value())
         {
@@ -307,7 +308,7 @@ ArraySolver::propagate_up(const Access& access,
     {
       case Kind::STORE:
         // A store that writes the same index hides the read.
-        if (d_solver_state.value(parent[1]) != access.index_value())
+        if (model_value(parent[1]) != access.index_value())
         {
           visit.push_back(parent);
           ++up;
@@ -378,8 +379,8 @@ ArraySolver::check_equality(const Node& equality)
   }
   if (const_arrays.size() == 2)
   {
-    if (d_solver_state.value(const_arrays[0][0])
-        != d_solver_state.value(const_arrays[1][0]))
+    if (model_value(const_arrays[0][0])
+        != model_value(const_arrays[1][0]))
     {
       check_access(const_arrays[0]);
       check_access(const_arrays[1]);
@@ -400,7 +401,7 @@ ArraySolver::is_equal(const Access& access, const Node& term)
     auto it = d_active_equalities.find({access.element(), term});
     return it != d_active_equalities.end() && it->second;
   }
-  return d_solver_state.value(term) == access.element_value();
+  return model_value(term) == access.element_value();
 }
 
 bool
@@ -413,10 +414,20 @@ ArraySolver::is_equal(const Access& access1, const Access& access2)
   return access1.element_value() == access2.element_value();
 }
 
+Node
+ArraySolver::model_value(const Node& term)
+{
+  auto it = d_model_values.find(term);
+  if (it != d_model_values.end()) return it->second;
+  Node value = d_solver_state.value(term);
+  d_model_values.emplace(term, value);
+  return value;
+}
+
 bool
 ArraySolver::bool_value(const Node& term)
 {
-  return d_solver_state.value(term).value<bool>();
+  return model_value(term).value<bool>();
 }
 
 }  // namespace vorx::array

@@ -125,6 +125,9 @@ class ArraySolver : public Solver
   Access make_access(const Node& term);
   bool is_equal(const Access& access, const Node& term);
   bool is_equal(const Access& access1, const Access& access2);
+  /** The model value, asked of the solver state once per term and check:
+   * the model does not change while the check runs. */
+  Node model_value(const Node& term);
   bool bool_value(const Node& term);
 
   // Lemmas.
@@ -171,6 +174,8 @@ class ArraySolver : public Solver
   /** The array terms whose value is being computed: an array element read
    * back from one of them would need its own value. */
   std::unordered_set<Node> d_values_in_progress;
+  /** The model values asked for by the current check. */
+  std::unordered_map<Node, Node> d_model_values;
 
   struct Statistics
   {

@@ -114,7 +114,7 @@ ArraySolver::collect_path_conditions(const Access& access,
     }
     if (!visited.insert(cur).second) continue;
     if (cur.kind() == Kind::STORE
-        && d_solver_state.value(cur[1]) != index_value)
+        && model_value(cur[1]) != index_value)
     {
       queue.emplace_back(cur[0], false);
       pred.try_emplace(cur[0], cur);
@@ -136,7 +136,7 @@ ArraySolver::collect_path_conditions(const Access& access,
       switch (parent.kind())
       {
         case Kind::STORE:
-          follow = d_solver_state.value(parent[1]) != index_value;
+          follow = model_value(parent[1]) != index_value;
           break;
         case Kind::ITE:
           follow = (bool_value(parent[0]) ? parent[1] : parent[2]) == cur;
@@ -189,7 +189,7 @@ ArraySolver::add_path_condition(const Access& access,
   switch (term.kind())
   {
     case Kind::STORE:
-      if (d_solver_state.value(term[1]) != access.index_value())
+      if (model_value(term[1]) != access.index_value())
       {
         condition = nm.mk_node(Kind::DISTINCT, {term[1], access.index()});
       }

@@ -195,7 +195,8 @@ ArraySolver::get_index_value_pairs(const Node& array, IndexValuePairs& pairs)
       {
         while (cur.kind() == Kind::ITE)
         {
-          Node branch = bool_value(cur[0]) ? cur[1] : cur[2];
+          Node branch =
+              d_solver_state.value(cur[0]).value<bool>() ? cur[1] : cur[2];
           cur         = std::move(branch);
         }
         if (cur.kind() != Kind::STORE) break;

@@ -79,6 +79,13 @@ class Oracle
           visit.pop_back();
           continue;
         }
+        // A lambda is a function value; its body is read when applied.
+        if (cur.kind() == node::Kind::LAMBDA)
+        {
+          it->second = cur;
+          visit.pop_back();
+          continue;
+        }
         for (const Node& child : cur) visit.push_back(child);
         continue;
       }
@@ -87,7 +94,7 @@ class Oracle
       std::vector<Node> args;
       args.reserve(cur.num_children());
       for (const Node& child : cur) args.push_back(cache.at(child));
-      it->second = apply(cur, args);
+      it->second = apply(cur, args, assignment);
     }
     return cache.at(term);
   }
@@ -96,16 +103,111 @@ class Oracle
   using Args = std::vector<Node>;
 
   /** One operator over the values of its children. */
-  Node apply(const Node& n, const Args& v)
+  Node apply(const Node& n, const Args& v, const Assignment& assignment)
   {
     if (n.is_value()) return n;
     if (n.is_const()) throw std::logic_error("oracle: unassigned constant");
     // theory: one line per theory.
+    if (auto r = apply_array(n, v)) return *r;
+    if (auto r = apply_fun(n, v, assignment)) return *r;
     if (auto r = apply_core(n, v)) return *r;
     if (auto r = apply_bool(n, v)) return *r;
     if (auto r = apply_bv(n, v)) return *r;
     throw std::logic_error("oracle: no semantics for kind "
                            + std::string(node::s_info[n.kind()].enum_name));
+  }
+
+  /** Arrays are store chains over a constant array, compared as functions:
+   * at every index either chain stores, and at some other index if there
+   * is one. */
+  std::optional<Node> apply_array(const Node& n, const Args& v)
+  {
+    using node::Kind;
+    switch (n.kind())
+    {
+      case Kind::SELECT: return read(v[0], v[1]);
+      case Kind::STORE: return d_nm.mk_node(Kind::STORE, v);
+      case Kind::CONST_ARRAY: return d_nm.mk_const_array(n.type(), v[0]);
+      case Kind::EQUAL:
+        if (!n[0].type().is_array()) return std::nullopt;
+        return d_nm.mk_value(same(v[0], v[1]));
+      case Kind::DISTINCT:
+        if (!n[0].type().is_array()) return std::nullopt;
+        for (size_t i = 0; i < v.size(); ++i)
+        {
+          for (size_t j = i + 1; j < v.size(); ++j)
+          {
+            if (same(v[i], v[j])) return d_nm.mk_value(false);
+          }
+        }
+        return d_nm.mk_value(true);
+      default: return std::nullopt;
+    }
+  }
+
+  Node read(const Node& array, const Node& index)
+  {
+    const Node* cur = &array;
+    while (cur->kind() == node::Kind::STORE && (*cur)[1] != index)
+    {
+      cur = &(*cur)[0];
+    }
+    return (*cur)[cur->kind() == node::Kind::STORE ? 2 : 0];
+  }
+
+  bool same(const Node& a, const Node& b)
+  {
+    auto equal = [&](const Node& x, const Node& y) {
+      return x.type().is_array() ? same(x, y) : x == y;
+    };
+    std::unordered_set<Node> indices;
+    for (const Node* chain : {&a, &b})
+    {
+      for (const Node* cur = chain; cur->kind() == node::Kind::STORE;
+           cur = &(*cur)[0])
+      {
+        indices.insert((*cur)[1]);
+      }
+    }
+    for (const Node& index : indices)
+    {
+      if (!equal(read(a, index), read(b, index))) return false;
+    }
+    const Type& type = a.type().array_index();
+    bool covered     = type.is_bool() ? indices.size() == 2
+                       : type.is_bv() ? type.bv_size() < 64
+                                            && indices.size()
+                                                   == uint64_t{1} << type.bv_size()
+                                      : false;
+    if (covered) return true;
+    const Node* base_a = &a;
+    const Node* base_b = &b;
+    while (base_a->kind() == node::Kind::STORE) base_a = &(*base_a)[0];
+    while (base_b->kind() == node::Kind::STORE) base_b = &(*base_b)[0];
+    return equal((*base_a)[0], (*base_b)[0]);
+  }
+
+  /** The body of an applied lambda under its parameters bound to the
+   * arguments' values; the innermost binder of a variable wins. Recursive:
+   * for the small terms of tests only. */
+  std::optional<Node> apply_fun(const Node& n,
+                                const Args& v,
+                                const Assignment& assignment)
+  {
+    if (n.kind() != node::Kind::APPLY) return std::nullopt;
+    if (v[0].kind() != node::Kind::LAMBDA)
+    {
+      throw std::logic_error("oracle: a function without a lambda value");
+    }
+    Assignment inner(assignment);
+    Node body = v[0];
+    for (size_t i = 1; i < v.size(); ++i)
+    {
+      inner[body[0]] = v[i];
+      Node next      = body[1];
+      body           = std::move(next);
+    }
+    return value(body, inner);
   }
 
   std::optional<Node> apply_core(const Node& n, const Args& v)

@@ -2,6 +2,8 @@
 // assumptions; every answer is checked independently of the solver.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -225,6 +227,235 @@ TEST_P(EngineRandomTest, ScriptsWithPushPopAndAssumptions)
 INSTANTIATE_TEST_SUITE_P(
     Configs,
     EngineRandomTest,
+    ::testing::Values(Config{"plain", false, false},
+                      Config{"checks", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Random scripts over arrays and functions. Models are read back as store
+// chains and lambdas and evaluated by the test oracle, as is a probe formula
+// whose value the engine computes; unsat answers are confirmed by the core
+// alone and, when the constants have few enough values, by trying them all.
+class ArrayScriptTest : public ::testing::TestWithParam<Config>
+{
+ protected:
+  static constexpr uint64_t s_num_scripts    = 300;
+  static constexpr uint64_t s_max_assignments = 4096;
+
+  /** Every value of the sort, empty when there are too many to try. */
+  std::vector<Node> all_values(const Type& type)
+  {
+    std::vector<Node> res;
+    if (type.is_bool()) return {d_nm.mk_value(false), d_nm.mk_value(true)};
+    if (type.is_bv())
+    {
+      for (uint64_t v = 0; v < (uint64_t{1} << type.bv_size()); ++v)
+      {
+        res.push_back(d_nm.mk_value(BitVector::from_ui(type.bv_size(), v)));
+      }
+      return res;
+    }
+    // A table of results for every tuple of arguments (indices).
+    std::vector<std::vector<Node>> domains;
+    Type result;
+    if (type.is_array())
+    {
+      domains.push_back(all_values(type.array_index()));
+      result = type.array_element();
+    }
+    else
+    {
+      const std::vector<Type>& types = type.fun_types();
+      for (size_t i = 0; i + 1 < types.size(); ++i)
+      {
+        if (!types[i].is_bool() && !types[i].is_bv()) return {};
+        domains.push_back(all_values(types[i]));
+      }
+      result = types.back();
+    }
+    if (!result.is_bool() && !result.is_bv()) return {};
+    std::vector<std::vector<Node>> tuples{{}};
+    for (const auto& domain : domains)
+    {
+      std::vector<std::vector<Node>> longer;
+      for (const auto& t : tuples)
+      {
+        for (const Node& v : domain)
+        {
+          longer.push_back(t);
+          longer.back().push_back(v);
+        }
+      }
+      tuples = std::move(longer);
+    }
+    std::vector<Node> results = all_values(result);
+    uint64_t count = 1;
+    for (size_t i = 0; i < tuples.size(); ++i)
+    {
+      count *= results.size();
+      if (count > s_max_assignments) return {};
+    }
+    std::vector<Node> vars;
+    if (type.is_fun())
+    {
+      for (const auto& domain : domains) vars.push_back(d_nm.mk_var(domain[0].type()));
+    }
+    for (uint64_t code = 0; code < count; ++code)
+    {
+      Node body = type.is_array() ? d_nm.mk_const_array(type, results[0])
+                                  : results[0];
+      uint64_t rest = code;
+      for (const auto& t : tuples)
+      {
+        const Node& r = results[rest % results.size()];
+        rest /= results.size();
+        if (type.is_array())
+        {
+          body = d_nm.mk_node(Kind::STORE, {body, t[0], r});
+          continue;
+        }
+        std::vector<Node> tests;
+        for (size_t i = 0; i < t.size(); ++i)
+        {
+          tests.push_back(d_nm.mk_node(Kind::EQUAL, {vars[i], t[i]}));
+        }
+        body = d_nm.mk_node(
+            Kind::ITE, {node::utils::mk_nary(d_nm, Kind::AND, tests), r, body});
+      }
+      if (type.is_array())
+      {
+        res.push_back(body);
+        continue;
+      }
+      std::vector<Node> binder = vars;
+      binder.push_back(body);
+      res.push_back(node::utils::mk_binder(d_nm, Kind::LAMBDA, binder));
+    }
+    return res;
+  }
+
+  /** Whether some values of the constants satisfy the assertions; empty
+   * when there are too many to try. */
+  std::optional<bool> satisfiable(const std::vector<Node>& consts,
+                                  const std::vector<Node>& assertions)
+  {
+    std::vector<std::vector<Node>> values;
+    uint64_t count = 1;
+    for (const Node& c : consts)
+    {
+      values.push_back(all_values(c.type()));
+      count *= values.back().size();
+      if (values.back().empty() || count > s_max_assignments) return {};
+    }
+    test::Oracle oracle(d_nm);
+    for (uint64_t code = 0; code < count; ++code)
+    {
+      test::Oracle::Assignment a;
+      uint64_t rest = code;
+      for (size_t i = 0; i < consts.size(); ++i)
+      {
+        a.emplace(consts[i], values[i][rest % values[i].size()]);
+        rest /= values[i].size();
+      }
+      bool all = true;
+      for (const Node& f : assertions)
+      {
+        if (!oracle.value(f, a).value<bool>())
+        {
+          all = false;
+          break;
+        }
+      }
+      if (all) return true;
+    }
+    return false;
+  }
+
+  void check_answer(SolvingContext& ctx,
+                    const std::vector<Node>& active,
+                    const std::vector<Node>& consts,
+                    Result res)
+  {
+    ASSERT_NE(res, Result::UNKNOWN);
+    test::Oracle oracle(d_nm);
+    if (res == Result::SAT)
+    {
+      ++d_num_sat;
+      test::Oracle::Assignment model;
+      for (const Node& c : consts) model.emplace(c, ctx.get_value(c));
+      for (const Node& f : active)
+      {
+        ASSERT_TRUE(oracle.value(f, model).value<bool>()) << f;
+      }
+      Node probe = d_gen.formula(2);
+      ASSERT_EQ(ctx.get_value(probe), oracle.value(probe, model)) << probe;
+      return;
+    }
+    ++d_num_unsat;
+    std::vector<Node> core = ctx.get_unsat_core();
+    option::Options options;
+    SolvingContext fresh(d_nm, options, "core");
+    for (const Node& f : core) fresh.assert_formula(f);
+    ASSERT_EQ(fresh.solve(), Result::UNSAT);
+    if (auto sat = satisfiable(consts, active))
+    {
+      ++d_num_oracle;
+      ASSERT_FALSE(*sat);
+    }
+  }
+
+  using Kind = node::Kind;
+  NodeManager d_nm;
+  engine_test::RandomFormula d_gen{d_nm, 815};
+  uint64_t d_num_sat    = 0;
+  uint64_t d_num_unsat  = 0;
+  uint64_t d_num_oracle = 0;
+};
+
+TEST_P(ArrayScriptTest, ModelsHoldAndUnsatAnswersAreConfirmed)
+{
+  const Config& config = GetParam();
+  option::Options options;
+  options.set(Option::PRODUCE_MODELS, true);
+  options.set(Option::PRODUCE_UNSAT_CORES, true);
+  options.set(Option::CHECK_MODEL, config.check_model);
+  options.set(Option::CHECK_UNSAT_CORE, config.check_unsat_core);
+
+  testing::internal::CaptureStdout();
+  for (uint64_t script = 0; script < s_num_scripts; ++script)
+  {
+    d_gen.new_array_constants();
+    std::vector<Node> consts = d_gen.consts();
+    for (const auto* more :
+         {&d_gen.bool_consts(), &d_gen.array_consts(), &d_gen.fun_consts()})
+    {
+      consts.insert(consts.end(), more->begin(), more->end());
+    }
+    SolvingContext ctx(d_nm, options, "main");
+    run_script(d_gen, ctx, 3, 2,
+               [&](const std::vector<Node>& active, const std::vector<Node>&,
+                   Result res) { check_answer(ctx, active, consts, res); });
+    if (HasFatalFailure()) break;
+  }
+  std::string out = testing::internal::GetCapturedStdout();
+  // The model check of a function of arrays compares its arguments with
+  // constant arrays, which its context refuses.
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+  {
+    if (line.rfind("[vorx] warning: ", 0) != 0) continue;
+    EXPECT_TRUE(line.ends_with("model check inconclusive")
+                || line.ends_with("Equality over constant arrays not fully "
+                                  "supported yet"))
+        << line;
+  }
+  EXPECT_GT(d_num_sat, 100u);
+  EXPECT_GT(d_num_unsat, 50u);
+  EXPECT_GT(d_num_oracle, 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Configs,
+    ArrayScriptTest,
     ::testing::Values(Config{"plain", false, false},
                       Config{"checks", true, true}),
     [](const auto& info) { return std::string(info.param.name); });

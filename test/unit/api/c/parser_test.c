@@ -104,14 +104,18 @@ test_parser_btor2(void)
 {
   Env env = env_new("btor2");
   VorlanixParser* parser;
+  Vorlanix* solver;
   VorlanixTerm* funs;
   const char* error = "unset";
   size_t n          = 0;
   record_aborts();
   parser = vorlanix_parser_new(env.tm, env.options, "btor2", 16, env.out);
   CHECK(parser != NULL);
-  /* The BTOR2 parser has its solver object before any input. */
-  CHECK(vorlanix_parser_get_vorlanix(parser) != NULL);
+  /* The BTOR2 parser has its solver object before any input; the record
+   * made for it is handed out again. */
+  solver = vorlanix_parser_get_vorlanix(parser);
+  CHECK(solver != NULL && vorlanix_parser_get_vorlanix(parser) == solver);
+  CHECK(vorlanix_get_term_mgr(solver) == env.tm);
   vorlanix_parser_parse(parser,
                         "1 sort bitvec 4\n2 input 1 x\n3 constd 1 5\n"
                         "4 eq 1 2 3\n5 bad 4 p\n",

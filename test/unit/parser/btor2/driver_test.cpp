@@ -109,6 +109,20 @@ TEST_F(Btor2Driver, ModelLinesOfBitVectorsAndArrays)
   EXPECT_EQ(d_out.str(), "sat\n2 0101 x\n3[0010] 0001\n3[*] 0000\n");
 }
 
+TEST_F(Btor2Driver, ArraysOfArraysHaveNoModelLines)
+{
+  // Their elements are arrays, which a model line cannot show.
+  auto p = model_parser();
+  p->parse(
+      "1 sort bitvec 2\n2 sort array 1 1\n3 sort array 1 2\n4 input 3 nest\n"
+      "5 input 1 i\n6 read 2 4 5\n7 input 2 inner\n8 eq 1 6 7\n"
+      "9 constraint 8\n10 zero 1\n11 eq 1 5 10\n12 constraint 11\n",
+      false, false);
+  EXPECT_EQ(d_out.str().substr(0, 9), "sat\n5 00 ");
+  EXPECT_EQ(d_out.str().find("4["), std::string::npos);
+  EXPECT_NE(d_out.str().find("7[*] "), std::string::npos);
+}
+
 TEST_F(Btor2Driver, ModelWithoutModelProduction)
 {
   vorlanix::Options options;

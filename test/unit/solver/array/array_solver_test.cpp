@@ -265,7 +265,7 @@ TEST_F(ArrayValueTest, EqualArraysGetOneValue)
       // every index is stored.
       std::vector<std::pair<Node, Node>> writes;
       for (size_t k = rng() % 5; k > 0; --k) writes.emplace_back(index(), elem());
-      if (n % 4 == 3)
+      if (n % (indices.size() > 4 ? 8 : 4) == 3)
       {
         writes.clear();
         for (const Node& i : indices) writes.emplace_back(i, elem());
