@@ -534,7 +534,12 @@ def random_options(r):
     if r.random() < 0.5:
         opts += ["--produce-unsat-cores", "--check-unsat-core"]
     if r.random() < 0.2:
-        opts.append("--bv-solver=%s" % r.choice(("prop", "preprop")))
+        mode = r.choice(("prop", "preprop"))
+        opts.append("--bv-solver=%s" % mode)
+        if mode == "prop":
+            # Local search alone proves no unsat: a step limit makes it
+            # answer unknown instead of running into the timeout.
+            opts.append("--prop-nprops=20000")
     for flag in ("--no-preprocess", "--pp-contr-ands", "--pp-elim-extracts",
                  "--pp-elim-bvudiv", "--no-pp-variable-subst",
                  "--pp-variable-subst-norm-diseq",
