@@ -595,6 +595,12 @@ def one(seed, solver, wide, timeout, out, depth, forced, passes):
     ours, theirs, checks, names, probe = gen.script()
     opts = with_forced(pass_options(r) if passes else random_options(r),
                        forced)
+    if "--bv-solver=prop" in opts:
+        # Local search may answer unknown where it answered before once an
+        # option changes the input: the run that asks values and cores must
+        # see the same options.
+        opts += [o for o in ("--produce-models", "--produce-unsat-cores")
+                 if o not in opts]
     problems = []
     start = time.time()
     z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], theirs, timeout + 5)
