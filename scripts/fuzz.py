@@ -2,7 +2,7 @@
 """Soundness campaign of vorlanix against z3, run by hand (not in CI).
 
 Usage: fuzz.py --solver PATH [--count N] [--seed S] [-j N] [--out DIR]
-               [--passes]
+               [--passes] [--fp]
                [--force-options='--bv-solver=prop --check-model']
 
 Generates random QF_BV scripts over every operator of the parser (derived
@@ -15,6 +15,10 @@ error is a failure. z3 lacks some of our operators, so each term is
 written twice: in our syntax and expanded for z3. Failing scripts are
 kept under --out. Options given with --force-options are passed on every
 run and replace any random choice of the same option.
+
+With --fp: random QF_BVFP scripts over every floating-point operator and
+formats from (2, 3) to Float64; answers are compared only where z3 and cvc5
+agree, and the values of each sat check are asserted back into z3.
 """
 
 import argparse
@@ -786,6 +790,255 @@ def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
     return problems
 
 
+# --- floating point (--fp) --------------------------------------------------
+
+FP_FORMATS = ((2, 3), (3, 4), (4, 5), (5, 11), (8, 24), (11, 53))
+FP_ROUNDING = ("RNE", "RNA", "RTP", "RTN", "RTZ")
+FP_VALUE = re.compile(r"\((\S+) (\(fp #b[01]+ #b[01]+ #b[01]+\)|\(_ [^()]+\)|"
+                      r"RNE|RNA|RTP|RTN|RTZ|roundNearestTiesToEven|"
+                      r"roundNearestTiesToAway|roundTowardPositive|"
+                      r"roundTowardNegative|roundTowardZero)\)")
+
+
+class FpGenerator:
+    """Random QF_BVFP scripts over every floating-point operator, in the
+    standard syntax that z3 and cvc5 read as well."""
+
+    def __init__(self, rng, depth):
+        self.rng = rng
+        self.depth = depth
+        self.formats = rng.sample(FP_FORMATS, rng.randint(1, 2))
+        self.consts = [("x%d" % i, rng.choice(self.formats))
+                       for i in range(rng.randint(1, 3))]
+
+    def sort(self, f):
+        return "(_ FloatingPoint %d %d)" % f
+
+    def rm(self, d):
+        r = self.rng
+        if r.random() < 0.3:
+            return "r"
+        if d > 0 and r.random() < 0.1:
+            return "(ite %s %s %s)" % (self.pred(d - 1), self.rm(d - 1),
+                                       self.rm(d - 1))
+        return r.choice(FP_ROUNDING)
+
+    def literal(self, f):
+        r = self.rng
+        e, s = f
+        pick = r.random()
+        if pick < 0.15:
+            return "(_ %s %d %d)" % (r.choice(("+zero", "-zero", "+oo", "-oo",
+                                               "NaN")), e, s)
+        if pick < 0.3:
+            return "((_ to_fp %d %d) %s %s)" % (e, s, self.rm(0), r.choice(
+                ("1.0", "0.5", "3.25", "0.1", "1000.0", "7.0")))
+        return "(fp #b%d #b%s #b%s)" % (r.getrandbits(1), format(
+            r.getrandbits(e), "0%db" % e), format(r.getrandbits(s - 1),
+                                                  "0%db" % (s - 1)))
+
+    def fp(self, f, d):
+        r = self.rng
+        same_fmt = [n for n, g in self.consts if g == f]
+        if d <= 0 or r.random() < 0.2:
+            if same_fmt and r.random() < 0.7:
+                return r.choice(same_fmt)
+            return self.literal(f)
+        e, s = f
+        x = lambda: self.fp(f, d - 1)
+        pick = r.randint(0, 17)
+        if pick < 2:
+            return "(%s %s)" % (r.choice(("fp.abs", "fp.neg")), x())
+        if pick < 6:
+            return "(%s %s %s %s)" % (r.choice(("fp.add", "fp.sub", "fp.mul",
+                                                "fp.div")), self.rm(d - 1),
+                                      x(), x())
+        if pick == 6:
+            return "(fp.fma %s %s %s %s)" % (self.rm(d - 1), x(), x(), x())
+        if pick == 7:
+            return "(%s %s %s)" % (r.choice(("fp.sqrt", "fp.roundToIntegral")),
+                                   self.rm(d - 1), x())
+        if pick == 8:
+            return "(%s %s %s)" % (r.choice(("fp.rem", "fp.min", "fp.max")),
+                                   x(), x())
+        if pick == 9:
+            return "(ite %s %s %s)" % (self.pred(d - 1), x(), x())
+        if pick == 10:
+            g = r.choice(FP_FORMATS)
+            return "((_ to_fp %d %d) %s %s)" % (e, s, self.rm(d - 1),
+                                                self.fp(g, d - 1))
+        if pick == 11:
+            return "((_ to_fp %d %d) %s)" % (e, s, self.bv(e + s, d - 1))
+        if pick == 12:
+            w = r.randint(1, 40)
+            return "((_ %s %d %d) %s %s)" % (
+                r.choice(("to_fp", "to_fp_unsigned")), e, s, self.rm(d - 1),
+                self.bv(w, d - 1))
+        return x()
+
+    def bv(self, w, d):
+        r = self.rng
+        if d <= 0 or r.random() < 0.3:
+            return "#b" + format(r.getrandbits(w), "0%db" % w)
+        if r.random() < 0.6:
+            f = r.choice(self.formats)
+            return "((_ %s %d) %s %s)" % (r.choice(("fp.to_ubv", "fp.to_sbv")),
+                                          w, self.rm(d - 1), self.fp(f, d - 1))
+        return "(bvadd %s %s)" % (self.bv(w, d - 1), self.bv(w, d - 1))
+
+    def pred(self, d):
+        r = self.rng
+        f = r.choice(self.formats)
+        x = lambda: self.fp(f, d - 1)
+        if d <= 0:
+            return "(fp.isNaN %s)" % self.fp(f, 0)
+        pick = r.randint(0, 11)
+        if pick < 2:
+            return "(%s %s)" % (r.choice(("fp.isNormal", "fp.isSubnormal",
+                                          "fp.isZero", "fp.isInfinite",
+                                          "fp.isNaN", "fp.isNegative",
+                                          "fp.isPositive")), x())
+        if pick < 6:
+            return "(%s %s %s)" % (r.choice(("fp.eq", "fp.lt", "fp.leq",
+                                             "fp.gt", "fp.geq", "=",
+                                             "distinct")), x(), x())
+        if pick == 6:
+            return "(= %s %s)" % (self.rm(d - 1), self.rm(d - 1))
+        if pick == 7:
+            w = r.randint(1, 16)
+            return "(%s %s %s)" % (r.choice(("=", "bvult")), self.bv(w, d - 1),
+                                   self.bv(w, d - 1))
+        if pick == 8:
+            return "(not %s)" % self.pred(d - 1)
+        return "(%s %s %s)" % (r.choice(("and", "or", "=>")),
+                               self.pred(d - 1), self.pred(d - 1))
+
+    def script(self):
+        """Text, and per check the assertions it covers."""
+        r = self.rng
+        lines = ["(set-logic QF_BVFP)"]
+        lines += ["(declare-const %s %s)" % (n, self.sort(f))
+                  for n, f in self.consts]
+        lines.append("(declare-const r RoundingMode)")
+        held, checks = [], []
+        for _ in range(r.randint(1, 3)):
+            held.append(self.pred(self.depth))
+            lines.append("(assert %s)" % held[-1])
+        lines.append("(check-sat)")
+        checks.append(list(held))
+        if r.random() < 0.6:
+            lines.append("(push 1)")
+            extra = self.pred(self.depth - 1)
+            lines.append("(assert %s)" % extra)
+            lines.append("(check-sat)")
+            checks.append(held + [extra])
+            lines.append("(pop 1)")
+            lines.append("(check-sat)")
+            checks.append(list(held))
+        return "\n".join(lines) + "\n", checks
+
+
+def fp_oracle_answers(text, timeout):
+    """z3's and cvc5's answers where both give one for every check and
+    agree, else None."""
+    z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], text, timeout + 5)
+    c = run(["cvc5", "--fp-exp", "--lang=smt2", "--tlimit=%d" % (timeout * 1000)],
+            text, timeout + 5)
+    if z is None or c is None or "(error" in z.stdout or "(error" in c.stdout:
+        return None
+    za, ca = answer_lines(z.stdout), answer_lines(c.stdout)
+    return za if za == ca and "unknown" not in za else None
+
+
+def fp_one(seed, solver, timeout, out, depth):
+    """(problems, counts) of one random floating-point script."""
+    r = random.Random(seed)
+    gen = FpGenerator(r, depth)
+    text, checks = gen.script()
+    counts = {"checks": len(checks), "agreed": 0, "unknown": 0,
+              "values": 0}
+    opts = ["--rewrite-level=%d" % r.choice((0, 1, 2))]
+    if r.random() < 0.5:
+        opts += ["--check-model"]
+    names = [n for n, _ in gen.consts] + ["r"]
+    p = run([solver] + opts, text, timeout)
+    problems = []
+    if p is None:
+        return problems, dict(counts, unknown=len(checks))
+    if p.returncode != 0 or "check failed" in p.stdout + p.stderr:
+        problems.append("failed rc=%d: %s (%s)" % (
+            p.returncode, (p.stdout + p.stderr).strip()[-400:], " ".join(opts)))
+    ours = answer_lines(p.stdout)
+    counts["unknown"] = ours.count("unknown")
+    theirs = fp_oracle_answers(text, timeout)
+    if theirs is not None and len(theirs) == len(ours):
+        for i, (a, b) in enumerate(zip(ours, theirs)):
+            if a == "unknown":
+                continue
+            counts["agreed"] += 1
+            if a != b:
+                problems.append("check %d: ours %s, z3 and cvc5 %s (%s)" % (
+                    i, a, b, " ".join(opts)))
+    lines, k = [], 0
+    for l in text.splitlines():
+        lines.append(l)
+        if l == "(check-sat)":
+            if k < len(ours) and ours[k] == "sat":
+                lines.append("(get-value (%s))" % " ".join(names))
+            k += 1
+    p = run([solver, "--produce-models"] + opts, "\n".join(lines) + "\n",
+            timeout)
+    if p is None:
+        return problems, counts
+    # The values of each sat check, asserted back with that check's
+    # assertions, satisfy them in z3.
+    values = [l for l in top_level_lists(p.stdout) if FP_VALUE.search(l)]
+    decls = [l for l in text.splitlines() if l.startswith("(declare")]
+    sat_checks = [i for i, a in enumerate(ours) if a == "sat"]
+    for i, vals in zip(sat_checks, values):
+        eqs = ["(= %s %s)" % m for m in FP_VALUE.findall(vals)]
+        if len(eqs) != len(names):
+            problems.append("check %d: values not parsed: %s" % (i, vals))
+            continue
+        q = "(set-logic QF_BVFP)\n%s\n%s\n(check-sat)\n" % (
+            "\n".join(decls),
+            "\n".join("(assert %s)" % f for f in checks[i] + eqs))
+        z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], q, timeout + 5)
+        if z is None or "(error" in z.stdout or \
+                answer_lines(z.stdout) != ["unsat"]:
+            counts["values"] += int(z is not None and
+                                    answer_lines(z.stdout) == ["sat"])
+            continue
+        problems.append("check %d: z3 rejects our values %s" % (
+            i, " ".join(eqs)))
+    if problems:
+        with open(os.path.join(out, "fp_fail_%d.smt2" % seed), "w") as fh:
+            fh.write(";; options: %s\n" % " ".join(opts))
+            fh.write(text)
+    return problems, counts
+
+
+def fp_campaign(args):
+    seeds = range(args.seed, args.seed + args.count)
+    total = {"checks": 0, "agreed": 0, "unknown": 0, "values": 0}
+    fails = 0
+    with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
+        for seed, (probs, counts) in zip(seeds, pool.map(
+                lambda s: fp_one(s, args.solver, args.timeout, args.out,
+                                 args.depth), seeds)):
+            for k in total:
+                total[k] += counts[k]
+            if probs:
+                fails += 1
+                for pr in probs:
+                    print("seed %d: %s" % (seed, pr), flush=True)
+    print("fuzz --fp: %d scripts, %d checks, %d compared where z3 and cvc5 "
+          "agree, %d unknown answers of ours, %d models confirmed by z3, "
+          "%d failing" % (args.count, total["checks"], total["agreed"],
+                          total["unknown"], total["values"], fails))
+    return 1 if fails else 0
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--solver", required=True)
@@ -804,7 +1057,12 @@ def main():
     ap.add_argument("--force-options", default="",
                     help="options passed on every run, space separated "
                          "(write --force-options='--bv-solver=prop')")
+    ap.add_argument("--fp", action="store_true",
+                    help="random floating-point scripts against z3 and cvc5")
     args = ap.parse_args()
+    if args.fp:
+        os.makedirs(args.out, exist_ok=True)
+        return fp_campaign(args)
     forced = args.force_options.split()
     os.makedirs(args.out, exist_ok=True)
     seeds = range(args.seed, args.seed + args.count)

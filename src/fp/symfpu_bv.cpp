@@ -10,7 +10,9 @@ namespace {
 // unsigned width lands above it.
 constexpr uint64_t s_max_width = uint64_t{1} << 24;
 
-[[noreturn]] void
+}  // namespace
+
+void
 width_error(const char* op)
 {
   throw Error(std::string("invalid bit-vector width in floating-point operation '") + op + "'");
@@ -21,8 +23,6 @@ check_width(uint64_t width, const char* op)
 {
   if (width == 0 || width > s_max_width) width_error(op);
 }
-
-}  // namespace
 
 template <bool is_signed>
 SymFpuBV<is_signed>::SymFpuBV(bwt width, bwt value)

@@ -10,6 +10,11 @@
 
 namespace vorx::fp {
 
+/** Throws vorx::Error: the templates asked `op` for an impossible width. */
+[[noreturn]] void width_error(const char* op);
+/** Throws unless the width is positive and not a wrapped-around number. */
+void check_width(uint64_t width, const char* op);
+
 /**
  * Every operation returns a new wrapper and leaves its operands alone.
  * Widths are checked: an operation of impossible width (an extract past the

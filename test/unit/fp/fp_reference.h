@@ -423,17 +423,43 @@ ref_int_to_fp(const Fmt& to, Rm rm, uint64_t bits, uint32_t w, bool is_signed)
   return round_signed(to, rm, mpq_class(z));
 }
 
-/** The w-bit result of the conversion to an integer; false when undefined. */
-inline bool
-ref_fp_to_int(const Fmt& f, Rm rm, uint64_t a, uint32_t w, bool is_signed, uint64_t& out)
+/** The bits of a format of any width, as a number, decoded. */
+inline Val
+decode_wide(uint32_t e, uint32_t s, const mpz_class& bits)
 {
-  Val x = decode(f, a);
+  mpz_class emask = (mpz_class(1) << e) - 1, tmask = (mpz_class(1) << (s - 1)) - 1;
+  bool neg        = mpz_tstbit(bits.get_mpz_t(), e + s - 1);
+  mpz_class ebits = (bits >> (s - 1)) & emask;
+  mpz_class tbits = bits & tmask;
+  if (ebits == emask) return tbits != 0 ? Val{Val::NAN_, false, 0} : Val{Val::INF, neg, 0};
+  if (ebits == 0 && tbits == 0) return Val{Val::ZERO, neg, 0};
+  int64_t bias = (int64_t{1} << (e - 1)) - 1;
+  int64_t exp  = ebits == 0 ? 1 - bias : static_cast<int64_t>(ebits.get_ui()) - bias;
+  mpz_class sig = ebits == 0 ? tbits : mpz_class(tbits + (mpz_class(1) << (s - 1)));
+  return Val{Val::NUM, neg, mpq_class(sig) * pow2(exp - (s - 1))};
+}
+
+/** The w-bit two's complement pattern of the conversion of x to an integer;
+ * false when undefined (NaN, infinite, or out of range after rounding). */
+inline bool
+ref_val_to_int(const Val& x, Rm rm, uint32_t w, bool is_signed, mpz_class& out)
+{
   if (x.cls == Val::NAN_ || x.cls == Val::INF) return false;
   mpz_class n  = x.cls == Val::ZERO ? mpz_class(0) : round_to_int(signed_value(x), rm);
   mpz_class lo = is_signed ? mpz_class(-(mpz_class(1) << (w - 1))) : mpz_class(0);
   mpz_class hi = is_signed ? mpz_class(mpz_class(1) << (w - 1)) : mpz_class(mpz_class(1) << w);
   if (n < lo || n >= hi) return false;
   if (n < 0) n += mpz_class(1) << w;
+  out = n;
+  return true;
+}
+
+/** The w-bit result of the conversion to an integer; false when undefined. */
+inline bool
+ref_fp_to_int(const Fmt& f, Rm rm, uint64_t a, uint32_t w, bool is_signed, uint64_t& out)
+{
+  mpz_class n;
+  if (!ref_val_to_int(decode(f, a), rm, w, is_signed, n)) return false;
   out = 0;
   mpz_export(&out, nullptr, -1, sizeof(out), 0, 0, n.get_mpz_t());
   return true;

@@ -88,7 +88,6 @@ TEST_F(ContextTest, TheoriesNotDecidedYetAnswerUnknownWithWarning)
   Type bv8   = d_nm.mk_bv_type(8);
   Type array = d_nm.mk_array_type(bv8, bv8);
   Type fun   = d_nm.mk_fun_type({bv8, bv8});
-  Type fp    = d_nm.mk_fp_type(5, 11);
   Node i     = bv_const(8);
   Node const_array_eq = d_nm.mk_node(
       Kind::EQUAL, {d_nm.mk_const(array), d_nm.mk_const_array(array, i)});
@@ -97,8 +96,6 @@ TEST_F(ContextTest, TheoriesNotDecidedYetAnswerUnknownWithWarning)
   Node var   = d_nm.mk_var(bv8);
   Node forall = node::utils::mk_binder(
       d_nm, Kind::FORALL, {var, d_nm.mk_node(Kind::BV_ULT, {var, i})});
-  Node fpeq =
-      d_nm.mk_node(Kind::FP_EQUAL, {d_nm.mk_const(fp), d_nm.mk_const(fp)});
   struct Case
   {
     Node assertion;
@@ -111,7 +108,6 @@ TEST_F(ContextTest, TheoriesNotDecidedYetAnswerUnknownWithWarning)
       {fun_eq, fun_eq,
        "[vorx] warning: Equalities over functions not yet supported.\n"},
       {forall, forall, "[vorx] warning: quantifier terms not supported yet\n"},
-      {fpeq, fpeq, "[vorx] warning: floating-point terms not supported yet\n"},
   };
   for (const Case& c : cases)
   {
