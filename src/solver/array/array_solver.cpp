@@ -69,6 +69,7 @@ ArraySolver::ArraySolver(Env& env, SolverState& state)
       d_equalities(state.backtrack_mgr()),
       d_parents(state.backtrack_mgr()),
       d_parents_visited(state.backtrack_mgr()),
+      d_registered_elements(state.backtrack_mgr()),
       d_stats(env.statistics())
 {
 }
@@ -188,7 +189,7 @@ ArraySolver::make_access(const Node& term)
   // check from the complete accesses, so only their registration is due.
   if (element.type().is_array())
   {
-    if (element != term) d_solver_state.process_term(element);
+    if (element != term) register_element(element);
     return Access(term, index_value, Node());
   }
   return Access(term, index_value, model_value(element));
@@ -392,11 +393,41 @@ ArraySolver::check_equality(const Node& equality)
   }
 }
 
+void
+ArraySolver::register_element(const Node& element)
+{
+  std::vector<Node> visit{element};
+  while (!visit.empty())
+  {
+    Node cur = std::move(visit.back());
+    visit.pop_back();
+    if (!d_registered_elements.insert(cur)) continue;
+    Kind k = cur.kind();
+    if (k != Kind::STORE && k != Kind::ITE && k != Kind::CONST_ARRAY)
+    {
+      d_solver_state.process_term(cur);
+      continue;
+    }
+    for (const Node& child : cur)
+    {
+      if (child.type().is_array())
+      {
+        visit.push_back(child);
+      }
+      else
+      {
+        d_solver_state.process_term(child);
+      }
+    }
+  }
+}
+
 bool
 ArraySolver::is_equal(const Access& access, const Node& term)
 {
   if (term.type().is_array())
   {
+    register_element(term);
     if (access.element() == term) return true;
     auto it = d_active_equalities.find({access.element(), term});
     return it != d_active_equalities.end() && it->second;

@@ -123,6 +123,12 @@ class ArraySolver : public Solver
                     const Node& array,
                     std::vector<Node>& visit);
   Access make_access(const Node& term);
+  /**
+   * Registers what lies inside an array element: the engine does not look
+   * into stores, and an element, compared as a term, is not walked by the
+   * check unless an equality reaches it; its reads must still be checked.
+   */
+  void register_element(const Node& element);
   bool is_equal(const Access& access, const Node& term);
   bool is_equal(const Access& access1, const Access& access2);
   /** The model value, asked of the solver state once per term and check:
@@ -169,6 +175,8 @@ class ArraySolver : public Solver
     Node lemma;
   };
   std::unordered_map<Node, Witness> d_diseq_witnesses;
+  /** The array elements whose inside is registered. */
+  backtrack::unordered_set<Node> d_registered_elements;
   std::unordered_set<Node> d_lemma_cache;
   std::unordered_map<NodePair, bool, HashPair, KeyEqualPair> d_active_equalities;
   /** The array terms whose value is being computed: an array element read
