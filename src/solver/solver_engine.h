@@ -1,6 +1,10 @@
 // The engine of one solving context: registers assertions and their terms
 // with the theory solvers, runs the lemma loop, computes model values bottom
 // up and answers unsat cores.
+//   solver_engine.cpp             solving rounds, assertions, registration
+//                                 of terms, lemmas, relevance, unsat cores
+//   solver_engine_value.cpp       the bottom-up value computation
+//   solver_engine_statistics.cpp  the progress line at verbosity 1
 #pragma once
 
 #include <cstdint>
