@@ -210,6 +210,23 @@ TEST_F(BvPropSolverTest, ScopesFollowTheSolverLevels)
   check_graph(engine());
 }
 
+TEST_F(BvPropSolverTest, LemmasOfADecidedLevelSurviveItsPop)
+{
+  // A lemma holds at every level. Registered in a level that local search
+  // decided alone, it must still bind bit-blasting once that level is gone.
+  use("preprop", {{Option::PROP_NPROPS, 200}});
+  Node x = bv_const(4);
+  bt().push();
+  bv().register_assertion(eq(x, bv_value(4, 5)), true, true);
+  ASSERT_EQ(bv().solve(), Result::SAT);
+  EXPECT_GT(engine().num_moves(), 0u);
+  bt().pop();
+  bt().push();
+  assert_scoped(lnot(eq(x, bv_value(4, 5))));
+  EXPECT_EQ(bv().solve(), Result::UNSAT);
+  bt().pop();
+}
+
 TEST(BvPropSolverTimeTest, TimeLimitEndsTheSearch)
 {
   // x * x = 3 has no solution: without a step limit only the time ends it.
