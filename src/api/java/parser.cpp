@@ -3,6 +3,7 @@
 #include "api/java/guard.h"
 #include "api/java/handles.h"
 #include "api/java/jni_names.h"
+#include "api/java/parse_in_progress.h"
 #include "api/java/text.h"
 #include "api/java/upcall_failure.h"
 
@@ -21,14 +22,30 @@ new_parser(JNIEnv* env,
       call(env, [&] { return new Parser(tm, options, language, &std::cout); }));
 }
 
+/** The receiver of a native that reads input: not one that parses already. */
+Parser&
+idle_receiver(JNIEnv* env, jlong self)
+{
+  Parser& parser = receiver<Parser>(env, self);
+  if (ParseInProgress::busy(&parser))
+  {
+    raise(env, JavaExceptionCode::ILLEGAL_STATE,
+          "parser in use: called from inside its own parse");
+  }
+  return parser;
+}
+
 /** A whole input; a Java terminator's failure in its checks is raised after it. */
 void
 parse(JNIEnv* env, jlong self, jstring input, bool parse_only, bool parse_file)
 {
-  Parser& parser   = receiver<Parser>(env, self);
+  Parser& parser   = idle_receiver(env, self);
   std::string text = text_arg(env, input);
   UpcallScope scope;
-  call(env, [&] { parser.parse(text, parse_only, parse_file); });
+  {
+    ParseInProgress in_progress(&parser);
+    call(env, [&] { parser.parse(text, parse_only, parse_file); });
+  }
   scope.raise_recorded(env);
 }
 
@@ -38,7 +55,7 @@ jlong
 parse_one(JNIEnv* env, jlong self, jstring input, F&& fun)
 {
   return guarded<jlong>(env, [&] {
-    Parser& parser   = receiver<Parser>(env, self);
+    Parser& parser   = idle_receiver(env, self);
     std::string text = text_arg(env, input);
     return new_handle(call(env, [&] { return fun(parser, text); }));
   });
@@ -73,7 +90,10 @@ VORX_JNI(new_1Parser_1_1SWIG_11)(JNIEnv* env, jclass, jlong tm, jobject, jlong o
 JNIEXPORT void JNICALL
 VORX_JNI(delete_1Parser)(JNIEnv* env, jclass, jlong self)
 {
-  guarded<void>(env, [&] { delete_handle<Parser>(self); });
+  guarded<void>(env, [&] {
+    // From a terminator polled by the parse of this parser: when it ends.
+    if (!ParseInProgress::defer_delete(pointer<Parser>(self))) delete_handle<Parser>(self);
+  });
 }
 
 JNIEXPORT void JNICALL

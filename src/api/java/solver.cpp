@@ -48,12 +48,17 @@ levels_of(JNIEnv* env, jlong nlevels)
   return static_cast<uint32_t>(nlevels);
 }
 
-/** A check; a Java terminator's failure during it is raised after it. */
+/**
+ * A check; a Java terminator's failure during it is raised after it. The
+ * check holds a share of its own, so that a terminator that deletes the
+ * solver's handle does not destroy the solver under the check.
+ */
 jint
-check(JNIEnv* env, Vorlanix& solver, const std::vector<Term>& assumptions)
+check(JNIEnv* env, jlong self, const std::vector<Term>& assumptions)
 {
+  SolverShare solver = solver_share(env, self);
   UpcallScope scope;
-  vorlanix::Result res = call(env, [&] { return solver.check_sat(assumptions); });
+  vorlanix::Result res = call(env, [&] { return solver->check_sat(assumptions); });
   scope.raise_recorded(env);
   return static_cast<jint>(res);
 }
@@ -167,16 +172,15 @@ VORX_JNI(Vorlanix_1check_1sat_1_1SWIG_10)(
     JNIEnv* env, jclass, jlong self, jobject, jlong assumptions, jobject)
 {
   return guarded<jint>(env, [&] {
-    Vorlanix& solver = solver_receiver(env, self);
-    const auto& a    = const_ref<std::vector<Term>>(env, assumptions);
-    return check(env, solver, a);
+    solver_receiver(env, self);
+    return check(env, self, const_ref<std::vector<Term>>(env, assumptions));
   });
 }
 
 JNIEXPORT jint JNICALL
 VORX_JNI(Vorlanix_1check_1sat_1_1SWIG_11)(JNIEnv* env, jclass, jlong self, jobject)
 {
-  return guarded<jint>(env, [&] { return check(env, solver_receiver(env, self), {}); });
+  return guarded<jint>(env, [&] { return check(env, self, {}); });
 }
 
 JNIEXPORT jlong JNICALL

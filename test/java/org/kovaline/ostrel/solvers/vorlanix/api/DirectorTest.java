@@ -58,6 +58,8 @@ public final class DirectorTest {
       notADirector();
       nativeThread();
       manyPolls();
+      reentrance();
+      throwingError();
     }
     finish("director");
   }
@@ -221,5 +223,73 @@ public final class DirectorTest {
     that("a second module initialisation changes nothing", Terminator_terminate(stop.handle(), stop));
     t.delete();
     stop.delete();
+  }
+
+  /**
+   * A terminator that calls back into the natives: the solver it polls for
+   * refuses every call, a failing nested check raises inside the upcall only,
+   * and nothing is left pending for the outer check.
+   */
+  static void reentrance() {
+    String refused = "not allowed from inside the terminator of this solver";
+    long hard = Problems.hard(a);
+    long[] self = {hard};
+    Calling again = new Calling(() -> Vorlanix_check_sat__SWIG_1(self[0], null), true, false);
+    equal("a check from inside its own terminator: stopped", Result_UNKNOWN_get(), check(hard, again));
+    that("the inner check was refused", again.caught instanceof IllegalArgumentException
+        && again.caught.getMessage().endsWith(refused));
+    Calling assertion = new Calling(() -> {
+      Vorlanix_assert_formula(self[0], null, a.term(TermManager_mk_false(a.tm, null)), null);
+      return null;
+    }, true, true);
+    raisesEnding("the refusal let through", IllegalArgumentException.class, refused,
+        () -> check(hard, assertion));
+    equal("the solver goes on", 4, Vector_Term_doSize(a.own(Arena.Kind.VECTOR_TERM,
+        Vorlanix_get_assertions(hard, null)), null));
+
+    // A nested check on another solver whose terminator throws.
+    long other = Problems.hard(a);
+    Throwing inner = new Throwing("inner");
+    Vorlanix_configure_terminator(other, null, inner.handle(), inner);
+    Calling nested = new Calling(() -> Vorlanix_check_sat__SWIG_1(other, null), false, false);
+    long easy = Problems.easy(a);
+    equal("the outer check is not stopped", Result_SAT_get(), check(easy, nested));
+    that("the nested check raised inside the upcall", nested.caught instanceof IllegalArgumentException
+        && "inner".equals(nested.caught.getMessage()));
+    Calling passOn = new Calling(() -> Vorlanix_check_sat__SWIG_1(other, null), false, true);
+    raises("the nested failure let through", IllegalArgumentException.class, "inner", () -> check(easy, passOn));
+    Calling direct = new Calling(() -> Terminator_terminate(inner.handle(), inner), false, false);
+    returns("a direct poll of a throwing terminator inside an upcall", () -> check(easy, direct));
+    that("raised there", direct.caught instanceof IllegalArgumentException);
+    for (long s : new long[] {hard, other, easy}) uninstall(s);
+    for (Terminator t : new Terminator[] {again, assertion, inner, nested, passOn, direct}) t.delete();
+
+    // The check keeps the solver alive while its terminator deletes the last handle.
+    long doomed = new_Vorlanix__SWIG_1(a.tm, null);
+    Vorlanix_assert_formula(doomed, null, a.term(TermManager_mk_true(a.tm, null)), null);
+    Calling deleting = new Calling(() -> {
+      delete_Vorlanix(doomed);
+      return null;
+    }, true, false);
+    Vorlanix_configure_terminator(doomed, null, deleting.handle(), deleting);
+    equal("a terminator that deletes its solver stops the check", Result_UNKNOWN_get(),
+        Vorlanix_check_sat__SWIG_1(doomed, null));
+    that("without a failure", deleting.caught == null && deleting.polls > 0);
+    deleting.delete();
+  }
+
+  /** An Error, as a stack overflow, is a failure like any other throwable. */
+  static void throwingError() {
+    Calling deep = new Calling(DirectorTest::recurse, false, true);
+    long easy = Problems.easy(a);
+    Throwable t = raised("a stack overflow in the upcall", () -> check(easy, deep));
+    that("IllegalArgumentException", t instanceof IllegalArgumentException);
+    that("from the overflow", deep.caught instanceof StackOverflowError);
+    equal("the solver goes on", Result_SAT_get(), check(easy, null));
+    deep.delete();
+  }
+
+  static Object recurse() {
+    return recurse() == null ? 1 : 2;
   }
 }

@@ -20,6 +20,7 @@ public final class FrameTest {
     textsRoundTrip();
     nativeBytesDecode();
     publicMessagesWhole();
+    allocationFailure();
     finish("frame");
   }
 
@@ -158,6 +159,27 @@ public final class FrameTest {
           a.own(Arena.Kind.OPTIONS, new_Options__SWIG_0()), null, 54));
       that("standard library text of the lookup", t instanceof IllegalArgumentException
           && t.getMessage() != null && !t.getMessage().startsWith("invalid call"));
+    }
+  }
+
+  /** A failed allocation outside the public calls is an OutOfMemoryError; the vector stays. */
+  static void allocationFailure() {
+    if (System.getenv().getOrDefault("LD_PRELOAD", "").contains("libasan")) {
+      // The sanitizers' operator new ends the process instead of throwing.
+      System.out.println("allocation failure: not checked under the sanitizers");
+      return;
+    }
+    long ints = new_Vector_Int__SWIG_2(3, 7);
+    try {
+      Throwable t = raised("reserve 2^60 ints", () -> {
+        Vector_Int_reserve(ints, null, 1L << 60);
+        return null;
+      });
+      that("OutOfMemoryError", t instanceof OutOfMemoryError);
+      equal("unchanged", 3, Vector_Int_doSize(ints, null));
+      equal("and usable", 7, Vector_Int_doGet(ints, null, 2));
+    } finally {
+      delete_Vector_Int(ints);
     }
   }
 

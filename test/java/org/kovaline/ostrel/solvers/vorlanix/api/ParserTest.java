@@ -31,6 +31,7 @@ public final class ParserTest {
       solverShares();
       btor2();
       terminatorDuringParse();
+      reentrantParse();
     }
     finish("parser");
   }
@@ -194,5 +195,54 @@ public final class ParserTest {
         () -> { Parser_parse__SWIG_0(p, null, "(check-sat)", false, false); return null; });
     Vorlanix_configure_terminator(solver, null, 0, null);
     base.delete();
+  }
+
+  /**
+   * A terminator polled by a check of the script may not parse with the same
+   * parser; it may read the declarations, and deleting the parser waits for
+   * the parse to end.
+   */
+  static void reentrantParse() {
+    String decls = "(declare-const x (_ BitVec 8))(declare-const y (_ BitVec 8))"
+        + "(assert (= (bvmul x y) #x8f))(assert (bvugt x #x01))(assert (bvugt y #x01))";
+    String busy = "parser in use: called from inside its own parse";
+    long p = parser();
+    Parser_parse__SWIG_0(p, null, decls, true, false);
+    long solver = a.own(Arena.Kind.SOLVER, Parser_vorlanix(p, null));
+    Check.Call[] refused = {
+      () -> { Parser_parse__SWIG_0(p, null, "(check-sat)", false, false); return null; },
+      () -> { Parser_parse__SWIG_1(p, null, "<stdin>", true); return null; },
+      () -> { Parser_parse__SWIG_2(p, null, "<stdin>"); return null; },
+      () -> a.term(Parser_parse_term(p, null, "x")),
+      () -> a.sort(Parser_parse_sort(p, null, "Bool")),
+    };
+    for (int i = 0; i < refused.length; i++) {
+      Calling t = new Calling(refused[i], false, true);
+      Vorlanix_configure_terminator(solver, null, t.handle(), t);
+      raises("input read again from inside the parse, call " + i, IAE, busy,
+          () -> { Parser_parse__SWIG_0(p, null, "(check-sat)", false, false); return null; });
+      that("as IllegalStateException, call " + i, t.caught instanceof IllegalStateException);
+      Vorlanix_configure_terminator(solver, null, 0, null);
+      t.delete();
+    }
+    Calling reads = new Calling(() -> a.own(Arena.Kind.VECTOR_TERM, Parser_get_declared_funs(p, null)), false, false);
+    Vorlanix_configure_terminator(solver, null, reads.handle(), reads);
+    returns("the declarations read from inside the parse",
+        () -> { Parser_parse__SWIG_0(p, null, "(check-sat)", false, false); return null; });
+    that("without a failure", reads.caught == null && reads.polls > 0);
+    Vorlanix_configure_terminator(solver, null, 0, null);
+    reads.delete();
+
+    long q = new_Parser__SWIG_1(a.tm, null, opts, null);
+    Parser_parse__SWIG_0(q, null, decls, true, false);
+    long share = a.own(Arena.Kind.SOLVER, Parser_vorlanix(q, null));
+    Calling deleting = new Calling(() -> { delete_Parser(q); return null; }, false, false);
+    Vorlanix_configure_terminator(share, null, deleting.handle(), deleting);
+    returns("a parser deleted from inside its parse",
+        () -> { Parser_parse__SWIG_0(q, null, "(check-sat)", false, false); return null; });
+    that("without a failure", deleting.caught == null && deleting.polls > 0);
+    Vorlanix_configure_terminator(share, null, 0, null);
+    equal("its solver lives on", Result_SAT_get(), Vorlanix_check_sat__SWIG_1(share, null));
+    deleting.delete();
   }
 }
