@@ -283,6 +283,19 @@ TEST_F(FpContextTest, MinOfValuesAskedOutsideACheck)
   EXPECT_TRUE(v == pos || v == neg) << v;
 }
 
+TEST_F(FpContextTest, NaNIndicesAreOneIndex)
+{
+  // Every NaN is one value: z3 answers sat here.
+  Node x = fp_const(3, 4), y = fp_const(3, 4);
+  Node a = d_nm.mk_const(d_nm.mk_array_type(x.type(), d_nm.mk_bv_type(2)));
+  SolvingContext ctx(d_nm, d_options);
+  ctx.assert_formula(d_nm.mk_node(Kind::FP_IS_NAN, {x}));
+  ctx.assert_formula(d_nm.mk_node(Kind::FP_IS_NAN, {y}));
+  ctx.assert_formula(d_nm.mk_node(
+      Kind::DISTINCT, {d_nm.mk_node(Kind::SELECT, {a, x}), d_nm.mk_node(Kind::SELECT, {a, y})}));
+  EXPECT_EQ(ctx.solve(), Result::UNSAT);
+}
+
 namespace {
 
 /** Stops a check at its `stop`-th poll, and never once disarmed. */
