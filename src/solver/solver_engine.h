@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -37,6 +38,9 @@ class AssertionView;
 }
 namespace util {
 class Logger;
+}
+namespace abstract {
+class AbstractionModule;
 }
 
 class SolverEngine
@@ -75,6 +79,11 @@ class SolverEngine
    * current model, until the next check. */
   void set_quantifier_value(const Node& q, bool value);
   SolverState& solver_state() { return d_solver_state; }
+  /** Null unless abstraction is on. */
+  abstract::AbstractionModule* abstraction_module()
+  {
+    return d_abstraction_module.get();
+  }
   /** The lemmas queued since the last round, taken off the queue; for
    * inspection by tests, the solve loop processes them itself. */
   std::vector<Node> take_lemmas();
@@ -163,6 +172,8 @@ class SolverEngine
   quant::QuantSolver d_quant_solver;
   std::unordered_set<Node> d_relevant_terms;
   bool d_relevant_terms_enabled;
+  /** Present only with abstraction on; built after the theory solvers. */
+  std::unique_ptr<abstract::AbstractionModule> d_abstraction_module;
 };
 
 }  // namespace vorx
