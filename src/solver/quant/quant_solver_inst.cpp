@@ -61,6 +61,25 @@ constants_below(const std::vector<Node>& terms)
   return consts;
 }
 
+/**
+ * Fixes the constant `k` to `value` in `ctx`: by an equality, or, for a
+ * function or an array, whose equalities the sub-context's solvers refuse,
+ * by an entry of `values` that the caller substitutes into what it asserts.
+ */
+void
+fix_constant(SolvingContext& ctx,
+             const Node& k,
+             const Node& value,
+             std::unordered_map<Node, Node>& values)
+{
+  if (k.type().is_fun() || k.type().is_array())
+  {
+    values.emplace(k, value);
+    return;
+  }
+  ctx.assert_formula(ctx.env().nm().mk_node(Kind::EQUAL, {k, value}));
+}
+
 }  // namespace
 
 class QuantSolver::TerminatorScope
@@ -246,13 +265,16 @@ QuantSolver::mbqi_check(const std::vector<Node>& active)
   for (const Node& q : active) insts.push_back(mbqi_inst(q));
   std::vector<Node> consts = constants_below(insts);
   std::unordered_set<Node> mentioned(consts.begin(), consts.end());
-  NodeManager& nm = d_env.nm();
+  std::unordered_map<Node, Node> values;
   for (size_t i = 0; i < d_model_consts.size(); ++i)
   {
     Node k = d_model_consts[i];
     if (!mentioned.contains(k)) continue;
-    d_mbqi_ctx->assert_formula(
-        nm.mk_node(Kind::EQUAL, {k, d_solver_state.value(k)}));
+    fix_constant(*d_mbqi_ctx, k, d_solver_state.value(k), values);
+  }
+  if (!values.empty())
+  {
+    for (Node& inst : insts) inst = substitute(inst, values);
   }
 
   bool log       = d_logger.is_log_enabled(2);
@@ -286,13 +308,14 @@ QuantSolver::decide(const Node& q,
                     Terminator* terminator,
                     const std::function<Node(const Node&)>& value_of)
 {
-  auto ctx        = new_mbqi_context(d_env, terminator);
-  NodeManager& nm = d_env.nm();
+  auto ctx = new_mbqi_context(d_env, terminator);
+  std::unordered_map<Node, Node> values;
   for (const Node& k : constants_below({q}))
   {
-    ctx->assert_formula(nm.mk_node(Kind::EQUAL, {k, value_of(k)}));
+    fix_constant(*ctx, k, value_of(k), values);
   }
-  ctx->assert_formula(mbqi_inst(q));
+  const Node& inst = mbqi_inst(q);
+  ctx->assert_formula(values.empty() ? inst : substitute(inst, values));
   Result res = ctx->solve();
   if (res == Result::UNKNOWN)
   {

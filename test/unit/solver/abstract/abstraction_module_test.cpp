@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 
 #include "backtrack/backtrack_manager.h"
@@ -638,6 +639,94 @@ TEST_F(AbstractionModuleTest, IteIsExpandedThenRefined)
   EXPECT_EQ(ctx.solve(), Result::UNSAT);
   EXPECT_EQ(lemma_count(ctx, LemmaKind::ITE_EXPAND), 1u);
   EXPECT_EQ(lemma_count(ctx, LemmaKind::ITE_REFINE), 1u);
+}
+
+
+TEST_F(AbstractionModuleTest, DivisionSpendsItsValueBudgetThenIsDefined)
+{
+  d_options.set(Option::ABSTRACTION_VALUE_ONLY, true);
+  d_options.set(Option::LOG_LEVEL, uint64_t{2});
+  SolvingContext ctx(d_nm, d_options);
+  Node x = bv_const(32), y = bv_const(32);
+  // x / y = x + 1 has no solution with y != 0, and no schema is tried.
+  ctx.assert_formula(mk(Kind::EQUAL,
+                        {mk(Kind::BV_UDIV, {x, y}), mk(Kind::BV_ADD, {x, v(32, 1)})}));
+  ctx.assert_formula(mk(Kind::NOT, {mk(Kind::EQUAL, {y, v(32, 0)})}));
+  testing::internal::CaptureStdout();
+  Result res      = ctx.solve();
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(res, Result::UNSAT);
+  // 32 bits over the default limit of 8: four value instantiations.
+  EXPECT_EQ(lemma_count(ctx, LemmaKind::UDIV_VALUE), 4u);
+  EXPECT_EQ(lemma_count(ctx, LemmaKind::BITBLAST_BV_UDIV), 1u);
+  auto count = [&](const std::string& text) {
+    size_t n = 0;
+    for (size_t pos = out.find(text); pos != std::string::npos;
+         pos = out.find(text, pos + 1))
+    {
+      ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(count("UDIV_VALUE inconsistent"), 4u) << out;
+  EXPECT_GE(count("check abstraction: "), 5u);
+  EXPECT_GE(count("register abstraction term: "), 1u);
+  EXPECT_EQ(count("*** check abstractions"), 5u);
+  util::Statistics& stats = ctx.env().statistics();
+  EXPECT_EQ(stats.register_statistic<uint64_t>("solver::abstract::num_checks"), 5u);
+  EXPECT_EQ(stats.register_statistic<uint64_t>("solver::abstract::terms::total"), 1u);
+  auto& terms = stats.register_statistic<util::HistogramStatistic>(
+      "solver::abstract::terms");
+  EXPECT_EQ(terms.counts().at(static_cast<size_t>(Kind::BV_UDIV)), 1u);
+  EXPECT_EQ(terms.names().at(static_cast<size_t>(Kind::BV_UDIV)), "BV_UDIV");
+}
+
+TEST_F(AbstractionModuleTest, IncrementalDefinitionCoversBitsAboveTheFirstWrongOne)
+{
+  d_options.set(Option::ABSTRACTION_VALUE_ONLY, true);
+  d_options.set(Option::ABSTRACTION_VALUE_LIMIT, uint64_t{0});
+  d_options.set(Option::ABSTRACTION_INC_BITBLAST, true);
+  // The product of 3 and 5 is 15; the model's low bits are forced to differ
+  // from it first at bit `wrong`.
+  for (auto [wrong, kind, hi] :
+       {std::tuple{3u, LemmaKind::BITBLAST_INC, 34u},
+        std::tuple{40u, LemmaKind::BITBLAST_FULL, 63u}})
+  {
+    SolvingContext ctx(d_nm, d_options);
+    Node x = bv_const(64), y = bv_const(64), z = bv_const(64);
+    ctx.assert_formula(mk(Kind::EQUAL, {mk(Kind::BV_MUL, {x, y}), z}));
+    // x = 3 and y = 5, by bounds that no substitution takes out.
+    ctx.assert_formula(mk(Kind::BV_ULT, {v(64, 2), x}));
+    ctx.assert_formula(mk(Kind::BV_ULT, {x, v(64, 4)}));
+    ctx.assert_formula(mk(Kind::BV_ULT, {v(64, 4), y}));
+    ctx.assert_formula(mk(Kind::BV_ULT, {y, v(64, 6)}));
+    uint64_t low = 15 ^ (uint64_t{1} << wrong);
+    ctx.assert_formula(
+        mk(Kind::EQUAL,
+           {d_nm.mk_node(Kind::BV_EXTRACT, {z}, {wrong, 0}),
+            v(wrong + 1, low)}));
+    EXPECT_EQ(ctx.solve(), Result::UNSAT);
+    EXPECT_EQ(lemma_count(ctx, kind), 1u);
+    bool found = false;
+    for (const Node& l :
+         AbstractionModuleTestAccess(module(ctx)).added_lemmas())
+    {
+      std::vector<Node> visit{l};
+      while (!visit.empty())
+      {
+        Node cur = visit.back();
+        visit.pop_back();
+        if (cur.kind() == Kind::BV_EXTRACT && cur.index(0) == hi
+            && cur.index(1) == 0)
+        {
+          found = true;
+        }
+        visit.insert(visit.end(), cur.begin(), cur.end());
+      }
+      found = found || (hi == 63 && test::contains_kind(l, {Kind::BV_MUL}));
+    }
+    EXPECT_TRUE(found) << "slice up to " << hi;
+  }
 }
 
 }  // namespace

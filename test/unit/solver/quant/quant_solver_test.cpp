@@ -142,6 +142,45 @@ TEST_F(QuantSolverTest, AnswersAgreeWithTheExpansion)
   }
 }
 
+TEST_F(QuantSolverTest, FunctionsAndArraysInBodiesAreFixedToTheirValues)
+{
+  Node x = var(4, "x"), y = var(4, "y");
+  Node f = d_nm.mk_const(d_nm.mk_fun_type({bv_type(4), bv_type(4)}), "f");
+  Node a = d_nm.mk_const(array_type(bv_type(4), bv_type(4)), "a");
+  auto app = [&](const Node& t) { return mk(Kind::APPLY, {f, t}); };
+  Node succ = mk(Kind::BV_ADD, {x, val(4, 1)});
+  struct Case
+  {
+    const char* name;
+    std::vector<Node> assertions;
+  } cases[] = {
+      {"function fixed everywhere", {forall({x, eq(app(x), succ)})}},
+      {"function refuted at a ground term",
+       {forall({x, eq(app(x), x)}), neq(app(d_c), d_c)}},
+      {"array refuted at a ground term",
+       {forall({x, eq(select(a, x), succ)}), eq(select(a, d_c), d_c)}},
+      {"array and function agree",
+       {forall({x, eq(select(a, x), app(x))}), eq(app(d_c), d_d)}},
+      {"exists over both",
+       {exists({x, forall({y, ult(app(y), mk(Kind::BV_ADD,
+                                              {select(a, x), val(4, 1)}))})}),
+        ult(d_d, d_c)}},
+  };
+  d_options.set(Option::LOG_LEVEL, uint64_t{0});
+  for (const Case& c : cases)
+  {
+    SolvingContext ctx(d_nm, d_options, "main");
+    for (const Node& as : c.assertions) ctx.assert_formula(as);
+    Result res = solve(ctx);
+    ASSERT_NE(res, Result::UNKNOWN) << c.name;
+    EXPECT_EQ(res, expanded_answer(c.assertions)) << c.name;
+    if (res == Result::SAT)
+    {
+      EXPECT_TRUE(model_holds(ctx, c.assertions, {d_c, d_d, f, a})) << c.name;
+    }
+  }
+}
+
 TEST_F(QuantSolverTest, SkolemizationLemmaOncePerLevelWithConstantsKept)
 {
   // Substituting c = 3 into the quantifier would make another one.
@@ -337,14 +376,20 @@ class AfterFirstMbqi : public Terminator
 
 TEST_F(QuantSolverTest, InstantiationThatDoesNotSettleEndsInUnknown)
 {
-  // Each counterexample excludes one value of c, and no ground term has
-  // the value of the next one: 2^32 rounds.
+  // Each counterexample excludes one value, and no ground term has the
+  // value of the next one: 2^32 rounds.
   Node x = var(32, "x");
   Node c = bv(32);
-  Node q = forall({x, neq(mk(Kind::BV_ADD, {x, val(32, 1)}), c)});
+  Node f = d_nm.mk_const(d_nm.mk_fun_type({bv_type(32), bv_type(32)}), "f");
+  Node quantifiers[] = {
+      forall({x, neq(mk(Kind::BV_ADD, {x, val(32, 1)}), c)}),
+      forall({x, eq(mk(Kind::APPLY, {f, x}), x)}),
+  };
   d_options.set(Option::LOG_LEVEL, uint64_t{0});
-  for (bool by_terminator : {false, true})
+  for (size_t i = 0; i < 4; ++i)
   {
+    bool by_terminator      = i % 2 == 1;
+    const Node& q           = quantifiers[i / 2];
     option::Options options = d_options;
     if (!by_terminator) options.set(Option::TIME_LIMIT_PER, uint64_t{500});
     SolvingContext ctx(d_nm, options, "main");
@@ -353,10 +398,10 @@ TEST_F(QuantSolverTest, InstantiationThatDoesNotSettleEndsInUnknown)
       AfterFirstMbqi terminator(ctx);
       if (by_terminator) ctx.env().configure_terminator(&terminator);
       auto start = std::chrono::steady_clock::now();
-      EXPECT_EQ(solve(ctx), Result::UNKNOWN);
+      EXPECT_EQ(solve(ctx), Result::UNKNOWN) << q;
       auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
           std::chrono::steady_clock::now() - start);
-      EXPECT_LT(ms.count(), 2000);
+      EXPECT_LT(ms.count(), 2000) << q;
       ctx.env().configure_terminator(nullptr);
     }
   }
