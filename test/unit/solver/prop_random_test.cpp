@@ -91,9 +91,10 @@ TEST_P(PropRandomTest, AnswersAreSound)
       ++unsat;
       std::vector<Node> core = ctx->get_unsat_core();
       if (!prop) return;
-      ASSERT_EQ(core.size(), 1u);
+      // Substitution combines assertions: the core may hold several.
+      ASSERT_GE(core.size(), 1u);
       std::unique_ptr<SolvingContext> alone = context(nm, "bitblast", false);
-      alone->assert_formula(core[0]);
+      for (const Node& f : core) alone->assert_formula(f);
       ASSERT_EQ(alone->solve(), Result::UNSAT) << core[0];
     };
     auto assert_both = [&](const Node& f) {

@@ -631,6 +631,8 @@ TEST_F(AbstractionModuleTest, IteIsExpandedThenRefined)
 {
   d_options.set(Option::ABSTRACTION_ITE, true);
   d_options.set(Option::ABSTRACTION_BV_SIZE, uint64_t{8});
+  // Substitution would put the ite in place of z.
+  d_options.set(Option::PP_VARIABLE_SUBST, false);
   SolvingContext ctx(d_nm, d_options);
   Node x = bv_const(8), y = bv_const(8), z = bv_const(8), c = bool_const();
   ctx.assert_formula(mk(Kind::EQUAL, {mk(Kind::ITE, {c, x, y}), z}));
@@ -686,6 +688,8 @@ TEST_F(AbstractionModuleTest, IncrementalDefinitionCoversBitsAboveTheFirstWrongO
   d_options.set(Option::ABSTRACTION_VALUE_ONLY, true);
   d_options.set(Option::ABSTRACTION_VALUE_LIMIT, uint64_t{0});
   d_options.set(Option::ABSTRACTION_INC_BITBLAST, true);
+  // Substitution would put the product in place of z.
+  d_options.set(Option::PP_VARIABLE_SUBST, false);
   // The product of 3 and 5 is 15; the model's low bits are forced to differ
   // from it first at bit `wrong`.
   for (auto [wrong, kind, hi] :
