@@ -4,6 +4,9 @@
 // evaluator or a solver), and the kind lists that tests hold apart from the
 // kind table.
 //
+// Floating point is computed by FloatingPoint (checked on its own against
+// an exact reference), conversions to integers by that reference.
+//
 // A theory joins the evaluator in three places, marked "theory" below: an
 // apply_<theory> member for its kinds, one line in Oracle::apply, and, for
 // sorts whose values are not Booleans or bit-vectors, the conversions of the
@@ -18,7 +21,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "../fp/fp_reference.h"
 #include "bv/bitvector.h"
+#include "fp/floating_point.h"
 #include "node/kind.h"
 #include "node/node.h"
 #include "node/node_data.h"
@@ -60,6 +65,29 @@ class Oracle
   using Assignment = std::unordered_map<Node, Node>;
 
   explicit Oracle(NodeManager& nm) : d_nm(nm) {}
+
+  /**
+   * Whether SMT-LIB leaves the result of the floating-point operator `n` open
+   * for the argument values `v` (fp.min / fp.max of zeros of opposite sign;
+   * fp.to_ubv / fp.to_sbv of NaN, infinities and out-of-range values). An
+   * open result has a value only where the assignment fixes it.
+   */
+  static bool is_open_fp_result(const Node& n, const std::vector<Node>& v)
+  {
+    using node::Kind;
+    switch (n.kind())
+    {
+      case Kind::FP_MIN:
+      case Kind::FP_MAX: {
+        const FloatingPoint& x = v[0].value<FloatingPoint>();
+        const FloatingPoint& y = v[1].value<FloatingPoint>();
+        return x.fpiszero() && y.fpiszero() && x.fpisneg() != y.fpisneg();
+      }
+      case Kind::FP_TO_SBV:
+      case Kind::FP_TO_UBV: return !fp_to_int(n, v);
+      default: return false;
+    }
+  }
 
   /** The value of `term`; throws std::logic_error on an unassigned constant
    * or a kind without semantics here. */
@@ -113,6 +141,7 @@ class Oracle
     if (auto r = apply_core(n, v)) return *r;
     if (auto r = apply_bool(n, v)) return *r;
     if (auto r = apply_bv(n, v)) return *r;
+    if (auto r = apply_fp(n, v)) return *r;
     throw std::logic_error("oracle: no semantics for kind "
                            + std::string(node::s_info[n.kind()].enum_name));
   }
@@ -308,6 +337,84 @@ class Oracle
       case Kind::BV_SSUBO: return mkb(x(0).is_ssub_overflow(x(1)));
       case Kind::BV_NEGO: return mkb(x(0).is_neg_overflow());
       case Kind::BV_SDIVO: return mkb(x(0).is_sdiv_overflow(x(1)));
+      default: return std::nullopt;
+    }
+  }
+
+  /** The exact integer of fp.to_ubv / fp.to_sbv, if it is defined. */
+  static std::optional<BitVector> fp_to_int(const Node& n, const std::vector<Node>& v)
+  {
+    const FloatingPoint& x = v[1].value<FloatingPoint>();
+    auto rm   = static_cast<fp::test::Rm>(static_cast<int>(v[0].value<RoundingMode>()));
+    auto w    = static_cast<uint32_t>(n.type().bv_size());
+    auto bits = fp::test::decode_wide(static_cast<uint32_t>(x.get_exponent_size()),
+                                      static_cast<uint32_t>(x.get_significand_size()),
+                                      mpz_class(x.as_bv().str(10)));
+    mpz_class res;
+    if (!fp::test::ref_val_to_int(bits, rm, w, n.kind() == node::Kind::FP_TO_SBV, res))
+    {
+      return std::nullopt;
+    }
+    return BitVector(w, res.get_str(2), 2);
+  }
+
+  /** Floating point through FloatingPoint; open results must be fixed. */
+  std::optional<Node> apply_fp(const Node& n, const Args& v)
+  {
+    using node::Kind;
+    auto x   = [&](size_t i) -> const FloatingPoint& { return v[i].value<FloatingPoint>(); };
+    auto bv  = [&](size_t i) -> const BitVector& { return v[i].value<BitVector>(); };
+    auto rm  = [&]() { return v[0].value<RoundingMode>(); };
+    auto mkb = [&](bool r) { return d_nm.mk_value(r); };
+    auto mkf = [&](const FloatingPoint& r) { return d_nm.mk_value(r); };
+    auto fmt = [&]() { return d_nm.mk_fp_type(n.index(0), n.index(1)); };
+    if (is_open_fp_result(n, v))
+    {
+      throw std::logic_error("oracle: the open result of " + n.str() + " is not fixed");
+    }
+    switch (n.kind())
+    {
+      case Kind::FP_ABS: return mkf(x(0).fpabs());
+      case Kind::FP_NEG: return mkf(x(0).fpneg());
+      case Kind::FP_ADD: return mkf(x(1).fpadd(rm(), x(2)));
+      case Kind::FP_SUB: return mkf(x(1).fpadd(rm(), x(2).fpneg()));
+      case Kind::FP_MUL: return mkf(x(1).fpmul(rm(), x(2)));
+      case Kind::FP_DIV: return mkf(x(1).fpdiv(rm(), x(2)));
+      case Kind::FP_FMA: return mkf(x(1).fpfma(rm(), x(2), x(3)));
+      case Kind::FP_SQRT: return mkf(x(1).fpsqrt(rm()));
+      case Kind::FP_RTI: return mkf(x(1).fprti(rm()));
+      case Kind::FP_REM: return mkf(x(0).fprem(x(1)));
+      case Kind::FP_MIN:
+      case Kind::FP_MAX: {
+        // NaN gives way to the other operand; otherwise the comparison.
+        if (x(0).fpisnan()) return v[1];
+        if (x(1).fpisnan()) return v[0];
+        bool first = n.kind() == Kind::FP_MIN ? x(0).fple(x(1)) : x(1).fple(x(0));
+        return v[first ? 0 : 1];
+      }
+      case Kind::FP_EQUAL:
+        // IEEE equality: NaN equals nothing, the two zeros are equal.
+        return mkb(!x(0).fpisnan() && !x(1).fpisnan()
+                   && (v[0] == v[1] || (x(0).fpiszero() && x(1).fpiszero())));
+      case Kind::FP_LEQ: return mkb(x(0).fple(x(1)));
+      case Kind::FP_LT: return mkb(x(0).fplt(x(1)));
+      case Kind::FP_GEQ: return mkb(x(0).fpge(x(1)));
+      case Kind::FP_GT: return mkb(x(0).fpgt(x(1)));
+      case Kind::FP_IS_INF: return mkb(x(0).fpisinf());
+      case Kind::FP_IS_NAN: return mkb(x(0).fpisnan());
+      case Kind::FP_IS_NEG: return mkb(x(0).fpisneg());
+      case Kind::FP_IS_POS: return mkb(x(0).fpispos());
+      case Kind::FP_IS_NORMAL: return mkb(x(0).fpisnormal());
+      case Kind::FP_IS_SUBNORMAL: return mkb(x(0).fpissubnormal());
+      case Kind::FP_IS_ZERO: return mkb(x(0).fpiszero());
+      case Kind::FP_FP: return mkf(FloatingPoint::fpfp(d_nm, bv(0), bv(1), bv(2)));
+      case Kind::FP_TO_FP_FROM_BV: return mkf(FloatingPoint(fmt(), bv(0)));
+      case Kind::FP_TO_FP_FROM_FP: return mkf(FloatingPoint(fmt(), rm(), x(1)));
+      case Kind::FP_TO_FP_FROM_SBV:
+      case Kind::FP_TO_FP_FROM_UBV:
+        return mkf(FloatingPoint(fmt(), rm(), bv(1), n.kind() == Kind::FP_TO_FP_FROM_SBV));
+      case Kind::FP_TO_SBV:
+      case Kind::FP_TO_UBV: return d_nm.mk_value(*fp_to_int(n, v));
       default: return std::nullopt;
     }
   }

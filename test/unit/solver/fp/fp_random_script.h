@@ -1,8 +1,9 @@
 // Random floating-point scripts (every operator, rounding-mode values and
 // constants, formats from (2, 3) to Float64, conversions, if-then-else,
 // push and pop) and the checks of their answers that need no other solver:
-// a sat answer's model makes every assertion true, evaluated with
-// vorx::Evaluator and FloatingPoint; an unsat answer on a script small
+// a sat answer's model makes every assertion true, evaluated by the tests'
+// oracle (FloatingPoint, and the exact integer conversions); an unsat answer
+// on a script small
 // enough to enumerate has no satisfying assignment. Where SMT-LIB leaves a
 // result open (fp.min / fp.max of zeros of opposite sign, fp.to_ubv /
 // fp.to_sbv of NaN, infinities and out-of-range values) the result is a free
@@ -21,13 +22,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "../../fp/fp_reference.h"
+#include "../../common/oracle.h"
 #include "bv/bitvector.h"
 #include "fp/floating_point.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "option/options.h"
-#include "rewrite/evaluator.h"
 #include "util/result.h"
 #include "solver/solving_context.h"
 
@@ -68,51 +68,20 @@ struct NeedChoice
 };
 
 /**
- * Evaluates terms under an assignment of their constants. The free results
- * come from `choices`, keyed by the operator over the argument values; one
- * without an entry throws NeedChoice, or, with `options_only`, gives its
- * options.
+ * Evaluates the assertions of a script over and over (every assignment of an
+ * enumeration) with the tests' oracle, one operator over values at a time,
+ * remembering what it computed. A free result comes from `choices`, keyed by
+ * the operator over the argument values; one without an entry throws
+ * NeedChoice with its options (none when there are too many to try).
  */
 class FpScriptEvaluator
 {
  public:
   using Map = std::unordered_map<Node, Node>;
 
-  explicit FpScriptEvaluator(NodeManager& nm) : d_nm(nm) {}
+  explicit FpScriptEvaluator(NodeManager& nm) : d_nm(nm), d_oracle(nm) {}
 
-  Node evaluate(const Node& term, const Map& assignment, const Map& choices)
-  {
-    Map values;
-    std::vector<std::pair<Node, bool>> visit{{term, false}};
-    while (!visit.empty())
-    {
-      auto [cur, done] = visit.back();
-      visit.pop_back();
-      if (values.contains(cur)) continue;
-      if (cur.is_value())
-      {
-        values.emplace(cur, cur);
-        continue;
-      }
-      if (cur.is_const())
-      {
-        values.emplace(cur, assignment.at(cur));
-        continue;
-      }
-      if (!done)
-      {
-        visit.emplace_back(cur, true);
-        for (const Node& child : cur) visit.emplace_back(child, false);
-        continue;
-      }
-      std::vector<Node> args;
-      for (const Node& child : cur) args.push_back(values.at(child));
-      values.emplace(cur, memo_apply(cur, args, choices));
-    }
-    return values.at(term);
-  }
-
-  /** Terms in post order, children by position, for repeated evaluation. */
+  /** Terms in post order, children by position. */
   struct Compiled
   {
     std::vector<Node> nodes;
@@ -171,126 +140,46 @@ class FpScriptEvaluator
         }
         d_args.clear();
         for (size_t k : c.children[next]) d_args.push_back(d_values[k]);
-        d_values[next] = memo_apply(cur, d_args, choices);
+        d_values[next] = apply(cur, d_args, choices);
       }
       if (!d_values[root].value<bool>()) return false;
     }
     return true;
   }
 
-  /** The operator over the argument values if its result is free here. */
-  std::optional<NeedChoice> free_case(const Node& term, const std::vector<Node>& args)
+  /** The options of a free result: either zero, or every value of at most
+   * three bits. */
+  std::vector<Node> options(const Node& key)
   {
-    using node::Kind;
-    switch (term.kind())
+    if (key.kind() == node::Kind::FP_MIN || key.kind() == node::Kind::FP_MAX)
     {
-      case Kind::FP_MIN:
-      case Kind::FP_MAX: {
-        const FloatingPoint& x = args[0].value<FloatingPoint>();
-        const FloatingPoint& y = args[1].value<FloatingPoint>();
-        if (!x.fpiszero() || !y.fpiszero() || x.fpisneg() == y.fpisneg()) return std::nullopt;
-        return NeedChoice{d_nm.mk_node(term.kind(), args), {args[0], args[1]}};
-      }
-      case Kind::FP_TO_SBV:
-      case Kind::FP_TO_UBV: {
-        if (to_int(term, args)) return std::nullopt;
-        std::vector<Node> options;
-        uint64_t w = term.type().bv_size();
-        for (uint64_t v = 0; w <= 3 && v < (uint64_t{1} << w); ++v)
-        {
-          options.push_back(d_nm.mk_value(BitVector::from_ui(w, v)));
-        }
-        return NeedChoice{d_nm.mk_node(term.kind(), args, term.indices()), options};
-      }
-      default: return std::nullopt;
+      return {key[0], key[1]};
     }
+    std::vector<Node> res;
+    uint64_t w = key.type().bv_size();
+    for (uint64_t v = 0; w <= 3 && v < (uint64_t{1} << w); ++v)
+    {
+      res.push_back(d_nm.mk_value(BitVector::from_ui(w, v)));
+    }
+    return res;
   }
 
  private:
-  using Kind = node::Kind;
-
-  /** The defined result of fp.to_ubv / fp.to_sbv, if there is one. */
-  std::optional<Node> to_int(const Node& term, const std::vector<Node>& args)
-  {
-    const FloatingPoint& x = args[1].value<FloatingPoint>();
-    uint32_t w             = static_cast<uint32_t>(term.type().bv_size());
-    auto rm = static_cast<Rm>(static_cast<int>(args[0].value<RoundingMode>()));
-    mpz_class bits(x.as_bv().str(10)), n;
-    Val v = decode_wide(x.get_exponent_size(), x.get_significand_size(), bits);
-    if (!ref_val_to_int(v, rm, w, term.kind() == Kind::FP_TO_SBV, n)) return std::nullopt;
-    return d_nm.mk_value(BitVector(w, n.get_str(2), 2));
-  }
-
-  /** Enumeration meets the same operations on the same values often. */
-  Node memo_apply(const Node& term, const std::vector<Node>& args, const Map& choices)
-  {
-    Kind k = term.kind();
-    if (k == Kind::FP_MIN || k == Kind::FP_MAX || k == Kind::FP_TO_SBV || k == Kind::FP_TO_UBV
-        || !term[0].type().is_fp())
-    {
-      return apply(term, args, choices);
-    }
-    Node key = d_nm.mk_node(k, args, term.indices());
-    auto it  = d_memo.find(key);
-    if (it != d_memo.end()) return it->second;
-    return d_memo.emplace(key, apply(term, args, choices)).first->second;
-  }
-
   Node apply(const Node& term, const std::vector<Node>& args, const Map& choices)
   {
-    auto b  = [&](size_t i) { return args[i].value<bool>(); };
-    auto bv = [&](size_t i) -> const BitVector& { return args[i].value<BitVector>(); };
-    auto fp = [&](size_t i) -> const FloatingPoint& { return args[i].value<FloatingPoint>(); };
-    switch (term.kind())
+    Node key = d_nm.mk_node(term.kind(), args, term.indices());
+    if (auto it = d_memo.find(key); it != d_memo.end()) return it->second;
+    if (vorx::test::Oracle::is_open_fp_result(key, args))
     {
-      case Kind::NOT: return d_nm.mk_value(!b(0));
-      case Kind::AND: return d_nm.mk_value(b(0) && b(1));
-      case Kind::OR: return d_nm.mk_value(b(0) || b(1));
-      case Kind::XOR: return d_nm.mk_value(b(0) != b(1));
-      case Kind::IMPLIES: return d_nm.mk_value(!b(0) || b(1));
-      case Kind::ITE: return b(0) ? args[1] : args[2];
-      case Kind::DISTINCT: return d_nm.mk_value(args[0] != args[1]);
-      case Kind::EQUAL: return d_nm.mk_value(args[0] == args[1]);
-      case Kind::BV_ADD: return d_nm.mk_value(bv(0).bvadd(bv(1)));
-      case Kind::BV_NOT: return d_nm.mk_value(bv(0).bvnot());
-      case Kind::BV_ULT: return d_nm.mk_value(bv(0).compare(bv(1)) < 0);
-      case Kind::BV_SLT: return d_nm.mk_value(bv(0).signed_compare(bv(1)) < 0);
-      case Kind::BV_CONCAT: return d_nm.mk_value(bv(0).bvconcat(bv(1)));
-      case Kind::BV_EXTRACT: return d_nm.mk_value(bv(0).bvextract(term.index(0), term.index(1)));
-      case Kind::FP_EQUAL: {
-        // IEEE equality: NaN equals nothing, the zeros are equal.
-        bool eq = !fp(0).fpisnan() && !fp(1).fpisnan()
-                  && (args[0] == args[1] || (fp(0).fpiszero() && fp(1).fpiszero()));
-        return d_nm.mk_value(eq);
-      }
-      case Kind::FP_FP: return d_nm.mk_value(FloatingPoint::fpfp(d_nm, bv(0), bv(1), bv(2)));
-      case Kind::FP_SUB:
-        return d_nm.mk_value(fp(1).fpadd(args[0].value<RoundingMode>(), fp(2).fpneg()));
-      case Kind::FP_MIN:
-      case Kind::FP_MAX: {
-        if (auto free = free_case(term, args)) return choice(*free, choices);
-        if (fp(0).fpisnan()) return args[1];
-        if (fp(1).fpisnan()) return args[0];
-        bool first = term.kind() == Kind::FP_MIN ? fp(0).fple(fp(1)) : fp(1).fple(fp(0));
-        return first ? args[0] : args[1];
-      }
-      case Kind::FP_TO_SBV:
-      case Kind::FP_TO_UBV: {
-        if (auto value = to_int(term, args)) return *value;
-        return choice(*free_case(term, args), choices);
-      }
-      default: return Evaluator::evaluate(d_nm, term.kind(), args, term.indices());
+      auto it = choices.find(key);
+      if (it == choices.end()) throw NeedChoice{key, options(key)};
+      return it->second;
     }
-  }
-
-  static Node choice(const NeedChoice& need, const Map& choices)
-  {
-    auto it = choices.find(need.key);
-    if (it == choices.end()) throw need;
-    return it->second;
+    return d_memo.emplace(key, d_oracle.value(key, {})).first->second;
   }
 
   NodeManager& d_nm;
+  vorx::test::Oracle d_oracle;
   Map d_memo;
   std::vector<Node> d_values, d_args;
 };
@@ -565,7 +454,7 @@ class FpScriptRunner
   using Unsat = std::function<void(const std::vector<Node>& assertions)>;
 
   FpScriptRunner(NodeManager& nm, const option::Options& options, uint64_t max_assignments)
-      : d_nm(nm), d_options(options), d_eval(nm), d_max_assignments(max_assignments)
+      : d_nm(nm), d_options(options), d_eval(nm), d_oracle(nm), d_max_assignments(max_assignments)
   {
     d_options.set(option::Option::PRODUCE_MODELS, true);
   }
@@ -636,11 +525,13 @@ class FpScriptRunner
   void check_model(SolvingContext& ctx, const std::vector<Node>& consts,
                    const std::vector<Node>& active, FpScriptCounts& counts)
   {
-    Map assignment, choices;
-    for (const Node& c : consts) assignment.emplace(c, ctx.get_value(c));
+    Map fixed;
+    for (const Node& c : consts) fixed.emplace(c, ctx.get_value(c));
     try
     {
-      // The free results the model chose, inner ones first.
+      // The free results the model chose, fixed where they occur, inner
+      // ones first; one per operator and argument values.
+      Map chosen;
       std::vector<std::pair<Node, bool>> visit;
       for (const Node& a : active) visit.emplace_back(a, false);
       std::unordered_set<Node> seen;
@@ -655,21 +546,13 @@ class FpScriptRunner
           for (const Node& child : cur) visit.emplace_back(child, false);
           continue;
         }
-        node::Kind k = cur.kind();
-        if (k != node::Kind::FP_MIN && k != node::Kind::FP_MAX && k != node::Kind::FP_TO_SBV
-            && k != node::Kind::FP_TO_UBV)
-        {
-          continue;
-        }
         std::vector<Node> args;
-        for (const Node& child : cur) args.push_back(d_eval.evaluate(child, assignment, choices));
-        auto free = d_eval.free_case(cur, args);
-        if (!free) continue;
-        Node v = ctx.get_value(cur);
-        bool allowed = cur.type().is_bv()
-                       || std::find(free->options.begin(), free->options.end(), v)
-                              != free->options.end();
-        auto [it, inserted] = choices.emplace(free->key, v);
+        for (const Node& child : cur) args.push_back(d_oracle.value(child, fixed));
+        if (!vorx::test::Oracle::is_open_fp_result(cur, args)) continue;
+        Node v       = ctx.get_value(cur);
+        Node key     = d_nm.mk_node(cur.kind(), args, cur.indices());
+        bool allowed = cur.type().is_bv() || v == args[0] || v == args[1];
+        auto [it, inserted] = chosen.emplace(key, v);
         if (!allowed || it->second != v)
         {
           counts.fail("free result " + v.str() + " of " + cur.str() + " is "
@@ -677,13 +560,14 @@ class FpScriptRunner
                       + text(active));
           return;
         }
+        fixed.emplace(cur, v);
       }
       for (const Node& a : active)
       {
-        if (!d_eval.evaluate(a, assignment, choices).value<bool>())
+        if (!d_oracle.value(a, fixed).value<bool>())
         {
           std::string model;
-          for (const auto& [c, v] : assignment) model += " " + c.str() + "=" + v.str();
+          for (const Node& c : consts) model += " " + c.str() + "=" + fixed.at(c).str();
           counts.fail("model falsifies " + a.str().substr(0, 600) + "\n  model:" + model
                       + text(active));
           return;
@@ -691,9 +575,9 @@ class FpScriptRunner
       }
       ++counts.models_checked;
     }
-    catch (const NeedChoice& need)
+    catch (const std::logic_error& e)
     {
-      counts.fail("model has no value for " + need.key.str() + text(active));
+      counts.fail(std::string("model check: ") + e.what() + text(active));
     }
   }
 
@@ -785,6 +669,7 @@ class FpScriptRunner
   NodeManager& d_nm;
   option::Options d_options;
   FpScriptEvaluator d_eval;
+  vorx::test::Oracle d_oracle;
   uint64_t d_max_assignments;
 };
 

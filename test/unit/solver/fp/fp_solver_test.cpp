@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backtrack/backtrack_manager.h"
+#include "common/oracle.h"
 #include "bv/bitvector.h"
 #include "env/env.h"
 #include "fp/floating_point.h"
@@ -184,27 +185,19 @@ class FpContextTest : public FpSolverTest
  protected:
   FpContextTest() { d_options.set(option::Option::PRODUCE_MODELS, true); }
 
-  /** Every assertion is true once the model values of its constants are
-   * substituted and the result is folded. */
+  /** Every assertion is true under the model values of its constants. */
   void expect_model(SolvingContext& ctx, const std::vector<Node>& assertions,
                     const std::vector<Node>& constants)
   {
-    std::unordered_map<Node, Node> model;
+    vorx::test::Oracle::Assignment model;
     for (const Node& c : constants)
     {
       Node v = ctx.get_value(c);
       ASSERT_TRUE(v.is_value()) << c;
       model.emplace(c, v);
     }
-    option::Options options;
-    Env env(d_nm, options, "");
-    Rewriter rw(env, 1);
-    for (const Node& a : assertions)
-    {
-      std::unordered_map<Node, Node> cache;
-      EXPECT_EQ(rw.rewrite(node::utils::substitute(d_nm, a, model, cache)), d_nm.mk_value(true))
-          << a;
-    }
+    vorx::test::Oracle oracle(d_nm);
+    for (const Node& a : assertions) EXPECT_EQ(oracle.value(a, model), d_nm.mk_value(true)) << a;
   }
 };
 
