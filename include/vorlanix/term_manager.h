@@ -1,4 +1,10 @@
 // The factory of every sort and term a client uses.
+//
+// Implementation files (src/api/cpp): term_manager.cpp (sorts, constants,
+// variables, constant arrays), term_manager_values.cpp (Boolean, bit-vector
+// and rounding-mode values), term_manager_fp.cpp (floating-point values),
+// term_construction.cpp (mk_term and its checks), substitution.cpp
+// (substitute_term, substitute_terms).
 #pragma once
 
 #include <cstdint>

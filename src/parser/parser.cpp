@@ -1,5 +1,7 @@
 #include "parser/parser.h"
 
+#include <string_view>
+
 #include "vorlanix/option.h"
 
 namespace vorx::parser {
@@ -18,5 +20,14 @@ Parser::Parser(vorlanix::TermManager& tm,
 }
 
 Parser::~Parser() = default;
+
+std::string
+Parser::without_signature(const std::string& msg)
+{
+  constexpr std::string_view frame = "invalid call to '";
+  if (msg.compare(0, frame.size(), frame) != 0) return msg;
+  size_t end = msg.find("', ", frame.size());
+  return end == std::string::npos ? msg : msg.substr(end + 3);
+}
 
 }  // namespace vorx::parser

@@ -65,6 +65,9 @@ class Parser
   }
 
  protected:
+  /** The message of a public refusal without its "invalid call to" frame. */
+  static std::string without_signature(const std::string& msg);
+
   vorlanix::Options& d_options_orig;
   /** set-option changes this copy; the solver object is made from it. */
   vorlanix::Options d_options;

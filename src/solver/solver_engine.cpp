@@ -5,8 +5,10 @@
 #include "backtrack/assertion_view.h"
 #include "env/env.h"
 #include "node/kind.h"
+#include "node/node_manager.h"
 #include "preprocess/assertion_vector.h"
 #include "rewrite/rewriter.h"
+#include "solver/abstract/abstraction_module.h"
 #include "solver/compute_value_exception.h"
 #include "solver/solving_context.h"
 #include "solver/unsupported.h"
@@ -81,6 +83,11 @@ SolverEngine::SolverEngine(SolvingContext& context)
       d_quant_solver(d_env, d_solver_state),
       d_relevant_terms_enabled(d_env.options().relevant_terms())
 {
+  if (d_env.options().abstraction())
+  {
+    d_abstraction_module =
+        std::make_unique<abstract::AbstractionModule>(d_env, d_solver_state);
+  }
 }
 
 SolverEngine::~SolverEngine() = default;
@@ -89,6 +96,7 @@ Result
 SolverEngine::solve()
 {
   util::Timer timer(d_stats.time_solve);
+  d_quantifier_values.clear();
   if (d_logger.is_msg_enabled(1))
   {
     d_num_printed = 0;
@@ -125,6 +133,11 @@ SolverEngine::round()
 
   d_fp_solver.check();
   if (lemmas_added(d_stats.num_lemmas_fp)) return true;
+  if (d_abstraction_module)
+  {
+    d_abstraction_module->check();
+    if (lemmas_added(d_stats.num_lemmas_abstr)) return true;
+  }
   d_array_solver.check();
   if (lemmas_added(d_stats.num_lemmas_array)) return true;
   d_fun_solver.check();
@@ -175,10 +188,13 @@ SolverEngine::process_assertions()
 }
 
 void
-SolverEngine::process_assertion(const Node& assertion,
+SolverEngine::process_assertion(const Node& given,
                                 bool top_level,
                                 bool is_lemma)
 {
+  const Node& assertion = d_abstraction_module
+                              ? d_abstraction_module->process(given, is_lemma)
+                              : given;
   // Marked only once registered: a check stopped while bit-blasting (time,
   // memory) must find the assertion still to do in the next check.
   if (!d_register_assertion_cache.contains(assertion))
@@ -230,6 +246,13 @@ SolverEngine::register_terms(const Node& term, bool relevant)
       if (log) d_logger.log(2) << "register array term: " << cur;
       d_new_terms_registered = true;
       d_array_solver.register_term(cur);
+    }
+    else if (d_abstraction_module && fun::FunSolver::is_theory_leaf(cur)
+             && d_abstraction_module->is_abstraction(cur))
+    {
+      if (log) d_logger.log(2) << "register abstraction term: " << cur;
+      d_new_terms_registered = true;
+      d_abstraction_module->register_abstraction(cur);
     }
     else if (fun::FunSolver::is_theory_leaf(cur))
     {
@@ -345,6 +368,20 @@ void
 SolverEngine::unsat_core(std::vector<Node>& core) const
 {
   d_bv_solver.unsat_core(core);
+  if (!d_abstraction_module) return;
+  for (Node& assertion : core)
+  {
+    if (d_abstraction_module->is_processed_assertion(assertion))
+    {
+      assertion = d_abstraction_module->get_original_assertion(assertion);
+    }
+  }
+}
+
+void
+SolverEngine::set_quantifier_value(const Node& q, bool value)
+{
+  d_quantifier_values[q] = d_env.nm().mk_value(value);
 }
 
 void

@@ -5,6 +5,7 @@
 #include "api/cpp/checks.h"
 #include "api/cpp/handles.h"
 #include "api/cpp/membership.h"
+#include "api/cpp/solver_guard.h"
 #include "bv/bitvector.h"
 #include "node/node_manager.h"
 
@@ -51,13 +52,15 @@ TermManager::~TermManager()
 Sort
 TermManager::mk_bool_sort()
 {
-  return Handles::sort(d_nm->mk_bool_type(), d_handles.get());
+  return detail::guarded(
+      [&] { return Handles::sort(d_nm->mk_bool_type(), d_handles.get()); });
 }
 
 Sort
 TermManager::mk_rm_sort()
 {
-  return Handles::sort(d_nm->mk_rm_type(), d_handles.get());
+  return detail::guarded(
+      [&] { return Handles::sort(d_nm->mk_rm_type(), d_handles.get()); });
 }
 
 Sort
@@ -66,7 +69,8 @@ TermManager::mk_bv_sort(uint64_t size)
   VORLANIX_CHECK(size > 0, s_sig_mk_bv_sort, "argument 'size' must be > 0");
   VORLANIX_CHECK(size <= vorx::BitVector::s_max_size, s_sig_mk_bv_sort,
                  "argument 'size' must be <= ", vorx::BitVector::s_max_size);
-  return Handles::sort(d_nm->mk_bv_type(size), d_handles.get());
+  return detail::guarded(
+      [&] { return Handles::sort(d_nm->mk_bv_type(size), d_handles.get()); });
 }
 
 Sort
@@ -76,7 +80,12 @@ TermManager::mk_fp_sort(uint64_t exp_size, uint64_t sig_size)
                  "argument 'exp_size' must be > 1");
   VORLANIX_CHECK(sig_size > 1, s_sig_mk_fp_sort,
                  "argument 'sig_size' must be > 1");
-  return Handles::sort(d_nm->mk_fp_type(exp_size, sig_size), d_handles.get());
+  return detail::guarded(
+      [&]
+      {
+        return Handles::sort(d_nm->mk_fp_type(exp_size, sig_size),
+                             d_handles.get());
+      });
 }
 
 Sort
@@ -94,9 +103,13 @@ TermManager::mk_array_sort(const Sort& index, const Sort& element)
   VORLANIX_CHECK(detail::owns(*d_nm, Handles::type(element)),
                  s_sig_mk_array_sort,
                  "mismatching term manager for element sort");
-  return Handles::sort(
-      d_nm->mk_array_type(Handles::type(index), Handles::type(element)),
-      d_handles.get());
+  return detail::guarded(
+      [&]
+      {
+        return Handles::sort(
+            d_nm->mk_array_type(Handles::type(index), Handles::type(element)),
+            d_handles.get());
+      });
 }
 
 Sort
@@ -116,13 +129,19 @@ TermManager::mk_fun_sort(const std::vector<Sort>& domain, const Sort& codomain)
   VORLANIX_CHECK(detail::owns(*d_nm, Handles::type(codomain)),
                  s_sig_mk_fun_sort, "mismatching term manager for codomain sort");
   types.push_back(Handles::type(codomain));
-  return Handles::sort(d_nm->mk_fun_type(types), d_handles.get());
+  return detail::guarded(
+      [&] { return Handles::sort(d_nm->mk_fun_type(types), d_handles.get()); });
 }
 
 Sort
 TermManager::mk_uninterpreted_sort(const std::optional<std::string>& symbol)
 {
-  return Handles::sort(d_nm->mk_uninterpreted_type(symbol), d_handles.get());
+  return detail::guarded(
+      [&]
+      {
+        return Handles::sort(d_nm->mk_uninterpreted_type(symbol),
+                             d_handles.get());
+      });
 }
 
 Term
@@ -131,8 +150,12 @@ TermManager::mk_const(const Sort& sort, const std::optional<std::string>& symbol
   VORLANIX_CHECK(!sort.is_null(), s_sig_mk_const, "expected non-null sort");
   VORLANIX_CHECK(detail::owns(*d_nm, Handles::type(sort)), s_sig_mk_const,
                  "mismatching term manager for sort");
-  return Handles::term(d_nm->mk_const(Handles::type(sort), symbol),
-                       d_handles.get());
+  return detail::guarded(
+      [&]
+      {
+        return Handles::term(d_nm->mk_const(Handles::type(sort), symbol),
+                             d_handles.get());
+      });
 }
 
 Term
@@ -142,8 +165,12 @@ TermManager::mk_var(const Sort& sort, const std::optional<std::string>& symbol)
   VORLANIX_CHECK(!sort.is_fun(), s_sig_mk_var, "expected non-function sort");
   VORLANIX_CHECK(detail::owns(*d_nm, Handles::type(sort)), s_sig_mk_var,
                  "mismatching term manager for sort");
-  return Handles::term(d_nm->mk_var(Handles::type(sort), symbol),
-                       d_handles.get());
+  return detail::guarded(
+      [&]
+      {
+        return Handles::term(d_nm->mk_var(Handles::type(sort), symbol),
+                             d_handles.get());
+      });
 }
 
 Term
@@ -164,7 +191,10 @@ TermManager::mk_const_array(const Sort& sort, const Term& value)
                  "mismatching term manager for array sort");
   VORLANIX_CHECK(detail::owns(*d_nm, elem), s_sig_mk_const_array,
                  "mismatching term manager for constant array element");
-  return Handles::term(d_nm->mk_const_array(type, elem), d_handles.get());
+  return detail::guarded(
+      [&] {
+        return Handles::term(d_nm->mk_const_array(type, elem), d_handles.get());
+      });
 }
 
 }  // namespace vorlanix

@@ -57,13 +57,15 @@ using detail::Handles;
 Term
 TermManager::mk_true()
 {
-  return Handles::term(d_nm->mk_value(true), d_handles.get());
+  return detail::guarded(
+      [&] { return Handles::term(d_nm->mk_value(true), d_handles.get()); });
 }
 
 Term
 TermManager::mk_false()
 {
-  return Handles::term(d_nm->mk_value(false), d_handles.get());
+  return detail::guarded(
+      [&] { return Handles::term(d_nm->mk_value(false), d_handles.get()); });
 }
 
 Term
@@ -85,7 +87,8 @@ TermManager::mk_bv_special(const Sort& sort, int which, const char* signature)
     }
     return vorx::BitVector::mk_zero(size);
   });
-  return Handles::term(d_nm->mk_value(bv), d_handles.get());
+  return detail::guarded(
+      [&] { return Handles::term(d_nm->mk_value(bv), d_handles.get()); });
 }
 
 Term
@@ -143,7 +146,8 @@ TermManager::mk_bv_value(const Sort& sort,
   // The bit-vector layer refuses a too wide value before it allocates.
   vorx::BitVector bv =
       detail::guarded([&] { return vorx::BitVector(size, value, base); });
-  return Handles::term(d_nm->mk_value(bv), d_handles.get());
+  return detail::guarded(
+      [&] { return Handles::term(d_nm->mk_value(bv), d_handles.get()); });
 }
 
 Term
@@ -162,7 +166,8 @@ TermManager::mk_bv_value_uint64(const Sort& sort, uint64_t value)
                  "mismatching term manager for bit-vector sort");
   vorx::BitVector bv =
       detail::guarded([&] { return vorx::BitVector::from_ui(size, value); });
-  return Handles::term(d_nm->mk_value(bv), d_handles.get());
+  return detail::guarded(
+      [&] { return Handles::term(d_nm->mk_value(bv), d_handles.get()); });
 }
 
 Term
@@ -182,14 +187,19 @@ TermManager::mk_bv_value_int64(const Sort& sort, int64_t value)
                  "mismatching term manager for bit-vector sort");
   vorx::BitVector bv =
       detail::guarded([&] { return vorx::BitVector::from_si(size, value); });
-  return Handles::term(d_nm->mk_value(bv), d_handles.get());
+  return detail::guarded(
+      [&] { return Handles::term(d_nm->mk_value(bv), d_handles.get()); });
 }
 
 Term
 TermManager::mk_rm_value(RoundingMode rm)
 {
-  return Handles::term(d_nm->mk_value(detail::to_internal(rm)),
-                       d_handles.get());
+  return detail::guarded(
+      [&]
+      {
+        return Handles::term(d_nm->mk_value(detail::to_internal(rm)),
+                             d_handles.get());
+      });
 }
 
 }  // namespace vorlanix

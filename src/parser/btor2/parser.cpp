@@ -153,7 +153,7 @@ Parser::parse_line(ParsedKind* kind, int64_t* id)
     {
       // A refusal of the term manager or the solver is a problem of this
       // line: reported where the line stands, like every other error.
-      return error(e.msg());
+      return error(without_signature(e.msg()));
     }
     catch (const std::bad_alloc&)
     {

@@ -2,6 +2,12 @@
 // line's sort or term through the public term manager, asserts constraints,
 // and checks the input once, or each bad property on a level of its own,
 // printing models over the inputs.
+//   parser.cpp       the driver: lines in order, the checks, result lines
+//                    and models
+//   parser_line.cpp  one line: sorts, properties, numbers, the closing
+//                    symbol, the located errors
+//   parser_node.cpp  node lines: the operator table, operands, constants,
+//                    slices and writes
 #pragma once
 
 #include <cstdint>

@@ -153,20 +153,6 @@ Parser::error_arg(const std::string& msg)
   return error(msg, d_work.back().d_coo);
 }
 
-namespace {
-
-/** The message of a public refusal without its "invalid call to" frame. */
-std::string
-without_signature(const std::string& msg)
-{
-  constexpr std::string_view frame = "invalid call to '";
-  if (msg.compare(0, frame.size(), frame) != 0) return msg;
-  size_t end = msg.find("', ", frame.size());
-  return end == std::string::npos ? msg : msg.substr(end + 3);
-}
-
-}  // namespace
-
 bool
 Parser::error_refused(const std::string& msg)
 {

@@ -68,12 +68,20 @@ PassElimLambda::apply(AssertionVector& assertions)
   {
     // A copy: replace overwrites the entry.
     Node assertion = assertions[i];
-    if (processed(assertion)) continue;
-    if (assertion.node_info() & node::NodeData::s_info_lambda)
+    bool lambda = assertion.node_info() & node::NodeData::s_info_lambda;
+    // A processed assertion that still holds a lambda is a later copy of one
+    // reduced before: it is reduced too.
+    if (processed(assertion) && !lambda) continue;
+    if (lambda)
     {
       Node reduced = process(assertion);
-      assertions.replace(i, reduced);
-      cache_assertion(reduced);
+      // A lambda outside any application stays; replacing it by itself
+      // would count as a change in every round.
+      if (reduced != assertion)
+      {
+        assertions.replace(i, reduced);
+        cache_assertion(reduced);
+      }
     }
     cache_assertion(assertion);
   }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,9 @@ TEST_F(AllocationFailureTest, FailuresOutsideOfChecksRaiseAndChangeNothing)
   // Made before any failure: only the library's allocations may fail.
   const std::vector<Term> mul_args{
       d_x, d_tm.mk_term(Kind::BV_ADD, {d_a, d_tm.mk_term(Kind::BV_NOT, {d_b})})};
+  const std::optional<std::string> symbol = "c";
+  const std::string bits                   = "101011";
+  const vorlanix::Sort bv                  = d_x.sort();
   struct Call
   {
     const char* name;
@@ -180,6 +184,15 @@ TEST_F(AllocationFailureTest, FailuresOutsideOfChecksRaiseAndChangeNothing)
       {"assert_formula", [&](vorlanix::Vorlanix& s) { s.assert_formula(d_differs); }},
       {"simplify", [&](vorlanix::Vorlanix& s) { s.simplify(d_differs); }},
       {"mk_term", [&](vorlanix::Vorlanix&) { d_tm.mk_term(Kind::BV_MUL, mul_args); }},
+      // Makers other than mk_term go through the same gate.
+      {"mk_bv_sort", [&](vorlanix::Vorlanix&) { d_tm.mk_bv_sort(37); }},
+      {"mk_const", [&](vorlanix::Vorlanix&) { d_tm.mk_const(bv, symbol); }},
+      {"mk_array_sort",
+       [&](vorlanix::Vorlanix&) { d_tm.mk_array_sort(bv, bv); }},
+      {"mk_bv_value_uint64",
+       [&](vorlanix::Vorlanix&) { d_tm.mk_bv_value_uint64(bv, 41); }},
+      {"mk_bv_value",
+       [&](vorlanix::Vorlanix&) { d_tm.mk_bv_value(bv, bits, 2); }},
   };
   for (const Call& c : calls)
   {
@@ -196,6 +209,10 @@ TEST_F(AllocationFailureTest, FailuresOutsideOfChecksRaiseAndChangeNothing)
       catch (const vorlanix::Exception& e)
       {
         error = e.msg();
+      }
+      catch (const std::bad_alloc&)
+      {
+        ADD_FAILURE() << "bad_alloc leaked";
       }
       EXPECT_TRUE(error.empty() || error == "out of memory") << error;
       if (std::string(c.name) == "push" && !error.empty())

@@ -124,7 +124,7 @@ test_parser_btor2(void)
   /* A refusal of the term manager fails the line with its position: it is
    * kept in the parser, not an abort. */
   CHECK(vorlanix_parser_parse_sort(parser, "6 sort bitvec 0", &error) == NULL);
-  CHECK_PREFIX(error, "<string>:1:15: invalid call to '");
+  CHECK_STR(error, "<string>:1:15: argument 'size' must be > 0");
   EXPECT_NO_ABORT();
   funs = vorlanix_parser_get_declared_funs(parser, &n);
   CHECK(n == 1 && funs != NULL);

@@ -25,13 +25,7 @@ const char* s_prelude =
     "9 input 8 b\n"
     "10 ult 8 2 3\n";
 
-const std::string s_mk_term =
-    "invalid call to 'vorlanix::Term vorlanix::TermManager::mk_term("
-    "vorlanix::Kind, const std::vector<vorlanix::Term>&, const "
-    "std::vector<long unsigned int>&)', ";
-const std::string s_bv_size =
-    "invalid call to 'uint64_t vorlanix::Sort::bv_size() const', expected "
-    "bit-vector sort";
+const std::string s_bv_size = "expected bit-vector sort";
 
 struct Case
 {
@@ -72,9 +66,11 @@ const Case s_cases[] = {
     {"2147483648 zero 1", at(11, 1, "line id '2147483648' exceeds INT32_MAX")},
     {"-11 zero 1", at(11, 1, "expected non-negative integer, got '-11'")},
     {"11 zero -1", at(11, 9, "expected non-negative integer, got '-1'")},
-    {"11 sort bitvec -3", at(11, 16, "expected non-negative integer, got '-3'")},
+    {"11 sort bitvec -3",
+     at(11, 16, "expected non-negative integer, got '-3'")},
     {"11 sext 1 5 -1", at(11, 13, "expected non-negative integer, got '-1'")},
-    {"11 slice 4 2 -1 0", at(11, 14, "expected non-negative integer, got '-1'")},
+    {"11 slice 4 2 -1 0",
+     at(11, 14, "expected non-negative integer, got '-1'")},
     {"- zero 1", at(11, 1, "invalid 64 bit integer '-'")},
     {"11 not 1 --2", at(11, 10, "invalid 64 bit integer '--2'")},
     {"9223372036854775808 zero 1",
@@ -177,34 +173,19 @@ const Case s_cases[] = {
         "term with id 11 has bit-vector size 9223372036854775808 but expected "
         "sort '1' of size 8")},
     // Refusals of the public interface, at the last token of the line.
-    {"11 sort bitvec 0",
-     at(11, 16,
-        "invalid call to 'vorlanix::Sort vorlanix::TermManager::mk_bv_sort("
-        "uint64_t)', argument 'size' must be > 0")},
+    {"11 sort bitvec 0", at(11, 16, "argument 'size' must be > 0")},
     {"11 sort array 6 1",
-     at(11, 17,
-        "invalid call to 'vorlanix::Sort vorlanix::TermManager::mk_array_sort("
-        "const vorlanix::Sort&, const vorlanix::Sort&)', array sorts not "
-        "supported as index sort of array")},
+     at(11, 17, "array sorts not supported as index sort of array")},
     {"11 read 1 7 2",
-     at(11, 13, s_mk_term + "sort of index term does not match index sort of array")},
+     at(11, 13, "sort of index term does not match index sort of array")},
     {"11 slice 1 5 8 1",
      at(11, 16,
-        s_mk_term + "upper index must be less than the bit-vector size of given "
-                    "term")},
+        "upper index must be less than the bit-vector size of given term")},
     {"11 sext 6 5 4", at(11, 13, s_bv_size)},
     {"11 uext 6 5 4", at(11, 13, s_bv_size)},
     {"11 slice 6 2 7 0", at(11, 16, s_bv_size)},
-    {"11 constd 1 1-2",
-     at(11, 13,
-        "invalid call to 'vorlanix::Term vorlanix::TermManager::mk_bv_value("
-        "const vorlanix::Sort&, const string&, uint8_t)', invalid decimal "
-        "string")},
-    {"11 constd 1 -",
-     at(11, 13,
-        "invalid call to 'vorlanix::Term vorlanix::TermManager::mk_bv_value("
-        "const vorlanix::Sort&, const string&, uint8_t)', invalid decimal "
-        "string")},
+    {"11 constd 1 1-2", at(11, 13, "invalid decimal string")},
+    {"11 constd 1 -", at(11, 13, "invalid decimal string")},
 };
 
 using Btor2LineErrors = Btor2Test;
