@@ -14,9 +14,17 @@ if(NOT SYMFPU_INCLUDE_DIR)
   message(FATAL_ERROR "SymFPU not found (symfpu/core/unpackedFloat.h): install libsymfpu-dev")
 endif()
 
-find_package(JNI COMPONENTS JVM)
-if(NOT JNI_INCLUDE_DIRS)
-  message(FATAL_ERROR "jni.h not found: install default-jdk-headless")
+# Only jni.h: the Java binding neither links libjvm nor needs AWT. Without a
+# JDK the library is built without the binding and the Java tests skip.
+find_package(JNI OPTIONAL_COMPONENTS JVM)
+if(JAVA_INCLUDE_PATH AND JAVA_INCLUDE_PATH2)
+  set(VORX_JAVA_BINDING ON)
+  set(JNI_INCLUDE_DIRS ${JAVA_INCLUDE_PATH} ${JAVA_INCLUDE_PATH2})
+else()
+  set(VORX_JAVA_BINDING OFF)
+  set(JNI_INCLUDE_DIRS "")
+  message(WARNING "jni.h not found (install default-jdk-headless): "
+                  "the library is built without the Java binding")
 endif()
 
 find_package(GTest)

@@ -2,7 +2,7 @@
 """Soundness campaign of vorlanix against z3, run by hand (not in CI).
 
 Usage: fuzz.py --solver PATH [--count N] [--seed S] [-j N] [--out DIR]
-               [--passes] [--fp]
+               [--passes] [--fp] [--quant [--quant-wide] [--quant-limit MS]]
                [--force-options='--bv-solver=prop --check-model']
 
 Generates random QF_BV scripts over every operator of the parser (derived
@@ -29,6 +29,8 @@ import re
 import subprocess
 import sys
 import time
+
+import fuzz_quant
 
 SAME_WIDTH = ("bvadd", "bvsub", "bvmul", "bvudiv", "bvurem", "bvsdiv",
               "bvsrem", "bvsmod", "bvand", "bvor", "bvxor", "bvnand",
@@ -1048,12 +1050,20 @@ def main():
                          "(write --force-options='--bv-solver=prop')")
     ap.add_argument("--fp", action="store_true",
                     help="random floating-point scripts against z3 and cvc5")
+    ap.add_argument("--quant", action="store_true",
+                    help="quantified scripts (see scripts/fuzz_quant.py)")
+    ap.add_argument("--quant-wide", action="store_true",
+                    help="with --quant: bound variables of 8 to 32 bits")
+    ap.add_argument("--quant-limit", type=int, default=2000,
+                    help="with --quant: our time limit per check in ms")
     args = ap.parse_args()
     if args.fp:
         os.makedirs(args.out, exist_ok=True)
         return fp_campaign(args)
     forced = args.force_options.split()
     os.makedirs(args.out, exist_ok=True)
+    if args.quant:
+        return main_quant(args)
     seeds = range(args.seed, args.seed + args.count)
     total, unknowns, fails, skipped = 0, 0, 0, 0
     with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
@@ -1071,6 +1081,28 @@ def main():
                     print("seed %d: %s" % (seed, pr), flush=True)
     print("fuzz: %d scripts, %d skipped (z3), %d unknown answers, %d failing"
           % (total, skipped, unknowns, fails))
+    return 1 if fails else 0
+
+
+def main_quant(args):
+    seeds = range(args.seed, args.seed + args.count)
+    checks, unknowns, fails, cvc5_off = 0, 0, 0, 0
+    with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
+        for seed, (probs, u, n, c) in zip(seeds, pool.map(
+                lambda s: fuzz_quant.one(s, args.solver, args.quant_wide,
+                                         args.timeout, args.quant_limit,
+                                         args.out), seeds)):
+            checks += n
+            unknowns += u
+            cvc5_off += c
+            if probs:
+                fails += 1
+                for pr in probs:
+                    print("seed %d: %s" % (seed, pr), flush=True)
+    print("fuzz: %d quantified scripts, %d checks, %d unknown answers, "
+          "%d failing%s" % (len(seeds), checks, unknowns, fails,
+                            ", %d answers where cvc5 disagrees with z3"
+                            % cvc5_off if args.quant_wide else ""))
     return 1 if fails else 0
 
 

@@ -5,6 +5,7 @@
 #include "backtrack/assertion_view.h"
 #include "env/env.h"
 #include "node/kind.h"
+#include "node/node_manager.h"
 #include "preprocess/assertion_vector.h"
 #include "rewrite/rewriter.h"
 #include "solver/compute_value_exception.h"
@@ -89,6 +90,7 @@ Result
 SolverEngine::solve()
 {
   util::Timer timer(d_stats.time_solve);
+  d_quantifier_values.clear();
   if (d_logger.is_msg_enabled(1))
   {
     d_num_printed = 0;
@@ -345,6 +347,12 @@ void
 SolverEngine::unsat_core(std::vector<Node>& core) const
 {
   d_bv_solver.unsat_core(core);
+}
+
+void
+SolverEngine::set_quantifier_value(const Node& q, bool value)
+{
+  d_quantifier_values[q] = d_env.nm().mk_value(value);
 }
 
 void

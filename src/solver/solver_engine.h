@@ -1,6 +1,10 @@
 // The engine of one solving context: registers assertions and their terms
 // with the theory solvers, runs the lemma loop, computes model values bottom
 // up and answers unsat cores.
+//   solver_engine.cpp             solving rounds, assertions, registration
+//                                 of terms, lemmas, relevance, unsat cores
+//   solver_engine_value.cpp       the bottom-up value computation
+//   solver_engine_statistics.cpp  the progress line at verbosity 1
 #pragma once
 
 #include <cstdint>
@@ -66,6 +70,10 @@ class SolverEngine
   bv::BvSolver& bv_solver() { return d_bv_solver; }
   array::ArraySolver& array_solver() { return d_array_solver; }
   fun::FunSolver& fun_solver() { return d_fun_solver; }
+  quant::QuantSolver& quant_solver() { return d_quant_solver; }
+  /** Gives a quantifier the engine never registered its value under the
+   * current model, until the next check. */
+  void set_quantifier_value(const Node& q, bool value);
   SolverState& solver_state() { return d_solver_state; }
   /** The lemmas queued since the last round, taken off the queue; for
    * inspection by tests, the solve loop processes them itself. */
@@ -110,6 +118,8 @@ class SolverEngine
   uint64_t d_num_printed = 0;
   /** A null value marks a term whose evaluation has started. */
   std::unordered_map<Node, Node> d_value_cache;
+  /** Unregistered quantifiers decided under the model of the last check. */
+  std::unordered_map<Node, Node> d_quantifier_values;
   SolvingContext& d_context;
   backtrack::BacktrackManager d_backtrack_mgr;
   backtrack::PopCallback d_pop_callback;

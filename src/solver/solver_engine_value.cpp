@@ -157,7 +157,14 @@ SolverEngine::compute_unregistered_value(const Node& term)
       for (const Node& child : term) values.push_back(cached_value(child));
       return d_fun_solver.value(nm.mk_node(Kind::APPLY, values));
     }
-    case Kind::FORALL: d_value_cache.clear(); throw ComputeValueException(term);
+    case Kind::FORALL:
+      if (auto it = d_quantifier_values.find(term);
+          it != d_quantifier_values.end())
+      {
+        return it->second;
+      }
+      d_value_cache.clear();
+      throw ComputeValueException(term);
     default: return Node();
   }
 }

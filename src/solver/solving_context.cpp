@@ -199,20 +199,40 @@ SolvingContext::get_value(const Node& term)
 {
   fp::SymFpuNM nm_scope(d_env.nm());
   Node processed = d_preprocessor.process(term);
-  try
+  // Each round decides one more quantifier that no assertion holds, under
+  // the current model; a value is never the queried term passed off as one.
+  for (;;)
   {
-    return d_solver_engine.value(processed);
-  }
-  catch (const ComputeValueException& e)
-  {
-    if (d_logger.is_log_enabled(2))
+    try
     {
-      d_logger.log(2)
-          << "encountered unregistered term while computing value: "
-          << e.node();
+      return d_solver_engine.value(processed);
     }
-    return term;
+    catch (const ComputeValueException& e)
+    {
+      if (d_logger.is_log_enabled(2))
+      {
+        d_logger.log(2)
+            << "encountered unregistered term while computing value: "
+            << e.node();
+      }
+      decide_quantifier(e.node());
+    }
   }
+}
+
+void
+SolvingContext::decide_quantifier(const Node& q)
+{
+  // The time limit is the check's; a value query after it meets only the
+  // client's own terminator.
+  Terminator* terminator = d_env.terminator();
+  if (d_resource_terminator && terminator == d_resource_terminator.get())
+  {
+    terminator = d_resource_terminator->terminator();
+  }
+  bool value = d_solver_engine.quant_solver().decide(
+      q, terminator, [this](const Node& k) { return get_value(k); });
+  d_solver_engine.set_quantifier_value(q, value);
 }
 
 std::vector<Node>

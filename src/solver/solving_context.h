@@ -48,6 +48,9 @@ class SolvingContext
   Result solve();
   Result preprocess();
   Node rewrite(const Node& term);
+  /** The value under the model of the last check. A quantifier no
+   * assertion holds is decided under that model; throws vorx::Error when
+   * that answers unknown. */
   Node get_value(const Node& term);
   /** Only after an unsat check, with option produce-unsat-cores. */
   std::vector<Node> get_unsat_core();
@@ -78,6 +81,8 @@ class SolvingContext
 
  private:
   void ensure_model();
+  /** Gives the engine the value of an unregistered quantifier. */
+  void decide_quantifier(const Node& q);
   void set_resource_limits();
   void compute_formula_statistics(util::HistogramStatistic& histogram);
   void run_checks();

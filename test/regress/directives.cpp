@@ -30,8 +30,11 @@ std::vector<std::string> words(const std::string& s)
   return res;
 }
 
-/** Applies one "; KEY: value" line; false when the line is no directive. */
-bool apply(Directives& d, const std::string& key, const std::string& value)
+/**
+ * Applies one "; KEY: value" line. An unknown key throws: a misspelt
+ * directive would otherwise pass as a comment and check nothing.
+ */
+void apply(Directives& d, const std::string& key, const std::string& value)
 {
   if (key == "EXPECT")
   {
@@ -62,9 +65,8 @@ bool apply(Directives& d, const std::string& key, const std::string& value)
   }
   else
   {
-    return false;
+    throw std::runtime_error("unknown directive '" + key + "'");
   }
-  return true;
 }
 
 }  // namespace

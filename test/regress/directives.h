@@ -21,7 +21,8 @@ struct Directives
   std::optional<std::string> status;
 };
 
-/** Reads the directives of a script; throws std::runtime_error on a bad one. */
+/** Reads the directives of a script; throws std::runtime_error on an unknown
+ * or malformed one. */
 Directives read_directives(const std::string& text);
 
 }  // namespace vorx::regress

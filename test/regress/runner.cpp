@@ -14,20 +14,15 @@
 #include "directives.h"
 #include "script.h"
 
-// Set by the build when the library has its parser front end.
-#ifdef VORX_REGRESS_HAVE_PARSER
 #include "vorlanix/options.h"
 #include "vorlanix/parser.h"
 #include "vorlanix/term_manager.h"
-#endif
 
 namespace vorx::regress {
 
 namespace {
 
 constexpr int EXIT_SKIP = 77;
-
-#ifdef VORX_REGRESS_HAVE_PARSER
 
 using Strings = std::vector<std::string>;
 
@@ -674,21 +669,6 @@ int parse_dir(const std::string& dir, const std::string& refused_list)
   }
   return skipped == 0 ? 0 : EXIT_SKIP;
 }
-
-#else
-
-int run_file(const std::string&)
-{
-  std::cout << "skipped: the library has no parser front end yet\n";
-  return EXIT_SKIP;
-}
-
-int parse_dir(const std::string& dir, const std::string&)
-{
-  return run_file(dir);
-}
-
-#endif
 
 }  // namespace
 

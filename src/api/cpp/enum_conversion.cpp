@@ -1,5 +1,6 @@
 #include "api/cpp/enum_conversion.h"
 
+#include <cassert>
 #include <initializer_list>
 #include <unordered_map>
 #include <utility>
@@ -16,8 +17,13 @@ class Conversion
   Conversion(std::initializer_list<std::pair<P, I>> pairs)
   {
     for (const auto& [p, i] : pairs) d_forward.emplace(p, i);
-    // Walks the forward table; the first entry of an internal value stays.
-    for (const auto& [p, i] : d_forward) d_reverse.emplace(i, p);
+    // Every internal value has one public value, so the reverse table is the
+    // forward one turned round.
+    for (const auto& [p, i] : d_forward)
+    {
+      [[maybe_unused]] bool fresh = d_reverse.emplace(i, p).second;
+      assert(fresh && "two public values for one internal value");
+    }
   }
   I forward(P p) const { return d_forward.at(p); }
   bool has_forward(P p) const { return d_forward.contains(p); }

@@ -86,6 +86,8 @@ class Construction
   const std::vector<uint64_t>& d_indices;
 };
 
+// The exact counts' messages read "expected  '" with two blanks: that is
+// the text clients match, so it stays.
 bool
 Construction::check_counts(const Arity& arity)
 {

@@ -2,10 +2,8 @@
 
 #include <string_view>
 
-// The build may pass the revision as "<branch>@<commit>[-dirty]".
-#ifndef VORLANIX_GIT_REVISION
-#define VORLANIX_GIT_REVISION "unknown"
-#endif
+// Written by the build: "<branch>@<commit>", or "unknown" outside a checkout.
+#include "git_revision.h"
 
 namespace vorlanix {
 

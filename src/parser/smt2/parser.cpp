@@ -60,6 +60,8 @@ Parser::ParsedItem::ParsedItem(Token token, const Lexer::Coordinate& coo)
 {
 }
 
+// The counters are named "parser::smt2:num_..." with one colon, the timer
+// with two: these are the names clients read, so they stay.
 Parser::Statistics::Statistics()
     : num_assertions(
           d_stats.register_statistic<uint64_t>("parser::smt2:num_assertions")),

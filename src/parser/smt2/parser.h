@@ -1,6 +1,23 @@
 // The SMT-LIB v2 parser: opens an input, reads it command by command through
 // the lexer and the symbol table, dispatches each command to its handler and
-// keeps the statistics of the run.
+// keeps the statistics of the run. Its methods are spread over:
+//   parser.cpp                the parse entry points, the command loop and
+//                             dispatch, resets, the logic, string inputs
+//   parser_tokens.cpp         the token reader, the readers of single tokens
+//                             that commands share, positioned errors
+//   parser_setup.cpp          set-logic and the theories it enables,
+//                             set-option, set-info, echo, exit
+//   parser_declarations.cpp   declare-sort, define-sort, declare-const,
+//                             declare-fun
+//   parser_command_setup.cpp  define-fun, reset, reset-assertions
+//   parser_command_solve.cpp  the solver object, assert, push, pop, the
+//                             checks, the answers and models
+//   parser_sorts.cpp          sorts
+//   parser_term.cpp           the term parser: work stack, symbols, literals,
+//                             indexed operators, closing a term
+//   parser_op.cpp             operator applications: argument checks, then
+//                             the term
+//   parser_binder.cpp         let, quantifiers, as, annotations
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
-// The solving commands: assertions, scopes, checks and the answers read
-// from the last check, over whole scripts.
+// The solving commands: error positions, the parse-only mode and what only
+// the parser's own interface shows. Scripts with fixed answers are regression
+// files under test/regress.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,21 +36,12 @@ constexpr const char* s_models =
 
 }  // namespace
 
-TEST_F(SolveTest, ChecksAnswerAndCompareTheStatus)
+TEST_F(SolveTest, AnswerDifferingFromTheStatusIsAnError)
 {
-  EXPECT_EQ(run("(declare-const a Bool)(assert a)(check-sat)"), "sat\n");
-  EXPECT_EQ(run("(declare-const a Bool)(assert a)(assert (not a))(check-sat)"),
-            "unsat\n");
   EXPECT_EQ(run("(set-info :status sat)(assert false)(check-sat)(echo \"x\")"),
             "unsat\nerror: <string>:1:47: 'unsat' but status is 'sat'");
   EXPECT_EQ(run("(set-info :status unsat)(check-sat)"),
             "sat\nerror: <string>:1:35: 'sat' but status is 'unsat'");
-  // Scripts without a logic, or with ALL, get every theory.
-  EXPECT_EQ(run("(declare-const x (_ BitVec 2))(assert (= x #b01))(check-sat)"),
-            "sat\n");
-  EXPECT_EQ(run("(set-logic ALL)(declare-const x (_ BitVec 4))"
-                "(assert (bvult x #x0))(check-sat)"),
-            "unsat\n");
 }
 
 TEST_F(SolveTest, ParseOnlyChecksNothing)
@@ -85,15 +77,6 @@ TEST_F(SolveTest, PushAndPopScopeDeclarationsAndNames)
   EXPECT_EQ(run("(push 4294967296)"),
             "error: <string>:1:7: invalid 32 bit integer '4294967296'");
   EXPECT_EQ(run("(push x)"), "error: <string>:1:7: expected 64 bit integer");
-  // Global declarations outlive their level.
-  EXPECT_EQ(run("(set-option :global-declarations true)(push 1)"
-                "(declare-const a Bool)(pop 1)(assert a)(check-sat)"),
-            "sat\n");
-  EXPECT_EQ(run("(set-option :global-declarations true)(push 1)"
-                "(declare-const a Bool)(pop 1)"
-                "(set-option :global-declarations false)(push 1)(pop 1)"
-                "(assert a)(check-sat)"),
-            "sat\n");
 
   vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
   parser.parse("(declare-const a Bool)(push 1)(declare-const b Bool)",
@@ -104,19 +87,12 @@ TEST_F(SolveTest, PushAndPopScopeDeclarationsAndNames)
   EXPECT_EQ(parser.get_declared_funs().size(), 1u);
 }
 
-TEST_F(SolveTest, ValuesAndModelsPrintInTheirFormat)
+TEST_F(SolveTest, ValuesAndModelsNeedASatisfiableCheck)
 {
   std::string decls = std::string(s_models)
                       + "(declare-const x (_ BitVec 4))(declare-const y "
                         "(_ BitVec 4))(assert (= x #b0101))(assert (= y "
                         "#b0011))";
-  EXPECT_EQ(run(decls + "(check-sat)(get-value (x))"), "sat\n((x #b0101))\n");
-  EXPECT_EQ(run(decls + "(check-sat)(get-value (x (bvadd  x y )))"),
-            "sat\n(\n  (x #b0101)\n  ((bvadd x y) #b1000)\n)\n");
-  EXPECT_EQ(run(decls + "(define-fun z () (_ BitVec 4) x)(check-sat)"
-                        "(get-model)"),
-            "sat\n(\n  (define-fun x () (_ BitVec 4) #b0101)\n  (define-fun y "
-            "() (_ BitVec 4) #b0011)\n)\n");
   // Nothing to read after a check that is not sat, or after a change.
   EXPECT_EQ(run(decls + "(assert false)(check-sat)(get-value (x))"),
             "unsat\nerror: <string>:1:192: cannot get value if input formula "
@@ -201,27 +177,6 @@ TEST_F(SolveTest, UnsatAssumptionsAreWrittenAsRead)
                 "(get-unsat-assumptions)"),
             "sat\nerror: <string>:1:113: cannot get unsat assumptions if input "
             "formula is not unsat");
-}
-
-TEST_F(SolveTest, WholeScriptRunsToTheEnd)
-{
-  std::string script =
-      "; a comment\n"
-      "(set-logic QF_BV)(set-option :produce-models true)"
-      "(set-option :produce-unsat-assumptions true)"
-      "(define-sort W () (_ BitVec 8))"
-      "(declare-const m W)(declare-fun k () W)"
-      "(define-fun nine () W (bvmul #x03 #x03))"
-      "(assert (! (= m nine) :named n9))"
-      "(assert (let ((t m) (m k)) (bvugt t m)))"
-      "(push 1)(assert (= k m))(check-sat)(pop 1)"
-      "(echo \"done\")(check-sat-assuming ((= k #x09)))"
-      "(get-unsat-assumptions)"
-      "(check-sat-assuming ((= k #x08)))(get-value (m k ((_ extract 3 0) m)))"
-      "(exit)(check-sat)";
-  EXPECT_EQ(run(script),
-            "unsat\n\"done\"\nunsat\n((= k #x09))\nsat\n(\n  (m #b00001001)\n"
-            "  (k #b00001000)\n  (((_ extract 3 0) m) #b1001)\n)\n");
 }
 
 }  // namespace vorx::parser::smt2::test

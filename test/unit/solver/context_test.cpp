@@ -93,9 +93,6 @@ TEST_F(ContextTest, TheoriesNotDecidedYetAnswerUnknownWithWarning)
       Kind::EQUAL, {d_nm.mk_const(array), d_nm.mk_const_array(array, i)});
   Node fun_eq =
       d_nm.mk_node(Kind::EQUAL, {d_nm.mk_const(fun), d_nm.mk_const(fun)});
-  Node var   = d_nm.mk_var(bv8);
-  Node forall = node::utils::mk_binder(
-      d_nm, Kind::FORALL, {var, d_nm.mk_node(Kind::BV_ULT, {var, i})});
   struct Case
   {
     Node assertion;
@@ -107,7 +104,6 @@ TEST_F(ContextTest, TheoriesNotDecidedYetAnswerUnknownWithWarning)
        "yet\n"},
       {fun_eq, fun_eq,
        "[vorx] warning: Equalities over functions not yet supported.\n"},
-      {forall, forall, "[vorx] warning: quantifier terms not supported yet\n"},
   };
   for (const Case& c : cases)
   {
@@ -157,7 +153,7 @@ TEST_F(ContextTest, RefusedTermsAreForgottenWithTheirLevel)
   EXPECT_EQ(ctx.solve(), Result::SAT);
 }
 
-TEST_F(ContextTest, ValueOverUnregisteredQuantifierIsTheTermItself)
+TEST_F(ContextTest, ValueOverUnregisteredQuantifierIsDecidedByTheModel)
 {
   SolvingContext ctx(d_nm, d_options, "main");
   Node i = bv_const(8);
@@ -168,7 +164,8 @@ TEST_F(ContextTest, ValueOverUnregisteredQuantifierIsTheTermItself)
       d_nm, Kind::FORALL, {var, d_nm.mk_node(Kind::BV_ULT, {var, i})});
   Node term =
       d_nm.mk_node(Kind::AND, {forall, d_nm.mk_const(d_nm.mk_bool_type())});
-  EXPECT_EQ(ctx.get_value(term), term);
+  // No 8-bit value is below every value of i.
+  EXPECT_EQ(ctx.get_value(term), d_nm.mk_value(false));
   // The value cache is usable again afterwards.
   EXPECT_LT(ctx.get_value(i).value<BitVector>().to_uint64(), 7u);
 }

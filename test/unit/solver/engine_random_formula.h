@@ -1,10 +1,12 @@
 // Random Boolean and bit-vector formulas of widths 1 to 8 over the operators
 // that reach the engine after rewriting and the derived ones that rewriting
 // eliminates; with array constants, also reads, stores, constant arrays,
-// if-then-else and equalities over arrays and applications of functions.
+// if-then-else and equalities over arrays and applications of functions;
+// and quantified formulas over narrow bound variables.
 #pragma once
 
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -88,6 +90,43 @@ class RandomFormula
 
   Node formula(uint64_t depth) { return bool_term(depth); }
 
+  /**
+   * A formula with one to three bound variables of 1 to 4 bits (together at
+   * most `max_bits` bits), in nested binders, each FORALL or EXISTS and
+   * sometimes negated or beside a formula over the outer variables only.
+   */
+  Node quantified(uint64_t depth, uint64_t max_bits = 8)
+  {
+    std::vector<uint64_t> widths;
+    do
+    {
+      widths.clear();
+      for (uint64_t i = 0, n = pick(1, 3); i < n; ++i)
+      {
+        widths.push_back(pick(1, 4));
+      }
+    } while (std::accumulate(widths.begin(), widths.end(), uint64_t{0})
+             > max_bits);
+    std::vector<Node> vars;
+    for (uint64_t w : widths) vars.push_back(d_nm.mk_var(d_nm.mk_bv_type(w)));
+    d_bound = vars;
+    Node body = bool_term(depth);
+    for (size_t i = vars.size(); i > 0; --i)
+    {
+      d_bound.assign(vars.begin(), vars.begin() + i);
+      if (pick(0, 2) == 0)
+      {
+        Kind op = pick(0, 1) == 0 ? Kind::AND : Kind::OR;
+        body    = d_nm.mk_node(op, {body, bool_term(depth - 1)});
+      }
+      Kind binder = pick(0, 1) == 0 ? Kind::FORALL : Kind::EXISTS;
+      body        = d_nm.mk_node(binder, {vars[i - 1], body});
+      if (pick(0, 4) == 0) body = d_nm.mk_node(Kind::NOT, {body});
+    }
+    d_bound.clear();
+    return body;
+  }
+
   uint64_t pick(uint64_t lo, uint64_t hi)
   {
     return std::uniform_int_distribution<uint64_t>(lo, hi)(d_rng);
@@ -142,6 +181,7 @@ class RandomFormula
 
   Node bv_leaf(uint64_t width)
   {
+    if (!d_bound.empty() && pick(0, 2) != 0) return bound_leaf(width);
     std::vector<Node> same, wider;
     for (const Node& c : d_consts)
     {
@@ -157,6 +197,20 @@ class RandomFormula
       return d_nm.mk_node(Kind::BV_EXTRACT, {c}, {lo + width - 1, lo});
     }
     return d_nm.mk_value(BitVector::from_ui(width, pick(0, 255)));
+  }
+
+  /** A bound variable of the width, or one made that wide. */
+  Node bound_leaf(uint64_t width)
+  {
+    const Node& var = d_bound[pick(0, d_bound.size() - 1)];
+    uint64_t w      = var.type().bv_size();
+    if (w == width) return var;
+    if (w > width)
+    {
+      uint64_t lo = pick(0, w - width);
+      return d_nm.mk_node(Kind::BV_EXTRACT, {var}, {lo + width - 1, lo});
+    }
+    return d_nm.mk_node(Kind::BV_ZERO_EXTEND, {var}, {width - w});
   }
 
   Node bv_term(uint64_t width, uint64_t depth)
@@ -351,6 +405,8 @@ class RandomFormula
   std::vector<Node> d_bool_consts;
   std::vector<Node> d_arrays;
   std::vector<Node> d_funs;
+  /** The variables bound where the next term goes. */
+  std::vector<Node> d_bound;
 };
 
 }  // namespace vorx::engine_test

@@ -1,0 +1,6 @@
+package org.kovaline.ostrel.solvers.vorlanix.api;
+
+/** Only a type in the natives' signatures: the tests pass handles directly. */
+public final class Options {
+  private Options() {}
+}

@@ -1,0 +1,4 @@
+; EXPECT: sat
+(declare-const a Bool)
+(assert a)
+(check-sat)

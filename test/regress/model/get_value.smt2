@@ -1,0 +1,10 @@
+; EXPECT: sat
+; EXPECT: ((x #b0101))
+(set-option :produce-models true)
+(set-logic QF_BV)
+(declare-const x (_ BitVec 4))
+(declare-const y (_ BitVec 4))
+(assert (= x #b0101))
+(assert (= y #b0011))
+(check-sat)
+(get-value (x))
