@@ -1,5 +1,5 @@
 ; Pushing more levels than the memory limit holds is refused where it is
-; written instead of exhausting the host; the levels stay as they were.
+; written instead of exhausting the host.
 ; EXPECT-ERROR: errors/push_memory_limit.smt2:6:17: out of memory
 (set-option :memory-limit 16)
 (set-logic QF_BV)
