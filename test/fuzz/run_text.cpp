@@ -45,7 +45,9 @@ run_text(const std::string& text, const std::string& language)
   vorlanix::TermManager tm;
   vorlanix::Options options;
   options.set(vorlanix::Option::TIME_LIMIT_PER, uint64_t{2000});
-  options.set(vorlanix::Option::MEMORY_LIMIT, uint64_t{1024});
+  // Small enough that pushing levels until the limit refuses them ends well
+  // within the per-input timeout of a sanitizer build.
+  options.set(vorlanix::Option::MEMORY_LIMIT, uint64_t{128});
   options.set(vorlanix::Option::CHECK_MODEL, uint64_t{1});
   options.set(vorlanix::Option::CHECK_UNSAT_CORE, uint64_t{1});
   std::ostringstream answers;
