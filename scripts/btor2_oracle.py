@@ -507,7 +507,9 @@ def compare_btor2(path, solver, forced, timeout, tmp, arrays_solved):
                         % (path, len(answers), len(trans), len(theirs)))
     for k, (a, b, c) in enumerate(zip(answers, trans, theirs)):
         for mine in (a, b):
-            if mine == "unknown" and (arrays_solved or not has_arrays):
+            # Forced options (local search alone) may answer unknown.
+            if mine == "unknown" and not forced and (arrays_solved
+                                                     or not has_arrays):
                 problems.append("%s: answer %d unknown" % (path, k + 1))
             elif mine == "unknown":
                 unknowns += 1

@@ -540,7 +540,12 @@ def random_options(r):
     if r.random() < 0.5:
         opts += ["--produce-unsat-cores", "--check-unsat-core"]
     if r.random() < 0.2:
-        opts.append("--bv-solver=%s" % r.choice(("prop", "preprop")))
+        mode = r.choice(("prop", "preprop"))
+        opts.append("--bv-solver=%s" % mode)
+        if mode == "prop":
+            # Local search alone proves no unsat: a step limit makes it
+            # answer unknown instead of running into the timeout.
+            opts.append("--prop-nprops=20000")
     for flag in ("--no-preprocess", "--pp-contr-ands", "--pp-elim-extracts",
                  "--pp-elim-bvudiv", "--no-pp-variable-subst",
                  "--pp-variable-subst-norm-diseq",
@@ -596,6 +601,12 @@ def one(seed, solver, wide, timeout, out, depth, forced, passes):
     ours, theirs, checks, names, probe = gen.script()
     opts = with_forced(pass_options(r) if passes else random_options(r),
                        forced)
+    if "--bv-solver=prop" in opts:
+        # Local search may answer unknown where it answered before once an
+        # option changes the input: the run that asks values and cores must
+        # see the same options.
+        opts += [o for o in ("--produce-models", "--produce-unsat-cores")
+                 if o not in opts]
     problems = []
     start = time.time()
     z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], theirs, timeout + 5)

@@ -159,6 +159,10 @@ def compare(path, solver, forced, timeout):
         return [], 0, 0, 1
     if ours is None and errors == "timeout":
         return [], len(theirs), 1, 0
+    if ours is None and forced and "input formula is not unsat" in errors:
+        # A forced mode (local search alone) answered unknown where the file
+        # goes on to ask for a core.
+        return [], 1, 1, 0
     if ours is None:
         return ["%s: vorlanix failed: %s" % (path, errors.strip())], 0, 1, 0
     problems, unknowns = [], 0

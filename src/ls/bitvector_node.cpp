@@ -55,7 +55,10 @@ bool BitVectorNode::is_not() const { return kind() == NodeKind::BV_NOT; }
 
 bool BitVectorNode::is_value_false() const
 {
-  return d_is_value && d_assignment.is_false();
+  // The domain, not the value: an operator whose bits bit-blasting found
+  // constant is a value, but its value is computed from its operands, among
+  // them inputs for operators the search does not know, which may disagree.
+  return d_is_value && d_domain.is_fixed() && d_domain.lo().is_false();
 }
 
 void BitVectorNode::set_assignment(const BitVector& value)

@@ -38,6 +38,7 @@ class BitVectorNode : public Node<BitVector>
 
   bool is_inequality() const override;
   bool is_not() const override;
+  /** A constant whose domain is fixed to the 1-bit 0. */
   bool is_value_false() const override;
   void set_assignment(const BitVector& value) override;
   std::string str() const override;

@@ -1,10 +1,13 @@
 // Syntactic tests on terms shared by the rewrite rules.
 #pragma once
 
+#include <cstddef>
+
 #include "node/node.h"
 
 namespace vorx {
 class NodeManager;
+class Rewriter;
 }
 
 namespace vorx::rewrite::utils {
@@ -18,6 +21,30 @@ all_values(const Node& node)
     if (!child.is_value()) return false;
   }
   return true;
+}
+
+/** A child-index matcher: the rule read with child i as its first operand. */
+using ChildMatcher = Node (*)(Rewriter&, const Node&, size_t);
+
+/**
+ * The result of `match` with child 0 as the first operand, or, when that
+ * leaves the node unchanged, with child 1.
+ */
+template <ChildMatcher match>
+Node
+either_order(Rewriter& rw, const Node& node)
+{
+  Node res = match(rw, node, 0);
+  if (res != node) return res;
+  return match(rw, node, 1);
+}
+
+/** `node` without one negation; `negated` tells whether it had one. */
+inline const Node&
+strip_not(const Node& node, bool& negated)
+{
+  negated = node.is_inverted();
+  return negated ? node[0] : node;
 }
 
 /** Whether one of a, b is the negation (NOT or BV_NOT) of the other. */

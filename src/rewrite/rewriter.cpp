@@ -164,6 +164,7 @@ Rewriter::_rewrite(const Node& node)
   {
     // Cut by the nesting limit: returned as built, not final in the cache.
     d_cut = true;
+    ++d_num_cut;
     d_cut_nodes.push_back(node);
     entry = node;
     return entry;

@@ -154,6 +154,9 @@ class Rewriter
   NodeMap d_eval_cache;
   uint64_t d_depth = 0;
   uint64_t d_max_depth = s_max_depth;
+  // Nodes cut by the nesting limit so far: a rule cycle or unbounded growth
+  // shows up here.
+  uint64_t d_num_cut = 0;
   Statistics d_stats;
 
   // Whether an outermost rewrite or mk_node call is running.

@@ -6,12 +6,20 @@
 #include "rewrite/rewrite_rule.h"
 #include "rewrite/rewriter.h"
 #include "rewrite/rewrites_bool.h"
+#include "rewrite/rewrites_bv_arith.h"
+#include "rewrite/rewrites_bv_bitwise.h"
+#include "rewrite/rewrites_bv_compare.h"
+#include "rewrite/rewrites_bv_concat.h"
 #include "rewrite/rewrites_bv_derived.h"
 #include "rewrite/rewrites_bv_elim.h"
+#include "rewrite/rewrites_bv_norm.h"
+#include "rewrite/rewrites_bv_shift.h"
 #include "rewrite/rewrites_core.h"
+#include "rewrite/rewrites_equal.h"
 #include "rewrite/rewrites_eval.h"
 #include "rewrite/rewrites_fp.h"
 #include "rewrite/rewrites_fp_eval.h"
+#include "rewrite/rewrites_ite.h"
 
 namespace vorx {
 

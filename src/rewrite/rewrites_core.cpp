@@ -28,6 +28,30 @@ VORX_RULE(NORMALIZE_COMM)
   return node;
 }
 
+// Decided on integers: a sort of w bits has at most 2^w values (fewer for
+// floating point, whose NaNs are one value); w >= 64 bounds no node.
+VORX_RULE(DISTINCT_CARD)
+{
+  const uint64_t n = node.num_children();
+  if (n <= 2) return node;
+  const Type& type = node[0].type();
+  uint64_t bits;
+  if (type.is_bv())
+  {
+    bits = type.bv_size();
+  }
+  else if (type.is_fp())
+  {
+    bits = type.fp_exp_size() + type.fp_sig_size();
+  }
+  else
+  {
+    return node;
+  }
+  if (bits >= 64 || n <= (uint64_t{1} << bits)) return node;
+  return rw.nm().mk_value(false);
+}
+
 VORX_RULE(DISTINCT_ELIM)
 {
   const size_t n = node.num_children();
@@ -46,6 +70,22 @@ VORX_RULE(DISTINCT_ELIM)
     }
   }
   return res;
+}
+
+// Value indices are equal exactly when they are one node: values are
+// hash-consed, NaN is one value, and +0 and -0 are distinct indices.
+VORX_RULE(ARRAY_PROP_SELECT)
+{
+  const Node& index = node[1];
+  if (!index.is_value()) return node;
+  const Node* array = &node[0];
+  while (array->kind() == Kind::STORE && (*array)[1].is_value())
+  {
+    if ((*array)[1] == index) return (*array)[2];
+    array = &(*array)[0];
+  }
+  if (*array == node[0]) return node;
+  return rw.mk_node(Kind::SELECT, {*array, index});
 }
 
 VORX_RULE(EXISTS_ELIM)

@@ -313,7 +313,20 @@ SolverEngine::process_lemmas()
   // Registration may queue further lemmas; those wait for the next round.
   std::vector<Node> lemmas(d_lemmas.begin(), d_lemmas.end());
   d_lemmas.clear();
-  for (const Node& lemma : lemmas) process_assertion(lemma, true, true);
+  for (size_t i = 0, n = lemmas.size(); i < n; ++i)
+  {
+    try
+    {
+      process_assertion(lemmas[i], true, true);
+    }
+    catch (...)
+    {
+      // A check stopped here (time, memory) must find these lemmas still
+      // pending: the lemma cache refuses them when they are sent again.
+      for (size_t j = i; j < n; ++j) d_lemmas.push_back(lemmas[j]);
+      throw;
+    }
+  }
 }
 
 void

@@ -76,7 +76,6 @@ BvBitblastSolver::is_encodable(const bitblast::AigNode& bit)
 
 BvBitblastSolver::BvBitblastSolver(Env& env, SolverState& state)
     : Solver(env, state),
-      d_assertions(state.backtrack_mgr()),
       d_assumptions(state.backtrack_mgr()),
       d_stats(env.statistics())
 {
@@ -171,18 +170,16 @@ BvBitblastSolver::first_bit(const Node& assertion) const
 void
 BvBitblastSolver::check_encodable() const
 {
-  for (const auto* assertions : {&d_assertions, &d_assumptions})
-  {
-    for (const Node& assertion : *assertions)
+  auto check = [this](const Node& assertion) {
+    if (!is_encodable(first_bit(assertion)))
     {
-      if (!is_encodable(first_bit(assertion)))
-      {
-        d_solver_state.unsupported(
-            "and-inverter graph too large: node ids exceed the 32-bit literals "
-            "of the SAT solver");
-      }
+      d_solver_state.unsupported(
+          "and-inverter graph too large: node ids exceed the 32-bit literals "
+          "of the SAT solver");
     }
-  }
+  };
+  for (const Node& assertion : d_assertions) check(assertion);
+  for (const Node& assertion : d_assumptions) check(assertion);
 }
 
 Result

@@ -90,7 +90,10 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   /** The literal of an assertion's bit. */
   const bitblast::AigNode& first_bit(const Node& assertion) const;
 
-  backtrack::vector<Node> d_assertions;
+  /** Permanent assertions and lemmas not encoded yet. They hold at every
+   * level: a pop before the next encoding (a check that another engine
+   * decided) must not drop them. */
+  std::vector<Node> d_assertions;
   backtrack::vector<Node> d_assumptions;
   /** The permanent assertions whose clauses the SAT solver has; they are
    * never popped (top level), so a plain vector. */

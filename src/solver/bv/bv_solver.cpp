@@ -39,11 +39,8 @@ BvSolver::BvSolver(Env& env, SolverState& state)
 {
   if (d_mode != option::BvSolver::BITBLAST)
   {
-    // Local search is not built yet; bit-blasting decides in every mode.
-    d_logger.warn() << "bv-solver mode '"
-                    << env.options().get<std::string>(option::Option::BV_SOLVER)
-                    << "' not available yet, using bitblast";
-    d_cur_solver = option::BvSolver::BITBLAST;
+    d_prop_solver =
+        std::make_unique<BvPropSolver>(env, state, d_bitblast_solver);
   }
 }
 
@@ -55,7 +52,14 @@ BvSolver::register_assertion(const Node& assertion,
                              bool is_lemma)
 {
   ++d_stats.num_assertions;
-  d_bitblast_solver.register_assertion(assertion, top_level, is_lemma);
+  if (d_mode != option::BvSolver::PROP)
+  {
+    d_bitblast_solver.register_assertion(assertion, top_level, is_lemma);
+  }
+  if (d_prop_solver)
+  {
+    d_prop_solver->register_assertion(assertion, top_level, is_lemma);
+  }
 }
 
 Result
@@ -68,20 +72,46 @@ BvSolver::solve()
   }
   ++d_stats.num_checks;
   reset_cached_values();
-  d_last_result = d_bitblast_solver.solve();
+  switch (d_mode)
+  {
+    case option::BvSolver::BITBLAST:
+      d_last_result = d_bitblast_solver.solve();
+      break;
+    case option::BvSolver::PROP:
+      d_last_result = d_prop_solver->solve();
+      break;
+    case option::BvSolver::PREPROP:
+      d_cur_solver = option::BvSolver::PROP;
+      d_last_result = d_prop_solver->solve();
+      if (d_last_result == Result::UNKNOWN)
+      {
+        d_cur_solver = option::BvSolver::BITBLAST;
+        d_last_result = d_bitblast_solver.solve();
+      }
+      break;
+  }
   return d_last_result;
 }
 
 Node
 BvSolver::value(const Node& term)
 {
-  return d_bitblast_solver.value(term);
+  if (d_cur_solver == option::BvSolver::BITBLAST)
+  {
+    return d_bitblast_solver.value(term);
+  }
+  return d_prop_solver->value(term);
 }
 
 void
 BvSolver::unsat_core(std::vector<Node>& core) const
 {
-  d_bitblast_solver.unsat_core(core);
+  if (d_cur_solver == option::BvSolver::BITBLAST)
+  {
+    d_bitblast_solver.unsat_core(core);
+    return;
+  }
+  d_prop_solver->unsat_core(core);
 }
 
 }  // namespace vorx::bv

@@ -1,14 +1,16 @@
 // The bit-vector theory solver that the engine drives: takes every Boolean
 // and bit-vector assertion and lemma, decides them, and answers values and
-// unsat cores. Local search is not available yet: every mode of option
-// bv-solver bit-blasts.
+// unsat cores. Option bv-solver picks the engine: bit-blasting, local search
+// (prop), or local search first and bit-blasting when it gives up (preprop).
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "option/option.h"
 #include "solver/bv/bv_bitblast_solver.h"
+#include "solver/bv/bv_prop_solver.h"
 #include "solver/bv/bv_solver_interface.h"
 #include "solver/solver.h"
 #include "util/statistics.h"
@@ -32,10 +34,14 @@ class BvSolver : public Solver, public BvSolverInterface
   void unsat_core(std::vector<Node>& core) const override;
 
   BvBitblastSolver& bitblast_solver() { return d_bitblast_solver; }
+  /** Null in mode bitblast. */
+  BvPropSolver* prop_solver() { return d_prop_solver.get(); }
 
  private:
   Result d_last_result = Result::UNKNOWN;
   BvBitblastSolver d_bitblast_solver;
+  /** In modes prop and preprop only. */
+  std::unique_ptr<BvPropSolver> d_prop_solver;
   /** The engine that answered last. */
   option::BvSolver d_cur_solver;
   option::BvSolver d_mode;

@@ -197,8 +197,10 @@ void
 WordBlaster::translate_rm_leaf(const Node& cur)
 {
   SymFpuSymRM rm(cur);
-  d_internal->d_rm_map.emplace(cur, rm);
+  // Cached only once its lemma is sent: a check stopped while sending must
+  // not leave a leaf without it.
   send_validity_lemma(rm.valid().getNode());
+  d_internal->d_rm_map.emplace(cur, rm);
 }
 
 void
@@ -217,7 +219,6 @@ WordBlaster::translate_fp_leaf(const Node& cur)
   Node exp  = component("exp", SymUnpackedFloat::exponentWidth(format));
   Node sig  = component("sig", SymUnpackedFloat::significandWidth(format));
   SymUnpackedFloat uf{prop(nan), prop(inf), prop(zero), prop(sign), sbv(exp), ubv(sig)};
-  d_internal->d_unpacked_float_map.emplace(cur, uf);
   prop valid(uf.valid(format));
   if (format.exponentWidth() == 2 && format.significandWidth() == 3)
   {
@@ -227,7 +228,8 @@ WordBlaster::translate_fp_leaf(const Node& cur)
             && (!(uf.getExponent() == sbv(2, 2))
                 || uf.getSignificand() == ubv(3, 4));
   }
-  send_validity_lemma(valid.getNode());
+  send_validity_lemma(valid.getNode());  // before caching, as for modes
+  d_internal->d_unpacked_float_map.emplace(cur, uf);
 }
 
 void

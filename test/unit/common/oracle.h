@@ -127,9 +127,17 @@ class Oracle
     return cache.at(term);
   }
 
- private:
   using Args = std::vector<Node>;
 
+  /**
+   * The value of the operator of `n` over the values `v` of its children (a
+   * value node stands for itself), for terms that apply no lambda.
+   * Floating-point operators need the thread's node manager installed
+   * (fp::SymFpuNM).
+   */
+  Node apply(const Node& n, const Args& v) { return apply(n, v, {}); }
+
+ private:
   /** One operator over the values of its children. */
   Node apply(const Node& n, const Args& v, const Assignment& assignment)
   {

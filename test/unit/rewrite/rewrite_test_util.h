@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "env/env.h"
 #include "node/node_manager.h"
 #include "option/options.h"
+#include "rewrite/rewrite_rule.h"
 #include "rewrite/rewriter.h"
 
 namespace vorx {
@@ -26,6 +28,13 @@ class RewriterTestAccess
   static void set_max_depth(Rewriter& rw, uint64_t depth)
   {
     rw.d_max_depth = depth;
+  }
+  /** How many nodes the nesting limit has cut. */
+  static uint64_t num_cut(const Rewriter& rw) { return rw.d_num_cut; }
+  /** The rule list of `kind`, in the order the rewriter tries it. */
+  static std::span<const rewrite::RuleEntry> rules(node::Kind kind)
+  {
+    return Rewriter::rules(kind);
   }
 };
 

@@ -202,7 +202,7 @@ TEST_F(BvSolverTest, StatisticsNames)
   EXPECT_NE(stats.at("solver::bv::bitblast::cnf::num_clauses"), "0");
 }
 
-TEST_F(BvSolverTest, PropagationModesFallBackToBitblasting)
+TEST_F(BvSolverTest, PropagationModesDecideByLocalSearch)
 {
   for (const char* mode : {"prop", "preprop"})
   {
@@ -217,8 +217,9 @@ TEST_F(BvSolverTest, PropagationModesFallBackToBitblasting)
               BitVector::from_ui(3, 4));
     EXPECT_EQ(bv().solve(), Result::SAT);
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, std::string("[vorx] warning: bv-solver mode '") + mode
-                       + "' not available yet, using bitblast\n");
+    EXPECT_EQ(out, "") << mode;
+    // Local search answered both.
+    EXPECT_EQ(stat("solver::bv::prop::num_checks"), 2u) << mode;
   }
 }
 

@@ -41,7 +41,10 @@ TEST_F(EngineTest, BitVectorProblemEndsAfterOneRound)
     SolvingContext ctx(d_nm, d_options, "main");
     Node x = bv_const(4);
     ctx.assert_formula(mk(Kind::BV_ULT, {x, bv_const(4)}));
-    if (!sat) ctx.assert_formula(mk(Kind::BV_ULT, {x, x}));
+    // two assertions the rewriter cannot decide on their own
+    Node y = bv_const(4);
+    if (!sat) ctx.assert_formula(mk(Kind::BV_ULT, {x, y}));
+    if (!sat) ctx.assert_formula(mk(Kind::BV_ULT, {y, x}));
     testing::internal::CaptureStdout();
     Result res      = ctx.solve();
     std::string out = testing::internal::GetCapturedStdout();

@@ -7,6 +7,7 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "btor2_fixture.h"
 #include "vorlanix/option.h"
@@ -254,6 +255,21 @@ TEST_F(Btor2Driver, ClosingMessageAtVerbosityOne)
   EXPECT_TRUE(std::regex_search(text, msg)) << text;
 }
 
+/** Whether `term` has a subterm of `kind`. */
+bool
+holds_kind(const vorlanix::Term& term, vorlanix::Kind kind)
+{
+  std::vector<vorlanix::Term> visit{term};
+  while (!visit.empty())
+  {
+    vorlanix::Term cur = visit.back();
+    visit.pop_back();
+    if (cur.kind() == kind) return true;
+    for (const vorlanix::Term& child : cur.children()) visit.push_back(child);
+  }
+  return false;
+}
+
 /** Stops every check at once. */
 class StopAll : public vorlanix::Terminator
 {
@@ -287,7 +303,14 @@ TEST_F(Btor2Driver, ExceptionOfACheckPassesOutAndFailsTheParser)
                               false),
                std::runtime_error);
   solver->configure_terminator(nullptr);
-  EXPECT_EQ(solver->get_assertions().size(), 1u);
+  // The property's level is gone; the constraint stays, in the form that
+  // preprocessing gave it.
+  std::vector<vorlanix::Term> kept = solver->get_assertions();
+  EXPECT_FALSE(kept.empty());
+  for (const vorlanix::Term& a : kept)
+  {
+    EXPECT_FALSE(holds_kind(a, vorlanix::Kind::BV_MUL)) << a;
+  }
   EXPECT_EQ(error_of_text("13 bad 6\n"),
             "parser in unsafe state after parse error");
 }

@@ -14,6 +14,7 @@
 #include "common/oracle.h"
 #include "bv/bitvector.h"
 #include "env/env.h"
+#include "env/terminator.h"
 #include "fp/floating_point.h"
 #include "fp/symfpu_nm.h"
 #include "node/kind.h"
@@ -280,6 +281,96 @@ TEST_F(FpContextTest, MinOfValuesAskedOutsideACheck)
   Node neg = d_nm.mk_value(FloatingPoint::fpzero(x.type(), true));
   Node v   = ctx.get_value(d_nm.mk_node(Kind::FP_MIN, {pos, neg}));
   EXPECT_TRUE(v == pos || v == neg) << v;
+}
+
+TEST_F(FpContextTest, NaNIndicesAreOneIndex)
+{
+  // Every NaN is one value: z3 answers sat here.
+  Node x = fp_const(3, 4), y = fp_const(3, 4);
+  Node a = d_nm.mk_const(d_nm.mk_array_type(x.type(), d_nm.mk_bv_type(2)));
+  SolvingContext ctx(d_nm, d_options);
+  ctx.assert_formula(d_nm.mk_node(Kind::FP_IS_NAN, {x}));
+  ctx.assert_formula(d_nm.mk_node(Kind::FP_IS_NAN, {y}));
+  ctx.assert_formula(d_nm.mk_node(
+      Kind::DISTINCT, {d_nm.mk_node(Kind::SELECT, {a, x}), d_nm.mk_node(Kind::SELECT, {a, y})}));
+  EXPECT_EQ(ctx.solve(), Result::UNSAT);
+}
+
+namespace {
+
+/** Stops a check at its `stop`-th poll, and never once disarmed. */
+class StopAtPoll : public Terminator
+{
+ public:
+  explicit StopAtPoll(uint64_t stop) : d_stop(stop) {}
+  bool terminate() override { return d_armed && d_polls++ >= d_stop; }
+  void disarm() { d_armed = false; }
+  uint64_t polls() const { return d_polls; }
+
+ private:
+  uint64_t d_stop;
+  uint64_t d_polls = 0;
+  bool d_armed     = true;
+};
+
+}  // namespace
+
+TEST_F(FpContextTest, CheckStoppedAnywhereLosesNoLemma)
+{
+  // Unsat only with the word-blast lemmas of all five predicates, whose
+  // bit-blasting a stopped check may leave half done.
+  Node x = fp_const(), y = fp_const();
+  auto is = [&](Kind k, const Node& t) { return d_nm.mk_node(k, {t}); };
+  auto no = [&](Kind k, const Node& t) { return d_nm.mk_node(Kind::NOT, {is(k, t)}); };
+  std::vector<Node> assertions{no(Kind::FP_IS_NAN, x), no(Kind::FP_IS_INF, x),
+                               no(Kind::FP_IS_NAN, y), no(Kind::FP_IS_ZERO, y),
+                               is(Kind::FP_IS_NAN, d_nm.mk_node(Kind::FP_REM, {x, y}))};
+  for (uint64_t stop = 0;; ++stop)
+  {
+    SCOPED_TRACE(stop);
+    SolvingContext ctx(d_nm, d_options);
+    StopAtPoll terminator(stop);
+    ctx.env().configure_terminator(&terminator);
+    for (const Node& a : assertions) ctx.assert_formula(a);
+    Result first = ctx.solve();
+    terminator.disarm();
+    EXPECT_EQ(ctx.solve(), Result::UNSAT);
+    if (first != Result::UNKNOWN)
+    {
+      EXPECT_EQ(first, Result::UNSAT);
+      EXPECT_GT(stop, 0u);
+      break;
+    }
+  }
+}
+
+TEST_F(FpContextTest, CheckStoppedAnywhereLosesNoValidityLemma)
+{
+  // Unsat only if every leaf has its validity lemma: in (2, 3) a leaf
+  // without it can be a subnormal that adding +0 changes.
+  std::vector<Node> cases;
+  for (int i = 0; i < 24; ++i)
+  {
+    Node x   = fp_const(2, 3);
+    Node sum = d_nm.mk_node(Kind::FP_ADD, {d_nm.mk_value(RoundingMode::RTP), x,
+                                           d_nm.mk_value(FloatingPoint::fpzero(x.type(), false))});
+    cases.push_back(d_nm.mk_node(
+        Kind::AND, {d_nm.mk_node(Kind::FP_IS_SUBNORMAL, {x}),
+                    d_nm.mk_node(Kind::NOT, {d_nm.mk_node(Kind::FP_EQUAL, {sum, x})})}));
+  }
+  Node assertion = d_nm.mk_node(Kind::OR, cases);
+  for (uint64_t stop = 0;; ++stop)
+  {
+    SCOPED_TRACE(stop);
+    SolvingContext ctx(d_nm, d_options);
+    StopAtPoll terminator(stop);
+    ctx.env().configure_terminator(&terminator);
+    ctx.assert_formula(assertion);
+    Result first = ctx.solve();
+    terminator.disarm();
+    EXPECT_EQ(ctx.solve(), Result::UNSAT);
+    if (first != Result::UNKNOWN) break;
+  }
 }
 
 TEST_F(FpContextTest, EntryPointsRestoreTheCurrentNodeManager)

@@ -1,0 +1,4 @@
+(set-logic QF_BV)
+(declare-const x0 (_ BitVec 512))(declare-const x1 (_ BitVec 512))(declare-const x2 (_ BitVec 512))(declare-const x3 (_ BitVec 512))(declare-const x4 (_ BitVec 512))(declare-const x5 (_ BitVec 512))(declare-const x6 (_ BitVec 512))(declare-const x7 (_ BitVec 512))(declare-const x8 (_ BitVec 512))(declare-const x9 (_ BitVec 512))(declare-const x10 (_ BitVec 512))(declare-const x11 (_ BitVec 512))(declare-const x12 (_ BitVec 512))(declare-const x13 (_ BitVec 512))(declare-const x14 (_ BitVec 512))(declare-const x15 (_ BitVec 512))(declare-const x16 (_ BitVec 512))
+(assert (= (bvmul (bvmul (bvmul (bvmul (bvmul (bvmul (bvmul (bvmul (bvmul (bvmul (bvmul (bvmul (bvmul (bvmul (bvmul (bvmul x0 x1) x2) x3) x4) x5) x6) x7) x8) x9) x10) x11) x12) x13) x14) x15) x16) (_ bv1234567 512)))
+(check-sat)
