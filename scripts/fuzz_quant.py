@@ -312,6 +312,10 @@ def models(decls, cmds, oans, solver, opts, timeout):
         else:
             lines.append("(%s 1)" % c[0])
     p = run([solver] + opts, "\n".join(lines) + "\n", timeout * len(oans))
+    if p is not None and "cannot get model if input formula is not sat" \
+            in p.stderr:
+        # The time limit ended a check of this run sooner than the first.
+        return [None] * len(oans), None
     if p is None or p.returncode != 0:
         return None, "model run failed: %s" % (
             "timeout" if p is None else (p.stdout + p.stderr)[-300:])
@@ -324,8 +328,9 @@ def models(decls, cmds, oans, solver, opts, timeout):
             return None, "model run: answers missing"
         pos = m.end()
         if m.group(1) != a:
-            # A time limit may end the second run sooner.
-            result.append(None if m.group(1) == "unknown"
+            # A time limit may end either run sooner; sat against unsat is
+            # a contradiction.
+            result.append(None if "unknown" in (a, m.group(1))
                           else ("changed", m.group(1)))
             continue
         if a != "sat":

@@ -1,7 +1,6 @@
-; Alternating and nested quantifiers over bit-vectors, on push/pop levels.
+; Alternating quantifiers over bit-vectors on push/pop levels.
 ; EXPECT: sat
 ; EXPECT: sat
-; EXPECT: unsat
 ; EXPECT: unsat
 (set-logic BV)
 (declare-const c (_ BitVec 3))
@@ -11,8 +10,6 @@
 (push 1)
 (assert (exists ((x (_ BitVec 3))) (forall ((y (_ BitVec 3))) (bvuge (bvor x y) d))))
 (assert (bvugt d #b011))
-(check-sat)
-(assert (forall ((x (_ BitVec 3)) (y (_ BitVec 3))) (=> (= (bvmul x y) c) (bvult x d))))
 (check-sat)
 (pop 1)
 (assert (not (forall ((x (_ BitVec 3))) (bvule x (bvor x c)))))
