@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Compares the answers of vorlanix with z3's on the regression files, on
-# random QF_BV scripts, random BTOR2 files and random array and function
-# scripts and random quantified scripts (fixed seeds). Installs Debian's z3
-# when missing.
+# random QF_BV scripts, random BTOR2 files, random array and function scripts,
+# random quantified scripts and random scripts of every logic (those also
+# with cvc5's; fixed seeds). Installs Debian's z3 when missing.
 # Exit status: 0 all agree, 1 a disagreement, 77 nothing was compared.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,5 +24,8 @@ python3 "$root/scripts/oracle.py" --solver "$build_dir/vorlanix" \
   --seed 1 -j "$(nproc)"
 python3 "$root/scripts/fuzz_arrays.py" --solver "$build_dir/vorlanix" \
   --count 300 --seed 1 -j "$(nproc)" --out "$build_dir/fuzz-arrays"
-exec python3 "$root/scripts/fuzz.py" --quant --solver "$build_dir/vorlanix" \
+python3 "$root/scripts/fuzz.py" --quant --solver "$build_dir/vorlanix" \
   --count 300 --seed 1 -j "$(nproc)" --out "$build_dir/fuzz-quant"
+exec python3 "$root/scripts/fuzz_logics.py" --solver "$build_dir/vorlanix" \
+  --generator "$build_dir/test/fuzz/fuzz_print_scripts" --count 2000 --seed 1 \
+  -j "$(nproc)" --out "$build_dir/fuzz-logics"

@@ -3,12 +3,14 @@
 #   scripts/test.sh              the regular build
 #   scripts/test.sh --sanitize   a separate build with ASan and UBSan
 #   scripts/test.sh --oracle     answers compared with z3's (scripts/oracle.sh)
+#   scripts/test.sh --fuzz       each libFuzzer target for a minute (scripts/fuzz_targets.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 case "$#:${1:-}" in
   0:|1:--sanitize) ;;
   1:--oracle) exec "$root/scripts/oracle.sh" ;;
-  *) echo "test.sh: unknown arguments '$*': expected none, --sanitize or --oracle" >&2
+  1:--fuzz) exec "$root/scripts/fuzz_targets.sh" 60 ;;
+  *) echo "test.sh: unknown arguments '$*': expected none, --sanitize, --oracle or --fuzz" >&2
      exit 2 ;;
 esac
 build_dir=$("$root/scripts/setup.sh" "$@" | tail -n 1)

@@ -13,6 +13,9 @@ struct Overloaded : Fs...
 {
   using Fs::operator()...;
 };
+// Older compilers do not deduce aggregate template arguments.
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 /** Calls `emit(name, text)` for each listed item of one statistic. */
 template <class Emit>
