@@ -26,7 +26,8 @@ import subprocess
 import sys
 import tempfile
 
-ANSWERS = ("sat", "unsat", "unknown")
+from fuzz import answer_lines as answers, run
+
 CONFIGS = (
     [],
     ["--bv-solver=prop"],
@@ -42,23 +43,10 @@ CHECKS = ["--check-model", "--check-unsat-core"]
 EXPECTED_ERROR = re.compile(r"cannot get|not supported|not enabled")
 
 
-def run(cmd, timeout):
-    try:
-        p = subprocess.run(cmd, capture_output=True, text=True,
-                           timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None
-    return p
-
-
-def answers(text):
-    return [l.strip() for l in text.splitlines() if l.strip() in ANSWERS]
-
-
 def oracle(path, timeout):
-    z3 = run(["z3", "-T:%d" % timeout, path], timeout + 5)
+    z3 = run(["z3", "-T:%d" % timeout, path], None, timeout + 5)
     cvc5 = run(["cvc5", "--incremental", "--fp-exp", "--tlimit-per=%d" %
-                (timeout * 1000), path], timeout + 5) \
+                (timeout * 1000), path], None, timeout + 5) \
         if shutil.which("cvc5") else None
     za = answers(z3.stdout) if z3 else []
     ca = answers(cvc5.stdout) if cvc5 else za
@@ -68,7 +56,7 @@ def oracle(path, timeout):
 
 def ours(solver, path, config, timeout):
     p = run([solver, "--time-limit-per=2000"] + CHECKS + config + [path],
-            timeout)
+            None, timeout)
     if p is None:
         return None, "timeout"
     if p.returncode < 0 or "Sanitizer" in p.stderr or "runtime error" in p.stderr:
