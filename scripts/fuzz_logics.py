@@ -11,9 +11,12 @@ and UFBV, assertions (some named) with push/pop and check-sat-assuming, and
 one query at the end. Each script runs under every configuration below, with
 the model and unsat core checks on. A sat/unsat answer must match z3's and
 cvc5's where those two agree, and the configurations must agree among
-themselves. A crash, a sanitizer report, a "check failed" warning or an
-error other than a query that does not fit the last answer fails the
-script; failing scripts are kept under --out.
+themselves. The values of every sat check are then asserted back into z3
+(with the formulas in force there), every unsat core and every set of unsat
+assumptions is re-solved alone in z3; this probe runs under the defaults and
+under one more configuration, taken in turn. A crash, a sanitizer report, a
+"check failed" warning or an error other than a query that does not fit the
+last answer fails the script; failing scripts are kept under --out.
 """
 
 import argparse
@@ -27,6 +30,7 @@ import sys
 import tempfile
 
 from fuzz import answer_lines as answers, run
+from fuzz_arrays import items
 
 CONFIGS = (
     [],
@@ -75,7 +79,157 @@ def logic_of(path):
     return m.group(1) if m else "?"
 
 
-def one(path, solver, timeout):
+def in_force(cmds):
+    """Per check: the unnamed assertions, the named ones by name and the
+    assumptions in force there."""
+    frames, checks = [([], {})], []
+    for c in cmds:
+        head = c[1:].split(" ", 1)[0].rstrip(")")
+        if head in ("push", "pop"):
+            n = int(c[len(head) + 2:-1] or 1)
+            for _ in range(n):
+                if head == "push":
+                    frames.append(([], {}))
+                elif len(frames) > 1:
+                    frames.pop()
+        elif head == "assert":
+            f = c[len("(assert "):-1]
+            m = re.match(r"\(! (.*) :named (\S+)\)$", f)
+            if m:
+                frames[-1][1][m.group(2)] = m.group(1)
+            else:
+                frames[-1][0].append(f)
+        elif head in ("check-sat", "check-sat-assuming"):
+            plain = [f for fr in frames for f in fr[0]]
+            named = {k: v for fr in frames for k, v in fr[1].items()}
+            assumed = items(c[len("(check-sat-assuming ("):-2]) \
+                if head == "check-sat-assuming" else []
+            checks.append((plain, named, assumed))
+    return checks
+
+
+def z3_says(query, timeout):
+    z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], query, timeout + 5)
+    got = [w for w in items(z.stdout) if w in ("sat", "unsat")] if z else []
+    if z and "(error" in z.stdout:
+        return "error"
+    return got[0] if len(got) == 1 else None
+
+
+def cvc5_says(query, timeout):
+    if not shutil.which("cvc5"):
+        return None
+    c = run(["cvc5", "--lang=smt2", "--fp-exp", "--tlimit=%d" %
+             (timeout * 1000)], query, timeout + 5)
+    got = [w for w in items(c.stdout) if w in ("sat", "unsat")] if c else []
+    return got[0] if len(got) == 1 else None
+
+
+def both_refute(query, refuted, timeout, tally):
+    """z3 gives the verdict; cvc5 is asked too before a verdict against us,
+    since z3 has known faults on tiny floating-point formats."""
+    z = z3_says(query, timeout)
+    if z == "error":
+        tally["z3 errors"] += 1
+    if z != refuted:
+        if z not in ("sat", "unsat"):
+            tally["inconclusive"] += 1
+        return False
+    c = cvc5_says(query, timeout)
+    if c not in (refuted, None):
+        tally["z3 alone refutes"] += 1
+    return c in (refuted, None)
+
+
+def probe(solver, config, cmds, got, timeout):
+    """Runs the script with the model asked after each sat check and the
+    core and unsat assumptions after each unsat one, each reply framed by
+    echoed marks. Returns {check: [replies]} for the checks answered as
+    before, or a fault."""
+    lines, k = [], 0
+    queries = {"sat": ["(get-model)"], "unsat": ["(get-unsat-core)"]}
+    for c in cmds:
+        if c.startswith("(get-"):
+            continue  # the script's own final query
+        lines.append(c)
+        if c.startswith("(check-sat"):
+            asks = list(queries.get(got[k] if k < len(got) else "", []))
+            if asks == ["(get-unsat-core)"] and c.startswith("(check-sat-as"):
+                asks.append("(get-unsat-assumptions)")
+            lines += ['(echo "@A%d")' % k] + asks + ['(echo "@B%d")' % k]
+            k += 1
+    p = run([solver, "--time-limit-per=2000"] + config, "\n".join(lines) +
+            "\n", timeout)
+    if p is None:
+        return None, "timeout of the probe"
+    out, replies = items(p.stdout), {}
+    for k, answer in enumerate(got):
+        if answer not in ("sat", "unsat"):
+            continue
+        try:
+            a, b = out.index('"@A%d"' % k), out.index('"@B%d"' % k)
+        except ValueError:
+            break  # a query that does not fit a changed answer ended it
+        again = [w for w in out[:a] if w in ("sat", "unsat", "unknown")]
+        if again and again[-1] == answer:
+            replies[k] = out[a + 1:b]
+        elif again and again[-1] != "unknown":
+            return None, "check %d: %s, then %s in the probe" % (
+                k + 1, answer, again[-1])
+        out = out[b + 1:]
+    return replies, None
+
+
+def back_check(path, solver, config, got, timeout, tally):
+    """Asserts our values back into z3 and re-solves our cores alone."""
+    with open(path) as f:
+        cmds = [c for c in items(f.read()) if c.startswith("(")]
+    decls = [c for c in cmds if c.startswith(("(declare-", "(define-"))]
+    replies, fault = probe(solver, config, cmds, got, timeout)
+    if fault:
+        return fault
+    for k, (plain, named, assumed) in enumerate(in_force(cmds)):
+        if k not in replies:
+            continue
+        reply = replies[k]
+        if not reply or any(r.startswith("(error") for r in reply):
+            return "check %d: probe replied %s" % (k + 1, reply)
+        every = plain + list(named.values())
+        if got[k] == "sat":
+            defs = items(reply[0][1:-1])
+            given = {d.split()[1] for d in defs}
+            rest = [d for d in decls if d.split()[1] not in given]
+            q = "(set-logic ALL)\n%s\n%s\n(check-sat)\n" % (
+                "\n".join(rest + defs),
+                "\n".join("(assert %s)" % f for f in every + assumed))
+            tally["models"] += 1
+            if both_refute(q, "unsat", timeout, tally):
+                return "check %d: z3 and cvc5 reject our values %s" % (
+                    k + 1, reply[0][:600])
+            continue
+        picked = reply[0].strip("()").split()
+        if any(n not in named for n in picked):
+            return "check %d: core names unknown: %s" % (k + 1, reply[0])
+        sets = [("core", plain + [named[n] for n in picked] + assumed)]
+        if len(reply) > 1:
+            sets.append(("unsat assumptions", every + items(reply[1][1:-1])))
+        for what, forms in sets:
+            q = "(set-logic ALL)\n%s\n%s\n(check-sat)\n" % (
+                "\n".join(decls), "\n".join("(assert %s)" % f for f in forms))
+            tally["cores"] += 1
+            if both_refute(q, "sat", timeout, tally):
+                return "check %d: z3 and cvc5 find our %s sat" % (k + 1, what)
+    return None
+
+
+def one(path, solver, timeout, turn):
+    """Returns the fault of one script (or None) and its back-check counts."""
+    tally = collections.Counter()
+    fault = compare(path, solver, timeout, tally, turn)
+    return fault, tally
+
+
+def compare(path, solver, timeout, tally, turn):
     expected = oracle(path, timeout)
     results = []
     for config in CONFIGS:
@@ -95,6 +249,11 @@ def one(path, solver, timeout):
                     return "answer %d: %s under %s, %s under %s" % (
                         i + 1, a, " ".join(config) or "defaults", theirs[i],
                         " ".join(other) or "defaults")
+    for i in sorted({0, 1 + turn % (len(CONFIGS) - 1)}):
+        fault = back_check(path, solver, CONFIGS[i], results[i][1],
+                           timeout * 2, tally)
+        if fault:
+            return "%s (%s)" % (fault, " ".join(CONFIGS[i]) or "defaults")
     return None
 
 
@@ -116,12 +275,13 @@ def main():
                    check=True)
     paths = sorted(os.path.join(work, f) for f in os.listdir(work))
     per_logic = collections.Counter(logic_of(p) for p in paths)
-    failed = 0
+    failed, tally = 0, collections.Counter()
     with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
-        futures = {pool.submit(one, p, args.solver, args.timeout): p
-                   for p in paths}
+        futures = {pool.submit(one, p, args.solver, args.timeout, i): p
+                   for i, p in enumerate(paths)}
         for fut in concurrent.futures.as_completed(futures):
-            fault = fut.result()
+            fault, counts = fut.result()
+            tally += counts
             if fault:
                 failed += 1
                 os.makedirs(args.out, exist_ok=True)
@@ -131,6 +291,8 @@ def main():
     print("fuzz_logics: %d scripts (%s), %d failing" % (
         len(paths), ", ".join("%s %d" % kv for kv in sorted(per_logic.items())),
         failed))
+    print("fuzz_logics: back in z3: %s" % ", ".join(
+        "%s %d" % kv for kv in sorted(tally.items())))
     return 1 if failed else 0
 
 
