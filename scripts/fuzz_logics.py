@@ -138,6 +138,10 @@ def both_refute(query, refuted, timeout, tally):
     c = cvc5_says(query, timeout)
     if c not in (refuted, None):
         tally["z3 alone refutes"] += 1
+        kept = os.path.join(tempfile.gettempdir(), "fuzz-logics-z3-alone")
+        os.makedirs(kept, exist_ok=True)
+        with open(os.path.join(kept, "%x.smt2" % hash(query)), "w") as f:
+            f.write(query)  # kept to look at by hand
     return c in (refuted, None)
 
 
