@@ -9,8 +9,7 @@
 #include "bitblast/sat_interface.h"
 #include "sat/cadical.h"
 
-namespace
-{
+namespace {
 
 using vorx::bitblast::AigBitblaster;
 using vorx::bitblast::AigCnfEncoder;
@@ -38,10 +37,16 @@ class CadicalSink : public vorx::bitblast::SatInterface
   void add(int64_t lit) override { d_solver.add(static_cast<int32_t>(lit)); }
   void add_clause(const std::initializer_list<int64_t>& literals) override
   {
-    for (int64_t lit : literals) { d_solver.add(static_cast<int32_t>(lit)); }
+    for (int64_t lit : literals)
+    {
+      d_solver.add(static_cast<int32_t>(lit));
+    }
     d_solver.add(0);
   }
-  bool value(int64_t var) override { return d_solver.value(static_cast<int32_t>(var)) == 1; }
+  bool value(int64_t var) override
+  {
+    return d_solver.value(static_cast<int32_t>(var)) == 1;
+  }
   vorx::sat::Cadical d_solver;
 };
 
@@ -52,23 +57,22 @@ enum class Op
   SQUARE,
 };
 
-Bits build(AigBitblaster& bb, Op op, uint64_t width)
+Bits
+build(AigBitblaster& bb, Op op, uint64_t width)
 {
   Bits a = bb.bv_constant(width);
   Bits b = bb.bv_constant(width);
   switch (op)
   {
-    case Op::MUL:
-      return bb.bv_mul(a, b);
-    case Op::UDIV:
-      return bb.bv_udiv(a, b);
-    case Op::SQUARE:
-      return bb.bv_mul_square(a);
+    case Op::MUL: return bb.bv_mul(a, b);
+    case Op::UDIV: return bb.bv_udiv(a, b);
+    case Op::SQUARE: return bb.bv_mul_square(a);
   }
   return {};
 }
 
-void construct(benchmark::State& state, Op op)
+void
+construct(benchmark::State& state, Op op)
 {
   uint64_t width = static_cast<uint64_t>(state.range(0));
   uint64_t ands = 0;
@@ -85,12 +89,13 @@ void construct(benchmark::State& state, Op op)
     state.ResumeTiming();
   }
   state.counters["ands"] = static_cast<double>(ands);
-  state.counters["gates/s"] =
-      benchmark::Counter(static_cast<double>(ands), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["gates/s"] = benchmark::Counter(
+      static_cast<double>(ands), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 /** Construction in a long-lived manager: records and tables are recycled. */
-void construct_warm(benchmark::State& state, Op op)
+void
+construct_warm(benchmark::State& state, Op op)
 {
   uint64_t width = static_cast<uint64_t>(state.range(0));
   AigBitblaster bb;
@@ -108,12 +113,13 @@ void construct_warm(benchmark::State& state, Op op)
     state.ResumeTiming();
   }
   state.counters["ands"] = static_cast<double>(ands);
-  state.counters["gates/s"] =
-      benchmark::Counter(static_cast<double>(ands), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["gates/s"] = benchmark::Counter(
+      static_cast<double>(ands), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 /** Building the same circuit again: every gate is a hash hit. */
-void rebuild(benchmark::State& state, Op op)
+void
+rebuild(benchmark::State& state, Op op)
 {
   uint64_t width = static_cast<uint64_t>(state.range(0));
   AigBitblaster bb;
@@ -125,12 +131,13 @@ void rebuild(benchmark::State& state, Op op)
     Bits out = op == Op::MUL ? bb.bv_mul(a, b) : bb.bv_udiv(a, b);
     benchmark::DoNotOptimize(out.data());
   }
-  state.counters["ands"] =
-      static_cast<double>(bb.bit_interface().aig_manager().statistics().num_ands);
+  state.counters["ands"] = static_cast<double>(
+      bb.bit_interface().aig_manager().statistics().num_ands);
 }
 
 template <class Sink>
-void encode(benchmark::State& state, Op op)
+void
+encode(benchmark::State& state, Op op)
 {
   uint64_t width = static_cast<uint64_t>(state.range(0));
   AigBitblaster bb;
@@ -144,7 +151,10 @@ void encode(benchmark::State& state, Op op)
       Sink sink;
       AigCnfEncoder encoder(sink);
       state.ResumeTiming();
-      for (const AigNode& bit : out) { encoder.encode(bit); }
+      for (const AigNode& bit : out)
+      {
+        encoder.encode(bit);
+      }
       state.PauseTiming();
       vars = encoder.statistics().num_vars;
       clauses = encoder.statistics().num_clauses;
@@ -153,25 +163,58 @@ void encode(benchmark::State& state, Op op)
   }
   state.counters["vars"] = static_cast<double>(vars);
   state.counters["clauses"] = static_cast<double>(clauses);
-  state.counters["clauses/s"] = benchmark::Counter(static_cast<double>(clauses),
-                                                   benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["clauses/s"] =
+      benchmark::Counter(static_cast<double>(clauses),
+                         benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void encode_counting(benchmark::State& state, Op op) { encode<CountingSink>(state, op); }
-void encode_cadical(benchmark::State& state, Op op) { encode<CadicalSink>(state, op); }
+void
+encode_counting(benchmark::State& state, Op op)
+{
+  encode<CountingSink>(state, op);
+}
+void
+encode_cadical(benchmark::State& state, Op op)
+{
+  encode<CadicalSink>(state, op);
+}
 
 }  // namespace
 
-BENCHMARK_CAPTURE(construct, mul, Op::MUL)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(construct, square, Op::SQUARE)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(construct, udiv, Op::UDIV)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(construct_warm, mul, Op::MUL)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(construct_warm, udiv, Op::UDIV)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(rebuild, mul, Op::MUL)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(rebuild, udiv, Op::UDIV)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(encode_counting, mul, Op::MUL)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(encode_counting, udiv, Op::UDIV)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(encode_cadical, mul, Op::MUL)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(encode_cadical, udiv, Op::UDIV)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(construct, mul, Op::MUL)
+    ->Arg(32)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(construct, square, Op::SQUARE)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(construct, udiv, Op::UDIV)
+    ->Arg(32)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(construct_warm, mul, Op::MUL)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(construct_warm, udiv, Op::UDIV)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(rebuild, mul, Op::MUL)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(rebuild, udiv, Op::UDIV)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(encode_counting, mul, Op::MUL)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(encode_counting, udiv, Op::UDIV)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(encode_cadical, mul, Op::MUL)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(encode_cadical, udiv, Op::UDIV)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -23,7 +23,8 @@ struct Operands
 };
 
 template <class Op>
-void run_value(benchmark::State& state, Op op)
+void
+run_value(benchmark::State& state, Op op)
 {
   Operands o(state.range(0));
   for (auto _ : state)
@@ -34,7 +35,8 @@ void run_value(benchmark::State& state, Op op)
 }
 
 template <class Op>
-void run_in_place(benchmark::State& state, Op op)
+void
+run_in_place(benchmark::State& state, Op op)
 {
   Operands o(state.range(0));
   BitVector r = o.a;
@@ -45,43 +47,53 @@ void run_in_place(benchmark::State& state, Op op)
   }
 }
 
-void BM_add(benchmark::State& st)
+void
+BM_add(benchmark::State& st)
 {
   run_value(st, [](auto& a, auto& b, auto&) { return a.bvadd(b); });
 }
-void BM_mul(benchmark::State& st)
+void
+BM_mul(benchmark::State& st)
 {
   run_value(st, [](auto& a, auto& b, auto&) { return a.bvmul(b); });
 }
-void BM_udiv(benchmark::State& st)
+void
+BM_udiv(benchmark::State& st)
 {
   run_value(st, [](auto& a, auto& b, auto&) { return a.bvudiv(b); });
 }
-void BM_shl(benchmark::State& st)
+void
+BM_shl(benchmark::State& st)
 {
   run_value(st, [](auto& a, auto&, auto& s) { return a.bvshl(s); });
 }
-void BM_concat(benchmark::State& st)
+void
+BM_concat(benchmark::State& st)
 {
   run_value(st, [](auto& a, auto& b, auto&) { return a.bvconcat(b); });
 }
-void BM_iadd(benchmark::State& st)
+void
+BM_iadd(benchmark::State& st)
 {
   run_in_place(st, [](auto& r, auto& a, auto& b, auto&) { r.ibvadd(a, b); });
 }
-void BM_imul(benchmark::State& st)
+void
+BM_imul(benchmark::State& st)
 {
   run_in_place(st, [](auto& r, auto& a, auto& b, auto&) { r.ibvmul(a, b); });
 }
-void BM_iudiv(benchmark::State& st)
+void
+BM_iudiv(benchmark::State& st)
 {
   run_in_place(st, [](auto& r, auto& a, auto& b, auto&) { r.ibvudiv(a, b); });
 }
-void BM_ishl(benchmark::State& st)
+void
+BM_ishl(benchmark::State& st)
 {
   run_in_place(st, [](auto& r, auto& a, auto&, auto& s) { r.ibvshl(a, s); });
 }
-void BM_iconcat(benchmark::State& st)
+void
+BM_iconcat(benchmark::State& st)
 {
   run_in_place(st, [](auto& r, auto& a, auto& b, auto&) { r.ibvconcat(a, b); });
 }

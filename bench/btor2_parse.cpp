@@ -29,7 +29,8 @@ class FileBuilder
     // the width-1 sort of all predicates.
     for (uint64_t i = 0; i < s_widths; ++i)
     {
-      line(std::to_string(i + 1) + " sort bitvec " + std::to_string(8 * (i + 1)));
+      line(std::to_string(i + 1) + " sort bitvec "
+           + std::to_string(8 * (i + 1)));
     }
     line("100 sort bitvec 1");
     d_by_width.resize(s_widths);
@@ -54,7 +55,8 @@ class FileBuilder
   std::string arg(uint64_t w)
   {
     const std::vector<uint64_t>& ids = d_by_width[w];
-    const uint64_t id = ids[ids.size() - 1 - pick(std::min<uint64_t>(ids.size(), 64))];
+    const uint64_t id =
+        ids[ids.size() - 1 - pick(std::min<uint64_t>(ids.size(), 64))];
     return (pick(5) == 0 ? "-" : "") + std::to_string(id);
   }
 
@@ -67,10 +69,10 @@ class FileBuilder
 
   void node()
   {
-    static const char* binary[] = {"add", "and", "mul", "sub", "xor", "or",
+    static const char* binary[] = {"add",  "and",  "mul", "sub", "xor", "or",
                                    "udiv", "srem", "sll", "sra", "rol", "nand"};
-    static const char* predicates[] = {"ult", "slte", "eq", "neq", "uaddo",
-                                       "smulo"};
+    static const char* predicates[] = {"ult", "slte",  "eq",
+                                       "neq", "uaddo", "smulo"};
     static const char* unary[] = {"not", "neg", "inc", "dec"};
     const uint64_t w = pick(s_widths);
     const std::string sort = std::to_string(w + 1);
@@ -79,10 +81,13 @@ class FileBuilder
       switch (pick(4))
       {
         case 0: add(w, "input " + sort + " in" + std::to_string(d_id)); break;
-        case 1: add(w, "constd " + sort + " " + std::to_string(d_rng() % 256)); break;
+        case 1:
+          add(w, "constd " + sort + " " + std::to_string(d_rng() % 256));
+          break;
         case 2: add(w, "consth " + sort + " " + std::string(w + 1, 'a')); break;
         default:
-          add(w, "const " + sort + " " + std::string(8 * (w + 1), pick(2) ? '1' : '0'));
+          add(w, "const " + sort + " "
+                     + std::string(8 * (w + 1), pick(2) ? '1' : '0'));
       }
       return;
     }
@@ -108,8 +113,9 @@ class FileBuilder
       case 5:
         if (!d_preds.empty())
         {
-          add(w, "ite " + sort + " " + std::to_string(d_preds[pick(d_preds.size())])
-                     + " " + arg(w) + " " + arg(w));
+          add(w, "ite " + sort + " "
+                     + std::to_string(d_preds[pick(d_preds.size())]) + " "
+                     + arg(w) + " " + arg(w));
           return;
         }
         [[fallthrough]];
@@ -121,8 +127,7 @@ class FileBuilder
           return;
         }
         [[fallthrough]];
-      default:
-        add(w, "uext " + sort + " " + arg(w) + " 0");
+      default: add(w, "uext " + sort + " " + arg(w) + " 0");
     }
   }
 
@@ -130,7 +135,7 @@ class FileBuilder
   std::string d_out;
   std::vector<std::vector<uint64_t>> d_by_width;
   std::vector<uint64_t> d_preds;
-  uint64_t d_id    = 0;
+  uint64_t d_id = 0;
   uint64_t d_lines = 0;
 };
 
@@ -140,7 +145,8 @@ file()
 {
   static const std::string path = [] {
     const std::string p =
-        (std::filesystem::temp_directory_path() / "vorlanix_bench.btor2").string();
+        (std::filesystem::temp_directory_path() / "vorlanix_bench.btor2")
+            .string();
     std::ofstream out(p, std::ios::binary);
     out << FileBuilder().build();
     return p;
@@ -170,8 +176,8 @@ BM_btor2_parse_only(benchmark::State& state)
     }
   }
   const double n = static_cast<double>(state.iterations());
-  state.counters["lines/s"] =
-      benchmark::Counter(n * static_cast<double>(s_lines), benchmark::Counter::kIsRate);
+  state.counters["lines/s"] = benchmark::Counter(
+      n * static_cast<double>(s_lines), benchmark::Counter::kIsRate);
   state.counters["MB/s"] =
       benchmark::Counter(n * bytes / 1e6, benchmark::Counter::kIsRate);
 }

@@ -120,7 +120,8 @@ run(benchmark::State& state, const TermMaker& maker)
     if (term.kind() == Kind::BV_UDIV)
     {
       // Swapping does not apply: build the divider again from the operands.
-      auto qr = bb.circuits().udiv_urem_helper(bb.bits(term[0]), bb.bits(term[1]));
+      auto qr =
+          bb.circuits().udiv_urem_helper(bb.bits(term[0]), bb.bits(term[1]));
       benchmark::DoNotOptimize(qr);
     }
     if (bb.aig_manager().statistics().num_ands != ands
@@ -134,10 +135,10 @@ run(benchmark::State& state, const TermMaker& maker)
   }
   state.counters["gates"] = benchmark::Counter(
       static_cast<double>(gates), benchmark::Counter::kAvgIterations);
-  state.counters["gates/s"] =
-      benchmark::Counter(static_cast<double>(gates), benchmark::Counter::kIsRate);
-  state.counters["clauses/s"] = benchmark::Counter(
-      static_cast<double>(clauses), benchmark::Counter::kIsRate);
+  state.counters["gates/s"] = benchmark::Counter(static_cast<double>(gates),
+                                                 benchmark::Counter::kIsRate);
+  state.counters["clauses/s"] = benchmark::Counter(static_cast<double>(clauses),
+                                                   benchmark::Counter::kIsRate);
 }
 
 void

@@ -49,8 +49,10 @@ struct OracleCounts
 int
 main(int argc, char** argv)
 {
-  uint32_t count = argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)) : 200;
-  uint64_t seed  = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+  uint32_t count =
+      argc > 1 ? static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10))
+               : 200;
+  uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
   NodeManager nm;
   fp::SymFpuNM guard(nm);
   struct Config
@@ -59,16 +61,30 @@ main(int argc, char** argv)
     FpScriptConfig config;
   };
   const Config configs[] = {
-      {"tiny (width <= 6)", {{{2, 2}, {2, 3}, {3, 2}, {2, 4}, {3, 3}, {4, 2}}, {{3, 5}}, 2, true, 3, true}},
-      {"small (width <= 8)", {{{3, 5}, {4, 4}, {5, 3}, {2, 6}, {3, 4}}, {{2, 3}, {5, 11}}, 2, true, 3, true}},
-      {"standard", {{{5, 11}, {8, 24}, {11, 53}}, {{2, 3}, {4, 5}}, 3, false, 3, true}},
+      {"tiny (width <= 6)",
+       {{{2, 2}, {2, 3}, {3, 2}, {2, 4}, {3, 3}, {4, 2}},
+        {{3, 5}},
+        2,
+        true,
+        3,
+        true}},
+      {"small (width <= 8)",
+       {{{3, 5}, {4, 4}, {5, 3}, {2, 6}, {3, 4}},
+        {{2, 3}, {5, 11}},
+        2,
+        true,
+        3,
+        true}},
+      {"standard",
+       {{{5, 11}, {8, 24}, {11, 53}}, {{2, 3}, {4, 5}}, 3, false, 3, true}},
   };
   std::string file = "/tmp/vorlanix-fp-random.smt2";
-  bool ok          = true;
-  std::printf("%-20s %7s %6s %6s %6s %8s %8s %10s %8s %8s %7s\n", "scripts", "count", "sat",
-              "unsat", "unknown", "models", "enum", "z3+cvc5", "z3+cvc5", "oracles", "failed");
-  std::printf("%-20s %7s %6s %6s %6s %8s %8s %10s %8s %8s %7s\n", "", "", "", "", "", "checked",
-              "unsat", "unsat", "sat(!)", "split", "");
+  bool ok = true;
+  std::printf("%-20s %7s %6s %6s %6s %8s %8s %10s %8s %8s %7s\n", "scripts",
+              "count", "sat", "unsat", "unknown", "models", "enum", "z3+cvc5",
+              "z3+cvc5", "oracles", "failed");
+  std::printf("%-20s %7s %6s %6s %6s %8s %8s %10s %8s %8s %7s\n", "", "", "",
+              "", "", "checked", "unsat", "unsat", "sat(!)", "split", "");
   for (const Config& c : configs)
   {
     FpScriptGenerator gen(nm, seed);
@@ -80,7 +96,7 @@ main(int argc, char** argv)
         std::ofstream out(file);
         Printer::print_formula(out, assertions);
       }
-      std::string z3   = oracle("z3 -T:20 " + file);
+      std::string z3 = oracle("z3 -T:20 " + file);
       std::string cvc5 = oracle("cvc5 --fp-exp --tlimit=20000 " + file);
       if (z3.empty() || cvc5.empty() || z3 != cvc5)
       {
@@ -97,15 +113,19 @@ main(int argc, char** argv)
       Printer::print_formula(text, assertions);
       counts.fail("unsat, but z3 and cvc5 answer sat:\n" + text.str());
     };
-    for (uint32_t i = 0; i < count; ++i) runner.run(gen.make(c.config), counts, on_unsat);
-    std::printf("%-20s %7lu %6lu %6lu %6lu %8lu %8lu %10lu %8lu %8lu %7lu\n", c.name,
-                static_cast<unsigned long>(counts.scripts), static_cast<unsigned long>(counts.sat),
+    for (uint32_t i = 0; i < count; ++i)
+      runner.run(gen.make(c.config), counts, on_unsat);
+    std::printf("%-20s %7lu %6lu %6lu %6lu %8lu %8lu %10lu %8lu %8lu %7lu\n",
+                c.name, static_cast<unsigned long>(counts.scripts),
+                static_cast<unsigned long>(counts.sat),
                 static_cast<unsigned long>(counts.unsat),
                 static_cast<unsigned long>(counts.unknown),
                 static_cast<unsigned long>(counts.models_checked),
                 static_cast<unsigned long>(counts.unsat_enumerated),
-                static_cast<unsigned long>(oc.agree_unsat), static_cast<unsigned long>(oc.agree_sat),
-                static_cast<unsigned long>(oc.split), static_cast<unsigned long>(counts.failed));
+                static_cast<unsigned long>(oc.agree_unsat),
+                static_cast<unsigned long>(oc.agree_sat),
+                static_cast<unsigned long>(oc.split),
+                static_cast<unsigned long>(counts.failed));
     for (const auto& f : counts.failures) std::printf("  %s\n", f.c_str());
     std::fflush(stdout);
     ok = ok && counts.failed == 0;

@@ -10,8 +10,8 @@
 
 #include "../test/unit/fp/fp_sweep.h"
 #include "fp/floating_point.h"
-#include "fp/symfpu_traits.h"
 #include "fp/symfpu_nm.h"
+#include "fp/symfpu_traits.h"
 #include "node/node_manager.h"
 
 namespace {
@@ -47,7 +47,8 @@ run_sweep(const std::vector<Fmt>& formats, const SweepSize& size)
 {
   std::vector<Fmt> grid = sweep_grid();
   Tally total;
-  std::printf("%-10s %10s %10s %10s %10s\n", "format", "right", "refused", "wrong", "ill-sorted");
+  std::printf("%-10s %10s %10s %10s %10s\n", "format", "right", "refused",
+              "wrong", "ill-sorted");
   for (const Fmt& f : formats)
   {
     FpSweep<fp::SymFpuTraits> sweep(f, 7 * f.e + 13 * f.s, size);
@@ -55,15 +56,20 @@ run_sweep(const std::vector<Fmt>& formats, const SweepSize& size)
     for (const auto& [op, t] : sweep.run(grid)) tally.add(t);
     char name[32];
     std::snprintf(name, sizeof(name), "(%u,%u)", f.e, f.s);
-    std::printf("%-10s %10lu %10lu %10lu %10lu\n", name, static_cast<unsigned long>(tally.right),
-                static_cast<unsigned long>(tally.refused), static_cast<unsigned long>(tally.wrong),
+    std::printf("%-10s %10lu %10lu %10lu %10lu\n", name,
+                static_cast<unsigned long>(tally.right),
+                static_cast<unsigned long>(tally.refused),
+                static_cast<unsigned long>(tally.wrong),
                 static_cast<unsigned long>(tally.ill_sorted));
-    for (const auto& failure : tally.failures) std::printf("    %s\n", failure.c_str());
+    for (const auto& failure : tally.failures)
+      std::printf("    %s\n", failure.c_str());
     std::fflush(stdout);
     total.add(tally);
   }
-  std::printf("%-10s %10lu %10lu %10lu %10lu\n", "total", static_cast<unsigned long>(total.right),
-              static_cast<unsigned long>(total.refused), static_cast<unsigned long>(total.wrong),
+  std::printf("%-10s %10lu %10lu %10lu %10lu\n", "total",
+              static_cast<unsigned long>(total.right),
+              static_cast<unsigned long>(total.refused),
+              static_cast<unsigned long>(total.wrong),
               static_cast<unsigned long>(total.ill_sorted));
   return total.wrong == 0 && total.ill_sorted == 0;
 }
@@ -82,24 +88,12 @@ bm_float32(benchmark::State& state)
   {
     switch (state.range(0))
     {
-      case 0:
-        benchmark::DoNotOptimize(a.fpadd(RoundingMode::RNE, b));
-        break;
-      case 1:
-        benchmark::DoNotOptimize(a.fpmul(RoundingMode::RNE, b));
-        break;
-      case 2:
-        benchmark::DoNotOptimize(a.fpdiv(RoundingMode::RNE, b));
-        break;
-      case 3:
-        benchmark::DoNotOptimize(a.fpfma(RoundingMode::RNE, b, a));
-        break;
-      case 4:
-        benchmark::DoNotOptimize(a.fpsqrt(RoundingMode::RNE));
-        break;
-      default:
-        benchmark::DoNotOptimize(b.fprem(a));
-        break;
+      case 0: benchmark::DoNotOptimize(a.fpadd(RoundingMode::RNE, b)); break;
+      case 1: benchmark::DoNotOptimize(a.fpmul(RoundingMode::RNE, b)); break;
+      case 2: benchmark::DoNotOptimize(a.fpdiv(RoundingMode::RNE, b)); break;
+      case 3: benchmark::DoNotOptimize(a.fpfma(RoundingMode::RNE, b, a)); break;
+      case 4: benchmark::DoNotOptimize(a.fpsqrt(RoundingMode::RNE)); break;
+      default: benchmark::DoNotOptimize(b.fprem(a)); break;
     }
   }
 }
@@ -121,7 +115,9 @@ main(int argc, char** argv)
     ++argv;
   }
   bool ok = run_sweep(sweep_grid(), SweepSize{4000, samples, 40, true, 12, 7});
-  ok      = run_sweep(extended_grid(), SweepSize{samples / 4, samples / 4, 4, false, 0, 0}) && ok;
+  ok = run_sweep(extended_grid(),
+                 SweepSize{samples / 4, samples / 4, 4, false, 0, 0})
+       && ok;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   return ok ? 0 : 1;

@@ -48,7 +48,8 @@ run_sweep(uint32_t samples)
   {
     // Every pair with every rounding mode (5 * 128 * 128 at width 7); fma
     // and the conversions of wide integers are sampled.
-    entries.push_back({f, {5 * 128 * 128, samples, 8, small, conversion_widths(f)}});
+    entries.push_back(
+        {f, {5 * 128 * 128, samples, 8, small, conversion_widths(f)}});
   }
   const Fmt wide[] = {{5, 11}, {8, 24}, {11, 53}, {15, 113}};
   for (const Fmt& f : wide)
@@ -72,15 +73,20 @@ run_sweep(uint32_t samples)
     WordBlastSweep sweep(31 * entry.fmt.e + entry.fmt.s);
     Tally tally;
     for (const auto& [op, t] : sweep.run(entry.fmt, entry.plan)) tally.add(t);
-    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double secs =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+            .count();
     std::printf("(%u,%u)%*s %10lu %10lu %8.1f\n", entry.fmt.e, entry.fmt.s,
-                entry.fmt.e + entry.fmt.s > 9 ? 2 : 5, "", static_cast<unsigned long>(tally.right),
+                entry.fmt.e + entry.fmt.s > 9 ? 2 : 5, "",
+                static_cast<unsigned long>(tally.right),
                 static_cast<unsigned long>(tally.wrong), secs);
-    for (const auto& failure : tally.failures) std::printf("    %s\n", failure.c_str());
+    for (const auto& failure : tally.failures)
+      std::printf("    %s\n", failure.c_str());
     std::fflush(stdout);
     total.add(tally);
   }
-  std::printf("%-10s %10lu %10lu\n", "total", static_cast<unsigned long>(total.right),
+  std::printf("%-10s %10lu %10lu\n", "total",
+              static_cast<unsigned long>(total.right),
               static_cast<unsigned long>(total.wrong));
   return total.wrong == 0;
 }
@@ -106,60 +112,107 @@ run_sizes()
     std::function<Node(NodeManager&, const Type&)> build;
   };
   auto rm = [](NodeManager& m) { return m.mk_const(m.mk_rm_type()); };
-  auto x  = [](NodeManager& m, const Type& t) { return m.mk_const(t); };
+  auto x = [](NodeManager& m, const Type& t) { return m.mk_const(t); };
   const Op ops[] = {
-      {"fp.abs", [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_ABS, {x(m, t)}); }},
-      {"fp.neg", [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_NEG, {x(m, t)}); }},
+      {"fp.abs",
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_ABS, {x(m, t)});
+       }},
+      {"fp.neg",
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_NEG, {x(m, t)});
+       }},
       {"fp.add",
-       [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_ADD, {rm(m), x(m, t), x(m, t)}); }},
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_ADD, {rm(m), x(m, t), x(m, t)});
+       }},
       {"fp.mul",
-       [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_MUL, {rm(m), x(m, t), x(m, t)}); }},
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_MUL, {rm(m), x(m, t), x(m, t)});
+       }},
       {"fp.div",
-       [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_DIV, {rm(m), x(m, t), x(m, t)}); }},
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_DIV, {rm(m), x(m, t), x(m, t)});
+       }},
       {"fp.fma",
        [&](NodeManager& m, const Type& t) {
          return m.mk_node(Kind::FP_FMA, {rm(m), x(m, t), x(m, t), x(m, t)});
        }},
-      {"fp.sqrt", [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_SQRT, {rm(m), x(m, t)}); }},
-      {"fp.rem", [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_REM, {x(m, t), x(m, t)}); }},
+      {"fp.sqrt",
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_SQRT, {rm(m), x(m, t)});
+       }},
+      {"fp.rem",
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_REM, {x(m, t), x(m, t)});
+       }},
       {"fp.roundToIntegral",
-       [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_RTI, {rm(m), x(m, t)}); }},
-      {"fp.min", [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_MIN, {x(m, t), x(m, t)}); }},
-      {"fp.max", [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_MAX, {x(m, t), x(m, t)}); }},
-      {"fp.leq", [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_LEQ, {x(m, t), x(m, t)}); }},
-      {"fp.lt", [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_LT, {x(m, t), x(m, t)}); }},
-      {"=", [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::EQUAL, {x(m, t), x(m, t)}); }},
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_RTI, {rm(m), x(m, t)});
+       }},
+      {"fp.min",
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_MIN, {x(m, t), x(m, t)});
+       }},
+      {"fp.max",
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_MAX, {x(m, t), x(m, t)});
+       }},
+      {"fp.leq",
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_LEQ, {x(m, t), x(m, t)});
+       }},
+      {"fp.lt",
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_LT, {x(m, t), x(m, t)});
+       }},
+      {"=",
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::EQUAL, {x(m, t), x(m, t)});
+       }},
       {"fp.isNormal",
-       [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_IS_NORMAL, {x(m, t)}); }},
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_IS_NORMAL, {x(m, t)});
+       }},
       {"fp.isSubnormal",
-       [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_IS_SUBNORMAL, {x(m, t)}); }},
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_IS_SUBNORMAL, {x(m, t)});
+       }},
       {"to_fp (float)",
        [&](NodeManager& m, const Type& t) {
-         uint64_t e = t.fp_exp_size() == 11 ? 8 : 11, s = t.fp_exp_size() == 11 ? 24 : 53;
+         uint64_t e = t.fp_exp_size() == 11 ? 8 : 11,
+                  s = t.fp_exp_size() == 11 ? 24 : 53;
          return m.mk_node(Kind::FP_TO_FP_FROM_FP, {rm(m), x(m, t)}, {e, s});
        }},
       {"to_fp (bits)",
        [&](NodeManager& m, const Type& t) {
-         return m.mk_node(Kind::FP_TO_FP_FROM_BV, {m.mk_const(m.mk_bv_type(t.fp_ieee_bv_size()))},
+         return m.mk_node(Kind::FP_TO_FP_FROM_BV,
+                          {m.mk_const(m.mk_bv_type(t.fp_ieee_bv_size()))},
                           {t.fp_exp_size(), t.fp_sig_size()});
        }},
       {"to_fp (signed 32)",
        [&](NodeManager& m, const Type& t) {
-         return m.mk_node(Kind::FP_TO_FP_FROM_SBV, {rm(m), m.mk_const(m.mk_bv_type(32))},
+         return m.mk_node(Kind::FP_TO_FP_FROM_SBV,
+                          {rm(m), m.mk_const(m.mk_bv_type(32))},
                           {t.fp_exp_size(), t.fp_sig_size()});
        }},
       {"to_fp_unsigned (32)",
        [&](NodeManager& m, const Type& t) {
-         return m.mk_node(Kind::FP_TO_FP_FROM_UBV, {rm(m), m.mk_const(m.mk_bv_type(32))},
+         return m.mk_node(Kind::FP_TO_FP_FROM_UBV,
+                          {rm(m), m.mk_const(m.mk_bv_type(32))},
                           {t.fp_exp_size(), t.fp_sig_size()});
        }},
       {"fp.to_sbv 32",
-       [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_TO_SBV, {rm(m), x(m, t)}, {32}); }},
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_TO_SBV, {rm(m), x(m, t)}, {32});
+       }},
       {"fp.to_ubv 32",
-       [&](NodeManager& m, const Type& t) { return m.mk_node(Kind::FP_TO_UBV, {rm(m), x(m, t)}, {32}); }},
+       [&](NodeManager& m, const Type& t) {
+         return m.mk_node(Kind::FP_TO_UBV, {rm(m), x(m, t)}, {32});
+       }},
   };
-  std::printf("\n%-20s %-8s %9s %9s %9s %10s %10s %10s\n", "operator", "format", "nodes",
-              "wb[ms]", "all[ms]", "and-gates", "cnf vars", "clauses");
+  std::printf("\n%-20s %-8s %9s %9s %9s %10s %10s %10s\n", "operator", "format",
+              "nodes", "wb[ms]", "all[ms]", "and-gates", "cnf vars", "clauses");
   const Fmt formats[] = {{5, 11}, {8, 24}, {11, 53}};
   for (const Op& op : ops)
   {
@@ -170,9 +223,10 @@ run_sizes()
       Type type = nm.mk_fp_type(f.e, f.s);
       Node term = op.build(nm, type);
       auto start = std::chrono::steady_clock::now();
-      Node bits  = wb.word_blast(term);
-      double ms =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      Node bits = wb.word_blast(term);
+      double ms = std::chrono::duration<double, std::milli>(
+                      std::chrono::steady_clock::now() - start)
+                      .count();
       uint64_t nodes = nodes_below(bits).size();
       // The rewriting and bit-blasting of the lemma that the solver sends.
       Node rewritten = ctx.env().rewriter().rewrite(bits);
@@ -181,11 +235,14 @@ run_sizes()
       CountingSink sink;
       bitblast::AigCnfEncoder encoder(sink);
       for (const auto& bit : blaster.bits(rewritten)) encoder.encode(bit);
-      double all =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      std::printf("%-20s (%u,%u)%*s %9lu %9.1f %9.1f %10lu %10lu %10lu\n", op.name, f.e, f.s,
-                  f.e + f.s > 9 ? 1 : 2, "", static_cast<unsigned long>(nodes), ms, all,
-                  static_cast<unsigned long>(blaster.aig_manager().statistics().num_ands),
+      double all = std::chrono::duration<double, std::milli>(
+                       std::chrono::steady_clock::now() - start)
+                       .count();
+      std::printf("%-20s (%u,%u)%*s %9lu %9.1f %9.1f %10lu %10lu %10lu\n",
+                  op.name, f.e, f.s, f.e + f.s > 9 ? 1 : 2, "",
+                  static_cast<unsigned long>(nodes), ms, all,
+                  static_cast<unsigned long>(
+                      blaster.aig_manager().statistics().num_ands),
                   static_cast<unsigned long>(encoder.statistics().num_vars),
                   static_cast<unsigned long>(encoder.statistics().num_clauses));
       std::fflush(stdout);
@@ -199,8 +256,10 @@ int
 main(int argc, char** argv)
 {
   std::string what = argc > 1 ? argv[1] : "all";
-  uint32_t samples = argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)) : 2000;
-  bool ok          = true;
+  uint32_t samples =
+      argc > 2 ? static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10))
+               : 2000;
+  bool ok = true;
   if (what == "sweep" || what == "all") ok = run_sweep(samples);
   if (what == "sizes" || what == "all") run_sizes();
   return ok ? 0 : 1;

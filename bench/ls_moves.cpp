@@ -26,7 +26,9 @@ class Planted
 {
  public:
   Planted(uint64_t w, Mix mix, uint32_t seed)
-      : d_ls(std::make_unique<LocalSearchBV>(0, 0, seed)), d_rng(seed), d_w(w),
+      : d_ls(std::make_unique<LocalSearchBV>(0, 0, seed)),
+        d_rng(seed),
+        d_w(w),
         d_mix(mix)
   {
     d_ls->d_options.use_ineq_bounds = true;
@@ -71,11 +73,13 @@ class Planted
     {
       if (pick == 2)
       {
-        BitVector k = BitVector::from_ui(d_w, d_rng.pick_uniform<uint64_t>(0, d_w / 4));
+        BitVector k =
+            BitVector::from_ui(d_w, d_rng.pick_uniform<uint64_t>(0, d_w / 4));
         b = {d_ls->mk_node(k, BitVectorDomain(k)), k};
       }
       kind = pick == 0 ? NodeKind::BV_SHL : NodeKind::BV_SHR;
-      v = kind == NodeKind::BV_SHL ? a.value.bvshl(b.value) : a.value.bvshr(b.value);
+      v = kind == NodeKind::BV_SHL ? a.value.bvshl(b.value)
+                                   : a.value.bvshr(b.value);
     }
     else
     {
@@ -106,7 +110,8 @@ class Planted
     Term b = term(2);
     bool is_signed = d_rng.flip_coin();
     NodeKind kind = is_signed ? NodeKind::BV_SLT : NodeKind::BV_ULT;
-    bool holds = (is_signed ? a.value.bvslt(b.value) : a.value.bvult(b.value)).is_true();
+    bool holds =
+        (is_signed ? a.value.bvslt(b.value) : a.value.bvult(b.value)).is_true();
     uint64_t lt = d_ls->mk_node(kind, 1, {a.id, b.id});
     d_ls->register_root(holds ? lt : d_ls->invert_node(lt), false);
   }
@@ -119,7 +124,8 @@ class Planted
   std::vector<BitVector> d_planted;
 };
 
-void run(benchmark::State& state, Mix mix)
+void
+run(benchmark::State& state, Mix mix)
 {
   uint64_t w = state.range(0);
   uint32_t seed = 1;
@@ -140,16 +146,28 @@ void run(benchmark::State& state, Mix mix)
   }
   moves += problem->ls().num_moves() - base_moves;
   props += problem->ls().num_props() - base_props;
-  state.counters["moves/s"] =
-      benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
-  state.counters["props/s"] =
-      benchmark::Counter(static_cast<double>(props), benchmark::Counter::kIsRate);
+  state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves),
+                                                 benchmark::Counter::kIsRate);
+  state.counters["props/s"] = benchmark::Counter(static_cast<double>(props),
+                                                 benchmark::Counter::kIsRate);
   state.counters["solved"] = static_cast<double>(solved);
 }
 
-void BM_arith(benchmark::State& s) { run(s, Mix::ARITH); }
-void BM_shift(benchmark::State& s) { run(s, Mix::SHIFT); }
-void BM_cmp(benchmark::State& s) { run(s, Mix::CMP); }
+void
+BM_arith(benchmark::State& s)
+{
+  run(s, Mix::ARITH);
+}
+void
+BM_shift(benchmark::State& s)
+{
+  run(s, Mix::SHIFT);
+}
+void
+BM_cmp(benchmark::State& s)
+{
+  run(s, Mix::CMP);
+}
 
 BENCHMARK(BM_arith)->Arg(32)->Arg(64);
 BENCHMARK(BM_shift)->Arg(32)->Arg(64);

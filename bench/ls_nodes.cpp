@@ -19,7 +19,8 @@ using Make = std::function<std::unique_ptr<BitVectorNode>(
     RNG*, uint64_t, std::vector<BitVectorNode*>&)>;
 
 template <class N>
-Make binary()
+Make
+binary()
 {
   return [](RNG* rng, uint64_t w, std::vector<BitVectorNode*>& ops) {
     return std::make_unique<N>(rng, w, ops[0], ops[1]);
@@ -27,7 +28,8 @@ Make binary()
 }
 
 template <class N>
-Make compare()
+Make
+compare()
 {
   return [](RNG* rng, uint64_t, std::vector<BitVectorNode*>& ops) {
     return std::make_unique<N>(rng, 1, ops[0], ops[1]);
@@ -41,7 +43,8 @@ struct Class
   Make make;
 };
 
-const std::vector<Class>& classes()
+const std::vector<Class>&
+classes()
 {
   static const std::vector<Class> s_classes = {
       {"bvadd", {1, 1}, binary<BitVectorAdd>()},
@@ -56,24 +59,29 @@ const std::vector<Class>& classes()
       {"eq", {1, 1}, compare<BitVectorEq>()},
       {"bvult", {1, 1}, compare<BitVectorUlt>()},
       {"bvslt", {1, 1}, compare<BitVectorSlt>()},
-      {"bvnot", {1},
+      {"bvnot",
+       {1},
        [](RNG* rng, uint64_t w, std::vector<BitVectorNode*>& ops) {
          return std::make_unique<BitVectorNot>(rng, w, ops[0]);
        }},
-      {"bvconcat", {1, 1},
+      {"bvconcat",
+       {1, 1},
        [](RNG* rng, uint64_t w, std::vector<BitVectorNode*>& ops) {
          return std::make_unique<BitVectorConcat>(rng, 2 * w, ops[0], ops[1]);
        }},
-      {"bvsext", {1},
+      {"bvsext",
+       {1},
        [](RNG* rng, uint64_t w, std::vector<BitVectorNode*>& ops) {
          return std::make_unique<BitVectorSignExtend>(rng, 2 * w, ops[0], w);
        }},
-      {"bvextract", {1},
+      {"bvextract",
+       {1},
        [](RNG* rng, uint64_t w, std::vector<BitVectorNode*>& ops) {
          return std::make_unique<BitVectorExtract>(rng, w / 2, ops[0],
                                                    w * 3 / 4 - 1, w / 4);
        }},
-      {"ite", {0, 1, 1},
+      {"ite",
+       {0, 1, 1},
        [](RNG* rng, uint64_t w, std::vector<BitVectorNode*>& ops) {
          return std::make_unique<BitVectorIte>(rng, w, ops[0], ops[1], ops[2]);
        }},
@@ -81,7 +89,8 @@ const std::vector<Class>& classes()
   return s_classes;
 }
 
-void run(benchmark::State& state, const Class& c, uint64_t pos)
+void
+run(benchmark::State& state, const Class& c, uint64_t pos)
 {
   uint64_t w = state.range(0);
   RNG rng(1);
@@ -125,16 +134,19 @@ void run(benchmark::State& state, const Class& c, uint64_t pos)
       benchmark::Counter(static_cast<double>(found) / state.iterations());
 }
 
-int register_all()
+int
+register_all()
 {
   for (const Class& c : classes())
   {
     for (uint64_t pos = 0; pos < c.widths.size(); ++pos)
     {
       std::string name = std::string(c.name) + "/pos" + std::to_string(pos);
-      benchmark::RegisterBenchmark(name.c_str(), [&c, pos](benchmark::State& s) {
-        run(s, c, pos);
-      })->Arg(8)->Arg(64)->Arg(128);
+      benchmark::RegisterBenchmark(
+          name.c_str(), [&c, pos](benchmark::State& s) { run(s, c, pos); })
+          ->Arg(8)
+          ->Arg(64)
+          ->Arg(128);
     }
   }
   return 0;

@@ -26,8 +26,8 @@ std::vector<Node>
 chain(vorx::NodeManager& nm, uint64_t n)
 {
   vorx::Type sort = nm.mk_bv_type(s_width);
-  Node one        = nm.mk_value(vorx::BitVector::from_ui(s_width, 1));
-  Node prev       = nm.mk_const(sort);
+  Node one = nm.mk_value(vorx::BitVector::from_ui(s_width, 1));
+  Node prev = nm.mk_const(sort);
   std::vector<Node> res;
   res.reserve(n);
   for (uint64_t i = 0; i < n; ++i)
@@ -43,7 +43,7 @@ chain(vorx::NodeManager& nm, uint64_t n)
 void
 BM_definition_chain(benchmark::State& state)
 {
-  const uint64_t n      = static_cast<uint64_t>(state.range(0));
+  const uint64_t n = static_cast<uint64_t>(state.range(0));
   const uint64_t levels = static_cast<uint64_t>(state.range(1));
   vorx::option::Options options;
   for (auto _ : state)
@@ -100,11 +100,10 @@ BM_normalize_shared_sum(benchmark::State& state)
       Node t = nm.mk_node(Kind::BV_MUL, {xs[i % 64], c});
       sums.push_back(nm.mk_node(Kind::BV_ADD, {sums.back(), t}));
     }
-    Node y    = nm.mk_const(sort);
-    auto ctx  = std::make_unique<vorx::SolvingContext>(nm, options, "bench");
+    Node y = nm.mk_const(sort);
+    auto ctx = std::make_unique<vorx::SolvingContext>(nm, options, "bench");
     ctx->assert_formula(nm.mk_node(
-        Kind::EQUAL,
-        {sums[n], nm.mk_node(Kind::BV_ADD, {sums[n / 2], y})}));
+        Kind::EQUAL, {sums[n], nm.mk_node(Kind::BV_ADD, {sums[n / 2], y})}));
     ctx->assert_formula(nm.mk_node(Kind::BV_ULT, {sums[n], sums[n / 4]}));
     state.ResumeTiming();
     benchmark::DoNotOptimize(ctx->preprocess());

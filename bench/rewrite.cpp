@@ -84,7 +84,12 @@ BM_rewrite_fresh(benchmark::State& state)
   // the eliminations build several nodes for each derived operator
   state.counters["nodes_built"] = static_cast<double>(built);
 }
-BENCHMARK(BM_rewrite_fresh)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_rewrite_fresh)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond);
 
 void
 BM_rewrite_cached(benchmark::State& state)

@@ -68,11 +68,14 @@ class ScriptBuilder
 
   void term(int depth)
   {
-    static const char* ops[] = {"bvadd", "bvmul", "bvand", "bvor", "bvxor",
+    static const char* ops[] = {"bvadd", "bvmul",  "bvand",  "bvor",  "bvxor",
                                 "bvshl", "concat", "bvudiv", "bvsrem"};
     if (depth == 0 || pick(3) == 0)
     {
-      if (pick(2)) var(); else literal();
+      if (pick(2))
+        var();
+      else
+        literal();
       return;
     }
     if (pick(8) == 0)
@@ -111,8 +114,9 @@ class ScriptBuilder
         d_out += "\")\n";
         break;
       case 3:
-        d_out += "(assert (fp.leq (fp #b0 #b10000 #b0101010101) "
-                 "((_ to_fp 5 11) RNE 12.375)))\n";
+        d_out +=
+            "(assert (fp.leq (fp #b0 #b10000 #b0101010101) "
+            "((_ to_fp 5 11) RNE 12.375)))\n";
         break;
       default:
         d_out += "(assert (= ";
@@ -164,9 +168,8 @@ BM_lex_script(benchmark::State& state)
   state.counters["MB"] = benchmark::Counter(
       static_cast<double>(state.iterations()) * text.size() / 1e6,
       benchmark::Counter::kIsRate);
-  state.counters["tokens/s"] =
-      benchmark::Counter(static_cast<double>(tokens),
-                         benchmark::Counter::kIsRate);
+  state.counters["tokens/s"] = benchmark::Counter(static_cast<double>(tokens),
+                                                  benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_lex_script)
     ->Arg(1024)

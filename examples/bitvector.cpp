@@ -16,8 +16,8 @@ main()
   Vorlanix solver(tm, options);
 
   Sort bv8 = tm.mk_bv_sort(8);
-  Term x   = tm.mk_const(bv8, "x");
-  Term y   = tm.mk_const(bv8, "y");
+  Term x = tm.mk_const(bv8, "x");
+  Term y = tm.mk_const(bv8, "y");
 
   // x * y = 143, x < y, x and y not 1: a factoring of 143 in 8 bits.
   Term product = tm.mk_term(Kind::BV_MUL, {x, y});

@@ -9,7 +9,7 @@
 int
 main(void)
 {
-  VorlanixTermManager* tm  = vorlanix_term_manager_new();
+  VorlanixTermManager* tm = vorlanix_term_manager_new();
   VorlanixOptions* options = vorlanix_options_new();
   Vorlanix* solver;
   VorlanixParser* parser;
@@ -17,7 +17,7 @@ main(void)
   VorlanixTerm x, y, one, product, greater;
   vorlanix_term_t* const* core;
   const char* error = NULL;
-  size_t core_size  = 0;
+  size_t core_size = 0;
   unsigned long vx, vy;
   int ok = 1;
 
@@ -26,22 +26,27 @@ main(void)
   solver = vorlanix_new(tm, options);
 
   /* x * y = 143 in 8 bits, x < y, neither 1. */
-  bv8     = vorlanix_mk_bv_sort(tm, 8);
-  x       = vorlanix_mk_const(tm, bv8, "x");
-  y       = vorlanix_mk_const(tm, bv8, "y");
-  one     = vorlanix_mk_bv_one(tm, bv8);
+  bv8 = vorlanix_mk_bv_sort(tm, 8);
+  x = vorlanix_mk_const(tm, bv8, "x");
+  y = vorlanix_mk_const(tm, bv8, "y");
+  one = vorlanix_mk_bv_one(tm, bv8);
   product = vorlanix_mk_term2(tm, VORLANIX_KIND_BV_MUL, x, y);
-  vorlanix_assert(solver, vorlanix_mk_term2(tm, VORLANIX_KIND_EQUAL, product,
-                                            vorlanix_mk_bv_value_uint64(tm, bv8, 143)));
+  vorlanix_assert(solver,
+                  vorlanix_mk_term2(tm, VORLANIX_KIND_EQUAL, product,
+                                    vorlanix_mk_bv_value_uint64(tm, bv8, 143)));
   vorlanix_assert(solver, vorlanix_mk_term2(tm, VORLANIX_KIND_BV_ULT, x, y));
-  vorlanix_assert(solver, vorlanix_mk_term2(tm, VORLANIX_KIND_DISTINCT, x, one));
-  vorlanix_assert(solver, vorlanix_mk_term2(tm, VORLANIX_KIND_DISTINCT, y, one));
+  vorlanix_assert(solver,
+                  vorlanix_mk_term2(tm, VORLANIX_KIND_DISTINCT, x, one));
+  vorlanix_assert(solver,
+                  vorlanix_mk_term2(tm, VORLANIX_KIND_DISTINCT, y, one));
 
   ok &= vorlanix_check_sat(solver) == VORLANIX_SAT;
-  vx = strtoul(vorlanix_term_value_get_str_fmt(vorlanix_get_value(solver, x), 10),
-               NULL, 10);
-  vy = strtoul(vorlanix_term_value_get_str_fmt(vorlanix_get_value(solver, y), 10),
-               NULL, 10);
+  vx = strtoul(
+      vorlanix_term_value_get_str_fmt(vorlanix_get_value(solver, x), 10), NULL,
+      10);
+  vy = strtoul(
+      vorlanix_term_value_get_str_fmt(vorlanix_get_value(solver, y), 10), NULL,
+      10);
   printf("x = %lu, y = %lu\n", vx, vy);
   ok &= (vx * vy) % 256 == 143 && vx < vy;
 

@@ -68,11 +68,8 @@ class LemmaTools
     return d_env.rewriter().eval(formula).value<bool>();
   }
   /** Whether the schema holds on (x, s, t); true where it does not apply. */
-  bool holds(const AbstractionLemma& lemma,
-             const Node& x,
-             const Node& s,
-             const Node& t,
-             bool& applies)
+  bool holds(const AbstractionLemma& lemma, const Node& x, const Node& s,
+             const Node& t, bool& applies)
   {
     Node f = lemma.instance(x, s, t);
     if (f.is_null()) f = lemma.instance(x, s, t, x, s, t);
@@ -111,7 +108,7 @@ LemmaTools::print_initial_lemmas()
     if (kind == LemmaKind::MUL_POW2 || kind == LemmaKind::MUL_NEG_POW2)
     {
       const auto& values = kind == LemmaKind::MUL_POW2 ? pow2 : neg_pow2;
-      uint64_t i         = 1;
+      uint64_t i = 1;
       for (const Node& v : values)
       {
         define(name + "_" + std::to_string(i),
@@ -145,8 +142,8 @@ LemmaTools::score_lemmas(Kind kind, uint64_t bw, Scores& scores)
     {
       for (const Node& t : values)
       {
-        optimal += value(d_nm.mk_node(
-            Kind::EQUAL, {t, d_nm.mk_node(kind, {x, s})}));
+        optimal +=
+            value(d_nm.mk_node(Kind::EQUAL, {t, d_nm.mk_node(kind, {x, s})}));
       }
     }
   }
@@ -162,12 +159,12 @@ LemmaTools::score_lemmas(Kind kind, uint64_t bw, Scores& scores)
       const Node& x = values[i / n2];
       const Node& s = values[(i / n) % n];
       const Node& t = values[i % n];
-      bool applies  = false;
-      bool res      = holds(*lemma, x, s, t, applies);
+      bool applies = false;
+      bool res = holds(*lemma, x, s, t, applies);
       if (kind == Kind::BV_MUL)
       {
         bool res_c = holds(*lemma, s, x, t, applies);
-        res        = res && res_c;
+        res = res && res_c;
       }
       if (res)
       {
@@ -180,9 +177,10 @@ LemmaTools::score_lemmas(Kind kind, uint64_t bw, Scores& scores)
       }
     }
     scores[lemma->kind()] = hold;
-    int64_t diff = static_cast<int64_t>(running) - static_cast<int64_t>(previous);
-    d_out << lemma->kind() << ": " << hold << "/" << n3 << " (final: " << running
-          << ", diff: " << diff << ", "
+    int64_t diff =
+        static_cast<int64_t>(running) - static_cast<int64_t>(previous);
+    d_out << lemma->kind() << ": " << hold << "/" << n3
+          << " (final: " << running << ", diff: " << diff << ", "
           << static_cast<double>(diff) / static_cast<double>(n3) * 100 << "%)";
     end_line();
   }
@@ -227,7 +225,9 @@ LemmaTools::rank_lemmas_by_circuit_size()
   NodeManager& nm = d_nm;
   Env env(nm, option::Options());
   bv::AigBitblaster bitblaster;
-  auto num_ands = [&] { return bitblaster.aig_manager().statistics().num_ands; };
+  auto num_ands = [&] {
+    return bitblaster.aig_manager().statistics().num_ands;
+  };
   Type bv32 = nm.mk_bv_type(32);
 
   std::unordered_map<Kind, std::vector<std::pair<LemmaKind, uint64_t>>> sizes;
@@ -243,7 +243,7 @@ LemmaTools::rank_lemmas_by_circuit_size()
       if (f.is_null())
       {
         LemmaKind kind = lemma->kind();
-        Node four      = bv(32, 4);
+        Node four = bv(32, 4);
         if (kind == LemmaKind::MUL_POW2)
         {
           f = lemma->instance(four, s, t, x, s, t);
@@ -276,9 +276,8 @@ LemmaTools::rank_lemmas_by_circuit_size()
   Scores rank;
   for (auto& [op, pairs] : sizes)
   {
-    std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) {
-      return a.second < b.second;
-    });
+    std::sort(pairs.begin(), pairs.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
     uint64_t sum = 0;
     bool reached = false;
     for (const auto& [kind, size] : pairs)
@@ -296,9 +295,10 @@ LemmaTools::rank_lemmas_by_circuit_size()
       }
     }
     LemmaVector& lemmas = d_lists.at(op);
-    std::stable_sort(lemmas.begin(), lemmas.end(), [&](const auto& a, const auto& b) {
-      return rank[a->kind()] < rank[b->kind()];
-    });
+    std::stable_sort(lemmas.begin(), lemmas.end(),
+                     [&](const auto& a, const auto& b) {
+                       return rank[a->kind()] < rank[b->kind()];
+                     });
     d_out << "score: " << op;
     end_line();
     Scores discarded;
@@ -343,7 +343,8 @@ main(int argc, char** argv)
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return usage();
   LemmaTools tools;
-  if (args[0] == "print" && args.size() == 1) return tools.print_initial_lemmas();
+  if (args[0] == "print" && args.size() == 1)
+    return tools.print_initial_lemmas();
   if (args[0] == "rank-score" && args.size() == 1)
   {
     return tools.rank_lemmas_by_score();

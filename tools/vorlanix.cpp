@@ -23,31 +23,34 @@ struct Arguments
   std::vector<std::vector<std::string>> options;
   std::string file;
   std::string lang;
-  bool help       = false;
+  bool help = false;
   bool parse_only = false;
 };
 
-bool ends_with(const std::string& s, const std::string& suffix)
+bool
+ends_with(const std::string& s, const std::string& suffix)
 {
   return s.size() >= suffix.size()
          && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool is_number(const std::string& s)
+bool
+is_number(const std::string& s)
 {
   size_t start = !s.empty() && s[0] == '-' ? 1 : 0;
   return s.size() > start
          && s.find_first_not_of("0123456789", start) == std::string::npos;
 }
 
-bool is_bool_text(const std::string& s)
+bool
+is_bool_text(const std::string& s)
 {
   return s == "true" || s == "false" || s == "1" || s == "0";
 }
 
 /** The solver option `arg` names (after "-", "--" or "--no-"), if any. */
-std::optional<vorlanix::OptionInfo::Kind> option_kind(
-    const vorlanix::Options& options, const std::string& arg)
+std::optional<vorlanix::OptionInfo::Kind>
+option_kind(const vorlanix::Options& options, const std::string& arg)
 {
   std::string name = arg.substr(arg.rfind("--", 0) == 0 ? 2 : 1);
   auto num = static_cast<uint32_t>(vorlanix::Option::NUM_OPTIONS);
@@ -64,7 +67,8 @@ std::optional<vorlanix::OptionInfo::Kind> option_kind(
  * values, and the file: whatever is left over. Which argument is a value is
  * decided by the option alone, so that no value is ever taken for the file.
  */
-Arguments split_arguments(int argc, char* argv[], const vorlanix::Options& options)
+Arguments
+split_arguments(int argc, char* argv[], const vorlanix::Options& options)
 {
   using Kind = vorlanix::OptionInfo::Kind;
   Arguments res;
@@ -80,7 +84,7 @@ Arguments split_arguments(int argc, char* argv[], const vorlanix::Options& optio
   for (size_t i = 0; i < args.size(); ++i)
   {
     const std::string& a = args[i];
-    const bool has_next  = i + 1 < args.size();
+    const bool has_next = i + 1 < args.size();
     if (a == "--")
     {
       for (++i; i < args.size(); ++i) set_file(args[i]);
@@ -147,7 +151,8 @@ Arguments split_arguments(int argc, char* argv[], const vorlanix::Options& optio
   return res;
 }
 
-std::string option_values(const vorlanix::OptionInfo& info)
+std::string
+option_values(const vorlanix::OptionInfo& info)
 {
   using Kind = vorlanix::OptionInfo::Kind;
   switch (info.kind)
@@ -173,7 +178,8 @@ std::string option_values(const vorlanix::OptionInfo& info)
   return "";
 }
 
-void print_help(const vorlanix::Options& options)
+void
+print_help(const vorlanix::Options& options)
 {
   std::cout << "usage: vorlanix [OPTION...] [FILE] [OPTION...]\n\n"
                "Reads FILE (standard input without one, or with '-') and "
@@ -212,7 +218,8 @@ void print_help(const vorlanix::Options& options)
 }
 
 /** The message of a refusal without the signature of the refusing call. */
-std::string without_signature(const std::string& msg)
+std::string
+without_signature(const std::string& msg)
 {
   const std::string frame = "invalid call to '";
   if (msg.rfind(frame, 0) != 0) return msg;
@@ -220,14 +227,16 @@ std::string without_signature(const std::string& msg)
   return end == std::string::npos ? msg : msg.substr(end + 3);
 }
 
-int fail(const std::string& msg)
+int
+fail(const std::string& msg)
 {
   std::cout.flush();
   std::cerr << "vorlanix: error: " << without_signature(msg) << std::endl;
   return 1;
 }
 
-int run(const Arguments& args, vorlanix::Options& options)
+int
+run(const Arguments& args, vorlanix::Options& options)
 {
   vorlanix::TermManager tm;
   vorlanix::parser::Parser parser(tm, options, args.lang, &std::cout);
@@ -236,13 +245,15 @@ int run(const Arguments& args, vorlanix::Options& options)
   {
     parser.configure_auto_print_model(true);
   }
-  parser.parse(args.file.empty() ? "<stdin>" : args.file, args.parse_only, true);
+  parser.parse(args.file.empty() ? "<stdin>" : args.file, args.parse_only,
+               true);
   return 0;
 }
 
 }  // namespace
 
-int main(int argc, char* argv[])
+int
+main(int argc, char* argv[])
 {
   try
   {

@@ -47,7 +47,7 @@ class VORLANIX_EXPORT VorlanixExceptionStream
 {
  public:
   VorlanixExceptionStream() = default;
-  VorlanixExceptionStream(const VorlanixExceptionStream&)            = delete;
+  VorlanixExceptionStream(const VorlanixExceptionStream&) = delete;
   VorlanixExceptionStream& operator=(const VorlanixExceptionStream&) = delete;
   ~VorlanixExceptionStream() noexcept(false);
 

@@ -75,9 +75,9 @@ struct VORLANIX_EXPORT OptionInfo
 {
   enum class Kind
   {
-    BOOL    = 0,
+    BOOL = 0,
     NUMERIC = 1,
-    MODE    = 2,
+    MODE = 2,
   };
 
   struct Bool

@@ -49,12 +49,10 @@ class VORLANIX_EXPORT Parser
 {
  public:
   /** `language` is "smt2" or "btor2"; `out` receives answers, not owned. */
-  Parser(TermManager& tm,
-         Options& options,
-         const std::string& language = "smt2",
-         std::ostream* out           = &std::cout);
+  Parser(TermManager& tm, Options& options,
+         const std::string& language = "smt2", std::ostream* out = &std::cout);
   ~Parser();
-  Parser(const Parser&)            = delete;
+  Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;
 
   /** Print the model after each satisfiable check. */
@@ -65,12 +63,10 @@ class VORLANIX_EXPORT Parser
    * `input` ("<stdin>" for standard input), else the text itself. With
    * `parse_only` declarations and assertions are made but no check runs.
    */
-  void parse(const std::string& input,
-             bool parse_only = false,
+  void parse(const std::string& input, bool parse_only = false,
              bool parse_file = true);
   /** Reads and runs everything from the stream, named `infile_name`. */
-  void parse(const std::string& infile_name,
-             std::istream& input,
+  void parse(const std::string& infile_name, std::istream& input,
              bool parse_only = false);
 
   /** One term over the declarations made so far; runs no command. */

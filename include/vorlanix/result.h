@@ -12,8 +12,8 @@ namespace vorlanix {
 enum class Result : uint32_t
 {
   UNKNOWN = 0,
-  SAT     = 10,
-  UNSAT   = 20,
+  SAT = 10,
+  UNSAT = 20,
 };
 
 /** Writes "sat", "unsat" or "unknown"; throws Exception "invalid result" for

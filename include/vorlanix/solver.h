@@ -45,7 +45,7 @@ class VORLANIX_EXPORT Vorlanix
   /** Throws option::Exception for a configuration the registry refuses. */
   explicit Vorlanix(TermManager& tm, const Options& options = Options());
   ~Vorlanix();
-  Vorlanix(const Vorlanix&)            = delete;
+  Vorlanix(const Vorlanix&) = delete;
   Vorlanix& operator=(const Vorlanix&) = delete;
 
   /**

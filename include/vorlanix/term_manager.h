@@ -41,7 +41,7 @@ class VORLANIX_EXPORT TermManager
  public:
   TermManager();
   ~TermManager();
-  TermManager(const TermManager&)            = delete;
+  TermManager(const TermManager&) = delete;
   TermManager& operator=(const TermManager&) = delete;
 
   /* Sorts ---------------------------------------------------------------- */
@@ -76,7 +76,8 @@ class VORLANIX_EXPORT TermManager
   Term mk_bv_ones(const Sort& sort);
   Term mk_bv_min_signed(const Sort& sort);
   Term mk_bv_max_signed(const Sort& sort);
-  Term mk_bv_value(const Sort& sort, const std::string& value, uint8_t base = 2);
+  Term mk_bv_value(const Sort& sort, const std::string& value,
+                   uint8_t base = 2);
   Term mk_bv_value_uint64(const Sort& sort, uint64_t value);
   Term mk_bv_value_int64(const Sort& sort, int64_t value);
   Term mk_fp_pos_zero(const Sort& sort);
@@ -85,8 +86,7 @@ class VORLANIX_EXPORT TermManager
   Term mk_fp_neg_inf(const Sort& sort);
   Term mk_fp_nan(const Sort& sort);
   /** From the IEEE 754 fields: sign, biased exponent, trailing significand. */
-  Term mk_fp_value(const Term& bv_sign,
-                   const Term& bv_exponent,
+  Term mk_fp_value(const Term& bv_sign, const Term& bv_exponent,
                    const Term& bv_significand);
   /**
    * The decimal text rounded under `rm`; under a rounding mode that is not a
@@ -94,16 +94,13 @@ class VORLANIX_EXPORT TermManager
    */
   Term mk_fp_value(const Sort& sort, const Term& rm, const std::string& real);
   /** num / den rounded under `rm`, as above; den must not be zero. */
-  Term mk_fp_value(const Sort& sort,
-                   const Term& rm,
-                   const std::string& num,
+  Term mk_fp_value(const Sort& sort, const Term& rm, const std::string& num,
                    const std::string& den);
   Term mk_rm_value(RoundingMode rm);
 
   /* Terms by kind -------------------------------------------------------- */
 
-  Term mk_term(Kind kind,
-               const std::vector<Term>& args,
+  Term mk_term(Kind kind, const std::vector<Term>& args,
                const std::vector<uint64_t>& indices = {});
 
   /* Substitution --------------------------------------------------------- */

@@ -16,7 +16,9 @@ is_false(const Node& node)
 
 }  // namespace
 
-AssertionStack::AssertionStack() : AssertionStack(nullptr) {}
+AssertionStack::AssertionStack() : AssertionStack(nullptr)
+{
+}
 
 AssertionStack::AssertionStack(BacktrackManager* mgr)
     : Backtrackable(mgr), d_inconsistent{false}
@@ -55,8 +57,7 @@ AssertionStack::insert_at_level(uint64_t level, const Node& node)
   // d_control[l] is where level l + 1 starts.
   uint64_t pos = d_control[level];
   d_assertions.emplace(d_assertions.begin() + static_cast<std::ptrdiff_t>(pos),
-                       node,
-                       level);
+                       node, level);
   for (uint64_t l = level; l < d_control.size(); ++l) ++d_control[l];
   return true;
 }
@@ -79,9 +80,8 @@ AssertionStack::pop()
   d_control.pop_back();
   d_inconsistent.pop_back();
   assert(start <= d_assertions.size());
-  d_assertions.erase(
-      d_assertions.begin() + static_cast<std::ptrdiff_t>(start),
-      d_assertions.end());
+  d_assertions.erase(d_assertions.begin() + static_cast<std::ptrdiff_t>(start),
+                     d_assertions.end());
   for (const auto& view : d_views)
   {
     if (view->begin() > start) view->set_index(start);
@@ -130,4 +130,3 @@ AssertionStack::mark_inconsistent(uint64_t level, const Node& node)
 }
 
 }  // namespace vorx::backtrack
-

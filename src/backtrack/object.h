@@ -14,8 +14,7 @@ class object : public Backtrackable
 {
  public:
   /** Holds the initial value; follows the manager's levels (none if null). */
-  explicit object(BacktrackManager* mgr, T initial = T())
-      : Backtrackable(mgr)
+  explicit object(BacktrackManager* mgr, T initial = T()) : Backtrackable(mgr)
   {
     d_values.push_back({std::move(initial)});
     enroll();

@@ -12,18 +12,16 @@
 
 namespace vorx::backtrack {
 
-template <class K,
-          class V,
-          class Hash     = std::hash<K>,
+template <class K, class V, class Hash = std::hash<K>,
           class KeyEqual = std::equal_to<K>>
 class unordered_map : public Backtrackable
 {
   using Map = std::unordered_map<K, V, Hash, KeyEqual>;
 
  public:
-  using key_type       = K;
-  using mapped_type    = V;
-  using iterator       = typename Map::iterator;
+  using key_type = K;
+  using mapped_type = V;
+  using iterator = typename Map::iterator;
   using const_iterator = typename Map::const_iterator;
 
   /** A map that follows the manager's levels (none if null). */

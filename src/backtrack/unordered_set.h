@@ -18,7 +18,7 @@ class unordered_set : public Backtrackable
   using Set = std::unordered_set<T, Hash, KeyEqual>;
 
  public:
-  using value_type     = T;
+  using value_type = T;
   using const_iterator = typename Set::const_iterator;
 
   /** A set that follows the manager's levels (none if null). */

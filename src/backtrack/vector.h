@@ -16,7 +16,7 @@ template <class T>
 class vector : public Backtrackable
 {
  public:
-  using value_type     = T;
+  using value_type = T;
   using const_iterator = typename std::vector<T>::const_iterator;
 
   /** A vector that follows the manager's levels (none if null). */

@@ -7,7 +7,6 @@
 namespace vorx::bitblast {
 
 class AigBitblaster : public BitblasterInterface<AigNode>
-{
-};
+{};
 
 }  // namespace vorx::bitblast

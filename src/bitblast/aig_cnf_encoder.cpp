@@ -7,11 +7,16 @@ namespace vorx::bitblast {
 
 namespace {
 
-size_t index_of(const AigNode& node) { return static_cast<size_t>(std::llabs(node.get_id())) - 1; }
+size_t
+index_of(const AigNode& node)
+{
+  return static_cast<size_t>(std::llabs(node.get_id())) - 1;
+}
 
 }  // namespace
 
-void AigCnfEncoder::resize(const AigNode& node)
+void
+AigCnfEncoder::resize(const AigNode& node)
 {
   size_t index = index_of(node);
   if (index >= d_encoded.size())
@@ -20,13 +25,15 @@ void AigCnfEncoder::resize(const AigNode& node)
   }
 }
 
-bool AigCnfEncoder::is_encoded(const AigNode& node) const
+bool
+AigCnfEncoder::is_encoded(const AigNode& node) const
 {
   size_t index = index_of(node);
   return index < d_encoded.size() && d_encoded[index];
 }
 
-void AigCnfEncoder::set_encoded(const AigNode& node)
+void
+AigCnfEncoder::set_encoded(const AigNode& node)
 {
   resize(node);
   d_encoded[index_of(node)] = true;
@@ -35,7 +42,8 @@ void AigCnfEncoder::set_encoded(const AigNode& node)
 
 // NOT(AND(x0, x1)) AND NOT(AND(y0, y1)) where the two inner gates have no
 // other parent and share a complementary pair of children: a multiplexer.
-bool AigCnfEncoder::is_ite(const AigNode& node)
+bool
+AigCnfEncoder::is_ite(const AigNode& node)
 {
   const AigNode& x = node[0];
   const AigNode& y = node[1];
@@ -52,7 +60,8 @@ bool AigCnfEncoder::is_ite(const AigNode& node)
   return x0 == -y0 || x0 == -y1 || x1 == -y0 || x1 == -y1;
 }
 
-AigCnfEncoder::Ite AigCnfEncoder::ite_operands(const AigNode& node)
+AigCnfEncoder::Ite
+AigCnfEncoder::ite_operands(const AigNode& node)
 {
   const AigNode& x = node[0];
   const AigNode& y = node[1];
@@ -64,7 +73,8 @@ AigCnfEncoder::Ite AigCnfEncoder::ite_operands(const AigNode& node)
   return {&c, &t, &e};
 }
 
-void AigCnfEncoder::encode_and(const AigNode& node)
+void
+AigCnfEncoder::encode_and(const AigNode& node)
 {
   int64_t n = std::llabs(node.get_id());
   int64_t l = node[0].get_id();
@@ -76,7 +86,8 @@ void AigCnfEncoder::encode_and(const AigNode& node)
   d_stats.num_literals += 7;
 }
 
-void AigCnfEncoder::encode_ite(const AigNode& node)
+void
+AigCnfEncoder::encode_ite(const AigNode& node)
 {
   int64_t n = std::llabs(node.get_id());
   Ite ite = ite_operands(node);
@@ -91,7 +102,8 @@ void AigCnfEncoder::encode_ite(const AigNode& node)
   d_stats.num_literals += 12;
 }
 
-void AigCnfEncoder::_encode(const AigNode& node)
+void
+AigCnfEncoder::_encode(const AigNode& node)
 {
   d_visit.clear();
   d_visit.emplace_back(&node, false);
@@ -148,7 +160,8 @@ void AigCnfEncoder::_encode(const AigNode& node)
   }
 }
 
-void AigCnfEncoder::encode(const AigNode& node, bool top)
+void
+AigCnfEncoder::encode(const AigNode& node, bool top)
 {
   assert(!node.is_null());
   if (!top)
@@ -205,7 +218,8 @@ void AigCnfEncoder::encode(const AigNode& node, bool top)
   d_stats.num_clauses += d_units.size();
 }
 
-int32_t AigCnfEncoder::value(const AigNode& node)
+int32_t
+AigCnfEncoder::value(const AigNode& node)
 {
   int32_t sign = node.is_negated() ? -1 : 1;
   if (std::llabs(node.get_id()) == 1)

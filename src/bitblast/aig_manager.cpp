@@ -47,14 +47,16 @@ AigManager::~AigManager()
   }
 }
 
-AigNode AigManager::mk_input()
+AigNode
+AigManager::mk_input()
 {
   AigNodeData* data = new_data();
   ++d_stats.num_consts;
   return AigNode(data, false);
 }
 
-AigNode AigManager::get_node(int64_t id) const
+AigNode
+AigManager::get_node(int64_t id) const
 {
   uint64_t index = static_cast<uint64_t>(std::llabs(id)) - 1;
   if (id == 0 || index >= d_id_table.size() || d_id_table[index] == nullptr)
@@ -64,7 +66,8 @@ AigNode AigManager::get_node(int64_t id) const
   return AigNode(d_id_table[index], id < 0);
 }
 
-std::pair<int64_t, int64_t> AigManager::get_children(int64_t id) const
+std::pair<int64_t, int64_t>
+AigManager::get_children(int64_t id) const
 {
   AigNode node = get_node(id);
   if (!node.is_and())
@@ -74,13 +77,15 @@ std::pair<int64_t, int64_t> AigManager::get_children(int64_t id) const
   return {node[0].get_id(), node[1].get_id()};
 }
 
-AigNode AigManager::find_or_create_and(AigNodeData* left, bool left_neg, AigNodeData* right,
-                                       bool right_neg)
+AigNode
+AigManager::find_or_create_and(AigNodeData* left, bool left_neg,
+                               AigNodeData* right, bool right_neg)
 {
   int64_t lid = left_neg ? -left->d_id : left->d_id;
   int64_t rid = right_neg ? -right->d_id : right->d_id;
   assert(std::llabs(lid) < std::llabs(rid));
-  if (AigNodeData* found = d_unique_table.find(lid, left, left_neg, rid, right, right_neg))
+  if (AigNodeData* found =
+          d_unique_table.find(lid, left, left_neg, rid, right, right_neg))
   {
     ++d_stats.num_shared;
     return AigNode(found, false);
@@ -93,14 +98,16 @@ AigNode AigManager::find_or_create_and(AigNodeData* left, bool left_neg, AigNode
     d_id_table.reserve(2 * d_id_table.capacity() + 16);
   }
   d_unique_table.make_room();
-  auto* data = new (allocate()) AigNodeData(this, left, left_neg, right, right_neg);
+  auto* data =
+      new (allocate()) AigNodeData(this, left, left_neg, right, right_neg);
   d_unique_table.insert_new(data);
   init_id(data);
   ++d_stats.num_ands;
   return AigNode(data, false);
 }
 
-AigNodeData* AigManager::new_data()
+AigNodeData*
+AigManager::new_data()
 {
   if (d_id_table.size() == d_id_table.capacity())
   {
@@ -111,7 +118,8 @@ AigNodeData* AigManager::new_data()
   return data;
 }
 
-void AigManager::init_id(AigNodeData* data)
+void
+AigManager::init_id(AigNodeData* data)
 {
   d_id_table.push_back(data);
   data->d_id = d_next_id++;
@@ -122,7 +130,8 @@ void AigManager::init_id(AigNodeData* data)
   }
 }
 
-void AigManager::garbage_collect(AigNodeData* data)
+void
+AigManager::garbage_collect(AigNodeData* data)
 {
   if (d_gc_in_progress)
   {
@@ -173,14 +182,16 @@ void AigManager::garbage_collect(AigNodeData* data)
   d_gc_in_progress = false;
 }
 
-void AigManager::unlink(AigNodeData* data)
+void
+AigManager::unlink(AigNodeData* data)
 {
   // Inputs never enter the table; their link is unused.
   if (data->is_and()) d_unique_table.erase(data);
   data->d_next = nullptr;
 }
 
-void* AigManager::allocate()
+void*
+AigManager::allocate()
 {
   if constexpr (!s_pool_records)
   {
@@ -194,7 +205,8 @@ void* AigManager::allocate()
   }
   if (d_chunk_pos == d_chunk_end)
   {
-    size_t records = std::min(s_max_chunk, s_first_chunk << std::min<size_t>(d_chunks.size(), 16));
+    size_t records = std::min(
+        s_max_chunk, s_first_chunk << std::min<size_t>(d_chunks.size(), 16));
     size_t bytes = records * sizeof(AigNodeData);
     d_chunks.emplace_back(new std::byte[bytes]);
     d_chunk_pos = d_chunks.back().get();
@@ -205,7 +217,8 @@ void* AigManager::allocate()
   return res;
 }
 
-void AigManager::deallocate(AigNodeData* data)
+void
+AigManager::deallocate(AigNodeData* data)
 {
   data->~AigNodeData();
   if constexpr (!s_pool_records)

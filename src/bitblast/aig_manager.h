@@ -72,8 +72,8 @@ class AigManager
    * AND of the records `left` and `right` (complemented as given), which are
    * in canonical order (smaller id first): the existing record or a new one.
    */
-  AigNode find_or_create_and(AigNodeData* left, bool left_neg, AigNodeData* right,
-                             bool right_neg);
+  AigNode find_or_create_and(AigNodeData* left, bool left_neg,
+                             AigNodeData* right, bool right_neg);
   /** A record without children, with the next id. */
   AigNodeData* new_data();
   /** Gives `data` the next id and, for an and-gate, counts it as a parent. */

@@ -14,11 +14,16 @@ namespace {
 // rules only compare, so the children's records are never read.
 using Tag = uintptr_t;
 
-Tag tag(const AigNodeData* data, bool neg) { return reinterpret_cast<Tag>(data) | (neg ? 1 : 0); }
+Tag
+tag(const AigNodeData* data, bool neg)
+{
+  return reinterpret_cast<Tag>(data) | (neg ? 1 : 0);
+}
 
 }  // namespace
 
-AigNode AigManager::rewrite_and(const AigNode& a, const AigNode& b)
+AigNode
+AigManager::rewrite_and(const AigNode& a, const AigNode& b)
 {
   assert(!a.is_null() && !b.is_null());
   static_assert(alignof(AigNodeData) >= 2);
@@ -66,7 +71,8 @@ AigNode AigManager::rewrite_and(const AigNode& a, const AigNode& b)
     const bool y_neg = y_and && y.neg;
     // Some child of x is the complement of some child of y (both are ands).
     const bool crossed = x_and && y_and
-                         && (x0 == (y0 ^ 1) || x0 == (y1 ^ 1) || x1 == (y0 ^ 1) || x1 == (y1 ^ 1));
+                         && (x0 == (y0 ^ 1) || x0 == (y1 ^ 1) || x1 == (y0 ^ 1)
+                             || x1 == (y1 ^ 1));
 
     // Contradiction: (a & b) & ~a, and (a & b) & (~a & c), are FALSE.
     if (x_pos && (x0 == (yi ^ 1) || x1 == (yi ^ 1))) return d_false;
@@ -92,16 +98,56 @@ AigNode AigManager::rewrite_and(const AigNode& a, const AigNode& b)
 
     // Substitution: ~(a & b) & a = ~b & a, and (a & b) & (a & c) = (a & b) & c;
     // the loop restarts on the smaller operand.
-    if (x_neg && x0 == yi) { x = x.sub(1, true); continue; }
-    if (x_neg && x1 == yi) { x = x.sub(0, true); continue; }
-    if (y_neg && y0 == xi) { y = y.sub(1, true); continue; }
-    if (y_neg && y1 == xi) { y = y.sub(0, true); continue; }
-    if (x_pos && y_neg && (y0 == x0 || y0 == x1)) { y = y.sub(1, true); continue; }
-    if (x_pos && y_neg && (y1 == x0 || y1 == x1)) { y = y.sub(0, true); continue; }
-    if (x_neg && y_pos && (x0 == y0 || x0 == y1)) { x = x.sub(1, true); continue; }
-    if (x_neg && y_pos && (x1 == y0 || x1 == y1)) { x = x.sub(0, true); continue; }
-    if (x_pos && y_pos && (y0 == x0 || y0 == x1)) { y = y.sub(1, false); continue; }
-    if (x_pos && y_pos && (y1 == x0 || y1 == x1)) { y = y.sub(0, false); continue; }
+    if (x_neg && x0 == yi)
+    {
+      x = x.sub(1, true);
+      continue;
+    }
+    if (x_neg && x1 == yi)
+    {
+      x = x.sub(0, true);
+      continue;
+    }
+    if (y_neg && y0 == xi)
+    {
+      y = y.sub(1, true);
+      continue;
+    }
+    if (y_neg && y1 == xi)
+    {
+      y = y.sub(0, true);
+      continue;
+    }
+    if (x_pos && y_neg && (y0 == x0 || y0 == x1))
+    {
+      y = y.sub(1, true);
+      continue;
+    }
+    if (x_pos && y_neg && (y1 == x0 || y1 == x1))
+    {
+      y = y.sub(0, true);
+      continue;
+    }
+    if (x_neg && y_pos && (x0 == y0 || x0 == y1))
+    {
+      x = x.sub(1, true);
+      continue;
+    }
+    if (x_neg && y_pos && (x1 == y0 || x1 == y1))
+    {
+      x = x.sub(0, true);
+      continue;
+    }
+    if (x_pos && y_pos && (y0 == x0 || y0 == x1))
+    {
+      y = y.sub(1, false);
+      continue;
+    }
+    if (x_pos && y_pos && (y1 == x0 || y1 == x1))
+    {
+      y = y.sub(0, false);
+      continue;
+    }
 
     if (x.data->d_id < y.data->d_id)
     {

@@ -4,6 +4,10 @@
 
 namespace vorx::bitblast {
 
-void AigNodeData::gc() { d_mgr->garbage_collect(this); }
+void
+AigNodeData::gc()
+{
+  d_mgr->garbage_collect(this);
+}
 
 }  // namespace vorx::bitblast

@@ -62,9 +62,18 @@ class AigNode
   /** Number of live and-gates having the record as a child. */
   uint32_t get_parents() const;
 
-  bool operator==(const AigNode& other) const { return get_id() == other.get_id(); }
-  bool operator!=(const AigNode& other) const { return get_id() != other.get_id(); }
-  bool operator<(const AigNode& other) const { return get_id() < other.get_id(); }
+  bool operator==(const AigNode& other) const
+  {
+    return get_id() == other.get_id();
+  }
+  bool operator!=(const AigNode& other) const
+  {
+    return get_id() != other.get_id();
+  }
+  bool operator<(const AigNode& other) const
+  {
+    return get_id() < other.get_id();
+  }
 
  private:
   AigNode(const AigNode& other, bool negated);
@@ -96,8 +105,8 @@ class AigNodeData
 
  private:
   explicit AigNodeData(AigManager* mgr) : d_mgr(mgr) {}
-  AigNodeData(AigManager* mgr, AigNodeData* left, bool left_neg, AigNodeData* right,
-              bool right_neg)
+  AigNodeData(AigManager* mgr, AigNodeData* left, bool left_neg,
+              AigNodeData* right, bool right_neg)
       : d_mgr(mgr), d_left(left, left_neg), d_right(right, right_neg)
   {
   }
@@ -115,7 +124,8 @@ class AigNodeData
   AigNodeData* d_next = nullptr;
 };
 
-inline AigNode::AigNode(AigNodeData* data, bool negated) : d_data(data), d_negated(negated)
+inline AigNode::AigNode(AigNodeData* data, bool negated)
+    : d_data(data), d_negated(negated)
 {
   assert(data != nullptr);
   retain();
@@ -127,7 +137,8 @@ inline AigNode::AigNode(const AigNode& other, bool negated)
   retain();
 }
 
-inline AigNode::AigNode(const AigNode& other) : d_data(other.d_data), d_negated(other.d_negated)
+inline AigNode::AigNode(const AigNode& other)
+    : d_data(other.d_data), d_negated(other.d_negated)
 {
   retain();
 }
@@ -139,9 +150,13 @@ inline AigNode::AigNode(AigNode&& other) noexcept
   other.d_negated = false;
 }
 
-inline AigNode::~AigNode() { release(); }
+inline AigNode::~AigNode()
+{
+  release();
+}
 
-inline AigNode& AigNode::operator=(const AigNode& other)
+inline AigNode&
+AigNode::operator=(const AigNode& other)
 {
   // Take the new reference first: self-assignment must not free the record.
   AigNodeData* data = other.d_data;
@@ -153,7 +168,8 @@ inline AigNode& AigNode::operator=(const AigNode& other)
   return *this;
 }
 
-inline AigNode& AigNode::operator=(AigNode&& other) noexcept
+inline AigNode&
+AigNode::operator=(AigNode&& other) noexcept
 {
   if (this == &other)
   {
@@ -167,7 +183,8 @@ inline AigNode& AigNode::operator=(AigNode&& other) noexcept
   return *this;
 }
 
-inline void AigNode::retain() const
+inline void
+AigNode::retain() const
 {
   if (d_data != nullptr)
   {
@@ -176,7 +193,8 @@ inline void AigNode::retain() const
   }
 }
 
-inline void AigNode::release()
+inline void
+AigNode::release()
 {
   if (d_data == nullptr)
   {
@@ -190,7 +208,8 @@ inline void AigNode::release()
   d_data = nullptr;
 }
 
-inline int64_t AigNode::get_id() const
+inline int64_t
+AigNode::get_id() const
 {
   if (d_data == nullptr)
   {
@@ -199,26 +218,34 @@ inline int64_t AigNode::get_id() const
   return d_negated ? -d_data->d_id : d_data->d_id;
 }
 
-inline bool AigNode::is_and() const { return d_data != nullptr && d_data->is_and(); }
+inline bool
+AigNode::is_and() const
+{
+  return d_data != nullptr && d_data->is_and();
+}
 
-inline bool AigNode::is_input() const
+inline bool
+AigNode::is_input() const
 {
   return d_data != nullptr && !d_data->is_and() && d_data->d_id != 1;
 }
 
-inline const AigNode& AigNode::operator[](size_t index) const
+inline const AigNode&
+AigNode::operator[](size_t index) const
 {
   assert(is_and() && index < 2);
   return index == 0 ? d_data->d_left : d_data->d_right;
 }
 
-inline uint32_t AigNode::get_refs() const
+inline uint32_t
+AigNode::get_refs() const
 {
   assert(d_data != nullptr);
   return d_data->d_refs;
 }
 
-inline uint32_t AigNode::get_parents() const
+inline uint32_t
+AigNode::get_parents() const
 {
   assert(d_data != nullptr);
   return d_data->d_parents;

@@ -8,9 +8,12 @@
 
 namespace vorx::bitblast {
 
-AigNodeUniqueTable::AigNodeUniqueTable() : d_buckets(16, nullptr) {}
+AigNodeUniqueTable::AigNodeUniqueTable() : d_buckets(16, nullptr)
+{
+}
 
-size_t AigNodeUniqueTable::bucket(int64_t left, int64_t right) const
+size_t
+AigNodeUniqueTable::bucket(int64_t left, int64_t right) const
 {
   // Unsigned arithmetic: the products wrap around by design.
   uint64_t h = static_cast<uint64_t>(std::llabs(left)) * 547789289u
@@ -24,14 +27,17 @@ size_t AigNodeUniqueTable::bucket(int64_t left, int64_t right) const
   return index;
 }
 
-size_t AigNodeUniqueTable::hash(const AigNode& left, const AigNode& right) const
+size_t
+AigNodeUniqueTable::hash(const AigNode& left, const AigNode& right) const
 {
   return bucket(left.get_id(), right.get_id());
 }
 
-AigNodeData* AigNodeUniqueTable::find(int64_t left, int64_t right) const
+AigNodeData*
+AigNodeUniqueTable::find(int64_t left, int64_t right) const
 {
-  for (AigNodeData* cur = d_buckets[bucket(left, right)]; cur != nullptr; cur = cur->d_next)
+  for (AigNodeData* cur = d_buckets[bucket(left, right)]; cur != nullptr;
+       cur = cur->d_next)
   {
     if (cur->d_left.get_id() == left && cur->d_right.get_id() == right)
     {
@@ -41,14 +47,17 @@ AigNodeData* AigNodeUniqueTable::find(int64_t left, int64_t right) const
   return nullptr;
 }
 
-AigNodeData* AigNodeUniqueTable::find(int64_t left_id, const AigNodeData* left, bool left_neg,
-                                       int64_t right_id, const AigNodeData* right,
-                                       bool right_neg) const
+AigNodeData*
+AigNodeUniqueTable::find(int64_t left_id, const AigNodeData* left,
+                         bool left_neg, int64_t right_id,
+                         const AigNodeData* right, bool right_neg) const
 {
-  for (AigNodeData* cur = d_buckets[bucket(left_id, right_id)]; cur != nullptr; cur = cur->d_next)
+  for (AigNodeData* cur = d_buckets[bucket(left_id, right_id)]; cur != nullptr;
+       cur = cur->d_next)
   {
     if (cur->d_left.d_data == left && cur->d_right.d_data == right
-        && cur->d_left.d_negated == left_neg && cur->d_right.d_negated == right_neg)
+        && cur->d_left.d_negated == left_neg
+        && cur->d_right.d_negated == right_neg)
     {
       return cur;
     }
@@ -56,7 +65,8 @@ AigNodeData* AigNodeUniqueTable::find(int64_t left_id, const AigNodeData* left, 
   return nullptr;
 }
 
-std::pair<bool, AigNodeData*> AigNodeUniqueTable::insert(AigNodeData* data)
+std::pair<bool, AigNodeData*>
+AigNodeUniqueTable::insert(AigNodeData* data)
 {
   AigNodeData* found = find(data->d_left.get_id(), data->d_right.get_id());
   if (found != nullptr)
@@ -67,20 +77,24 @@ std::pair<bool, AigNodeData*> AigNodeUniqueTable::insert(AigNodeData* data)
   return {true, data};
 }
 
-void AigNodeUniqueTable::insert_new(AigNodeData* data)
+void
+AigNodeUniqueTable::insert_new(AigNodeData* data)
 {
   assert(find(data->d_left.get_id(), data->d_right.get_id()) == nullptr);
   make_room();
-  AigNodeData*& head = d_buckets[bucket(data->d_left.get_id(), data->d_right.get_id())];
+  AigNodeData*& head =
+      d_buckets[bucket(data->d_left.get_id(), data->d_right.get_id())];
   data->d_next = head;
   head = data;
   ++d_num_elements;
 }
 
-void AigNodeUniqueTable::erase(AigNodeData* data)
+void
+AigNodeUniqueTable::erase(AigNodeData* data)
 {
   // Children are unique per record, so the record itself is what to find.
-  AigNodeData** link = &d_buckets[bucket(data->d_left.get_id(), data->d_right.get_id())];
+  AigNodeData** link =
+      &d_buckets[bucket(data->d_left.get_id(), data->d_right.get_id())];
   while (*link != nullptr)
   {
     AigNodeData* cur = *link;
@@ -96,7 +110,8 @@ void AigNodeUniqueTable::erase(AigNodeData* data)
   assert(false && "erased record not in the unique table");
 }
 
-void AigNodeUniqueTable::make_room()
+void
+AigNodeUniqueTable::make_room()
 {
   if (d_moving)
   {
@@ -108,7 +123,8 @@ void AigNodeUniqueTable::make_room()
   }
 }
 
-void AigNodeUniqueTable::resize()
+void
+AigNodeUniqueTable::resize()
 {
   if (d_moving)
   {
@@ -121,7 +137,8 @@ void AigNodeUniqueTable::resize()
   move_chains();
 }
 
-void AigNodeUniqueTable::move_chains()
+void
+AigNodeUniqueTable::move_chains()
 {
   const size_t half = d_buckets.size() / 2;
   while (d_split < half)
@@ -138,8 +155,10 @@ void AigNodeUniqueTable::move_chains()
     while (cur != nullptr)
     {
       AigNodeData* next = cur->d_next;
-      uint64_t h = static_cast<uint64_t>(std::llabs(cur->d_left.get_id())) * 547789289u
-                   + static_cast<uint64_t>(std::llabs(cur->d_right.get_id())) * 786695309u;
+      uint64_t h =
+          static_cast<uint64_t>(std::llabs(cur->d_left.get_id())) * 547789289u
+          + static_cast<uint64_t>(std::llabs(cur->d_right.get_id()))
+                * 786695309u;
       AigNodeData** to = (h & half) != 0 ? move : stay;
       cur->d_next = *to;
       *to = cur;

@@ -32,8 +32,9 @@ class AigNodeUniqueTable
    * whose signed ids are `left_id` and `right_id`; compares records by
    * address, so chain entries are not dereferenced any further.
    */
-  AigNodeData* find(int64_t left_id, const AigNodeData* left, bool left_neg, int64_t right_id,
-                    const AigNodeData* right, bool right_neg) const;
+  AigNodeData* find(int64_t left_id, const AigNodeData* left, bool left_neg,
+                    int64_t right_id, const AigNodeData* right,
+                    bool right_neg) const;
   /**
    * Inserts `data` unless an equal record is present. Returns whether it was
    * inserted, and the record now in the table.
@@ -67,8 +68,8 @@ class AigNodeUniqueTable
   std::vector<AigNodeData*> d_buckets;
   /** While chains move: buckets below this index of the lower half are
    * split already; the others still hold their chains by the old size. */
-  size_t d_split   = 0;
-  bool d_moving    = false;
+  size_t d_split = 0;
+  bool d_moving = false;
   TerminatorPoll* d_poll = nullptr;
 };
 

@@ -5,7 +5,8 @@
 
 namespace vorx::bitblast::aig {
 
-void Smt2Printer::print(std::ostream& out, const AigNode& node)
+void
+Smt2Printer::print(std::ostream& out, const AigNode& node)
 {
   if (node.is_true())
   {
@@ -28,7 +29,8 @@ void Smt2Printer::print(std::ostream& out, const AigNode& node)
   }
 }
 
-void Smt2Printer::print(std::ostream& out, const std::vector<AigNode>& nodes)
+void
+Smt2Printer::print(std::ostream& out, const std::vector<AigNode>& nodes)
 {
   // Maps an id to whether its definition is written (false: children pending).
   std::unordered_map<int64_t, bool> done;

@@ -12,7 +12,8 @@ namespace vorx::bitblast::aig {
 class Smt2Printer
 {
  public:
-  /** Writes one operand: #b1, #b0, a<id>, x<id>, complemented as (bvnot ...). */
+  /** Writes one operand: #b1, #b0, a<id>, x<id>, complemented as (bvnot ...).
+   */
   static void print(std::ostream& out, const AigNode& node);
   /** Writes a define-fun for every and-gate in the cones of `nodes`. */
   static void print(std::ostream& out, const std::vector<AigNode>& nodes);

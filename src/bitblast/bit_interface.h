@@ -19,7 +19,10 @@ class BitInterface<AigNode>
   /** A fresh input bit (counts in the manager's num_consts). */
   AigNode mk_bit() { return d_aig_mgr.mk_input(); }
   AigNode mk_not(const AigNode& a) const { return ~a; }
-  AigNode mk_and(const AigNode& a, const AigNode& b) { return d_aig_mgr.rewrite_and(a, b); }
+  AigNode mk_and(const AigNode& a, const AigNode& b)
+  {
+    return d_aig_mgr.rewrite_and(a, b);
+  }
   AigNode mk_or(const AigNode& a, const AigNode& b)
   {
     return ~d_aig_mgr.rewrite_and(~a, ~b);

@@ -13,7 +13,8 @@ namespace vorx::bitblast {
 /* Derived gates ------------------------------------------------------------ */
 
 template <class T>
-T BitblasterInterface<T>::mk_xor(const T& x, const T& y)
+T
+BitblasterInterface<T>::mk_xor(const T& x, const T& y)
 {
   T both = d_bit_interface.mk_and(x, y);
   T any = d_bit_interface.mk_or(x, y);
@@ -21,7 +22,8 @@ T BitblasterInterface<T>::mk_xor(const T& x, const T& y)
 }
 
 template <class T>
-T BitblasterInterface<T>::mk_xnor(const T& x, const T& y)
+T
+BitblasterInterface<T>::mk_xnor(const T& x, const T& y)
 {
   T only_y = d_bit_interface.mk_and(~x, y);
   T only_x = d_bit_interface.mk_and(x, ~y);
@@ -29,7 +31,8 @@ T BitblasterInterface<T>::mk_xnor(const T& x, const T& y)
 }
 
 template <class T>
-T BitblasterInterface<T>::mk_mux(const T& c, const T& t, const T& e)
+T
+BitblasterInterface<T>::mk_mux(const T& c, const T& t, const T& e)
 {
   T else_part = d_bit_interface.mk_and(~c, e);
   T then_part = d_bit_interface.mk_and(c, t);
@@ -37,7 +40,8 @@ T BitblasterInterface<T>::mk_mux(const T& c, const T& t, const T& e)
 }
 
 template <class T>
-std::pair<T, T> BitblasterInterface<T>::half_adder(const T& a, const T& b)
+std::pair<T, T>
+BitblasterInterface<T>::half_adder(const T& a, const T& b)
 {
   T carry = d_bit_interface.mk_and(a, b);
   T any = d_bit_interface.mk_or(a, b);
@@ -46,7 +50,8 @@ std::pair<T, T> BitblasterInterface<T>::half_adder(const T& a, const T& b)
 }
 
 template <class T>
-std::pair<T, T> BitblasterInterface<T>::full_adder(const T& x, const T& y, const T& carry_in)
+std::pair<T, T>
+BitblasterInterface<T>::full_adder(const T& x, const T& y, const T& carry_in)
 {
   auto [s1, c1] = half_adder(x, y);
   auto [sum, c2] = half_adder(s1, carry_in);
@@ -57,20 +62,23 @@ std::pair<T, T> BitblasterInterface<T>::full_adder(const T& x, const T& y, const
 /* Values, inputs, bitwise operators and structure -------------------------- */
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_value(const BitVector& value)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_value(const BitVector& value)
 {
   uint64_t n = value.size();
   Bits res;
   res.reserve(n);
   for (uint64_t i = 0; i < n; ++i)
   {
-    res.push_back(value.bit(n - 1 - i) ? d_bit_interface.mk_true() : d_bit_interface.mk_false());
+    res.push_back(value.bit(n - 1 - i) ? d_bit_interface.mk_true()
+                                       : d_bit_interface.mk_false());
   }
   return res;
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_constant(uint64_t size)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_constant(uint64_t size)
 {
   Bits res;
   res.reserve(size);
@@ -82,7 +90,8 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_constant(uint64
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_not(const Bits& a)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_not(const Bits& a)
 {
   Bits res;
   res.reserve(a.size());
@@ -95,9 +104,8 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_not(const Bits&
 
 template <class T>
 template <class Gate>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bitwise(const Bits& a,
-                                                                      const Bits& b,
-                                                                      Gate gate)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bitwise(const Bits& a, const Bits& b, Gate gate)
 {
   Bits res;
   res.reserve(a.size());
@@ -109,36 +117,42 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bitwise(const Bits
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_and(const Bits& a, const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_and(const Bits& a, const Bits& b)
 {
-  return bitwise(a, b, [this](const T& x, const T& y) { return d_bit_interface.mk_and(x, y); });
+  return bitwise(a, b, [this](const T& x, const T& y) {
+    return d_bit_interface.mk_and(x, y);
+  });
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_or(const Bits& a, const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_or(const Bits& a, const Bits& b)
 {
-  return bitwise(a, b, [this](const T& x, const T& y) { return d_bit_interface.mk_or(x, y); });
+  return bitwise(a, b, [this](const T& x, const T& y) {
+    return d_bit_interface.mk_or(x, y);
+  });
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_xor(const Bits& a, const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_xor(const Bits& a, const Bits& b)
 {
   return bitwise(a, b, [this](const T& x, const T& y) { return mk_xor(x, y); });
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_ite(const T& c,
-                                                                     const Bits& a,
-                                                                     const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_ite(const T& c, const Bits& a, const Bits& b)
 {
-  return bitwise(a, b, [this, &c](const T& x, const T& y) { return mk_mux(c, x, y); });
+  return bitwise(
+      a, b, [this, &c](const T& x, const T& y) { return mk_mux(c, x, y); });
 }
 
-
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_extract(const Bits& a,
-                                                                         uint64_t upper,
-                                                                         uint64_t lower)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_extract(const Bits& a, uint64_t upper,
+                                   uint64_t lower)
 {
   assert(upper >= lower && upper < a.size());
   uint64_t n = a.size();
@@ -146,8 +160,8 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_extract(const B
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_concat(const Bits& a,
-                                                                        const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_concat(const Bits& a, const Bits& b)
 {
   Bits res;
   res.reserve(a.size() + b.size());
@@ -156,10 +170,12 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_concat(const Bi
   return res;
 }
 
-/* Comparison ---------------------------------------------------------------- */
+/* Comparison ----------------------------------------------------------------
+ */
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_eq(const Bits& a, const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_eq(const Bits& a, const Bits& b)
 {
   T res = mk_xnor(a[0], b[0]);
   for (size_t i = 1; i < a.size(); ++i)
@@ -171,7 +187,8 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_eq(const Bits& 
 }
 
 template <class T>
-T BitblasterInterface<T>::ult_helper(const Bits& a, const Bits& b)
+T
+BitblasterInterface<T>::ult_helper(const Bits& a, const Bits& b)
 {
   size_t n = a.size();
   T lt = d_bit_interface.mk_and(~a[n - 1], b[n - 1]);
@@ -186,13 +203,15 @@ T BitblasterInterface<T>::ult_helper(const Bits& a, const Bits& b)
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_ult(const Bits& a, const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_ult(const Bits& a, const Bits& b)
 {
   return {ult_helper(a, b)};
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_slt(const Bits& a, const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_slt(const Bits& a, const Bits& b)
 {
   size_t n = a.size();
   T neg_pos = d_bit_interface.mk_and(a[0], ~b[0]);
@@ -209,10 +228,12 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_slt(const Bits&
   return {d_bit_interface.mk_or(neg_pos, lt_same)};
 }
 
-/* Shifts -------------------------------------------------------------------- */
+/* Shifts --------------------------------------------------------------------
+ */
 
 template <class T>
-T BitblasterInterface<T>::shift_in_range(const Bits& a, const Bits& b)
+T
+BitblasterInterface<T>::shift_in_range(const Bits& a, const Bits& b)
 {
   Bits width = bv_value(BitVector::from_ui(b.size(), a.size(), false));
   return ult_helper(b, width);
@@ -221,7 +242,8 @@ T BitblasterInterface<T>::shift_in_range(const Bits& a, const Bits& b)
 namespace {
 
 /** ceil(log2(m)): the number of stages of a logarithmic shifter. */
-size_t num_stages(size_t m)
+size_t
+num_stages(size_t m)
 {
   size_t stages = 0;
   while ((size_t{1} << stages) < m)
@@ -234,7 +256,8 @@ size_t num_stages(size_t m)
 }  // namespace
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_shl(const Bits& a, const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_shl(const Bits& a, const Bits& b)
 {
   size_t n = a.size();
   if (n == 1)
@@ -262,9 +285,9 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_shl(const Bits&
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::shift_right_stages(const Bits& a,
-                                                                                 const Bits& b,
-                                                                                 bool arithmetic)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::shift_right_stages(const Bits& a, const Bits& b,
+                                           bool arithmetic)
 {
   size_t n = a.size();
   size_t m = b.size();
@@ -280,14 +303,16 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::shift_right_stages
     }
     for (size_t i = 0; i < d; ++i)
     {
-      r[i] = arithmetic ? mk_mux(bs, sign, r[i]) : d_bit_interface.mk_and(~bs, r[i]);
+      r[i] = arithmetic ? mk_mux(bs, sign, r[i])
+                        : d_bit_interface.mk_and(~bs, r[i]);
     }
   }
   return r;
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_shr(const Bits& a, const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_shr(const Bits& a, const Bits& b)
 {
   size_t n = a.size();
   if (n == 1)
@@ -301,8 +326,8 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_shr(const Bits&
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_ashr(const Bits& a,
-                                                                      const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_ashr(const Bits& a, const Bits& b)
 {
   size_t n = a.size();
   if (n == 1)
@@ -318,11 +343,12 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_ashr(const Bits
   return r;
 }
 
-/* Arithmetic ---------------------------------------------------------------- */
+/* Arithmetic ----------------------------------------------------------------
+ */
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::add_helper(const Bits& a,
-                                                                         const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::add_helper(const Bits& a, const Bits& b)
 {
   size_t n = a.size();
   Bits res(n);
@@ -338,14 +364,15 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::add_helper(const B
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_add(const Bits& a, const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_add(const Bits& a, const Bits& b)
 {
   return b < a ? add_helper(b, a) : add_helper(a, b);
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::mul_helper(const Bits& a,
-                                                                         const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::mul_helper(const Bits& a, const Bits& b)
 {
   size_t n = a.size();
   // Least significant numbering: bit j is element n-1-j.
@@ -384,13 +411,15 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::mul_helper(const B
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_mul(const Bits& a, const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_mul(const Bits& a, const Bits& b)
 {
   return b < a ? mul_helper(b, a) : mul_helper(a, b);
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_mul_square(const Bits& a)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_mul_square(const Bits& a)
 {
   size_t n = a.size();
   auto abit = [&](size_t j) -> const T& { return a[n - 1 - j]; };
@@ -408,7 +437,8 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_mul_square(cons
     accbit(2 * row) = std::move(sum);
     if (2 * row + 1 < n)
     {
-      auto [s, c] = full_adder(accbit(2 * row + 1), d_bit_interface.mk_false(), carry);
+      auto [s, c] =
+          full_adder(accbit(2 * row + 1), d_bit_interface.mk_false(), carry);
       accbit(2 * row + 1) = std::move(s);
       carry = std::move(c);
     }
@@ -424,7 +454,8 @@ typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_mul_square(cons
 }
 
 template <class T>
-std::pair<typename BitblasterInterface<T>::Bits, typename BitblasterInterface<T>::Bits>
+std::pair<typename BitblasterInterface<T>::Bits,
+          typename BitblasterInterface<T>::Bits>
 BitblasterInterface<T>::udiv_urem_helper(const Bits& a, const Bits& b)
 {
   size_t n = a.size();
@@ -474,15 +505,15 @@ BitblasterInterface<T>::udiv_urem_helper(const Bits& a, const Bits& b)
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_udiv(const Bits& a,
-                                                                      const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_udiv(const Bits& a, const Bits& b)
 {
   return udiv_urem_helper(a, b).first;
 }
 
 template <class T>
-typename BitblasterInterface<T>::Bits BitblasterInterface<T>::bv_urem(const Bits& a,
-                                                                      const Bits& b)
+typename BitblasterInterface<T>::Bits
+BitblasterInterface<T>::bv_urem(const Bits& a, const Bits& b)
 {
   return udiv_urem_helper(a, b).second;
 }

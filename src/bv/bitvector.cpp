@@ -14,13 +14,15 @@ namespace {
 
 /** Rejects a text that holds no digit before any converter sees it: the same
  *  error at every width as the word path's std::stoull raises. */
-void check_has_digit(const std::string& value)
+void
+check_has_digit(const std::string& value)
 {
   if (value.empty() || value == "-") throw std::invalid_argument("stoull");
 }
 
 /** Reads an arbitrary-precision integer; mpz must be initialised. */
-void read_mpz(mpz_t res, const std::string& value, uint32_t base)
+void
+read_mpz(mpz_t res, const std::string& value, uint32_t base)
 {
   check_has_digit(value);
   if (mpz_set_str(res, value.c_str(), static_cast<int>(base)) != 0)
@@ -30,17 +32,19 @@ void read_mpz(mpz_t res, const std::string& value, uint32_t base)
 }
 
 /** Number of significant bits, 0 for the value 0. */
-uint64_t bit_length(const mpz_t val)
+uint64_t
+bit_length(const mpz_t val)
 {
   return mpz_sgn(val) == 0 ? 0 : mpz_sizeinbase(val, 2);
 }
 
 }  // namespace
 
-void BitVector::throw_size_error(uint64_t size)
+void
+BitVector::throw_size_error(uint64_t size)
 {
-  throw Error("bit-vector width " + std::to_string(size) +
-              " exceeds the maximum width " + std::to_string(s_max_size));
+  throw Error("bit-vector width " + std::to_string(size)
+              + " exceeds the maximum width " + std::to_string(s_max_size));
 }
 
 /* --- Construction --------------------------------------------------------- */
@@ -91,7 +95,8 @@ BitVector::BitVector(BitVector&& other) noexcept : d_size(other.d_size)
   other.d_val_uint64 = 0;
 }
 
-BitVector& BitVector::operator=(const BitVector& other)
+BitVector&
+BitVector::operator=(const BitVector& other)
 {
   if (this == &other) return *this;
   if (!other.is_gmp())
@@ -111,7 +116,8 @@ BitVector& BitVector::operator=(const BitVector& other)
   return *this;
 }
 
-BitVector& BitVector::operator=(BitVector&& other) noexcept
+BitVector&
+BitVector::operator=(BitVector&& other) noexcept
 {
   if (this == &other) return *this;
   if (is_gmp()) mpz_clear(d_val_gmp);
@@ -129,11 +135,20 @@ BitVector& BitVector::operator=(BitVector&& other) noexcept
   return *this;
 }
 
-BitVector BitVector::mk_zero(uint64_t size) { return BitVector(size); }
+BitVector
+BitVector::mk_zero(uint64_t size)
+{
+  return BitVector(size);
+}
 
-BitVector BitVector::mk_one(uint64_t size) { return from_ui(size, 1); }
+BitVector
+BitVector::mk_one(uint64_t size)
+{
+  return from_ui(size, 1);
+}
 
-BitVector BitVector::mk_ones(uint64_t size)
+BitVector
+BitVector::mk_ones(uint64_t size)
 {
   BitVector res(size);
   if (!res.is_gmp())
@@ -146,25 +161,36 @@ BitVector BitVector::mk_ones(uint64_t size)
   return res;
 }
 
-BitVector BitVector::mk_min_signed(uint64_t size)
+BitVector
+BitVector::mk_min_signed(uint64_t size)
 {
   BitVector res(size);
   res.set_bit(size - 1, true);
   return res;
 }
 
-BitVector BitVector::mk_max_signed(uint64_t size)
+BitVector
+BitVector::mk_max_signed(uint64_t size)
 {
   BitVector res = mk_ones(size);
   res.set_bit(size - 1, false);
   return res;
 }
 
-BitVector BitVector::mk_true() { return from_ui(1, 1); }
+BitVector
+BitVector::mk_true()
+{
+  return from_ui(1, 1);
+}
 
-BitVector BitVector::mk_false() { return BitVector(1); }
+BitVector
+BitVector::mk_false()
+{
+  return BitVector(1);
+}
 
-BitVector BitVector::from_ui(uint64_t size, uint64_t value, bool truncate)
+BitVector
+BitVector::from_ui(uint64_t size, uint64_t value, bool truncate)
 {
   (void)truncate;
   BitVector res(size);
@@ -172,7 +198,8 @@ BitVector BitVector::from_ui(uint64_t size, uint64_t value, bool truncate)
   return res;
 }
 
-BitVector BitVector::from_si(uint64_t size, int64_t value, bool truncate)
+BitVector
+BitVector::from_si(uint64_t size, int64_t value, bool truncate)
 {
   (void)truncate;
   BitVector res(size);
@@ -186,9 +213,8 @@ BitVector BitVector::from_si(uint64_t size, int64_t value, bool truncate)
   return res;
 }
 
-bool BitVector::fits_in_size(uint64_t size,
-                             const std::string& str,
-                             uint32_t base)
+bool
+BitVector::fits_in_size(uint64_t size, const std::string& str, uint32_t base)
 {
   mpz_t val;
   mpz_init(val);
@@ -217,7 +243,8 @@ bool BitVector::fits_in_size(uint64_t size,
   return res;
 }
 
-bool BitVector::fits_in_size(uint64_t size, uint64_t value, bool is_signed)
+bool
+BitVector::fits_in_size(uint64_t size, uint64_t value, bool is_signed)
 {
   if (is_signed && static_cast<int64_t>(value) < 0)
   {
@@ -231,7 +258,8 @@ bool BitVector::fits_in_size(uint64_t size, uint64_t value, bool is_signed)
 
 /* --- Reading and writing the value ---------------------------------------- */
 
-BitVector& BitVector::iset(const BitVector& bv)
+BitVector&
+BitVector::iset(const BitVector& bv)
 {
   if (is_gmp())
   {
@@ -244,7 +272,8 @@ BitVector& BitVector::iset(const BitVector& bv)
   return *this;
 }
 
-BitVector& BitVector::iset(uint64_t value)
+BitVector&
+BitVector::iset(uint64_t value)
 {
   if (is_gmp())
   {
@@ -257,14 +286,16 @@ BitVector& BitVector::iset(uint64_t value)
   return *this;
 }
 
-uint64_t BitVector::to_uint64(bool truncate) const
+uint64_t
+BitVector::to_uint64(bool truncate) const
 {
   (void)truncate;
   if (is_gmp()) return mpz_getlimbn(d_val_gmp, 0);
   return d_val_uint64;
 }
 
-void BitVector::set_bit(uint64_t index, bool value)
+void
+BitVector::set_bit(uint64_t index, bool value)
 {
   if (is_gmp())
   {
@@ -282,7 +313,8 @@ void BitVector::set_bit(uint64_t index, bool value)
   d_val_uint64 = value ? d_val_uint64 | mask : d_val_uint64 & ~mask;
 }
 
-void BitVector::flip_bit(uint64_t index)
+void
+BitVector::flip_bit(uint64_t index)
 {
   if (is_gmp())
   {
@@ -292,7 +324,8 @@ void BitVector::flip_bit(uint64_t index)
   d_val_uint64 ^= uint64_t{1} << index;
 }
 
-std::string BitVector::str(uint32_t base) const
+std::string
+BitVector::str(uint32_t base) const
 {
   if (is_null()) return "(nil)";
   if (base != 10 && base != 16) base = 2;
@@ -319,7 +352,8 @@ std::string BitVector::str(uint32_t base) const
   return res;
 }
 
-uint64_t BitVector::hash() const
+uint64_t
+BitVector::hash() const
 {
   uint64_t h = d_size * s_hash_primes[0];
   if (!is_gmp())
@@ -346,25 +380,29 @@ uint64_t BitVector::hash() const
 
 /* --- Predicates ----------------------------------------------------------- */
 
-bool BitVector::is_ones() const
+bool
+BitVector::is_ones() const
 {
   if (is_gmp()) return mpz_scan0(d_val_gmp, 0) == d_size;
   return d_val_uint64 == uint64_fdiv_r_2exp(d_size, ~uint64_t{0});
 }
 
-bool BitVector::is_min_signed() const
+bool
+BitVector::is_min_signed() const
 {
   if (is_gmp()) return mpz_scan1(d_val_gmp, 0) == d_size - 1;
   return d_val_uint64 == uint64_t{1} << (d_size - 1);
 }
 
-bool BitVector::is_max_signed() const
+bool
+BitVector::is_max_signed() const
 {
   if (is_gmp()) return mpz_scan0(d_val_gmp, 0) == d_size - 1;
   return d_val_uint64 == (uint64_t{1} << (d_size - 1)) - 1;
 }
 
-bool BitVector::is_power_of_two() const
+bool
+BitVector::is_power_of_two() const
 {
   if (is_gmp()) return mpz_popcount(d_val_gmp) == 1;
   return d_val_uint64 != 0 && (d_val_uint64 & (d_val_uint64 - 1)) == 0;
@@ -372,7 +410,8 @@ bool BitVector::is_power_of_two() const
 
 /* --- Comparison ----------------------------------------------------------- */
 
-int32_t BitVector::signed_compare(const BitVector& bv) const
+int32_t
+BitVector::signed_compare(const BitVector& bv) const
 {
   if (d_size != bv.d_size) return -1;
   bool neg_a = msb();
@@ -384,7 +423,8 @@ int32_t BitVector::signed_compare(const BitVector& bv) const
 
 /* --- Counting ------------------------------------------------------------- */
 
-uint64_t BitVector::count_trailing_zeros() const
+uint64_t
+BitVector::count_trailing_zeros() const
 {
   if (is_gmp())
   {
@@ -395,7 +435,8 @@ uint64_t BitVector::count_trailing_zeros() const
   return __builtin_ctzll(d_val_uint64);
 }
 
-uint64_t BitVector::count_trailing_ones() const
+uint64_t
+BitVector::count_trailing_ones() const
 {
   if (is_gmp())
   {
@@ -408,7 +449,8 @@ uint64_t BitVector::count_trailing_ones() const
   return res > d_size ? d_size : res;
 }
 
-uint64_t BitVector::count_leading(bool zeros) const
+uint64_t
+BitVector::count_leading(bool zeros) const
 {
   uint64_t nlimbs = (d_size + 63) / 64;
   uint64_t res = 0;
@@ -427,7 +469,8 @@ uint64_t BitVector::count_leading(bool zeros) const
   return res;
 }
 
-std::ostream& operator<<(std::ostream& out, const BitVector& bv)
+std::ostream&
+operator<<(std::ostream& out, const BitVector& bv)
 {
   return out << bv.str(2);
 }

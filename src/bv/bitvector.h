@@ -49,19 +49,12 @@ class BitVector
   /** A value drawn uniformly from all 2^size values. */
   BitVector(uint64_t size, RNG& rng);
   /** A value drawn from [from, to] (see iset with a generator). */
-  BitVector(uint64_t size,
-            RNG& rng,
-            const BitVector& from,
-            const BitVector& to,
+  BitVector(uint64_t size, RNG& rng, const BitVector& from, const BitVector& to,
             bool is_signed = false);
   /** A value drawn from [from1, to1] unless from1 is null and from0 is not,
    *  then from [from0, to0]. */
-  BitVector(uint64_t size,
-            RNG& rng,
-            const BitVector& from0,
-            const BitVector& to0,
-            const BitVector& from1,
-            const BitVector& to1,
+  BitVector(uint64_t size, RNG& rng, const BitVector& from0,
+            const BitVector& to0, const BitVector& from1, const BitVector& to1,
             bool is_signed = false);
   /** A random value with bits below lower and from upper upwards cleared. */
   BitVector(uint64_t size, RNG& rng, uint64_t upper, uint64_t lower);
@@ -84,8 +77,7 @@ class BitVector
   static BitVector mk_true();
   static BitVector mk_false();
   /** Value modulo 2^size; truncate only records what the caller expects. */
-  static BitVector from_ui(uint64_t size,
-                           uint64_t value,
+  static BitVector from_ui(uint64_t size, uint64_t value,
                            bool truncate = false);
   /** Two's complement of value modulo 2^size. */
   static BitVector from_si(uint64_t size, int64_t value, bool truncate = false);
@@ -93,8 +85,7 @@ class BitVector
   /** Whether the number of the text fits the width: a text starting with '-'
    *  down to -2^(size-1), otherwise up to 2^size - 1. Throws like the text
    *  constructor on a text without a digit. */
-  static bool fits_in_size(uint64_t size,
-                           const std::string& str,
+  static bool fits_in_size(uint64_t size, const std::string& str,
                            uint32_t base);
   /** Signed: a negative value down to -2^(size-1), a non-negative one up to
    *  2^size - 1. Unsigned: the value has at most size binary digits. */
@@ -111,9 +102,7 @@ class BitVector
   BitVector& iset(uint64_t value);
   /** Replaces the value by a draw from [from, to] (of this width); a signed
    *  range is a two's-complement interval and may cross the sign boundary. */
-  BitVector& iset(RNG& rng,
-                  const BitVector& from,
-                  const BitVector& to,
+  BitVector& iset(RNG& rng, const BitVector& from, const BitVector& to,
                   bool is_signed);
 
   /** The low 64 bits of the value. */
@@ -371,11 +360,9 @@ class BitVector
   BitVector& ibvrepeat(uint64_t n) { return ibvrepeat(*this, n); }
 
   /** The then-value when the 1-bit cond is 1, else the else-value. */
-  static BitVector bvite(const BitVector& cond,
-                         const BitVector& t,
+  static BitVector bvite(const BitVector& cond, const BitVector& t,
                          const BitVector& e);
-  BitVector& ibvite(const BitVector& cond,
-                    const BitVector& t,
+  BitVector& ibvite(const BitVector& cond, const BitVector& t,
                     const BitVector& e);
 
   /** Writes this udiv b into q and this urem b into r (distinct objects). */
@@ -443,166 +430,192 @@ std::ostream& operator<<(std::ostream& out, const BitVector& bv);
 
 /* --- Inline word paths ---------------------------------------------------- */
 
-inline BitVector& BitVector::ibvadd(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvadd(const BitVector& a, const BitVector& b)
 {
   if (a.is_gmp()) return gmp_add(a, b);
   set_word(a.d_size, a.d_val_uint64 + b.d_val_uint64);
   return *this;
 }
 
-inline BitVector& BitVector::ibvsub(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvsub(const BitVector& a, const BitVector& b)
 {
   if (a.is_gmp()) return gmp_sub(a, b);
   set_word(a.d_size, a.d_val_uint64 - b.d_val_uint64);
   return *this;
 }
 
-inline BitVector& BitVector::ibvmul(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvmul(const BitVector& a, const BitVector& b)
 {
   if (a.is_gmp()) return gmp_mul(a, b);
   set_word(a.d_size, a.d_val_uint64 * b.d_val_uint64);
   return *this;
 }
 
-inline BitVector& BitVector::ibvand(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvand(const BitVector& a, const BitVector& b)
 {
   if (a.is_gmp()) return gmp_and(a, b);
   set_word(a.d_size, a.d_val_uint64 & b.d_val_uint64);
   return *this;
 }
 
-inline BitVector& BitVector::ibvor(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvor(const BitVector& a, const BitVector& b)
 {
   if (a.is_gmp()) return gmp_or(a, b);
   set_word(a.d_size, a.d_val_uint64 | b.d_val_uint64);
   return *this;
 }
 
-inline BitVector& BitVector::ibvxor(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvxor(const BitVector& a, const BitVector& b)
 {
   if (a.is_gmp()) return gmp_xor(a, b);
   set_word(a.d_size, a.d_val_uint64 ^ b.d_val_uint64);
   return *this;
 }
 
-inline BitVector& BitVector::ibvnot(const BitVector& a)
+inline BitVector&
+BitVector::ibvnot(const BitVector& a)
 {
   if (a.is_gmp()) return gmp_not(a);
   set_word(a.d_size, ~a.d_val_uint64);
   return *this;
 }
 
-inline BitVector& BitVector::ibvneg(const BitVector& a)
+inline BitVector&
+BitVector::ibvneg(const BitVector& a)
 {
   if (a.is_gmp()) return gmp_neg(a);
   set_word(a.d_size, ~a.d_val_uint64 + 1);
   return *this;
 }
 
-inline BitVector& BitVector::ibvinc(const BitVector& a)
+inline BitVector&
+BitVector::ibvinc(const BitVector& a)
 {
   if (a.is_gmp()) return gmp_inc(a);
   set_word(a.d_size, a.d_val_uint64 + 1);
   return *this;
 }
 
-inline BitVector& BitVector::ibvdec(const BitVector& a)
+inline BitVector&
+BitVector::ibvdec(const BitVector& a)
 {
   if (a.is_gmp()) return gmp_dec(a);
   set_word(a.d_size, a.d_val_uint64 - 1);
   return *this;
 }
 
-inline BitVector& BitVector::ibveq(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibveq(const BitVector& a, const BitVector& b)
 {
   set_bool(a.compare(b) == 0);
   return *this;
 }
 
-inline BitVector& BitVector::ibvne(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvne(const BitVector& a, const BitVector& b)
 {
   set_bool(a.compare(b) != 0);
   return *this;
 }
 
-inline BitVector& BitVector::ibvult(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvult(const BitVector& a, const BitVector& b)
 {
   set_bool(a.compare(b) < 0);
   return *this;
 }
 
-inline BitVector& BitVector::ibvule(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvule(const BitVector& a, const BitVector& b)
 {
   set_bool(a.compare(b) <= 0);
   return *this;
 }
 
-inline BitVector& BitVector::ibvugt(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvugt(const BitVector& a, const BitVector& b)
 {
   set_bool(a.compare(b) > 0);
   return *this;
 }
 
-inline BitVector& BitVector::ibvuge(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvuge(const BitVector& a, const BitVector& b)
 {
   set_bool(a.compare(b) >= 0);
   return *this;
 }
 
-inline BitVector& BitVector::ibvslt(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvslt(const BitVector& a, const BitVector& b)
 {
   set_bool(a.signed_compare(b) < 0);
   return *this;
 }
 
-inline BitVector& BitVector::ibvsle(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvsle(const BitVector& a, const BitVector& b)
 {
   set_bool(a.signed_compare(b) <= 0);
   return *this;
 }
 
-inline BitVector& BitVector::ibvsgt(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvsgt(const BitVector& a, const BitVector& b)
 {
   set_bool(a.signed_compare(b) > 0);
   return *this;
 }
 
-inline BitVector& BitVector::ibvsge(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvsge(const BitVector& a, const BitVector& b)
 {
   set_bool(a.signed_compare(b) >= 0);
   return *this;
 }
 
-inline BitVector& BitVector::ibvshl(const BitVector& a, uint64_t shift)
+inline BitVector&
+BitVector::ibvshl(const BitVector& a, uint64_t shift)
 {
   if (a.is_gmp()) return gmp_shl(a, shift);
   set_word(a.d_size, shift >= a.d_size ? 0 : a.d_val_uint64 << shift);
   return *this;
 }
 
-inline BitVector& BitVector::ibvshr(const BitVector& a, uint64_t shift)
+inline BitVector&
+BitVector::ibvshr(const BitVector& a, uint64_t shift)
 {
   if (a.is_gmp()) return gmp_shr(a, shift);
   set_word(a.d_size, shift >= a.d_size ? 0 : a.d_val_uint64 >> shift);
   return *this;
 }
 
-inline BitVector& BitVector::ibvshl(const BitVector& a, const BitVector& shift)
+inline BitVector&
+BitVector::ibvshl(const BitVector& a, const BitVector& shift)
 {
   return ibvshl(a, shift.is_gmp() ? gmp_amount(shift) : shift.d_val_uint64);
 }
 
-inline BitVector& BitVector::ibvshr(const BitVector& a, const BitVector& shift)
+inline BitVector&
+BitVector::ibvshr(const BitVector& a, const BitVector& shift)
 {
   return ibvshr(a, shift.is_gmp() ? gmp_amount(shift) : shift.d_val_uint64);
 }
 
-inline BitVector& BitVector::ibvashr(const BitVector& a, const BitVector& shift)
+inline BitVector&
+BitVector::ibvashr(const BitVector& a, const BitVector& shift)
 {
   return ibvashr(a, shift.is_gmp() ? gmp_amount(shift) : shift.d_val_uint64);
 }
 
-inline BitVector& BitVector::ibvconcat(const BitVector& a, const BitVector& b)
+inline BitVector&
+BitVector::ibvconcat(const BitVector& a, const BitVector& b)
 {
   uint64_t size = a.d_size + b.d_size;
   if (size > 64) return gmp_concat(a, b);
@@ -610,16 +623,16 @@ inline BitVector& BitVector::ibvconcat(const BitVector& a, const BitVector& b)
   return *this;
 }
 
-inline BitVector& BitVector::ibvextract(const BitVector& a,
-                                        uint64_t hi,
-                                        uint64_t lo)
+inline BitVector&
+BitVector::ibvextract(const BitVector& a, uint64_t hi, uint64_t lo)
 {
   if (a.is_gmp()) return gmp_extract(a, hi, lo);
   set_word(hi - lo + 1, a.d_val_uint64 >> lo);
   return *this;
 }
 
-inline int32_t BitVector::compare(const BitVector& bv) const
+inline int32_t
+BitVector::compare(const BitVector& bv) const
 {
   if (d_size != bv.d_size) return -1;
   if (is_gmp())
@@ -631,24 +644,28 @@ inline int32_t BitVector::compare(const BitVector& bv) const
   return d_val_uint64 < bv.d_val_uint64 ? -1 : 1;
 }
 
-inline bool BitVector::operator==(const BitVector& bv) const
+inline bool
+BitVector::operator==(const BitVector& bv) const
 {
   return d_size == bv.d_size && compare(bv) == 0;
 }
 
-inline bool BitVector::bit(uint64_t index) const
+inline bool
+BitVector::bit(uint64_t index) const
 {
   if (is_gmp()) return mpz_tstbit(d_val_gmp, index);
   return (d_val_uint64 >> index) & 1;
 }
 
-inline bool BitVector::is_zero() const
+inline bool
+BitVector::is_zero() const
 {
   if (is_gmp()) return mpz_sgn(d_val_gmp) == 0;
   return d_val_uint64 == 0;
 }
 
-inline bool BitVector::is_one() const
+inline bool
+BitVector::is_one() const
 {
   if (is_gmp()) return mpz_cmp_ui(d_val_gmp, 1) == 0;
   return d_val_uint64 == 1;
@@ -742,7 +759,8 @@ VORX_BV_UINT_VALUE_FORM(repeat)
 
 #undef VORX_BV_UINT_VALUE_FORM
 
-inline BitVector BitVector::bvextract(uint64_t hi, uint64_t lo) const
+inline BitVector
+BitVector::bvextract(uint64_t hi, uint64_t lo) const
 {
   BitVector res;
   res.ibvextract(*this, hi, lo);

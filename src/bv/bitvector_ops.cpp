@@ -9,13 +9,15 @@ namespace vorx {
 namespace {
 
 /** Number of significant bits, 0 for the value 0. */
-uint64_t bit_length(const mpz_t val)
+uint64_t
+bit_length(const mpz_t val)
 {
   return mpz_sgn(val) == 0 ? 0 : mpz_sizeinbase(val, 2);
 }
 
 /** The two's-complement reading of a w-bit word, as a 64-bit integer. */
-int64_t signed_word(uint64_t size, uint64_t val)
+int64_t
+signed_word(uint64_t size, uint64_t val)
 {
   uint64_t shift = 64 - size;
   return static_cast<int64_t>(val << shift) >> shift;
@@ -23,7 +25,8 @@ int64_t signed_word(uint64_t size, uint64_t val)
 
 /** Turns the w-bit unsigned value in res into its two's-complement reading:
  *  ~((~v) mod 2^w) is v - 2^w for a negative v and v otherwise. */
-void to_signed_mpz(mpz_t res, uint64_t size)
+void
+to_signed_mpz(mpz_t res, uint64_t size)
 {
   if (!mpz_tstbit(res, size - 1)) return;
   mpz_com(res, res);
@@ -33,7 +36,8 @@ void to_signed_mpz(mpz_t res, uint64_t size)
 
 /** The signed value v fits w bits when v, or ~v for a negative v, has at most
  *  w - 1 significant bits. */
-bool fits_signed(mpz_t val, uint64_t size)
+bool
+fits_signed(mpz_t val, uint64_t size)
 {
   if (mpz_sgn(val) < 0) mpz_com(val, val);
   return bit_length(val) <= size - 1;
@@ -41,7 +45,8 @@ bool fits_signed(mpz_t val, uint64_t size)
 
 }  // namespace
 
-void BitVector::set_gmp_from(uint64_t size, const BitVector& a)
+void
+BitVector::set_gmp_from(uint64_t size, const BitVector& a)
 {
   if (a.is_gmp())
   {
@@ -56,7 +61,8 @@ void BitVector::set_gmp_from(uint64_t size, const BitVector& a)
 
 /* --- GMP paths of the inline operators ------------------------------------ */
 
-BitVector& BitVector::gmp_add(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::gmp_add(const BitVector& a, const BitVector& b)
 {
   prepare_gmp(a.d_size);
   mpz_add(d_val_gmp, a.d_val_gmp, b.d_val_gmp);
@@ -64,7 +70,8 @@ BitVector& BitVector::gmp_add(const BitVector& a, const BitVector& b)
   return *this;
 }
 
-BitVector& BitVector::gmp_sub(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::gmp_sub(const BitVector& a, const BitVector& b)
 {
   prepare_gmp(a.d_size);
   mpz_sub(d_val_gmp, a.d_val_gmp, b.d_val_gmp);
@@ -72,7 +79,8 @@ BitVector& BitVector::gmp_sub(const BitVector& a, const BitVector& b)
   return *this;
 }
 
-BitVector& BitVector::gmp_mul(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::gmp_mul(const BitVector& a, const BitVector& b)
 {
   prepare_gmp(a.d_size);
   mpz_mul(d_val_gmp, a.d_val_gmp, b.d_val_gmp);
@@ -80,28 +88,32 @@ BitVector& BitVector::gmp_mul(const BitVector& a, const BitVector& b)
   return *this;
 }
 
-BitVector& BitVector::gmp_and(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::gmp_and(const BitVector& a, const BitVector& b)
 {
   prepare_gmp(a.d_size);
   mpz_and(d_val_gmp, a.d_val_gmp, b.d_val_gmp);
   return *this;
 }
 
-BitVector& BitVector::gmp_or(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::gmp_or(const BitVector& a, const BitVector& b)
 {
   prepare_gmp(a.d_size);
   mpz_ior(d_val_gmp, a.d_val_gmp, b.d_val_gmp);
   return *this;
 }
 
-BitVector& BitVector::gmp_xor(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::gmp_xor(const BitVector& a, const BitVector& b)
 {
   prepare_gmp(a.d_size);
   mpz_xor(d_val_gmp, a.d_val_gmp, b.d_val_gmp);
   return *this;
 }
 
-BitVector& BitVector::gmp_not(const BitVector& a)
+BitVector&
+BitVector::gmp_not(const BitVector& a)
 {
   prepare_gmp(a.d_size);
   mpz_com(d_val_gmp, a.d_val_gmp);
@@ -109,7 +121,8 @@ BitVector& BitVector::gmp_not(const BitVector& a)
   return *this;
 }
 
-BitVector& BitVector::gmp_neg(const BitVector& a)
+BitVector&
+BitVector::gmp_neg(const BitVector& a)
 {
   prepare_gmp(a.d_size);
   mpz_neg(d_val_gmp, a.d_val_gmp);
@@ -117,7 +130,8 @@ BitVector& BitVector::gmp_neg(const BitVector& a)
   return *this;
 }
 
-BitVector& BitVector::gmp_inc(const BitVector& a)
+BitVector&
+BitVector::gmp_inc(const BitVector& a)
 {
   prepare_gmp(a.d_size);
   mpz_add_ui(d_val_gmp, a.d_val_gmp, 1);
@@ -125,7 +139,8 @@ BitVector& BitVector::gmp_inc(const BitVector& a)
   return *this;
 }
 
-BitVector& BitVector::gmp_dec(const BitVector& a)
+BitVector&
+BitVector::gmp_dec(const BitVector& a)
 {
   prepare_gmp(a.d_size);
   mpz_sub_ui(d_val_gmp, a.d_val_gmp, 1);
@@ -133,7 +148,8 @@ BitVector& BitVector::gmp_dec(const BitVector& a)
   return *this;
 }
 
-BitVector& BitVector::gmp_shl(const BitVector& a, uint64_t shift)
+BitVector&
+BitVector::gmp_shl(const BitVector& a, uint64_t shift)
 {
   uint64_t size = a.d_size;
   prepare_gmp(size);
@@ -148,14 +164,16 @@ BitVector& BitVector::gmp_shl(const BitVector& a, uint64_t shift)
   return *this;
 }
 
-BitVector& BitVector::gmp_shr(const BitVector& a, uint64_t shift)
+BitVector&
+BitVector::gmp_shr(const BitVector& a, uint64_t shift)
 {
   prepare_gmp(a.d_size);
   mpz_fdiv_q_2exp(d_val_gmp, a.d_val_gmp, shift);
   return *this;
 }
 
-BitVector& BitVector::gmp_concat(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::gmp_concat(const BitVector& a, const BitVector& b)
 {
   if (this == &b)
   {
@@ -178,7 +196,8 @@ BitVector& BitVector::gmp_concat(const BitVector& a, const BitVector& b)
   return *this;
 }
 
-BitVector& BitVector::gmp_extract(const BitVector& a, uint64_t hi, uint64_t lo)
+BitVector&
+BitVector::gmp_extract(const BitVector& a, uint64_t hi, uint64_t lo)
 {
   uint64_t size = hi - lo + 1;
   if (size > 64)
@@ -202,7 +221,8 @@ BitVector& BitVector::gmp_extract(const BitVector& a, uint64_t hi, uint64_t lo)
 
 /* --- Unary operators ------------------------------------------------------ */
 
-BitVector& BitVector::ibvmodinv(const BitVector& a)
+BitVector&
+BitVector::ibvmodinv(const BitVector& a)
 {
   uint64_t size = a.d_size;
   if (!a.bit(0))
@@ -237,19 +257,22 @@ BitVector& BitVector::ibvmodinv(const BitVector& a)
   return *this;
 }
 
-BitVector& BitVector::ibvredand(const BitVector& a)
+BitVector&
+BitVector::ibvredand(const BitVector& a)
 {
   set_bool(a.is_ones());
   return *this;
 }
 
-BitVector& BitVector::ibvredor(const BitVector& a)
+BitVector&
+BitVector::ibvredor(const BitVector& a)
 {
   set_bool(!a.is_zero());
   return *this;
 }
 
-BitVector& BitVector::ibvredxor(const BitVector& a)
+BitVector&
+BitVector::ibvredxor(const BitVector& a)
 {
   uint64_t count = a.is_gmp() ? mpz_popcount(a.d_val_gmp)
                               : __builtin_popcountll(a.d_val_uint64);
@@ -257,7 +280,8 @@ BitVector& BitVector::ibvredxor(const BitVector& a)
   return *this;
 }
 
-BitVector& BitVector::ibvnego(const BitVector& a)
+BitVector&
+BitVector::ibvnego(const BitVector& a)
 {
   set_bool(a.is_min_signed());
   return *this;
@@ -265,7 +289,8 @@ BitVector& BitVector::ibvnego(const BitVector& a)
 
 /* --- Division ------------------------------------------------------------- */
 
-BitVector& BitVector::ibvudiv(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvudiv(const BitVector& a, const BitVector& b)
 {
   uint64_t size = a.d_size;
   if (!a.is_gmp())
@@ -286,7 +311,8 @@ BitVector& BitVector::ibvudiv(const BitVector& a, const BitVector& b)
   return *this;
 }
 
-BitVector& BitVector::ibvurem(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvurem(const BitVector& a, const BitVector& b)
 {
   uint64_t size = a.d_size;
   if (!a.is_gmp())
@@ -329,7 +355,8 @@ struct SignedWords
 
 }  // namespace
 
-BitVector& BitVector::ibvsdiv(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvsdiv(const BitVector& a, const BitVector& b)
 {
   uint64_t size = a.d_size;
   bool neg_a = a.msb();
@@ -355,7 +382,8 @@ BitVector& BitVector::ibvsdiv(const BitVector& a, const BitVector& b)
   return *this;
 }
 
-BitVector& BitVector::ibvsrem(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvsrem(const BitVector& a, const BitVector& b)
 {
   uint64_t size = a.d_size;
   bool neg_a = a.msb();
@@ -381,7 +409,8 @@ BitVector& BitVector::ibvsrem(const BitVector& a, const BitVector& b)
   return *this;
 }
 
-BitVector& BitVector::ibvsmod(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvsmod(const BitVector& a, const BitVector& b)
 {
   uint64_t size = a.d_size;
   bool neg_a = a.msb();
@@ -417,7 +446,8 @@ BitVector& BitVector::ibvsmod(const BitVector& a, const BitVector& b)
   return *this;
 }
 
-void BitVector::bvudivurem(const BitVector& b, BitVector& q, BitVector& r) const
+void
+BitVector::bvudivurem(const BitVector& b, BitVector& q, BitVector& r) const
 {
   uint64_t size = d_size;
   if (b.is_zero())
@@ -451,22 +481,26 @@ void BitVector::bvudivurem(const BitVector& b, BitVector& q, BitVector& r) const
 
 /* --- Bitwise -------------------------------------------------------------- */
 
-BitVector& BitVector::ibvnand(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvnand(const BitVector& a, const BitVector& b)
 {
   return ibvand(a, b).ibvnot();
 }
 
-BitVector& BitVector::ibvnor(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvnor(const BitVector& a, const BitVector& b)
 {
   return ibvor(a, b).ibvnot();
 }
 
-BitVector& BitVector::ibvxnor(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvxnor(const BitVector& a, const BitVector& b)
 {
   return ibvxor(a, b).ibvnot();
 }
 
-BitVector& BitVector::ibvimplies(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvimplies(const BitVector& a, const BitVector& b)
 {
   set_bool(a.is_false() || b.is_true());
   return *this;
@@ -474,7 +508,8 @@ BitVector& BitVector::ibvimplies(const BitVector& a, const BitVector& b)
 
 /* --- Overflow predicates -------------------------------------------------- */
 
-bool BitVector::is_uadd_overflow(const BitVector& bv) const
+bool
+BitVector::is_uadd_overflow(const BitVector& bv) const
 {
   if (!is_gmp())
   {
@@ -493,12 +528,14 @@ bool BitVector::is_uadd_overflow(const BitVector& bv) const
   return res;
 }
 
-bool BitVector::is_usub_overflow(const BitVector& bv) const
+bool
+BitVector::is_usub_overflow(const BitVector& bv) const
 {
   return compare(bv) < 0;
 }
 
-bool BitVector::is_umul_overflow(const BitVector& bv) const
+bool
+BitVector::is_umul_overflow(const BitVector& bv) const
 {
   if (!is_gmp())
   {
@@ -514,7 +551,8 @@ bool BitVector::is_umul_overflow(const BitVector& bv) const
   return res;
 }
 
-bool BitVector::is_sadd_overflow(const BitVector& bv) const
+bool
+BitVector::is_sadd_overflow(const BitVector& bv) const
 {
   bool neg_a = msb();
   bool neg_b = bv.msb();
@@ -522,7 +560,8 @@ bool BitVector::is_sadd_overflow(const BitVector& bv) const
   return bvadd(bv).msb() != neg_a;
 }
 
-bool BitVector::is_ssub_overflow(const BitVector& bv) const
+bool
+BitVector::is_ssub_overflow(const BitVector& bv) const
 {
   bool neg_a = msb();
   bool neg_b = bv.msb();
@@ -530,13 +569,14 @@ bool BitVector::is_ssub_overflow(const BitVector& bv) const
   return bvsub(bv).msb() != neg_a;
 }
 
-bool BitVector::is_smul_overflow(const BitVector& bv) const
+bool
+BitVector::is_smul_overflow(const BitVector& bv) const
 {
   if (d_size == 1) return d_val_uint64 == 1 && bv.d_val_uint64 == 1;
   if (!is_gmp())
   {
-    __int128 prod = static_cast<__int128>(signed_word(d_size, d_val_uint64)) *
-                    signed_word(d_size, bv.d_val_uint64);
+    __int128 prod = static_cast<__int128>(signed_word(d_size, d_val_uint64))
+                    * signed_word(d_size, bv.d_val_uint64);
     __int128 max = (static_cast<__int128>(1) << (d_size - 1)) - 1;
     return prod > max || prod < -max - 1;
   }
@@ -552,48 +592,56 @@ bool BitVector::is_smul_overflow(const BitVector& bv) const
   return res;
 }
 
-bool BitVector::is_sdiv_overflow(const BitVector& bv) const
+bool
+BitVector::is_sdiv_overflow(const BitVector& bv) const
 {
   return is_min_signed() && bv.is_ones();
 }
 
-BitVector& BitVector::ibvuaddo(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvuaddo(const BitVector& a, const BitVector& b)
 {
   set_bool(a.is_uadd_overflow(b));
   return *this;
 }
 
-BitVector& BitVector::ibvusubo(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvusubo(const BitVector& a, const BitVector& b)
 {
   set_bool(a.is_usub_overflow(b));
   return *this;
 }
 
-BitVector& BitVector::ibvumulo(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvumulo(const BitVector& a, const BitVector& b)
 {
   set_bool(a.is_umul_overflow(b));
   return *this;
 }
 
-BitVector& BitVector::ibvsaddo(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvsaddo(const BitVector& a, const BitVector& b)
 {
   set_bool(a.is_sadd_overflow(b));
   return *this;
 }
 
-BitVector& BitVector::ibvssubo(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvssubo(const BitVector& a, const BitVector& b)
 {
   set_bool(a.is_ssub_overflow(b));
   return *this;
 }
 
-BitVector& BitVector::ibvsmulo(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvsmulo(const BitVector& a, const BitVector& b)
 {
   set_bool(a.is_smul_overflow(b));
   return *this;
 }
 
-BitVector& BitVector::ibvsdivo(const BitVector& a, const BitVector& b)
+BitVector&
+BitVector::ibvsdivo(const BitVector& a, const BitVector& b)
 {
   set_bool(a.is_sdiv_overflow(b));
   return *this;
@@ -601,21 +649,24 @@ BitVector& BitVector::ibvsdivo(const BitVector& a, const BitVector& b)
 
 /* --- Shifts and rotations ------------------------------------------------- */
 
-uint64_t BitVector::gmp_amount(const BitVector& amount)
+uint64_t
+BitVector::gmp_amount(const BitVector& amount)
 {
   // An amount beyond 64 bits exceeds every width.
   if (bit_length(amount.d_val_gmp) > 64) return ~uint64_t{0};
   return mpz_getlimbn(amount.d_val_gmp, 0);
 }
 
-BitVector& BitVector::ibvashr(const BitVector& a, uint64_t shift)
+BitVector&
+BitVector::ibvashr(const BitVector& a, uint64_t shift)
 {
   // Shifting the complement in zeros shifts ones into a negative value.
   if (a.msb()) return ibvnot(a).ibvshr(shift).ibvnot();
   return ibvshr(a, shift);
 }
 
-BitVector& BitVector::ibvroli(const BitVector& a, uint64_t amount)
+BitVector&
+BitVector::ibvroli(const BitVector& a, uint64_t amount)
 {
   uint64_t size = a.d_size;
   uint64_t r = amount % size;
@@ -639,20 +690,23 @@ BitVector& BitVector::ibvroli(const BitVector& a, uint64_t amount)
   return *this;
 }
 
-BitVector& BitVector::ibvrori(const BitVector& a, uint64_t amount)
+BitVector&
+BitVector::ibvrori(const BitVector& a, uint64_t amount)
 {
   uint64_t size = a.d_size;
   return ibvroli(a, size - amount % size);
 }
 
-BitVector& BitVector::ibvrol(const BitVector& a, const BitVector& amount)
+BitVector&
+BitVector::ibvrol(const BitVector& a, const BitVector& amount)
 {
   if (!amount.is_gmp()) return ibvroli(a, amount.d_val_uint64);
   // Only the amount modulo the width matters, and that fits a word.
   return ibvroli(a, mpz_fdiv_ui(amount.d_val_gmp, a.d_size));
 }
 
-BitVector& BitVector::ibvror(const BitVector& a, const BitVector& amount)
+BitVector&
+BitVector::ibvror(const BitVector& a, const BitVector& amount)
 {
   if (!amount.is_gmp()) return ibvrori(a, amount.d_val_uint64);
   return ibvrori(a, mpz_fdiv_ui(amount.d_val_gmp, a.d_size));
@@ -660,7 +714,8 @@ BitVector& BitVector::ibvror(const BitVector& a, const BitVector& amount)
 
 /* --- Width-changing operators --------------------------------------------- */
 
-BitVector& BitVector::ibvzext(const BitVector& a, uint64_t n)
+BitVector&
+BitVector::ibvzext(const BitVector& a, uint64_t n)
 {
   uint64_t size_a = a.d_size;
   if (n > s_max_size) throw_size_error(n);
@@ -674,7 +729,8 @@ BitVector& BitVector::ibvzext(const BitVector& a, uint64_t n)
   return *this;
 }
 
-BitVector& BitVector::ibvsext(const BitVector& a, uint64_t n)
+BitVector&
+BitVector::ibvsext(const BitVector& a, uint64_t n)
 {
   uint64_t size_a = a.d_size;
   if (n == 0 || !a.msb()) return ibvzext(a, n);
@@ -695,7 +751,8 @@ BitVector& BitVector::ibvsext(const BitVector& a, uint64_t n)
   return *this;
 }
 
-BitVector& BitVector::ibvrepeat(const BitVector& a, uint64_t n)
+BitVector&
+BitVector::ibvrepeat(const BitVector& a, uint64_t n)
 {
   uint64_t size_a = a.d_size;
   if (n > s_max_size / size_a) throw_size_error(n * size_a);
@@ -739,16 +796,14 @@ BitVector& BitVector::ibvrepeat(const BitVector& a, uint64_t n)
 
 /* --- If-then-else --------------------------------------------------------- */
 
-BitVector BitVector::bvite(const BitVector& cond,
-                           const BitVector& t,
-                           const BitVector& e)
+BitVector
+BitVector::bvite(const BitVector& cond, const BitVector& t, const BitVector& e)
 {
   return cond.is_true() ? t : e;
 }
 
-BitVector& BitVector::ibvite(const BitVector& cond,
-                             const BitVector& t,
-                             const BitVector& e)
+BitVector&
+BitVector::ibvite(const BitVector& cond, const BitVector& t, const BitVector& e)
 {
   *this = cond.is_true() ? t : e;
   return *this;

@@ -15,23 +15,16 @@ BitVector::BitVector(uint64_t size, RNG& rng) : BitVector(size)
   d_val_uint64 = rng.draw(uint64_fdiv_r_2exp(size, ~uint64_t{0}));
 }
 
-BitVector::BitVector(uint64_t size,
-                     RNG& rng,
-                     const BitVector& from,
-                     const BitVector& to,
-                     bool is_signed)
+BitVector::BitVector(uint64_t size, RNG& rng, const BitVector& from,
+                     const BitVector& to, bool is_signed)
     : BitVector(size)
 {
   iset(rng, from, to, is_signed);
 }
 
-BitVector::BitVector(uint64_t size,
-                     RNG& rng,
-                     const BitVector& from0,
-                     const BitVector& to0,
-                     const BitVector& from1,
-                     const BitVector& to1,
-                     bool is_signed)
+BitVector::BitVector(uint64_t size, RNG& rng, const BitVector& from0,
+                     const BitVector& to0, const BitVector& from1,
+                     const BitVector& to1, bool is_signed)
     : BitVector(size)
 {
   if (from1.is_null() && !from0.is_null())
@@ -49,10 +42,9 @@ BitVector::BitVector(uint64_t size, RNG& rng, uint64_t upper, uint64_t lower)
   for (uint64_t i = upper; i < size; ++i) set_bit(i, false);
 }
 
-BitVector& BitVector::iset(RNG& rng,
-                           const BitVector& from,
-                           const BitVector& to,
-                           bool is_signed)
+BitVector&
+BitVector::iset(RNG& rng, const BitVector& from, const BitVector& to,
+                bool is_signed)
 {
   (void)is_signed;
   if (!is_gmp())

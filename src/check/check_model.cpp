@@ -56,7 +56,7 @@ CheckModel::check()
       ctx->assert_formula(nm.mk_node(Kind::EQUAL, {c, value}));
     }
   }
-  Result res     = ctx->solve();
+  Result res = ctx->solve();
   d_inconclusive = res == Result::UNKNOWN;
   return res != Result::UNSAT;
 }
@@ -100,12 +100,11 @@ CheckModel::collect_consts()
 }
 
 void
-CheckModel::assert_array_model(SolvingContext& ctx,
-                               const Node& array,
+CheckModel::assert_array_model(SolvingContext& ctx, const Node& array,
                                const Node& value)
 {
   NodeManager& nm = d_context.env().nm();
-  Node cur        = value;
+  Node cur = value;
   while (cur.kind() == Kind::STORE)
   {
     if (!cur[2].type().is_array())
@@ -118,8 +117,7 @@ CheckModel::assert_array_model(SolvingContext& ctx,
 }
 
 void
-CheckModel::assert_fun_model(SolvingContext& ctx,
-                             const Node& fun,
+CheckModel::assert_fun_model(SolvingContext& ctx, const Node& fun,
                              const Node& value)
 {
   auto it = d_applies.find(fun);

@@ -30,11 +30,9 @@ class CheckModel
 
  private:
   void collect_consts();
-  void assert_array_model(SolvingContext& ctx,
-                          const Node& array,
+  void assert_array_model(SolvingContext& ctx, const Node& array,
                           const Node& value);
-  void assert_fun_model(SolvingContext& ctx,
-                        const Node& fun,
+  void assert_fun_model(SolvingContext& ctx, const Node& fun,
                         const Node& value);
 
   SolvingContext& d_context;

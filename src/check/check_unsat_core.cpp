@@ -31,7 +31,7 @@ CheckUnsatCore::check()
   {
     ctx->assert_formula(assertion);
   }
-  Result res     = ctx->solve();
+  Result res = ctx->solve();
   d_inconclusive = res == Result::UNKNOWN;
   return res != Result::SAT;
 }

@@ -16,8 +16,7 @@ log_prefix(const std::string& name)
 
 }  // namespace
 
-Env::Env(NodeManager& nm,
-         const option::Options& options,
+Env::Env(NodeManager& nm, const option::Options& options,
          const std::string& name)
     : d_nm(nm),
       d_options(options),

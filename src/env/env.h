@@ -24,8 +24,7 @@ class Env
    * as it is. A non-empty name prefixes log lines with "(name)". The node
    * manager must outlive the environment.
    */
-  Env(NodeManager& nm,
-      const option::Options& options,
+  Env(NodeManager& nm, const option::Options& options,
       const std::string& name = "");
   Env(const Env&) = delete;
   Env& operator=(const Env&) = delete;

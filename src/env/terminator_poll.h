@@ -28,8 +28,8 @@ class TerminatorPoll
   void set_terminator(Terminator* terminator)
   {
     d_terminator = terminator;
-    d_countdown  = s_interval;
-    d_stopped    = false;
+    d_countdown = s_interval;
+    d_stopped = false;
   }
   Terminator* terminator() const { return d_terminator; }
   /** Whether a stop of the terminator was kept (`vorx::Env::terminate`):
@@ -51,8 +51,8 @@ class TerminatorPoll
   }
 
   Terminator* d_terminator = nullptr;
-  uint32_t d_countdown     = s_interval;
-  bool d_stopped           = false;
+  uint32_t d_countdown = s_interval;
+  bool d_stopped = false;
 };
 
 }  // namespace vorx

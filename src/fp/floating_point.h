@@ -39,30 +39,32 @@ class FloatingPoint
   using UnpackedFloat = symfpu::unpackedFloat<fp::SymFpuTraits>;
 
   /** The weights of the flags and fields in hash(). */
-  static constexpr uint32_t s_hash_primes[] = {333444569u, 111130391u, 22237357u,
-                                               33355519u,  456790003u, 76891121u};
+  static constexpr uint32_t s_hash_primes[] = {
+      333444569u, 111130391u, 22237357u, 33355519u, 456790003u, 76891121u};
 
   static FloatingPoint fpzero(const Type& type, bool sign);
   static FloatingPoint fpinf(const Type& type, bool sign);
   static FloatingPoint fpnan(const Type& type);
   /** The value of the IEEE fields sign . exponent . trailing significand. */
-  static FloatingPoint fpfp(NodeManager& nm, const BitVector& sign, const BitVector& exp,
-                            const BitVector& sig);
+  static FloatingPoint fpfp(NodeManager& nm, const BitVector& sign,
+                            const BitVector& exp, const BitVector& sig);
   /** The value with the given unpacked sign, exponent and significand. */
-  static FloatingPoint from_unpacked(NodeManager& nm, const BitVector& sign, const BitVector& exp,
+  static FloatingPoint from_unpacked(NodeManager& nm, const BitVector& sign,
+                                     const BitVector& exp,
                                      const BitVector& sig);
   /**
    * The decimal text ('-', digits, at most one '.') rounded into the sort.
    * Zero of either sign, and a text without digits, give +0.
    */
-  static FloatingPoint from_real(NodeManager& nm, const Type& type, RoundingMode rm,
-                                 const std::string& real);
+  static FloatingPoint from_real(NodeManager& nm, const Type& type,
+                                 RoundingMode rm, const std::string& real);
   /** num / den rounded into the sort; throws vorx::Error if den is zero. */
-  static FloatingPoint from_rational(NodeManager& nm, const Type& type, RoundingMode rm,
-                                     const std::string& num, const std::string& den);
+  static FloatingPoint from_rational(NodeManager& nm, const Type& type,
+                                     RoundingMode rm, const std::string& num,
+                                     const std::string& den);
   /** Splits IEEE bits of the sort's format into its three fields. */
-  static void ieee_bv_as_bvs(const Type& type, const BitVector& bv, BitVector& sign, BitVector& exp,
-                             BitVector& sig);
+  static void ieee_bv_as_bvs(const Type& type, const BitVector& bv,
+                             BitVector& sign, BitVector& exp, BitVector& sig);
 
   /** The format only, no value yet. */
   explicit FloatingPoint(const Type& type);
@@ -73,7 +75,8 @@ class FloatingPoint
   /** fp converted into the sort's format. */
   FloatingPoint(const Type& type, RoundingMode rm, const FloatingPoint& fp);
   /** The integer bv, read signed or unsigned, rounded into the sort. */
-  FloatingPoint(const Type& type, RoundingMode rm, const BitVector& bv, bool is_signed);
+  FloatingPoint(const Type& type, RoundingMode rm, const BitVector& bv,
+                bool is_signed);
   FloatingPoint(const FloatingPoint& other);
   FloatingPoint& operator=(const FloatingPoint& other);
   FloatingPoint(FloatingPoint&& other) noexcept;
@@ -115,7 +118,8 @@ class FloatingPoint
   FloatingPoint fpadd(RoundingMode rm, const FloatingPoint& fp) const;
   FloatingPoint fpmul(RoundingMode rm, const FloatingPoint& fp) const;
   FloatingPoint fpdiv(RoundingMode rm, const FloatingPoint& fp) const;
-  FloatingPoint fpfma(RoundingMode rm, const FloatingPoint& fp0, const FloatingPoint& fp1) const;
+  FloatingPoint fpfma(RoundingMode rm, const FloatingPoint& fp0,
+                      const FloatingPoint& fp1) const;
 
   /** The IEEE bits, width e + s; every NaN gives the canonical NaN. */
   BitVector as_bv() const;
@@ -123,8 +127,10 @@ class FloatingPoint
   std::string str(uint8_t bv_format = 2) const;
 
  private:
-  static FloatingPoint convert_from_rational_aux(const Type& type, RoundingMode rm,
-                                                 const std::string& num, const std::string* den);
+  static FloatingPoint convert_from_rational_aux(const Type& type,
+                                                 RoundingMode rm,
+                                                 const std::string& num,
+                                                 const std::string* den);
 
   FloatingPoint with_value(const UnpackedFloat& uf) const;
 
@@ -138,7 +144,8 @@ namespace fp {
 
 /** The fields of an unpacked float, flags as 0 or 1, bit-vectors in binary. */
 std::string to_string(const FloatingPoint::UnpackedFloat& uf);
-std::ostream& operator<<(std::ostream& out, const FloatingPoint::UnpackedFloat& uf);
+std::ostream& operator<<(std::ostream& out,
+                         const FloatingPoint::UnpackedFloat& uf);
 
 }  // namespace fp
 }  // namespace vorx

@@ -11,7 +11,7 @@
 
 namespace vorx {
 
-using UF  = FloatingPoint::UnpackedFloat;
+using UF = FloatingPoint::UnpackedFloat;
 using SBV = fp::SymFpuTraits::sbv;
 using UBV = fp::SymFpuTraits::ubv;
 using Ops = fp::SymFpuOps<fp::SymFpuTraits>;
@@ -43,7 +43,8 @@ read_decimal(const std::string& text, mpz_class& num, uint64_t& scale)
     }
     else
     {
-      throw Error("invalid decimal text '" + text + "' for a floating-point value");
+      throw Error("invalid decimal text '" + text
+                  + "' for a floating-point value");
     }
   }
   if (digits.empty()) return false;
@@ -66,8 +67,8 @@ decimal_value(const mpz_class& num, uint64_t scale)
 int64_t
 binary_exponent(const mpq_class& q)
 {
-  int64_t x = static_cast<int64_t>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
-              static_cast<int64_t>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
+  int64_t x = static_cast<int64_t>(mpz_sizeinbase(q.get_num_mpz_t(), 2))
+              - static_cast<int64_t>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
   mpz_class num = q.get_num(), den = q.get_den();
   // Compare q with 2^x without building fractions.
   if (x >= 0)
@@ -86,14 +87,17 @@ uint32_t
 intermediate_exponent_width(int64_t x)
 {
   uint32_t w = 3;
-  while (x < 0 ? 2 - (int64_t{1} << (w - 1)) > x : x > (int64_t{1} << (w - 1)) - 1) ++w;
+  while (x < 0 ? 2 - (int64_t{1} << (w - 1)) > x
+               : x > (int64_t{1} << (w - 1)) - 1)
+    ++w;
   return w;
 }
 
 }  // namespace
 
 FloatingPoint
-FloatingPoint::from_real(NodeManager&, const Type& type, RoundingMode rm, const std::string& real)
+FloatingPoint::from_real(NodeManager&, const Type& type, RoundingMode rm,
+                         const std::string& real)
 {
   return convert_from_rational_aux(type, rm, real, nullptr);
 }
@@ -106,7 +110,8 @@ FloatingPoint::from_rational(NodeManager&, const Type& type, RoundingMode rm,
 }
 
 FloatingPoint
-FloatingPoint::convert_from_rational_aux(const Type& type, RoundingMode rm, const std::string& num,
+FloatingPoint::convert_from_rational_aux(const Type& type, RoundingMode rm,
+                                         const std::string& num,
                                          const std::string* den)
 {
   mpz_class n, d;
@@ -115,7 +120,8 @@ FloatingPoint::convert_from_rational_aux(const Type& type, RoundingMode rm, cons
   if (den != nullptr && (!read_decimal(*den, d, dscale) || d == 0))
   {
     // Checked before any division: GMP ends the process on a zero divisor.
-    throw Error("invalid rational '" + num + "/" + *den + "': zero denominator");
+    throw Error("invalid rational '" + num + "/" + *den
+                + "': zero denominator");
   }
   if (!has_num || n == 0) return fpzero(type, false);
 
@@ -126,9 +132,9 @@ FloatingPoint::convert_from_rational_aux(const Type& type, RoundingMode rm, cons
 
   // s + 1 bits of q from the weight 2^x down, a sticky bit below: the
   // rounder then decides overflow, subnormals and ties exactly.
-  uint32_t s     = static_cast<uint32_t>(type.fp_sig_size());
-  int64_t x      = binary_exponent(q);
-  int64_t shift  = static_cast<int64_t>(s) - x;
+  uint32_t s = static_cast<uint32_t>(type.fp_sig_size());
+  int64_t x = binary_exponent(q);
+  int64_t shift = static_cast<int64_t>(s) - x;
   mpz_class snum = q.get_num(), sden = q.get_den();
   if (shift >= 0)
   {
@@ -139,15 +145,18 @@ FloatingPoint::convert_from_rational_aux(const Type& type, RoundingMode rm, cons
     sden <<= static_cast<mp_bitcnt_t>(-shift);
   }
   mpz_class bits, rest;
-  mpz_tdiv_qr(bits.get_mpz_t(), rest.get_mpz_t(), snum.get_mpz_t(), sden.get_mpz_t());
+  mpz_tdiv_qr(bits.get_mpz_t(), rest.get_mpz_t(), snum.get_mpz_t(),
+              sden.get_mpz_t());
   bits <<= 1;
   if (rest != 0) bits += 1;
 
   FloatingPointTypeInfo inter(intermediate_exponent_width(x), s + 2);
   uint32_t ewidth = UF::exponentWidth(inter);
-  UF value(negative, SBV(BitVector::from_si(ewidth, x)), UBV(BitVector(s + 2, bits.get_str(2), 2)));
+  UF value(negative, SBV(BitVector::from_si(ewidth, x)),
+           UBV(BitVector(s + 2, bits.get_str(2), 2)));
   FloatingPoint res(type);
-  res.d_uf = std::make_unique<UF>(Ops::convert_float_to_float(inter, *res.d_size, rm, value));
+  res.d_uf = std::make_unique<UF>(
+      Ops::convert_float_to_float(inter, *res.d_size, rm, value));
   return res;
 }
 

@@ -9,7 +9,8 @@ FloatingPointTypeInfo::FloatingPointTypeInfo(const Type& type)
     : d_esize(static_cast<uint32_t>(type.fp_exp_size())),
       d_ssize(static_cast<uint32_t>(type.fp_sig_size())),
       d_type(type)
-{}
+{
+}
 
 FloatingPointTypeInfo::FloatingPointTypeInfo(uint32_t esize, uint32_t ssize)
     : d_esize(esize), d_ssize(ssize)
@@ -23,7 +24,8 @@ FloatingPointTypeInfo::FloatingPointTypeInfo(uint32_t esize, uint32_t ssize)
 std::string
 FloatingPointTypeInfo::str() const
 {
-  return "(_ FloatingPoint " + std::to_string(d_esize) + " " + std::to_string(d_ssize) + ")";
+  return "(_ FloatingPoint " + std::to_string(d_esize) + " "
+         + std::to_string(d_ssize) + ")";
 }
 
 std::ostream&

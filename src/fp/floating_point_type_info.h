@@ -22,9 +22,10 @@ class FloatingPointTypeInfo
  public:
   explicit FloatingPointTypeInfo(const Type& type);
   FloatingPointTypeInfo(uint32_t esize, uint32_t ssize);
-  FloatingPointTypeInfo(const FloatingPointTypeInfo& other)            = default;
-  FloatingPointTypeInfo& operator=(const FloatingPointTypeInfo& other) = default;
-  ~FloatingPointTypeInfo()                                             = default;
+  FloatingPointTypeInfo(const FloatingPointTypeInfo& other) = default;
+  FloatingPointTypeInfo& operator=(const FloatingPointTypeInfo& other) =
+      default;
+  ~FloatingPointTypeInfo() = default;
 
   /** The sort; null for a format made without a node manager. */
   const Type& get_type() const { return d_type; }

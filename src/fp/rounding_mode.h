@@ -15,7 +15,8 @@ enum class RoundingMode : uint32_t
   RTZ = 4,  // toward zero
 };
 
-/** Writes "RNA", "RNE", "RTN", "RTP" or "RTZ"; any other value writes nothing. */
+/** Writes "RNA", "RNE", "RTN", "RTP" or "RTZ"; any other value writes nothing.
+ */
 std::ostream& operator<<(std::ostream& out, RoundingMode rm);
 
 }  // namespace vorx

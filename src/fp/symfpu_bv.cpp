@@ -15,7 +15,9 @@ constexpr uint64_t s_max_width = uint64_t{1} << 24;
 void
 width_error(const char* op)
 {
-  throw Error(std::string("invalid bit-vector width in floating-point operation '") + op + "'");
+  throw Error(
+      std::string("invalid bit-vector width in floating-point operation '") + op
+      + "'");
 }
 
 void
@@ -36,7 +38,8 @@ SymFpuBV<is_signed>::SymFpuBV(bwt width, bwt value)
 template <bool is_signed>
 SymFpuBV<is_signed>::SymFpuBV(const bool& value)
     : d_bv(value ? BitVector::mk_true() : BitVector::mk_false())
-{}
+{
+}
 
 template <bool is_signed>
 SymFpuBV<is_signed>::SymFpuBV(const BitVector& bv) : d_bv(bv)
@@ -79,7 +82,8 @@ SymFpuBV<is_signed>
 SymFpuBV<is_signed>::maxValue(const bwt& w)
 {
   check_width(w, "maxValue");
-  return SymFpuBV(is_signed ? BitVector::mk_max_signed(w) : BitVector::mk_ones(w));
+  return SymFpuBV(is_signed ? BitVector::mk_max_signed(w)
+                            : BitVector::mk_ones(w));
 }
 
 template <bool is_signed>
@@ -87,7 +91,8 @@ SymFpuBV<is_signed>
 SymFpuBV<is_signed>::minValue(const bwt& w)
 {
   check_width(w, "minValue");
-  return SymFpuBV(is_signed ? BitVector::mk_min_signed(w) : BitVector::mk_zero(w));
+  return SymFpuBV(is_signed ? BitVector::mk_min_signed(w)
+                            : BitVector::mk_zero(w));
 }
 
 template <bool is_signed>

@@ -14,13 +14,17 @@ namespace symfpu {
 template <>
 struct ite<bool, bool>
 {
-  static bool iteOp(const bool& cond, const bool& l, const bool& r) { return cond ? l : r; }
+  static bool iteOp(const bool& cond, const bool& l, const bool& r)
+  {
+    return cond ? l : r;
+  }
 };
 
 template <>
 struct ite<bool, vorx::fp::SymFpuBV<true>>
 {
-  static const vorx::fp::SymFpuBV<true> iteOp(const bool& cond, const vorx::fp::SymFpuBV<true>& l,
+  static const vorx::fp::SymFpuBV<true> iteOp(const bool& cond,
+                                              const vorx::fp::SymFpuBV<true>& l,
                                               const vorx::fp::SymFpuBV<true>& r)
   {
     return cond ? l : r;
@@ -30,8 +34,9 @@ struct ite<bool, vorx::fp::SymFpuBV<true>>
 template <>
 struct ite<bool, vorx::fp::SymFpuBV<false>>
 {
-  static const vorx::fp::SymFpuBV<false> iteOp(const bool& cond, const vorx::fp::SymFpuBV<false>& l,
-                                               const vorx::fp::SymFpuBV<false>& r)
+  static const vorx::fp::SymFpuBV<false> iteOp(
+      const bool& cond, const vorx::fp::SymFpuBV<false>& l,
+      const vorx::fp::SymFpuBV<false>& r)
   {
     return cond ? l : r;
   }

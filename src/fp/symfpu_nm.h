@@ -14,7 +14,7 @@ class SymFpuNM
  public:
   explicit SymFpuNM(NodeManager& nm) : d_saved(s_nm) { s_nm = &nm; }
   ~SymFpuNM() { s_nm = d_saved; }
-  SymFpuNM(const SymFpuNM&)            = delete;
+  SymFpuNM(const SymFpuNM&) = delete;
   SymFpuNM& operator=(const SymFpuNM&) = delete;
 
   /** Null until a guard installs a manager on this thread. */

@@ -34,13 +34,13 @@ template <class t>
 class SymFpuOps
 {
  public:
-  using bwt  = typename t::bwt;
+  using bwt = typename t::bwt;
   using prop = typename t::prop;
-  using rm   = typename t::rm;
-  using fpt  = typename t::fpt;
-  using sbv  = typename t::sbv;
-  using ubv  = typename t::ubv;
-  using uf   = symfpu::unpackedFloat<t>;
+  using rm = typename t::rm;
+  using fpt = typename t::fpt;
+  using sbv = typename t::sbv;
+  using ubv = typename t::ubv;
+  using uf = symfpu::unpackedFloat<t>;
 
   static uf unpack(const fpt& f, const ubv& bits)
   {
@@ -48,14 +48,18 @@ class SymFpuOps
     // A finite value v of (2, 3) has the bits of v / 4 in (3, 3) once its
     // exponent field gets a leading zero; the subnormals of both formats
     // line up, and (3, 3) unpacks correctly.
-    ubv sign(bits.extract(4, 4)), field(bits.extract(3, 2)), trail(bits.extract(1, 0));
+    ubv sign(bits.extract(4, 4)), field(bits.extract(3, 2)),
+        trail(bits.extract(1, 0));
     fpt scaled_format(3, 3);
-    uf scaled(symfpu::unpack<t>(scaled_format, sign.append(ubv::zero(1)).append(field).append(trail)));
+    uf scaled(symfpu::unpack<t>(
+        scaled_format, sign.append(ubv::zero(1)).append(field).append(trail)));
     prop sign_set(sign.isAllOnes());
-    uf finite(sign_set, (scaled.getExponent() + sbv(3, 2)).contract(1), scaled.getSignificand());
+    uf finite(sign_set, (scaled.getExponent() + sbv(3, 2)).contract(1),
+              scaled.getSignificand());
     return symfpu::ITE(
         field.isAllOnes(),
-        symfpu::ITE(trail.isAllZeros(), uf::makeInf(f, sign_set), uf::makeNaN(f)),
+        symfpu::ITE(trail.isAllZeros(), uf::makeInf(f, sign_set),
+                    uf::makeNaN(f)),
         symfpu::ITE(scaled.getZero(), uf::makeZero(f, sign_set), finite));
   }
 
@@ -64,14 +68,17 @@ class SymFpuOps
     if (!is_tiny(f)) return symfpu::pack<t>(f, x);
     // The bits of x / 4 in (3, 3) without the leading zero of the exponent.
     prop special(x.getNaN() || x.getInf() || x.getZero());
-    sbv exponent(symfpu::ITE(special, sbv::zero(3), x.getExponent().extend(1) - sbv(3, 2)));
+    sbv exponent(symfpu::ITE(special, sbv::zero(3),
+                             x.getExponent().extend(1) - sbv(3, 2)));
     fpt scaled_format(3, 3);
-    uf scaled(x.getNaN(), x.getInf(), x.getZero(), x.getSign(), exponent, x.getSignificand());
+    uf scaled(x.getNaN(), x.getInf(), x.getZero(), x.getSign(), exponent,
+              x.getSignificand());
     ubv bits(symfpu::pack<t>(scaled_format, scaled));
     return bits.extract(5, 5).append(bits.extract(3, 0));
   }
 
-  static uf add(const fpt& f, const rm& r, const uf& a, const uf& b, const prop& is_add)
+  static uf add(const fpt& f, const rm& r, const uf& a, const uf& b,
+                const prop& is_add)
   {
     if (is_tiny(f))
     {
@@ -85,8 +92,8 @@ class SymFpuOps
     fpt w(wide_format(f, &add_fits));
     uf wa(widen(f, w, a)), wb(widen(f, w, b));
     symfpu::exponentCompareInfo<t> ec(symfpu::addExponentCompare<t>(
-        wa.getExponent().getWidth() + 1, wa.getSignificand().getWidth(), wa.getExponent(),
-        wb.getExponent(), prop(false)));
+        wa.getExponent().getWidth() + 1, wa.getSignificand().getWidth(),
+        wa.getExponent(), wb.getExponent(), prop(false)));
     symfpu::floatWithCustomRounderInfo<t> sum(
         symfpu::arithmeticAdd<t>(w, r, wa, wb, is_add, prop(false), ec));
     // The rounder's shortcuts hold for the original format: the operands
@@ -119,15 +126,18 @@ class SymFpuOps
     fpt w(wide_format(f, &add_fits));
     uf quotient(symfpu::arithmeticDivide<t>(w, widen(f, w, a), widen(f, w, b)));
     uf rounded(symfpu::rounder<t>(f, r, quotient));
-    return symfpu::addDivideSpecialCases<t>(f, a, b, rounded.getSign(), rounded);
+    return symfpu::addDivideSpecialCases<t>(f, a, b, rounded.getSign(),
+                                            rounded);
   }
 
-  static uf fma(const fpt& f, const rm& r, const uf& a, const uf& b, const uf& c)
+  static uf fma(const fpt& f, const rm& r, const uf& a, const uf& b,
+                const uf& c)
   {
     if (is_tiny(f))
     {
       fpt h(host());
-      return from_host(f, r, fma(h, r, to_host(f, a), to_host(f, b), to_host(f, c)));
+      return from_host(f, r,
+                       fma(h, r, to_host(f, a), to_host(f, b), to_host(f, c)));
     }
     if (fma_fits(f.exponentWidth(), f.significandWidth()))
     {
@@ -136,22 +146,27 @@ class SymFpuOps
     // The templates' composition, with the arithmetic in a wider exponent
     // and the rounding into the original format.
     fpt w(wide_format(f, &fma_fits));
-    uf product(symfpu::arithmeticMultiply<t>(w, widen(f, w, a), widen(f, w, b)));
+    uf product(
+        symfpu::arithmeticMultiply<t>(w, widen(f, w, a), widen(f, w, b)));
     fpt ext(w.exponentWidth() + 1, w.significandWidth() * 2);
     uf addend(symfpu::convertFloatToFloat<t>(w, ext, t::RTZ(), widen(f, w, c)));
     symfpu::exponentCompareInfo<t> ec(symfpu::addExponentCompare<t>(
-        product.getExponent().getWidth() + 1, product.getSignificand().getWidth(),
-        product.getExponent(), addend.getExponent(), prop(false)));
-    uf sum(symfpu::arithmeticAdd<t>(ext, r, product, addend, prop(true), prop(false), ec).uf);
+        product.getExponent().getWidth() + 1,
+        product.getSignificand().getWidth(), product.getExponent(),
+        addend.getExponent(), prop(false)));
+    uf sum(symfpu::arithmeticAdd<t>(ext, r, product, addend, prop(true),
+                                    prop(false), ec)
+               .uf);
     uf rounded(symfpu::rounder<t>(f, r, sum));
     uf rounded_product(symfpu::rounder<t>(f, r, product));
-    uf full_product(
-        symfpu::addMultiplySpecialCases<t>(f, a, b, rounded_product.getSign(), rounded_product));
+    uf full_product(symfpu::addMultiplySpecialCases<t>(
+        f, a, b, rounded_product.getSign(), rounded_product));
     uf zero(uf::makeZero(f, prop(false)));
     uf dummy(zero.getSign(), zero.getExponent(), zero.getSignificand());
-    uf product_cases(symfpu::addMultiplySpecialCases<t>(f, a, b, product.getSign(), dummy));
-    return symfpu::addAdditionSpecialCasesWithID<t>(f, r, product_cases, full_product, c, rounded,
-                                                    prop(true));
+    uf product_cases(
+        symfpu::addMultiplySpecialCases<t>(f, a, b, product.getSign(), dummy));
+    return symfpu::addAdditionSpecialCasesWithID<t>(
+        f, r, product_cases, full_product, c, rounded, prop(true));
   }
 
   static uf sqrt(const fpt& f, const rm& r, const uf& x)
@@ -167,7 +182,8 @@ class SymFpuOps
 
   static uf round_to_integral(const fpt& f, const rm& r, const uf& x)
   {
-    if (is_tiny(f)) return from_host(f, r, round_to_integral(host(), r, to_host(f, x)));
+    if (is_tiny(f))
+      return from_host(f, r, round_to_integral(host(), r, to_host(f, x)));
     bwt s = f.significandWidth();
     if (uf::exponentWidth(f) != s && max_normal(f) + 1 >= int64_t{s})
     {
@@ -189,7 +205,8 @@ class SymFpuOps
   {
     if (is_tiny(f))
     {
-      return from_host(f, t::RNE(), remainder(host(), to_host(f, a), to_host(f, b)));
+      return from_host(f, t::RNE(),
+                       remainder(host(), to_host(f, a), to_host(f, b)));
     }
     if (add_fits(f.exponentWidth(), f.significandWidth()))
     {
@@ -198,14 +215,17 @@ class SymFpuOps
     // The remainder is exact, so computing it in a wider exponent and
     // narrowing the exponent back loses nothing.
     fpt w(wide_format(f, &add_fits));
-    uf rem(symfpu::arithmeticRemainder<t>(w, t::RNE(), widen(f, w, a), widen(f, w, b)));
-    uf narrowed(rem.getNaN(), rem.getInf(), rem.getZero(), rem.getSign(),
-                rem.getExponent().contract(uf::exponentWidth(w) - uf::exponentWidth(f)),
-                rem.getSignificand());
+    uf rem(symfpu::arithmeticRemainder<t>(w, t::RNE(), widen(f, w, a),
+                                          widen(f, w, b)));
+    uf narrowed(
+        rem.getNaN(), rem.getInf(), rem.getZero(), rem.getSign(),
+        rem.getExponent().contract(uf::exponentWidth(w) - uf::exponentWidth(f)),
+        rem.getSignificand());
     return symfpu::addRemainderSpecialCases<t>(f, a, b, narrowed);
   }
 
-  static uf convert_float_to_float(const fpt& src, const fpt& tgt, const rm& r, const uf& x)
+  static uf convert_float_to_float(const fpt& src, const fpt& tgt, const rm& r,
+                                   const uf& x)
   {
     bwt se = uf::exponentWidth(src), te = uf::exponentWidth(tgt);
     bwt ss = src.significandWidth(), ts = tgt.significandWidth();
@@ -217,12 +237,14 @@ class SymFpuOps
     }
     // The rounder needs a guard and a sticky bit, and one exponent bit more
     // than the target's, or its underflow bound wraps around.
-    uf extended(x.extend(se < te + 1 ? te + 1 - se : 0, ss < ts + 2 ? ts + 2 - ss : 0));
+    uf extended(
+        x.extend(se < te + 1 ? te + 1 - se : 0, ss < ts + 2 ? ts + 2 - ss : 0));
     uf rounded(symfpu::rounder<t>(tgt, r, extended));
     return symfpu::ITE(
         x.getNaN(), uf::makeNaN(tgt),
-        symfpu::ITE(x.getInf(), uf::makeInf(tgt, x.getSign()),
-                    symfpu::ITE(x.getZero(), uf::makeZero(tgt, x.getSign()), rounded)));
+        symfpu::ITE(
+            x.getInf(), uf::makeInf(tgt, x.getSign()),
+            symfpu::ITE(x.getZero(), uf::makeZero(tgt, x.getSign()), rounded)));
   }
 
   /** The unsigned integer x rounded into the format. */
@@ -231,7 +253,8 @@ class SymFpuOps
     ubv input(x.getWidth() == 1 ? x.extend(1) : x);
     bwt w = input.getWidth();
     fpt initial_format(symfpu::bitsToRepresent<bwt>(w) + 1, w);
-    uf initial(prop(false), sbv(uf::exponentWidth(initial_format), w - 1), input);
+    uf initial(prop(false), sbv(uf::exponentWidth(initial_format), w - 1),
+               input);
     uf normalised(initial.normaliseUpDetectZero(initial_format));
     return convert_float_to_float(initial_format, tgt, r, normalised);
   }
@@ -243,7 +266,8 @@ class SymFpuOps
     if (w == 1)
     {
       uf magnitude(convert_ubv_to_float(tgt, r, x.toUnsigned()));
-      return symfpu::ITE(x.isAllOnes(), symfpu::negate<t>(tgt, magnitude), magnitude);
+      return symfpu::ITE(x.isAllOnes(), symfpu::negate<t>(tgt, magnitude),
+                         magnitude);
     }
     fpt initial_format(symfpu::bitsToRepresent<bwt>(w) + 1, w + 1);
     prop negative(x < sbv::zero(w));
@@ -254,8 +278,8 @@ class SymFpuOps
   }
 
   /** x rounded to an unsigned integer of the width; undef when out of range. */
-  static ubv convert_float_to_ubv(const fpt& f, const rm& r, const uf& x, const bwt& width,
-                                  const ubv& undef)
+  static ubv convert_float_to_ubv(const fpt& f, const rm& r, const uf& x,
+                                  const bwt& width, const ubv& undef)
   {
     if (width > 1) return symfpu::convertFloatToUBV<t>(f, r, x, width, undef);
     // Two bits, twice with different stand-ins: a defined result is the
@@ -267,8 +291,8 @@ class SymFpuOps
   }
 
   /** x rounded to a signed integer of the width; undef when out of range. */
-  static sbv convert_float_to_sbv(const fpt& f, const rm& r, const uf& x, const bwt& width,
-                                  const sbv& undef)
+  static sbv convert_float_to_sbv(const fpt& f, const rm& r, const uf& x,
+                                  const bwt& width, const sbv& undef)
   {
     if (width > 1) return symfpu::convertFloatToSBV<t>(f, r, x, width, undef);
     sbv a(symfpu::convertFloatToSBV<t>(f, r, x, 2, sbv::zero(2)));
@@ -280,7 +304,10 @@ class SymFpuOps
  private:
   /** (2, 3): the normalising shift of the templates overflows its unpacked
    * exponent, so subnormals go wrong in every operation. */
-  static bool is_tiny(const fpt& f) { return f.exponentWidth() == 2 && f.significandWidth() == 3; }
+  static bool is_tiny(const fpt& f)
+  {
+    return f.exponentWidth() == 2 && f.significandWidth() == 3;
+  }
 
   /**
    * The arithmetic of (2, 3) runs in Float16, which holds its values, and
@@ -301,7 +328,10 @@ class SymFpuOps
     return convert_float_to_float(host(), f, r, x);
   }
 
-  static bwt unpacked_width(bwt e, bwt s) { return uf::exponentWidth(fpt(e, s)); }
+  static bwt unpacked_width(bwt e, bwt s)
+  {
+    return uf::exponentWidth(fpt(e, s));
+  }
 
   /** Whether the extended format of addition and division holds the
    * exponents they compute (one bit more than the unpacked exponent). */
@@ -312,7 +342,8 @@ class SymFpuOps
 
   static bool fma_fits(bwt e, bwt s)
   {
-    return unpacked_width(e, s) + 1 <= unpacked_width(e + 1, 2 * s) && add_fits(e + 1, 2 * s);
+    return unpacked_width(e, s) + 1 <= unpacked_width(e + 1, 2 * s)
+           && add_fits(e + 1, 2 * s);
   }
 
   /** The format with the smallest exponent width, at least f's, that fits. */
@@ -329,15 +360,19 @@ class SymFpuOps
     return x.extend(uf::exponentWidth(w) - uf::exponentWidth(f), 0);
   }
 
-  static int64_t max_normal(const fpt& f) { return (int64_t{1} << (f.exponentWidth() - 1)) - 1; }
+  static int64_t max_normal(const fpt& f)
+  {
+    return (int64_t{1} << (f.exponentWidth() - 1)) - 1;
+  }
 
   /** Whether the root of every value of the format is normal, as the
    * templates' square root assumes. */
   static bool sqrt_stays_normal(const fpt& f)
   {
-    int64_t bias         = max_normal(f);
+    int64_t bias = max_normal(f);
     int64_t min_exponent = -bias - (int64_t{f.significandWidth()} - 2);
-    int64_t halved       = min_exponent >= 0 ? min_exponent / 2 : -((-min_exponent + 1) / 2);
+    int64_t halved =
+        min_exponent >= 0 ? min_exponent / 2 : -((-min_exponent + 1) / 2);
     return halved >= 1 - bias;
   }
 };

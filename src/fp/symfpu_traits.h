@@ -13,12 +13,12 @@ namespace vorx::fp {
 
 struct SymFpuTraits
 {
-  using bwt  = uint32_t;
+  using bwt = uint32_t;
   using prop = bool;
-  using rm   = RoundingMode;
-  using fpt  = FloatingPointTypeInfo;
-  using sbv  = SymFpuBV<true>;
-  using ubv  = SymFpuBV<false>;
+  using rm = RoundingMode;
+  using fpt = FloatingPointTypeInfo;
+  using sbv = SymFpuBV<true>;
+  using ubv = SymFpuBV<false>;
 
   static RoundingMode RNE() { return RoundingMode::RNE; }
   static RoundingMode RNA() { return RoundingMode::RNA; }

@@ -5,29 +5,27 @@
 
 namespace vorx::ls {
 
-BitVectorAnd::BitVectorAnd(RNG* rng,
-                           const BitVectorDomain& domain,
-                           BitVectorNode* child0,
-                           BitVectorNode* child1)
+BitVectorAnd::BitVectorAnd(RNG* rng, const BitVectorDomain& domain,
+                           BitVectorNode* child0, BitVectorNode* child1)
     : BitVectorNode(rng, domain, child0, child1)
 {
   evaluate_and_set_domain();
 }
 
-BitVectorAnd::BitVectorAnd(RNG* rng,
-                           uint64_t size,
-                           BitVectorNode* child0,
+BitVectorAnd::BitVectorAnd(RNG* rng, uint64_t size, BitVectorNode* child0,
                            BitVectorNode* child1)
     : BitVectorAnd(rng, BitVectorDomain(size), child0, child1)
 {
 }
 
-void BitVectorAnd::evaluate()
+void
+BitVectorAnd::evaluate()
 {
   d_assignment.ibvand(child(0)->assignment(), child(1)->assignment());
 }
 
-bool BitVectorAnd::is_consistent(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorAnd::is_consistent(const BitVector& t, uint64_t pos_x)
 {
   reset_stored();
   const BitVectorDomain& d = child(pos_x)->domain();
@@ -45,9 +43,9 @@ bool BitVectorAnd::is_consistent(const BitVector& t, uint64_t pos_x)
   return true;
 }
 
-bool BitVectorAnd::is_invertible(const BitVector& t,
-                                 uint64_t pos_x,
-                                 bool is_essential_check)
+bool
+BitVectorAnd::is_invertible(const BitVector& t, uint64_t pos_x,
+                            bool is_essential_check)
 {
   reset_stored();
   BitVectorNode* x = child(pos_x);
@@ -83,14 +81,13 @@ bool BitVectorAnd::is_invertible(const BitVector& t,
   return true;
 }
 
-MinMaxBounds BitVectorAnd::compute_min_max_bounds(const BitVector& t,
-                                                  uint64_t pos_x)
+MinMaxBounds
+BitVectorAnd::compute_min_max_bounds(const BitVector& t, uint64_t pos_x)
 {
   BitVectorNode* x = child(pos_x);
   const BitVectorDomain& d = x->domain();
   const BitVector& s = child(1 - pos_x)->assignment();
-  d_x_range = BitVectorRange(d.lo().bvor(t),
-                             d.hi().bvand(s.bvxor(t).ibvnot()));
+  d_x_range = BitVectorRange(d.lo().bvor(t), d.hi().bvand(s.bvxor(t).ibvnot()));
   return x->tighten_bounds(d_x_range, BitVectorRange());
 }
 

@@ -9,19 +9,14 @@ namespace vorx::ls {
 class BitVectorAnd : public BitVectorNode
 {
  public:
-  BitVectorAnd(RNG* rng,
-               const BitVectorDomain& domain,
-               BitVectorNode* child0,
+  BitVectorAnd(RNG* rng, const BitVectorDomain& domain, BitVectorNode* child0,
                BitVectorNode* child1);
-  BitVectorAnd(RNG* rng,
-               uint64_t size,
-               BitVectorNode* child0,
+  BitVectorAnd(RNG* rng, uint64_t size, BitVectorNode* child0,
                BitVectorNode* child1);
 
   NodeKind kind() const override { return NodeKind::BV_AND; }
   void evaluate() override;
-  bool is_invertible(const BitVector& t,
-                     uint64_t pos_x,
+  bool is_invertible(const BitVector& t, uint64_t pos_x,
                      bool is_essential_check) override;
   bool is_consistent(const BitVector& t, uint64_t pos_x) override;
   /** [lo | t, hi & ~(s ^ t)], the operands x with x & s = t that keep x's

@@ -6,31 +6,28 @@
 
 namespace vorx::ls {
 
-BitVectorAshr::BitVectorAshr(RNG* rng,
-                             const BitVectorDomain& domain,
-                             BitVectorNode* child0,
-                             BitVectorNode* child1)
+BitVectorAshr::BitVectorAshr(RNG* rng, const BitVectorDomain& domain,
+                             BitVectorNode* child0, BitVectorNode* child1)
     : BitVectorNode(rng, domain, child0, child1)
 {
   evaluate_and_set_domain();
 }
 
-BitVectorAshr::BitVectorAshr(RNG* rng,
-                             uint64_t size,
-                             BitVectorNode* child0,
+BitVectorAshr::BitVectorAshr(RNG* rng, uint64_t size, BitVectorNode* child0,
                              BitVectorNode* child1)
     : BitVectorAshr(rng, BitVectorDomain(size), child0, child1)
 {
 }
 
-void BitVectorAshr::evaluate()
+void
+BitVectorAshr::evaluate()
 {
   d_assignment.ibvashr(child(0)->assignment(), child(1)->assignment());
 }
 
-bool BitVectorAshr::is_invertible(const BitVector& t,
-                                  uint64_t pos_x,
-                                  bool is_essential_check)
+bool
+BitVectorAshr::is_invertible(const BitVector& t, uint64_t pos_x,
+                             bool is_essential_check)
 {
   reset_stored();
   const BitVector& s = child(1 - pos_x)->assignment();
@@ -62,7 +59,8 @@ bool BitVectorAshr::is_invertible(const BitVector& t,
   return ic;
 }
 
-bool BitVectorAshr::is_consistent(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorAshr::is_consistent(const BitVector& t, uint64_t pos_x)
 {
   reset_stored();
   const BitVectorDomain& d = child(pos_x)->domain();
@@ -90,9 +88,9 @@ bool BitVectorAshr::is_consistent(const BitVector& t, uint64_t pos_x)
   {
     // Any value of t's sign.
     BitVectorRange half =
-        negative ? BitVectorRange(BitVector::mk_min_signed(n),
-                                  BitVector::mk_ones(n))
-                 : BitVectorRange(BitVector(n), BitVector::mk_max_signed(n));
+        negative
+            ? BitVectorRange(BitVector::mk_min_signed(n), BitVector::mk_ones(n))
+            : BitVectorRange(BitVector(n), BitVector::mk_max_signed(n));
     BitVectorDomainSignedGenerator gen(d, d_rng, half);
     if (!gen.has_random()) return false;
     d_consistent = gen.random();

@@ -11,29 +11,34 @@ BitVectorRange::BitVectorRange(const BitVectorDomain& domain)
 {
 }
 
-bool BitVectorRange::valid() const
+bool
+BitVectorRange::valid() const
 {
   if (min.is_null()) return max.is_null();
   return min.compare(max) <= 0 || min.signed_compare(max) <= 0;
 }
 
-void BitVectorRange::set_empty()
+void
+BitVectorRange::set_empty()
 {
   min = BitVector();
   max = BitVector();
 }
 
-std::string BitVectorRange::str() const
+std::string
+BitVectorRange::str() const
 {
   return "[" + min.str(2) + ", " + max.str(2) + "]";
 }
 
-std::ostream& operator<<(std::ostream& out, const BitVectorRange& range)
+std::ostream&
+operator<<(std::ostream& out, const BitVectorRange& range)
 {
   return out << range.str();
 }
 
-bool BitVectorBounds::valid() const
+bool
+BitVectorBounds::valid() const
 {
   if (has_lo() && !(lo.valid() && !lo.min.msb() && !lo.max.msb()))
   {
@@ -42,12 +47,14 @@ bool BitVectorBounds::valid() const
   return !has_hi() || (hi.valid() && hi.min.msb() && hi.max.msb());
 }
 
-bool BitVectorBounds::lo_contains(const BitVector& v) const
+bool
+BitVectorBounds::lo_contains(const BitVector& v) const
 {
   return has_lo() && lo.min.compare(v) <= 0 && v.compare(lo.max) <= 0;
 }
 
-bool BitVectorBounds::hi_contains(const BitVector& v) const
+bool
+BitVectorBounds::hi_contains(const BitVector& v) const
 {
   return has_hi() && hi.min.compare(v) <= 0 && v.compare(hi.max) <= 0;
 }

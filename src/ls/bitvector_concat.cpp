@@ -2,38 +2,36 @@
 
 namespace vorx::ls {
 
-BitVectorConcat::BitVectorConcat(RNG* rng,
-                                 const BitVectorDomain& domain,
-                                 BitVectorNode* child0,
-                                 BitVectorNode* child1)
+BitVectorConcat::BitVectorConcat(RNG* rng, const BitVectorDomain& domain,
+                                 BitVectorNode* child0, BitVectorNode* child1)
     : BitVectorNode(rng, domain, child0, child1)
 {
   evaluate_and_set_domain();
 }
 
-BitVectorConcat::BitVectorConcat(RNG* rng,
-                                 uint64_t size,
-                                 BitVectorNode* child0,
+BitVectorConcat::BitVectorConcat(RNG* rng, uint64_t size, BitVectorNode* child0,
                                  BitVectorNode* child1)
     : BitVectorConcat(rng, BitVectorDomain(size), child0, child1)
 {
 }
 
-void BitVectorConcat::evaluate()
+void
+BitVectorConcat::evaluate()
 {
   d_assignment.ibvconcat(child(0)->assignment(), child(1)->assignment());
 }
 
-BitVector BitVectorConcat::slice_of(const BitVector& t, uint64_t pos_x) const
+BitVector
+BitVectorConcat::slice_of(const BitVector& t, uint64_t pos_x) const
 {
   uint64_t w = t.size();
   uint64_t wx = child(pos_x)->assignment().size();
   return pos_x == 0 ? t.bvextract(w - 1, w - wx) : t.bvextract(wx - 1, 0);
 }
 
-bool BitVectorConcat::is_invertible(const BitVector& t,
-                                    uint64_t pos_x,
-                                    bool is_essential_check)
+bool
+BitVectorConcat::is_invertible(const BitVector& t, uint64_t pos_x,
+                               bool is_essential_check)
 {
   reset_stored();
   // The other operand's slice of t must be its value already.
@@ -42,7 +40,8 @@ bool BitVectorConcat::is_invertible(const BitVector& t,
   return invertible_if_matches(pos_x, is_essential_check, slice_of(t, pos_x));
 }
 
-bool BitVectorConcat::is_consistent(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorConcat::is_consistent(const BitVector& t, uint64_t pos_x)
 {
   reset_stored();
   BitVector v = slice_of(t, pos_x);

@@ -8,19 +8,14 @@ namespace vorx::ls {
 class BitVectorConcat : public BitVectorNode
 {
  public:
-  BitVectorConcat(RNG* rng,
-                  const BitVectorDomain& domain,
-                  BitVectorNode* child0,
-                  BitVectorNode* child1);
-  BitVectorConcat(RNG* rng,
-                  uint64_t size,
-                  BitVectorNode* child0,
+  BitVectorConcat(RNG* rng, const BitVectorDomain& domain,
+                  BitVectorNode* child0, BitVectorNode* child1);
+  BitVectorConcat(RNG* rng, uint64_t size, BitVectorNode* child0,
                   BitVectorNode* child1);
 
   NodeKind kind() const override { return NodeKind::BV_CONCAT; }
   void evaluate() override;
-  bool is_invertible(const BitVector& t,
-                     uint64_t pos_x,
+  bool is_invertible(const BitVector& t, uint64_t pos_x,
                      bool is_essential_check) override;
   bool is_consistent(const BitVector& t, uint64_t pos_x) override;
 

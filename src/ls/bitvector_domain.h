@@ -47,7 +47,10 @@ class BitVectorDomain
   bool has_fixed_bits_true_only() const;
   bool has_fixed_bits_false_only() const;
   bool is_fixed_bit(uint64_t i) const { return d_lo.bit(i) == d_hi.bit(i); }
-  bool is_fixed_bit_true(uint64_t i) const { return d_lo.bit(i) && d_hi.bit(i); }
+  bool is_fixed_bit_true(uint64_t i) const
+  {
+    return d_lo.bit(i) && d_hi.bit(i);
+  }
   bool is_fixed_bit_false(uint64_t i) const
   {
     return !d_lo.bit(i) && !d_hi.bit(i);
@@ -84,10 +87,8 @@ class BitVectorDomain
    * most 1000 times. limit bounds the unsuccessful trial divisions per
    * factor and must not be 0 (a wide prime would take forever).
    */
-  BitVector get_factor(RNG* rng,
-                       const BitVector& x,
-                       const BitVectorBounds& bounds,
-                       uint64_t limit) const;
+  BitVector get_factor(RNG* rng, const BitVector& x,
+                       const BitVectorBounds& bounds, uint64_t limit) const;
 
   /** One character per bit, most significant first: '0', '1', 'x' (free),
    *  'i' (lo 1 and hi 0); "(nil)" for the null domain. */

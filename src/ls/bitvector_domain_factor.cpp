@@ -40,10 +40,9 @@ class FactorList
 
 }  // namespace
 
-BitVector BitVectorDomain::get_factor(RNG* rng,
-                                      const BitVector& x,
-                                      const BitVectorBounds& bounds,
-                                      uint64_t limit) const
+BitVector
+BitVectorDomain::get_factor(RNG* rng, const BitVector& x,
+                            const BitVectorBounds& bounds, uint64_t limit) const
 {
   assert(limit != 0 && "a factor search needs a limit");
   WheelFactorizer factorizer(x, limit);

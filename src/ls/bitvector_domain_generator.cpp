@@ -9,19 +9,22 @@ namespace vorx {
 
 namespace {
 
-const BitVector& larger(const BitVector& a, const BitVector& b)
+const BitVector&
+larger(const BitVector& a, const BitVector& b)
 {
   return a.compare(b) > 0 ? a : b;
 }
 
-const BitVector& smaller(const BitVector& a, const BitVector& b)
+const BitVector&
+smaller(const BitVector& a, const BitVector& b)
 {
   return a.compare(b) < 0 ? a : b;
 }
 
 }  // namespace
 
-BitVector random_member(RNG& rng, const BitVectorDomain& domain)
+BitVector
+random_member(RNG& rng, const BitVectorDomain& domain)
 {
   if (!domain.has_fixed_bits()) return BitVector(domain.size(), rng);
   if (domain.is_fixed()) return domain.lo();
@@ -49,13 +52,9 @@ BitVectorDomainGenerator::BitVectorDomainGenerator(
 namespace {
 
 template <class Bits>
-Bits walk(const Bits& lo,
-          const Bits& hi,
-          const Bits& bound,
-          uint64_t n,
-          Bits c,
-          uint64_t nfree,
-          bool min)
+Bits
+walk(const Bits& lo, const Bits& hi, const Bits& bound, uint64_t n, Bits c,
+     uint64_t nfree, bool min)
 {
   uint64_t k = 0, last = 0;
   for (uint64_t p = n; p-- > 0;)
@@ -79,7 +78,8 @@ Bits walk(const Bits& lo,
 }
 
 /** The bits of v at the set positions of mask, packed from bit 0 up. */
-uint64_t compress(uint64_t v, uint64_t mask)
+uint64_t
+compress(uint64_t v, uint64_t mask)
 {
   uint64_t res = 0;
   for (uint64_t k = 0; mask != 0; ++k, mask &= mask - 1)
@@ -88,7 +88,8 @@ uint64_t compress(uint64_t v, uint64_t mask)
 }
 
 /** The bits of v from bit 0 up, placed at the set positions of mask. */
-uint64_t expand(uint64_t v, uint64_t mask)
+uint64_t
+expand(uint64_t v, uint64_t mask)
 {
   uint64_t res = 0;
   for (uint64_t k = 0; mask != 0; ++k, mask &= mask - 1)
@@ -97,7 +98,11 @@ uint64_t expand(uint64_t v, uint64_t mask)
 }
 
 /** The bit positions above p. */
-uint64_t above(uint64_t p) { return p == 63 ? 0 : ~uint64_t{0} << (p + 1); }
+uint64_t
+above(uint64_t p)
+{
+  return p == 63 ? 0 : ~uint64_t{0} << (p + 1);
+}
 
 /**
  * The smallest member at least bound of a word domain (its free bits and
@@ -107,7 +112,8 @@ uint64_t above(uint64_t p) { return p == 63 ? 0 : ~uint64_t{0} << (p + 1); }
  * clears those below; a fixed 0 over a 1 raises the lowest free bit above
  * p where bound has a 0 and clears the free bits below it.
  */
-uint64_t word_min(uint64_t bound, uint64_t free, uint64_t fixed)
+uint64_t
+word_min(uint64_t bound, uint64_t free, uint64_t fixed)
 {
   uint64_t m = (bound & free) | fixed;
   if (m == bound) return m;
@@ -119,7 +125,8 @@ uint64_t word_min(uint64_t bound, uint64_t free, uint64_t fixed)
 }
 
 /** The largest member at most bound: the mirror image of word_min. */
-uint64_t word_max(uint64_t bound, uint64_t free, uint64_t fixed)
+uint64_t
+word_max(uint64_t bound, uint64_t free, uint64_t fixed)
 {
   uint64_t m = (bound & free) | fixed;
   if (m == bound) return m;
@@ -185,7 +192,8 @@ BitVectorDomainGenerator::BitVectorDomainGenerator(
   if (d_min.compare(d_max) <= 0) d_cursor = d_min;
 }
 
-BitVector BitVectorDomainGenerator::member(const BitVector& c) const
+BitVector
+BitVectorDomainGenerator::member(const BitVector& c) const
 {
   const BitVector& lo = d_domain.lo();
   uint64_t n = lo.size();
@@ -203,19 +211,22 @@ BitVector BitVectorDomainGenerator::member(const BitVector& c) const
   return res;
 }
 
-bool BitVectorDomainGenerator::has_next() const
+bool
+BitVectorDomainGenerator::has_next() const
 {
   if (!d_cursor) return false;
   return d_domain_fixed || d_cursor->compare(d_max) <= 0;
 }
 
-bool BitVectorDomainGenerator::has_random() const
+bool
+BitVectorDomainGenerator::has_random() const
 {
   if (d_min.is_null()) return false;
   return d_domain_fixed || d_min.compare(d_max) <= 0;
 }
 
-BitVector BitVectorDomainGenerator::generate_next(bool random)
+BitVector
+BitVectorDomainGenerator::generate_next(bool random)
 {
   if (d_domain_fixed)
   {
@@ -242,21 +253,24 @@ BitVector BitVectorDomainGenerator::generate_next(bool random)
 
 /* --- Two parts ------------------------------------------------------------ */
 
-void BitVectorDomainPartsGenerator::set_first(const BitVectorDomain& domain,
-                                              const BitVectorRange& range)
+void
+BitVectorDomainPartsGenerator::set_first(const BitVectorDomain& domain,
+                                         const BitVectorRange& range)
 {
   d_first.emplace(domain, d_rng, range);
   d_current_is_second = false;
 }
 
-void BitVectorDomainPartsGenerator::set_second(const BitVectorDomain& domain,
-                                               const BitVectorRange& range)
+void
+BitVectorDomainPartsGenerator::set_second(const BitVectorDomain& domain,
+                                          const BitVectorRange& range)
 {
   d_second.emplace(domain, d_rng, range);
   if (!d_first) d_current_is_second = true;
 }
 
-bool BitVectorDomainPartsGenerator::has_next()
+bool
+BitVectorDomainPartsGenerator::has_next()
 {
   if (!d_first && !d_second) return false;
   if (current().has_next()) return true;
@@ -265,7 +279,8 @@ bool BitVectorDomainPartsGenerator::has_next()
   return d_second->has_next();
 }
 
-bool BitVectorDomainPartsGenerator::has_random()
+bool
+BitVectorDomainPartsGenerator::has_random()
 {
   if (!d_first && !d_second) return false;
   if (current().has_random()) return true;
@@ -274,7 +289,8 @@ bool BitVectorDomainPartsGenerator::has_random()
   return d_second->has_random();
 }
 
-BitVector BitVectorDomainPartsGenerator::random()
+BitVector
+BitVectorDomainPartsGenerator::random()
 {
   bool first = d_first && d_first->has_random();
   if (!d_second) return d_first->random();
@@ -295,7 +311,8 @@ BitVectorDomainDualGenerator::BitVectorDomainDualGenerator(
 
 namespace {
 
-BitVectorRange whole_signed_range(uint64_t size)
+BitVectorRange
+whole_signed_range(uint64_t size)
 {
   return BitVectorRange(BitVector::mk_min_signed(size),
                         BitVector::mk_max_signed(size));
@@ -332,10 +349,11 @@ BitVectorDomainSignedGenerator::BitVectorDomainSignedGenerator(
   bool max_negative = range.max.msb();
   if (range.min.msb())
   {
-    set_first(domain, BitVectorRange(range.min, max_negative
-                                                    ? range.max
-                                                    : BitVector::mk_ones(n)));
-    if (!max_negative) set_second(domain, BitVectorRange(BitVector(n), range.max));
+    set_first(domain,
+              BitVectorRange(range.min,
+                             max_negative ? range.max : BitVector::mk_ones(n)));
+    if (!max_negative)
+      set_second(domain, BitVectorRange(BitVector(n), range.max));
     return;
   }
   if (!max_negative) set_second(domain, range);

@@ -25,8 +25,7 @@ class BitVectorDomainGenerator
   BitVectorDomainGenerator(const BitVectorDomain& domain,
                            const BitVectorRange& range);
   BitVectorDomainGenerator(const BitVectorDomain& domain, RNG* rng);
-  BitVectorDomainGenerator(const BitVectorDomain& domain,
-                           RNG* rng,
+  BitVectorDomainGenerator(const BitVectorDomain& domain, RNG* rng,
                            const BitVectorRange& range);
 
   bool has_next() const;
@@ -89,8 +88,7 @@ class BitVectorDomainDualGenerator : public BitVectorDomainPartsGenerator
 {
  public:
   BitVectorDomainDualGenerator(const BitVectorDomain& domain,
-                               const BitVectorBounds& bounds,
-                               RNG* rng);
+                               const BitVectorBounds& bounds, RNG* rng);
 };
 
 /** The members of a domain in a range read as signed numbers: the negative
@@ -103,8 +101,7 @@ class BitVectorDomainSignedGenerator : public BitVectorDomainPartsGenerator
   BitVectorDomainSignedGenerator(const BitVectorDomain& domain,
                                  const BitVectorRange& range);
   BitVectorDomainSignedGenerator(const BitVectorDomain& domain, RNG* rng);
-  BitVectorDomainSignedGenerator(const BitVectorDomain& domain,
-                                 RNG* rng,
+  BitVectorDomainSignedGenerator(const BitVectorDomain& domain, RNG* rng,
                                  const BitVectorRange& range);
 };
 

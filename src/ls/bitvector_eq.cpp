@@ -5,38 +5,36 @@
 
 namespace vorx::ls {
 
-BitVectorEq::BitVectorEq(RNG* rng,
-                         const BitVectorDomain& domain,
-                         BitVectorNode* child0,
-                         BitVectorNode* child1)
+BitVectorEq::BitVectorEq(RNG* rng, const BitVectorDomain& domain,
+                         BitVectorNode* child0, BitVectorNode* child1)
     : BitVectorNode(rng, domain, child0, child1)
 {
   evaluate_and_set_domain();
 }
 
-BitVectorEq::BitVectorEq(RNG* rng,
-                         uint64_t size,
-                         BitVectorNode* child0,
+BitVectorEq::BitVectorEq(RNG* rng, uint64_t size, BitVectorNode* child0,
                          BitVectorNode* child1)
     : BitVectorEq(rng, BitVectorDomain(size), child0, child1)
 {
 }
 
-void BitVectorEq::evaluate()
+void
+BitVectorEq::evaluate()
 {
   d_assignment.ibveq(child(0)->assignment(), child(1)->assignment());
 }
 
-bool BitVectorEq::is_consistent(const BitVector&, uint64_t pos_x)
+bool
+BitVectorEq::is_consistent(const BitVector&, uint64_t pos_x)
 {
   reset_stored();
   d_consistent = random_value(child(pos_x)->domain());
   return true;
 }
 
-bool BitVectorEq::is_invertible(const BitVector& t,
-                                uint64_t pos_x,
-                                bool is_essential_check)
+bool
+BitVectorEq::is_invertible(const BitVector& t, uint64_t pos_x,
+                           bool is_essential_check)
 {
   reset_stored();
   const BitVectorDomain& d = child(pos_x)->domain();

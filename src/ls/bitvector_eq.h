@@ -8,19 +8,14 @@ namespace vorx::ls {
 class BitVectorEq : public BitVectorNode
 {
  public:
-  BitVectorEq(RNG* rng,
-              const BitVectorDomain& domain,
-              BitVectorNode* child0,
+  BitVectorEq(RNG* rng, const BitVectorDomain& domain, BitVectorNode* child0,
               BitVectorNode* child1);
-  BitVectorEq(RNG* rng,
-              uint64_t size,
-              BitVectorNode* child0,
+  BitVectorEq(RNG* rng, uint64_t size, BitVectorNode* child0,
               BitVectorNode* child1);
 
   NodeKind kind() const override { return NodeKind::EQ; }
   void evaluate() override;
-  bool is_invertible(const BitVector& t,
-                     uint64_t pos_x,
+  bool is_invertible(const BitVector& t, uint64_t pos_x,
                      bool is_essential_check) override;
   bool is_consistent(const BitVector& t, uint64_t pos_x) override;
 };

@@ -5,55 +5,50 @@
 
 namespace vorx::ls {
 
-BitVectorExtract::BitVectorExtract(RNG* rng,
-                                   const BitVectorDomain& domain,
-                                   BitVectorNode* child0,
-                                   uint64_t hi,
-                                   uint64_t lo,
-                                   bool normalize)
+BitVectorExtract::BitVectorExtract(RNG* rng, const BitVectorDomain& domain,
+                                   BitVectorNode* child0, uint64_t hi,
+                                   uint64_t lo, bool normalize)
     : BitVectorNode(rng, domain, child0), d_hi(hi), d_lo(lo)
 {
   if (normalize) child0->register_extract(this);
   evaluate_and_set_domain();
 }
 
-BitVectorExtract::BitVectorExtract(RNG* rng,
-                                   uint64_t size,
-                                   BitVectorNode* child0,
-                                   uint64_t hi,
-                                   uint64_t lo,
-                                   bool normalize)
+BitVectorExtract::BitVectorExtract(RNG* rng, uint64_t size,
+                                   BitVectorNode* child0, uint64_t hi,
+                                   uint64_t lo, bool normalize)
     : BitVectorExtract(rng, BitVectorDomain(size), child0, hi, lo, normalize)
 {
 }
 
-void BitVectorExtract::evaluate()
+void
+BitVectorExtract::evaluate()
 {
   d_assignment.ibvextract(child(0)->assignment(), d_hi, d_lo);
 }
 
-bool BitVectorExtract::is_essential(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorExtract::is_essential(const BitVector& t, uint64_t pos_x)
 {
   return !is_invertible(t, pos_x, true);
 }
 
-bool BitVectorExtract::is_consistent(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorExtract::is_consistent(const BitVector& t, uint64_t pos_x)
 {
   return is_invertible(t, pos_x, false);
 }
 
-const BitVector& BitVectorExtract::consistent_value(const BitVector& t,
-                                                    uint64_t pos_x)
+const BitVector&
+BitVectorExtract::consistent_value(const BitVector& t, uint64_t pos_x)
 {
   return inverse_value(t, pos_x);
 }
 
-BitVector BitVectorExtract::outer_part(bool keep,
-                                       bool rnd,
-                                       const BitVector& kept,
-                                       std::optional<BitVectorDomain>& slice,
-                                       uint64_t upper,
-                                       uint64_t lower)
+BitVector
+BitVectorExtract::outer_part(bool keep, bool rnd, const BitVector& kept,
+                             std::optional<BitVectorDomain>& slice,
+                             uint64_t upper, uint64_t lower)
 {
   if (keep) return kept.bvextract(upper, lower);
   uint64_t size = upper - lower + 1;
@@ -75,9 +70,9 @@ BitVector BitVectorExtract::outer_part(bool keep,
   return BitVectorDomainGenerator(*slice, d_rng).random();
 }
 
-bool BitVectorExtract::is_invertible(const BitVector& t,
-                                     uint64_t pos_x,
-                                     bool is_essential_check)
+bool
+BitVectorExtract::is_invertible(const BitVector& t, uint64_t pos_x,
+                                bool is_essential_check)
 {
   (void)pos_x;
   reset_stored();
@@ -107,7 +102,8 @@ bool BitVectorExtract::is_invertible(const BitVector& t,
   return true;
 }
 
-void BitVectorExtract::normalize(BitVectorNode* node)
+void
+BitVectorExtract::normalize(BitVectorNode* node)
 {
   d_child_unnormalized = child(0);
   d_hi_unnormalized = d_hi;
@@ -117,7 +113,8 @@ void BitVectorExtract::normalize(BitVectorNode* node)
   d_lo = 0;
 }
 
-std::string BitVectorExtract::str() const
+std::string
+BitVectorExtract::str() const
 {
   return ids_and_kind() + (is_normalized() ? "(normalized) " : "") + "["
          + std::to_string(d_hi) + ":" + std::to_string(d_lo)

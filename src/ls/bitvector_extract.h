@@ -13,24 +13,16 @@ class BitVectorExtract : public BitVectorNode
 {
  public:
   /** With normalize set, registers itself on its operand. */
-  BitVectorExtract(RNG* rng,
-                   const BitVectorDomain& domain,
-                   BitVectorNode* child0,
-                   uint64_t hi,
-                   uint64_t lo,
+  BitVectorExtract(RNG* rng, const BitVectorDomain& domain,
+                   BitVectorNode* child0, uint64_t hi, uint64_t lo,
                    bool normalize = false);
-  BitVectorExtract(RNG* rng,
-                   uint64_t size,
-                   BitVectorNode* child0,
-                   uint64_t hi,
-                   uint64_t lo,
-                   bool normalize = false);
+  BitVectorExtract(RNG* rng, uint64_t size, BitVectorNode* child0, uint64_t hi,
+                   uint64_t lo, bool normalize = false);
 
   NodeKind kind() const override { return NodeKind::BV_EXTRACT; }
   void evaluate() override;
   bool is_essential(const BitVector& t, uint64_t pos_x) override;
-  bool is_invertible(const BitVector& t,
-                     uint64_t pos_x,
+  bool is_invertible(const BitVector& t, uint64_t pos_x,
                      bool is_essential_check) override;
   /** The same test as is_invertible; the value is the inverse value. */
   bool is_consistent(const BitVector& t, uint64_t pos_x) override;
@@ -52,11 +44,8 @@ class BitVectorExtract : public BitVectorNode
 
  private:
   /** A bit pattern for one of the parts of the operand outside hi:lo. */
-  BitVector outer_part(bool keep,
-                       bool rnd,
-                       const BitVector& kept,
-                       std::optional<BitVectorDomain>& slice,
-                       uint64_t upper,
+  BitVector outer_part(bool keep, bool rnd, const BitVector& kept,
+                       std::optional<BitVectorDomain>& slice, uint64_t upper,
                        uint64_t lower);
 
   uint64_t d_hi;

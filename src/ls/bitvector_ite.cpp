@@ -4,33 +4,30 @@
 
 namespace vorx::ls {
 
-BitVectorIte::BitVectorIte(RNG* rng,
-                           const BitVectorDomain& domain,
-                           BitVectorNode* cond,
-                           BitVectorNode* then_branch,
+BitVectorIte::BitVectorIte(RNG* rng, const BitVectorDomain& domain,
+                           BitVectorNode* cond, BitVectorNode* then_branch,
                            BitVectorNode* else_branch)
     : BitVectorNode(rng, domain, cond, then_branch, else_branch)
 {
   evaluate_and_set_domain();
 }
 
-BitVectorIte::BitVectorIte(RNG* rng,
-                           uint64_t size,
-                           BitVectorNode* cond,
+BitVectorIte::BitVectorIte(RNG* rng, uint64_t size, BitVectorNode* cond,
                            BitVectorNode* then_branch,
                            BitVectorNode* else_branch)
     : BitVectorIte(rng, BitVectorDomain(size), cond, then_branch, else_branch)
 {
 }
 
-void BitVectorIte::evaluate()
+void
+BitVectorIte::evaluate()
 {
   d_assignment.iset(child(cond() ? 1 : 2)->assignment());
 }
 
-bool BitVectorIte::is_invertible(const BitVector& t,
-                                 uint64_t pos_x,
-                                 bool is_essential_check)
+bool
+BitVectorIte::is_invertible(const BitVector& t, uint64_t pos_x,
+                            bool is_essential_check)
 {
   reset_stored();
   const BitVectorDomain& d = child(pos_x)->domain();
@@ -46,8 +43,8 @@ bool BitVectorIte::is_invertible(const BitVector& t,
     }
     if (!then_reaches && !else_reaches) return false;
     if (is_essential_check) return true;
-    bool value = then_reaches && else_reaches ? d_rng->flip_coin()
-                                              : then_reaches;
+    bool value =
+        then_reaches && else_reaches ? d_rng->flip_coin() : then_reaches;
     d_inverse = value ? BitVector::mk_true() : BitVector::mk_false();
     return true;
   }
@@ -63,14 +60,16 @@ bool BitVectorIte::is_invertible(const BitVector& t,
   return true;
 }
 
-bool BitVectorIte::is_essential(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorIte::is_essential(const BitVector& t, uint64_t pos_x)
 {
   uint64_t a = pos_x == 0 ? 1 : 0;
   uint64_t b = pos_x == 2 ? 1 : 2;
   return !is_invertible(t, a, true) && !is_invertible(t, b, true);
 }
 
-bool BitVectorIte::is_consistent(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorIte::is_consistent(const BitVector& t, uint64_t pos_x)
 {
   reset_stored();
   const BitVectorDomain& d = child(pos_x)->domain();
@@ -90,8 +89,8 @@ bool BitVectorIte::is_consistent(const BitVector& t, uint64_t pos_x)
   return true;
 }
 
-uint64_t BitVectorIte::select_path_non_const(
-    std::vector<uint64_t>& inputs) const
+uint64_t
+BitVectorIte::select_path_non_const(std::vector<uint64_t>& inputs) const
 {
   for (uint64_t i = 0; i < 3; ++i)
   {
@@ -101,8 +100,8 @@ uint64_t BitVectorIte::select_path_non_const(
   return inputs.size() == 1 ? inputs[0] : s_no_single;
 }
 
-SelectedPath BitVectorIte::select_path(const BitVector& t,
-                                       std::vector<uint64_t>& ess_inputs)
+SelectedPath
+BitVectorIte::select_path(const BitVector& t, std::vector<uint64_t>& ess_inputs)
 {
   ess_inputs.clear();
   d_candidates.clear();

@@ -9,23 +9,16 @@ namespace vorx::ls {
 class BitVectorIte : public BitVectorNode
 {
  public:
-  BitVectorIte(RNG* rng,
-               const BitVectorDomain& domain,
-               BitVectorNode* cond,
-               BitVectorNode* then_branch,
-               BitVectorNode* else_branch);
-  BitVectorIte(RNG* rng,
-               uint64_t size,
-               BitVectorNode* cond,
-               BitVectorNode* then_branch,
-               BitVectorNode* else_branch);
+  BitVectorIte(RNG* rng, const BitVectorDomain& domain, BitVectorNode* cond,
+               BitVectorNode* then_branch, BitVectorNode* else_branch);
+  BitVectorIte(RNG* rng, uint64_t size, BitVectorNode* cond,
+               BitVectorNode* then_branch, BitVectorNode* else_branch);
 
   NodeKind kind() const override { return NodeKind::ITE; }
   void evaluate() override;
   /** Essential when neither of the other two operands can reach t. */
   bool is_essential(const BitVector& t, uint64_t pos_x) override;
-  bool is_invertible(const BitVector& t,
-                     uint64_t pos_x,
+  bool is_invertible(const BitVector& t, uint64_t pos_x,
                      bool is_essential_check) override;
   bool is_consistent(const BitVector& t, uint64_t pos_x) override;
   SelectedPath select_path(const BitVector& t,

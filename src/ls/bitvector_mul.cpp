@@ -7,39 +7,36 @@
 
 namespace vorx::ls {
 
-BitVectorMul::BitVectorMul(RNG* rng,
-                           const BitVectorDomain& domain,
-                           BitVectorNode* child0,
-                           BitVectorNode* child1)
+BitVectorMul::BitVectorMul(RNG* rng, const BitVectorDomain& domain,
+                           BitVectorNode* child0, BitVectorNode* child1)
     : BitVectorNode(rng, domain, child0, child1)
 {
   evaluate_and_set_domain();
 }
 
-BitVectorMul::BitVectorMul(RNG* rng,
-                           uint64_t size,
-                           BitVectorNode* child0,
+BitVectorMul::BitVectorMul(RNG* rng, uint64_t size, BitVectorNode* child0,
                            BitVectorNode* child1)
     : BitVectorMul(rng, BitVectorDomain(size), child0, child1)
 {
 }
 
-void BitVectorMul::evaluate()
+void
+BitVectorMul::evaluate()
 {
   d_assignment.ibvmul(child(0)->assignment(), child(1)->assignment());
 }
 
-MinMaxBounds BitVectorMul::compute_min_max_bounds(const BitVector&,
-                                                  uint64_t pos_x)
+MinMaxBounds
+BitVectorMul::compute_min_max_bounds(const BitVector&, uint64_t pos_x)
 {
   uint64_t n = d_assignment.size();
   return child(pos_x)->tighten_bounds(
       BitVectorRange(BitVector(n), BitVector::mk_ones(n)), BitVectorRange());
 }
 
-bool BitVectorMul::draw_within(const BitVectorDomain& e,
-                               const BitVectorBounds& b,
-                               bool is_essential_check)
+bool
+BitVectorMul::draw_within(const BitVectorDomain& e, const BitVectorBounds& b,
+                          bool is_essential_check)
 {
   BitVectorDomainDualGenerator gen(e, b, d_rng);
   if (!gen.has_random()) return false;
@@ -50,7 +47,8 @@ bool BitVectorMul::draw_within(const BitVectorDomain& e,
 namespace {
 
 /** The inverse of an odd value. */
-BitVector modinv(const BitVector& v)
+BitVector
+modinv(const BitVector& v)
 {
   assert(v.lsb() && "only odd values have an inverse");
   return v.bvmodinv();
@@ -58,9 +56,9 @@ BitVector modinv(const BitVector& v)
 
 }  // namespace
 
-bool BitVectorMul::is_invertible(const BitVector& t,
-                                 uint64_t pos_x,
-                                 bool is_essential_check)
+bool
+BitVectorMul::is_invertible(const BitVector& t, uint64_t pos_x,
+                            bool is_essential_check)
 {
   reset_stored();
   const BitVectorDomain& d = child(pos_x)->domain();
@@ -108,7 +106,8 @@ bool BitVectorMul::is_invertible(const BitVector& t,
   return draw_within(e, b, is_essential_check);
 }
 
-bool BitVectorMul::is_consistent(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorMul::is_consistent(const BitVector& t, uint64_t pos_x)
 {
   reset_stored();
   const BitVectorDomain& d = child(pos_x)->domain();
@@ -162,7 +161,8 @@ bool BitVectorMul::is_consistent(const BitVector& t, uint64_t pos_x)
       return true;
     }
     BitVector v =
-        BitVectorDomainGenerator(d, d_rng, BitVectorRange(one, d.hi())).random();
+        BitVectorDomainGenerator(d, d_rng, BitVectorRange(one, d.hi()))
+            .random();
     v.set_bit(0, true);
     d_consistent = v;
     return true;

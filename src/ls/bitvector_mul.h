@@ -9,19 +9,14 @@ namespace vorx::ls {
 class BitVectorMul : public BitVectorNode
 {
  public:
-  BitVectorMul(RNG* rng,
-               const BitVectorDomain& domain,
-               BitVectorNode* child0,
+  BitVectorMul(RNG* rng, const BitVectorDomain& domain, BitVectorNode* child0,
                BitVectorNode* child1);
-  BitVectorMul(RNG* rng,
-               uint64_t size,
-               BitVectorNode* child0,
+  BitVectorMul(RNG* rng, uint64_t size, BitVectorNode* child0,
                BitVectorNode* child1);
 
   NodeKind kind() const override { return NodeKind::BV_MUL; }
   void evaluate() override;
-  bool is_invertible(const BitVector& t,
-                     uint64_t pos_x,
+  bool is_invertible(const BitVector& t, uint64_t pos_x,
                      bool is_essential_check) override;
   bool is_consistent(const BitVector& t, uint64_t pos_x) override;
   /** Every value, within the operand's unsigned bounds. */
@@ -31,8 +26,7 @@ class BitVectorMul : public BitVectorNode
  private:
   /** Whether e has a member within b; unless is_essential_check, one is
    *  drawn as the inverse value. */
-  bool draw_within(const BitVectorDomain& e,
-                   const BitVectorBounds& b,
+  bool draw_within(const BitVectorDomain& e, const BitVectorBounds& b,
                    bool is_essential_check);
 };
 

@@ -7,8 +7,7 @@
 
 namespace vorx::ls {
 
-BitVectorNode::BitVectorNode(RNG* rng,
-                             const BitVector& assignment,
+BitVectorNode::BitVectorNode(RNG* rng, const BitVector& assignment,
                              const BitVectorDomain& domain)
     : Node(rng, assignment, domain.is_fixed()), d_domain(domain)
 {
@@ -19,41 +18,42 @@ BitVectorNode::BitVectorNode(RNG* rng, uint64_t size)
 {
 }
 
-BitVectorNode::BitVectorNode(RNG* rng,
-                             const BitVectorDomain& domain,
+BitVectorNode::BitVectorNode(RNG* rng, const BitVectorDomain& domain,
                              BitVectorNode* child0)
     : Node(rng, domain.lo(), child0, domain.is_fixed()), d_domain(domain)
 {
 }
 
-BitVectorNode::BitVectorNode(RNG* rng,
-                             const BitVectorDomain& domain,
-                             BitVectorNode* child0,
-                             BitVectorNode* child1)
+BitVectorNode::BitVectorNode(RNG* rng, const BitVectorDomain& domain,
+                             BitVectorNode* child0, BitVectorNode* child1)
     : Node(rng, domain.lo(), child0, child1, domain.is_fixed()),
       d_domain(domain)
 {
 }
 
-BitVectorNode::BitVectorNode(RNG* rng,
-                             const BitVectorDomain& domain,
-                             BitVectorNode* child0,
-                             BitVectorNode* child1,
+BitVectorNode::BitVectorNode(RNG* rng, const BitVectorDomain& domain,
+                             BitVectorNode* child0, BitVectorNode* child1,
                              BitVectorNode* child2)
     : Node(rng, domain.lo(), child0, child1, child2, domain.is_fixed()),
       d_domain(domain)
 {
 }
 
-bool BitVectorNode::is_inequality() const
+bool
+BitVectorNode::is_inequality() const
 {
   NodeKind k = kind();
   return k == NodeKind::BV_SLT || k == NodeKind::BV_ULT;
 }
 
-bool BitVectorNode::is_not() const { return kind() == NodeKind::BV_NOT; }
+bool
+BitVectorNode::is_not() const
+{
+  return kind() == NodeKind::BV_NOT;
+}
 
-bool BitVectorNode::is_value_false() const
+bool
+BitVectorNode::is_value_false() const
 {
   // The domain, not the value: an operator whose bits bit-blasting found
   // constant is a value, but its value is computed from its operands, among
@@ -61,12 +61,14 @@ bool BitVectorNode::is_value_false() const
   return d_is_value && d_domain.is_fixed() && d_domain.lo().is_false();
 }
 
-void BitVectorNode::set_assignment(const BitVector& value)
+void
+BitVectorNode::set_assignment(const BitVector& value)
 {
   d_assignment.iset(value);
 }
 
-void BitVectorNode::evaluate_and_set_domain()
+void
+BitVectorNode::evaluate_and_set_domain()
 {
   evaluate();
   if (d_all_value && !d_is_value)
@@ -76,14 +78,15 @@ void BitVectorNode::evaluate_and_set_domain()
   }
 }
 
-BitVector BitVectorNode::random_value(const BitVectorDomain& d)
+BitVector
+BitVectorNode::random_value(const BitVectorDomain& d)
 {
   return random_member(*d_rng, d);
 }
 
-bool BitVectorNode::invertible_if_matches(uint64_t pos_x,
-                                          bool is_essential_check,
-                                          const BitVector& v)
+bool
+BitVectorNode::invertible_if_matches(uint64_t pos_x, bool is_essential_check,
+                                     const BitVector& v)
 {
   const BitVectorDomain& d = child(pos_x)->domain();
   if (d.has_fixed_bits() && !d.match_fixed_bits(v)) return false;
@@ -91,20 +94,23 @@ bool BitVectorNode::invertible_if_matches(uint64_t pos_x,
   return true;
 }
 
-std::string BitVectorNode::ids_and_kind() const
+std::string
+BitVectorNode::ids_and_kind() const
 {
   return "[" + std::to_string(d_id) + "] (" + std::to_string(d_normalized_id)
          + ") " + std::to_string(kind()) + ": ";
 }
 
-std::string BitVectorNode::str() const
+std::string
+BitVectorNode::str() const
 {
   std::string res = d_symbol ? *d_symbol + " " : "";
   return res + ids_and_kind() + d_domain.str() + " (" + d_assignment.str(2)
          + ")";
 }
 
-std::vector<std::string> BitVectorNode::log() const
+std::vector<std::string>
+BitVectorNode::log() const
 {
   std::vector<std::string> lines;
   for (uint32_t i = 0; i < d_arity; ++i)
@@ -119,7 +125,8 @@ std::vector<std::string> BitVectorNode::log() const
   return lines;
 }
 
-std::ostream& operator<<(std::ostream& out, const BitVectorNode& node)
+std::ostream&
+operator<<(std::ostream& out, const BitVectorNode& node)
 {
   return out << node.str();
 }

@@ -30,8 +30,7 @@ class BitVectorNode : public Node<BitVector>
 {
  public:
   /** An input, or a constant when the domain is fixed. */
-  BitVectorNode(RNG* rng,
-                const BitVector& assignment,
+  BitVectorNode(RNG* rng, const BitVector& assignment,
                 const BitVectorDomain& domain);
   /** An input of value zero without fixed bits. */
   BitVectorNode(RNG* rng, uint64_t size);
@@ -69,10 +68,8 @@ class BitVectorNode : public Node<BitVector>
    * end moved by one). An end is replaced only when it is absent or looser
    * than the given one, compared before the adjustment.
    */
-  void update_bounds(const BitVector& min,
-                     const BitVector& max,
-                     bool min_is_exclusive,
-                     bool max_is_exclusive,
+  void update_bounds(const BitVector& min, const BitVector& max,
+                     bool min_is_exclusive, bool max_is_exclusive,
                      bool is_signed);
   void reset_bounds();
   /** new_u and new_s intersected with cur_u and cur_s, an empty current range
@@ -97,15 +94,10 @@ class BitVectorNode : public Node<BitVector>
   /** An operator over one to three operands; a constant when the domain is
    *  fixed. The value starts as the domain's lo until evaluated. */
   BitVectorNode(RNG* rng, const BitVectorDomain& domain, BitVectorNode* child0);
-  BitVectorNode(RNG* rng,
-                const BitVectorDomain& domain,
-                BitVectorNode* child0,
+  BitVectorNode(RNG* rng, const BitVectorDomain& domain, BitVectorNode* child0,
                 BitVectorNode* child1);
-  BitVectorNode(RNG* rng,
-                const BitVectorDomain& domain,
-                BitVectorNode* child0,
-                BitVectorNode* child1,
-                BitVectorNode* child2);
+  BitVectorNode(RNG* rng, const BitVectorDomain& domain, BitVectorNode* child0,
+                BitVectorNode* child1, BitVectorNode* child2);
 
   /** Evaluates; a node over constants becomes a constant. Called once by
    *  the constructor of each operator class. */
@@ -114,8 +106,7 @@ class BitVectorNode : public Node<BitVector>
   BitVector random_value(const BitVectorDomain& d);
   /** Whether v matches operand pos_x's fixed bits; if so, v becomes the
    *  inverse value (unless this is an essential-operand test). */
-  bool invertible_if_matches(uint64_t pos_x,
-                             bool is_essential_check,
+  bool invertible_if_matches(uint64_t pos_x, bool is_essential_check,
                              const BitVector& v);
   /** The inverse value, unless this is an essential-operand test. */
   void store_inverse(bool is_essential_check, const BitVector& v)

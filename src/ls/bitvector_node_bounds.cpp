@@ -8,14 +8,16 @@ namespace vorx::ls {
 
 namespace {
 
-int32_t cmp(const BitVector& a, const BitVector& b, bool is_signed)
+int32_t
+cmp(const BitVector& a, const BitVector& b, bool is_signed)
 {
   return is_signed ? a.signed_compare(b) : a.compare(b);
 }
 
 /** The intersection of two ranges, or nothing when they do not meet. */
-std::optional<BitVectorRange> intersect(const std::optional<BitVectorRange>& a,
-                                        const std::optional<BitVectorRange>& b)
+std::optional<BitVectorRange>
+intersect(const std::optional<BitVectorRange>& a,
+          const std::optional<BitVectorRange>& b)
 {
   if (!a || !b) return std::nullopt;
   const BitVector& min = a->min.compare(b->min) >= 0 ? a->min : b->min;
@@ -24,9 +26,8 @@ std::optional<BitVectorRange> intersect(const std::optional<BitVectorRange>& a,
   return BitVectorRange(min, max);
 }
 
-BitVectorRange tighten(const BitVectorRange& cur,
-                       const BitVectorRange& next,
-                       bool is_signed)
+BitVectorRange
+tighten(const BitVectorRange& cur, const BitVectorRange& next, bool is_signed)
 {
   if (next.empty()) return BitVectorRange();
   const BitVector* min = &next.min;
@@ -42,11 +43,10 @@ BitVectorRange tighten(const BitVectorRange& cur,
 
 }  // namespace
 
-void BitVectorNode::update_bounds(const BitVector& min,
-                                  const BitVector& max,
-                                  bool min_is_exclusive,
-                                  bool max_is_exclusive,
-                                  bool is_signed)
+void
+BitVectorNode::update_bounds(const BitVector& min, const BitVector& max,
+                             bool min_is_exclusive, bool max_is_exclusive,
+                             bool is_signed)
 {
   BitVectorRange& r = is_signed ? d_bounds_s : d_bounds_u;
   if (r.min.is_null() || cmp(r.min, min, is_signed) < 0)
@@ -59,28 +59,32 @@ void BitVectorNode::update_bounds(const BitVector& min,
   }
 }
 
-void BitVectorNode::reset_bounds()
+void
+BitVectorNode::reset_bounds()
 {
   d_bounds_u.set_empty();
   d_bounds_s.set_empty();
 }
 
-MinMaxBounds BitVectorNode::tighten_bounds(const BitVectorRange& cur_u,
-                                           const BitVectorRange& cur_s,
-                                           const BitVectorRange& new_u,
-                                           const BitVectorRange& new_s)
+MinMaxBounds
+BitVectorNode::tighten_bounds(const BitVectorRange& cur_u,
+                              const BitVectorRange& cur_s,
+                              const BitVectorRange& new_u,
+                              const BitVectorRange& new_s)
 {
   return {tighten(cur_u, new_u, false), tighten(cur_s, new_s, true)};
 }
 
-MinMaxBounds BitVectorNode::tighten_bounds(const BitVectorRange& new_u,
-                                           const BitVectorRange& new_s) const
+MinMaxBounds
+BitVectorNode::tighten_bounds(const BitVectorRange& new_u,
+                              const BitVectorRange& new_s) const
 {
   return tighten_bounds(d_bounds_u, d_bounds_s, new_u, new_s);
 }
 
-BitVectorBounds BitVectorNode::normalize_bounds(const BitVectorRange& range_u,
-                                                const BitVectorRange& range_s)
+BitVectorBounds
+BitVectorNode::normalize_bounds(const BitVectorRange& range_u,
+                                const BitVectorRange& range_s)
 {
   uint64_t n = d_assignment.size();
   BitVector max_s = BitVector::mk_max_signed(n);
@@ -132,13 +136,14 @@ BitVectorBounds BitVectorNode::normalize_bounds(const BitVectorRange& range_u,
   return res;
 }
 
-MinMaxBounds BitVectorNode::compute_min_max_bounds(const BitVector&, uint64_t)
+MinMaxBounds
+BitVectorNode::compute_min_max_bounds(const BitVector&, uint64_t)
 {
   return {};
 }
 
-BitVectorBounds BitVectorNode::compute_normalized_bounds(const BitVector& t,
-                                                         uint64_t pos_x)
+BitVectorBounds
+BitVectorNode::compute_normalized_bounds(const BitVector& t, uint64_t pos_x)
 {
   MinMaxBounds b = compute_min_max_bounds(t, pos_x);
   if (b.u.empty() && b.s.empty()) return BitVectorBounds();

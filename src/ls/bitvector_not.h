@@ -15,8 +15,7 @@ class BitVectorNot : public BitVectorNode
   void evaluate() override;
   /** The operand alone decides: essential when it cannot take NOT t. */
   bool is_essential(const BitVector& t, uint64_t pos_x) override;
-  bool is_invertible(const BitVector& t,
-                     uint64_t pos_x,
+  bool is_invertible(const BitVector& t, uint64_t pos_x,
                      bool is_essential_check) override;
   /** The same test as is_invertible; the value is the inverse value. */
   bool is_consistent(const BitVector& t, uint64_t pos_x) override;

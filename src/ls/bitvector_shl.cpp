@@ -5,39 +5,36 @@
 
 namespace vorx::ls {
 
-BitVectorShl::BitVectorShl(RNG* rng,
-                           const BitVectorDomain& domain,
-                           BitVectorNode* child0,
-                           BitVectorNode* child1)
+BitVectorShl::BitVectorShl(RNG* rng, const BitVectorDomain& domain,
+                           BitVectorNode* child0, BitVectorNode* child1)
     : BitVectorNode(rng, domain, child0, child1)
 {
   evaluate_and_set_domain();
 }
 
-BitVectorShl::BitVectorShl(RNG* rng,
-                           uint64_t size,
-                           BitVectorNode* child0,
+BitVectorShl::BitVectorShl(RNG* rng, uint64_t size, BitVectorNode* child0,
                            BitVectorNode* child1)
     : BitVectorShl(rng, BitVectorDomain(size), child0, child1)
 {
 }
 
-void BitVectorShl::evaluate()
+void
+BitVectorShl::evaluate()
 {
   d_assignment.ibvshl(child(0)->assignment(), child(1)->assignment());
 }
 
-bool BitVectorShl::is_invertible(const BitVector& t,
-                                 uint64_t pos_x,
-                                 bool is_essential_check)
+bool
+BitVectorShl::is_invertible(const BitVector& t, uint64_t pos_x,
+                            bool is_essential_check)
 {
   reset_stored();
   return pos_x == 0 ? is_invertible_value(t, is_essential_check)
                     : is_invertible_amount(t, is_essential_check);
 }
 
-bool BitVectorShl::is_invertible_value(const BitVector& t,
-                                       bool is_essential_check)
+bool
+BitVectorShl::is_invertible_value(const BitVector& t, bool is_essential_check)
 {
   const BitVector& s = child(1)->assignment();
   const BitVectorDomain& d = child(0)->domain();
@@ -69,8 +66,8 @@ bool BitVectorShl::is_invertible_value(const BitVector& t,
   return true;
 }
 
-bool BitVectorShl::is_invertible_amount(const BitVector& t,
-                                        bool is_essential_check)
+bool
+BitVectorShl::is_invertible_amount(const BitVector& t, bool is_essential_check)
 {
   const BitVector& s = child(0)->assignment();
   const BitVectorDomain& d = child(1)->domain();
@@ -109,7 +106,8 @@ bool BitVectorShl::is_invertible_amount(const BitVector& t,
   return true;
 }
 
-bool BitVectorShl::is_consistent(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorShl::is_consistent(const BitVector& t, uint64_t pos_x)
 {
   reset_stored();
   const BitVectorDomain& d = child(pos_x)->domain();
@@ -118,9 +116,8 @@ bool BitVectorShl::is_consistent(const BitVector& t, uint64_t pos_x)
   if (pos_x == 1)
   {
     // Amounts up to ctz(t) keep t's set bits; for t = 0 every amount works.
-    d_consistent = consistent_amount(*d_rng, d,
-                                     t.is_zero() ? std::nullopt
-                                                 : std::optional<uint64_t>(c));
+    d_consistent = consistent_amount(
+        *d_rng, d, t.is_zero() ? std::nullopt : std::optional<uint64_t>(c));
     return d_consistent.has_value();
   }
   if (t.is_zero())

@@ -5,31 +5,28 @@
 
 namespace vorx::ls {
 
-BitVectorShr::BitVectorShr(RNG* rng,
-                           const BitVectorDomain& domain,
-                           BitVectorNode* child0,
-                           BitVectorNode* child1)
+BitVectorShr::BitVectorShr(RNG* rng, const BitVectorDomain& domain,
+                           BitVectorNode* child0, BitVectorNode* child1)
     : BitVectorNode(rng, domain, child0, child1)
 {
   evaluate_and_set_domain();
 }
 
-BitVectorShr::BitVectorShr(RNG* rng,
-                           uint64_t size,
-                           BitVectorNode* child0,
+BitVectorShr::BitVectorShr(RNG* rng, uint64_t size, BitVectorNode* child0,
                            BitVectorNode* child1)
     : BitVectorShr(rng, BitVectorDomain(size), child0, child1)
 {
 }
 
-void BitVectorShr::evaluate()
+void
+BitVectorShr::evaluate()
 {
   d_assignment.ibvshr(child(0)->assignment(), child(1)->assignment());
 }
 
-bool BitVectorShr::is_invertible(const BitVector& t,
-                                 uint64_t pos_x,
-                                 bool is_essential_check)
+bool
+BitVectorShr::is_invertible(const BitVector& t, uint64_t pos_x,
+                            bool is_essential_check)
 {
   reset_stored();
   return is_invertible(d_rng, t, child(1 - pos_x)->assignment(),
@@ -37,12 +34,10 @@ bool BitVectorShr::is_invertible(const BitVector& t,
                        is_essential_check ? nullptr : &d_inverse);
 }
 
-bool BitVectorShr::is_invertible(RNG* rng,
-                                 const BitVector& t,
-                                 const BitVector& s,
-                                 const BitVectorDomain& d,
-                                 uint64_t pos_x,
-                                 std::optional<BitVector>* inverse)
+bool
+BitVectorShr::is_invertible(RNG* rng, const BitVector& t, const BitVector& s,
+                            const BitVectorDomain& d, uint64_t pos_x,
+                            std::optional<BitVector>* inverse)
 {
   bool ic = true;
   if (pos_x == 0)
@@ -71,12 +66,10 @@ bool BitVectorShr::is_invertible(RNG* rng,
   return ic;
 }
 
-void BitVectorShr::inverse_value(RNG* rng,
-                                 const BitVector& t,
-                                 const BitVector& s,
-                                 const BitVectorDomain& d,
-                                 uint64_t pos_x,
-                                 std::optional<BitVector>& inverse)
+void
+BitVectorShr::inverse_value(RNG* rng, const BitVector& t, const BitVector& s,
+                            const BitVectorDomain& d, uint64_t pos_x,
+                            std::optional<BitVector>& inverse)
 {
   uint64_t n = t.size();
   if (d.is_fixed())
@@ -92,9 +85,10 @@ void BitVectorShr::inverse_value(RNG* rng,
     else if (k == 0)
       inverse = t;
     else
-      inverse = t.bvextract(n - 1 - k, 0).ibvconcat(
-          d.has_fixed_bits() ? random_member(*rng, d.bvextract(k - 1, 0))
-                             : BitVector(k, *rng));
+      inverse = t.bvextract(n - 1 - k, 0)
+                    .ibvconcat(d.has_fixed_bits()
+                                   ? random_member(*rng, d.bvextract(k - 1, 0))
+                                   : BitVector(k, *rng));
     return;
   }
   uint64_t clz_t = t.count_leading_zeros(), clz_s = s.count_leading_zeros();
@@ -111,12 +105,14 @@ void BitVectorShr::inverse_value(RNG* rng,
   }
   // Every amount of at least n - clz(s) shifts s out.
   if (d.has_fixed_bits())
-    inverse = BitVectorDomainGenerator(d, rng, BitVectorRange(v, d.hi())).random();
+    inverse =
+        BitVectorDomainGenerator(d, rng, BitVectorRange(v, d.hi())).random();
   else
     inverse = BitVector(n, *rng, v, BitVector::mk_ones(n), false);
 }
 
-bool BitVectorShr::is_consistent(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorShr::is_consistent(const BitVector& t, uint64_t pos_x)
 {
   reset_stored();
   const BitVectorDomain& d = child(pos_x)->domain();
@@ -124,9 +120,8 @@ bool BitVectorShr::is_consistent(const BitVector& t, uint64_t pos_x)
   if (pos_x == 1)
   {
     // Amounts up to clz(t) keep t's set bits; for t = 0 every amount works.
-    d_consistent = consistent_amount(*d_rng, d,
-                                     t.is_zero() ? std::nullopt
-                                                 : std::optional<uint64_t>(c));
+    d_consistent = consistent_amount(
+        *d_rng, d, t.is_zero() ? std::nullopt : std::optional<uint64_t>(c));
     return d_consistent.has_value();
   }
   if (t.is_zero())

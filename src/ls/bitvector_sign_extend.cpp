@@ -4,34 +4,33 @@ namespace vorx::ls {
 
 BitVectorSignExtend::BitVectorSignExtend(RNG* rng,
                                          const BitVectorDomain& domain,
-                                         BitVectorNode* child0,
-                                         uint64_t n)
+                                         BitVectorNode* child0, uint64_t n)
     : BitVectorNode(rng, domain, child0), d_n(n)
 {
   evaluate_and_set_domain();
 }
 
-BitVectorSignExtend::BitVectorSignExtend(RNG* rng,
-                                         uint64_t size,
-                                         BitVectorNode* child0,
-                                         uint64_t n)
+BitVectorSignExtend::BitVectorSignExtend(RNG* rng, uint64_t size,
+                                         BitVectorNode* child0, uint64_t n)
     : BitVectorSignExtend(rng, BitVectorDomain(size), child0, n)
 {
 }
 
-void BitVectorSignExtend::evaluate()
+void
+BitVectorSignExtend::evaluate()
 {
   d_assignment.ibvsext(child(0)->assignment(), d_n);
 }
 
-bool BitVectorSignExtend::is_essential(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorSignExtend::is_essential(const BitVector& t, uint64_t pos_x)
 {
   return !is_invertible(t, pos_x, true);
 }
 
-bool BitVectorSignExtend::is_invertible(const BitVector& t,
-                                        uint64_t pos_x,
-                                        bool is_essential_check)
+bool
+BitVectorSignExtend::is_invertible(const BitVector& t, uint64_t pos_x,
+                                   bool is_essential_check)
 {
   reset_stored();
   uint64_t w = t.size();
@@ -42,18 +41,20 @@ bool BitVectorSignExtend::is_invertible(const BitVector& t,
                                t.bvextract(w - 1 - d_n, 0));
 }
 
-bool BitVectorSignExtend::is_consistent(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorSignExtend::is_consistent(const BitVector& t, uint64_t pos_x)
 {
   return is_invertible(t, pos_x, false);
 }
 
-const BitVector& BitVectorSignExtend::consistent_value(const BitVector& t,
-                                                       uint64_t pos_x)
+const BitVector&
+BitVectorSignExtend::consistent_value(const BitVector& t, uint64_t pos_x)
 {
   return inverse_value(t, pos_x);
 }
 
-std::string BitVectorSignExtend::str() const
+std::string
+BitVectorSignExtend::str() const
 {
   return ids_and_kind() + d_domain.str() + " (" + d_assignment.str(2) + ")";
 }
@@ -61,7 +62,8 @@ std::string BitVectorSignExtend::str() const
 namespace {
 
 /** r within [min, max] where those are given; empty when they miss it. */
-void narrow(BitVectorRange& r, const BitVector& min, const BitVector& max)
+void
+narrow(BitVectorRange& r, const BitVector& min, const BitVector& max)
 {
   if (r.empty() || min.is_null()) return;
   if (max.compare(r.min) < 0 || min.compare(r.max) > 0)
@@ -75,8 +77,9 @@ void narrow(BitVectorRange& r, const BitVector& min, const BitVector& max)
 
 }  // namespace
 
-BitVectorBounds BitVectorSignExtend::normalize_bounds(
-    const BitVectorRange& range_u, const BitVectorRange& range_s)
+BitVectorBounds
+BitVectorSignExtend::normalize_bounds(const BitVectorRange& range_u,
+                                      const BitVectorRange& range_s)
 {
   BitVectorBounds r = BitVectorNode::normalize_bounds(range_u, range_s);
   if (r.empty() || d_n == 0) return r;

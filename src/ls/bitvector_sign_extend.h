@@ -8,20 +8,15 @@ namespace vorx::ls {
 class BitVectorSignExtend : public BitVectorNode
 {
  public:
-  BitVectorSignExtend(RNG* rng,
-                      const BitVectorDomain& domain,
-                      BitVectorNode* child0,
-                      uint64_t n);
-  BitVectorSignExtend(RNG* rng,
-                      uint64_t size,
-                      BitVectorNode* child0,
+  BitVectorSignExtend(RNG* rng, const BitVectorDomain& domain,
+                      BitVectorNode* child0, uint64_t n);
+  BitVectorSignExtend(RNG* rng, uint64_t size, BitVectorNode* child0,
                       uint64_t n);
 
   NodeKind kind() const override { return NodeKind::BV_SEXT; }
   void evaluate() override;
   bool is_essential(const BitVector& t, uint64_t pos_x) override;
-  bool is_invertible(const BitVector& t,
-                     uint64_t pos_x,
+  bool is_invertible(const BitVector& t, uint64_t pos_x,
                      bool is_essential_check) override;
   /** The same test as is_invertible; the value is the inverse value. */
   bool is_consistent(const BitVector& t, uint64_t pos_x) override;

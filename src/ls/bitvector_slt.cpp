@@ -7,10 +7,8 @@
 
 namespace vorx::ls {
 
-BitVectorSlt::BitVectorSlt(RNG* rng,
-                           const BitVectorDomain& domain,
-                           BitVectorNode* child0,
-                           BitVectorNode* child1,
+BitVectorSlt::BitVectorSlt(RNG* rng, const BitVectorDomain& domain,
+                           BitVectorNode* child0, BitVectorNode* child1,
                            bool opt_concat_sext)
     : BitVectorNode(rng, domain, child0, child1),
       d_opt_concat_sext(opt_concat_sext)
@@ -18,22 +16,20 @@ BitVectorSlt::BitVectorSlt(RNG* rng,
   evaluate_and_set_domain();
 }
 
-BitVectorSlt::BitVectorSlt(RNG* rng,
-                           uint64_t size,
-                           BitVectorNode* child0,
-                           BitVectorNode* child1,
-                           bool opt_concat_sext)
+BitVectorSlt::BitVectorSlt(RNG* rng, uint64_t size, BitVectorNode* child0,
+                           BitVectorNode* child1, bool opt_concat_sext)
     : BitVectorSlt(rng, BitVectorDomain(size), child0, child1, opt_concat_sext)
 {
 }
 
-void BitVectorSlt::evaluate()
+void
+BitVectorSlt::evaluate()
 {
   d_assignment.ibvslt(child(0)->assignment(), child(1)->assignment());
 }
 
-MinMaxBounds BitVectorSlt::compute_min_max_bounds(const BitVector& t,
-                                                  uint64_t pos_x)
+MinMaxBounds
+BitVectorSlt::compute_min_max_bounds(const BitVector& t, uint64_t pos_x)
 {
   const BitVector& s = child(1 - pos_x)->assignment();
   uint64_t w = s.size();
@@ -61,23 +57,21 @@ MinMaxBounds BitVectorSlt::compute_min_max_bounds(const BitVector& t,
   return child(pos_x)->tighten_bounds(BitVectorRange(), r);
 }
 
-bool BitVectorSlt::is_invertible_on(const BitVectorDomain& d,
-                                    const BitVector& t,
-                                    uint64_t pos_x,
-                                    bool is_essential_check)
+bool
+BitVectorSlt::is_invertible_on(const BitVectorDomain& d, const BitVector& t,
+                               uint64_t pos_x, bool is_essential_check)
 {
   BitVectorBounds b = compute_normalized_bounds(t, pos_x);
   if (b.empty()) return false;
   return draw_within(d, b, *d_rng, is_essential_check, d_inverse);
 }
 
-bool BitVectorSlt::is_invertible_sext(const BitVector& t,
-                                      uint64_t pos_x,
-                                      bool is_essential_check)
+bool
+BitVectorSlt::is_invertible_sext(const BitVector& t, uint64_t pos_x,
+                                 bool is_essential_check)
 {
   const BitVector& s = child(1 - pos_x)->assignment();
-  if (t.is_true()
-      && (pos_x == 0 ? s.is_min_signed() : s.is_max_signed()))
+  if (t.is_true() && (pos_x == 0 ? s.is_min_signed() : s.is_max_signed()))
   {
     return false;
   }
@@ -104,9 +98,9 @@ bool BitVectorSlt::is_invertible_sext(const BitVector& t,
   return r1 || r2;
 }
 
-bool BitVectorSlt::is_invertible(const BitVector& t,
-                                 uint64_t pos_x,
-                                 bool is_essential_check)
+bool
+BitVectorSlt::is_invertible(const BitVector& t, uint64_t pos_x,
+                            bool is_essential_check)
 {
   reset_stored();
   BitVectorNode* x = child(pos_x);
@@ -118,7 +112,8 @@ bool BitVectorSlt::is_invertible(const BitVector& t,
   return is_invertible_on(x->domain(), t, pos_x, is_essential_check);
 }
 
-bool BitVectorSlt::is_consistent(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorSlt::is_consistent(const BitVector& t, uint64_t pos_x)
 {
   reset_stored();
   const BitVectorDomain& d = child(pos_x)->domain();

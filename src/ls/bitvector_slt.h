@@ -10,21 +10,14 @@ namespace vorx::ls {
 class BitVectorSlt : public BitVectorNode
 {
  public:
-  BitVectorSlt(RNG* rng,
-               const BitVectorDomain& domain,
-               BitVectorNode* child0,
-               BitVectorNode* child1,
-               bool opt_concat_sext = false);
-  BitVectorSlt(RNG* rng,
-               uint64_t size,
-               BitVectorNode* child0,
-               BitVectorNode* child1,
-               bool opt_concat_sext = false);
+  BitVectorSlt(RNG* rng, const BitVectorDomain& domain, BitVectorNode* child0,
+               BitVectorNode* child1, bool opt_concat_sext = false);
+  BitVectorSlt(RNG* rng, uint64_t size, BitVectorNode* child0,
+               BitVectorNode* child1, bool opt_concat_sext = false);
 
   NodeKind kind() const override { return NodeKind::BV_SLT; }
   void evaluate() override;
-  bool is_invertible(const BitVector& t,
-                     uint64_t pos_x,
+  bool is_invertible(const BitVector& t, uint64_t pos_x,
                      bool is_essential_check) override;
   bool is_consistent(const BitVector& t, uint64_t pos_x) override;
   MinMaxBounds compute_min_max_bounds(const BitVector& t,
@@ -32,12 +25,9 @@ class BitVectorSlt : public BitVectorNode
 
  private:
   /** The test on domain d for operand pos_x; stores, never clears. */
-  bool is_invertible_on(const BitVectorDomain& d,
-                        const BitVector& t,
-                        uint64_t pos_x,
-                        bool is_essential_check);
-  bool is_invertible_sext(const BitVector& t,
-                          uint64_t pos_x,
+  bool is_invertible_on(const BitVectorDomain& d, const BitVector& t,
+                        uint64_t pos_x, bool is_essential_check);
+  bool is_invertible_sext(const BitVector& t, uint64_t pos_x,
                           bool is_essential_check);
 
   bool d_opt_concat_sext;

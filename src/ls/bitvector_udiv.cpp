@@ -5,47 +5,45 @@
 
 namespace vorx::ls {
 
-BitVectorUdiv::BitVectorUdiv(RNG* rng,
-                             const BitVectorDomain& domain,
-                             BitVectorNode* child0,
-                             BitVectorNode* child1)
+BitVectorUdiv::BitVectorUdiv(RNG* rng, const BitVectorDomain& domain,
+                             BitVectorNode* child0, BitVectorNode* child1)
     : BitVectorNode(rng, domain, child0, child1)
 {
   evaluate_and_set_domain();
 }
 
-BitVectorUdiv::BitVectorUdiv(RNG* rng,
-                             uint64_t size,
-                             BitVectorNode* child0,
+BitVectorUdiv::BitVectorUdiv(RNG* rng, uint64_t size, BitVectorNode* child0,
                              BitVectorNode* child1)
     : BitVectorUdiv(rng, BitVectorDomain(size), child0, child1)
 {
 }
 
-void BitVectorUdiv::evaluate()
+void
+BitVectorUdiv::evaluate()
 {
   d_assignment.ibvudiv(child(0)->assignment(), child(1)->assignment());
 }
 
-BitVector BitVectorUdiv::draw(const BitVectorDomain& d,
-                              const BitVector& min,
-                              const BitVector& max)
+BitVector
+BitVectorUdiv::draw(const BitVectorDomain& d, const BitVector& min,
+                    const BitVector& max)
 {
   if (!d.has_fixed_bits()) return BitVector(d.size(), *d_rng, min, max, false);
   return BitVectorDomainGenerator(d, d_rng, BitVectorRange(min, max)).random();
 }
 
-bool BitVectorUdiv::is_invertible(const BitVector& t,
-                                  uint64_t pos_x,
-                                  bool is_essential_check)
+bool
+BitVectorUdiv::is_invertible(const BitVector& t, uint64_t pos_x,
+                             bool is_essential_check)
 {
   reset_stored();
   return pos_x == 0 ? is_invertible_dividend(t, is_essential_check)
                     : is_invertible_divisor(t, is_essential_check);
 }
 
-bool BitVectorUdiv::is_invertible_dividend(const BitVector& t,
-                                           bool is_essential_check)
+bool
+BitVectorUdiv::is_invertible_dividend(const BitVector& t,
+                                      bool is_essential_check)
 {
   const BitVector& s = child(1)->assignment();
   const BitVectorDomain& d = child(0)->domain();
@@ -92,8 +90,9 @@ bool BitVectorUdiv::is_invertible_dividend(const BitVector& t,
   return true;
 }
 
-bool BitVectorUdiv::is_invertible_divisor(const BitVector& t,
-                                          bool is_essential_check)
+bool
+BitVectorUdiv::is_invertible_divisor(const BitVector& t,
+                                     bool is_essential_check)
 {
   const BitVector& s = child(0)->assignment();
   const BitVectorDomain& d = child(1)->domain();
@@ -118,8 +117,8 @@ bool BitVectorUdiv::is_invertible_divisor(const BitVector& t,
   if (d.has_fixed_bits() && s.bvudiv(d.hi()).compare(t) > 0) return false;
   BitVectorRange r;
   if (t.is_ones())
-    r = BitVectorRange(BitVector(w), s.is_ones() ? BitVector::mk_one(w)
-                                                 : BitVector(w));
+    r = BitVectorRange(BitVector(w),
+                       s.is_ones() ? BitVector::mk_one(w) : BitVector(w));
   else if (s == t)
     r = BitVectorRange(BitVector::mk_one(w), BitVector::mk_one(w));
   else
@@ -135,13 +134,15 @@ bool BitVectorUdiv::is_invertible_divisor(const BitVector& t,
   return true;
 }
 
-bool BitVectorUdiv::is_consistent(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorUdiv::is_consistent(const BitVector& t, uint64_t pos_x)
 {
   reset_stored();
   return pos_x == 0 ? is_consistent_dividend(t) : is_consistent_divisor(t);
 }
 
-bool BitVectorUdiv::is_consistent_dividend(const BitVector& t)
+bool
+BitVectorUdiv::is_consistent_dividend(const BitVector& t)
 {
   const BitVectorDomain& d = child(0)->domain();
   uint64_t w = t.size();
@@ -151,8 +152,8 @@ bool BitVectorUdiv::is_consistent_dividend(const BitVector& t)
   {
     // A quotient 0 needs a dividend below the divisor, so below ones.
     if (fixed_bits && d.lo().is_ones()) return false;
-    d_consistent = fixed_bits && d.is_fixed() ? d.lo()
-                                              : draw(d, zero, ones.bvdec());
+    d_consistent =
+        fixed_bits && d.is_fixed() ? d.lo() : draw(d, zero, ones.bvdec());
     return true;
   }
   if (t.is_ones())
@@ -188,7 +189,8 @@ bool BitVectorUdiv::is_consistent_dividend(const BitVector& t)
   return true;
 }
 
-BitVector BitVectorUdiv::consistent_value_pos0_aux(const BitVector& t)
+BitVector
+BitVectorUdiv::consistent_value_pos0_aux(const BitVector& t)
 {
   const BitVectorDomain& d = child(0)->domain();
   uint64_t w = t.size();
@@ -212,8 +214,8 @@ BitVector BitVectorUdiv::consistent_value_pos0_aux(const BitVector& t)
     BitVector div(w, *d_rng, d_min, d_max, false);
     if (div.is_umul_overflow(t)) continue;
     BitVector v_min = div.bvmul(t);
-    BitVector v_max = div.is_uadd_overflow(v_min) ? ones
-                                                  : div.bvadd(v_min).ibvdec();
+    BitVector v_max =
+        div.is_uadd_overflow(v_min) ? ones : div.bvadd(v_min).ibvdec();
     if (d.is_fixed())
     {
       if (v_min.compare(d.lo()) <= 0 && d.lo().compare(v_max) <= 0)
@@ -225,7 +227,8 @@ BitVector BitVectorUdiv::consistent_value_pos0_aux(const BitVector& t)
   return BitVector();
 }
 
-bool BitVectorUdiv::is_consistent_divisor(const BitVector& t)
+bool
+BitVectorUdiv::is_consistent_divisor(const BitVector& t)
 {
   const BitVectorDomain& d = child(1)->domain();
   uint64_t w = t.size();

@@ -8,19 +8,14 @@ namespace vorx::ls {
 class BitVectorUdiv : public BitVectorNode
 {
  public:
-  BitVectorUdiv(RNG* rng,
-                const BitVectorDomain& domain,
-                BitVectorNode* child0,
+  BitVectorUdiv(RNG* rng, const BitVectorDomain& domain, BitVectorNode* child0,
                 BitVectorNode* child1);
-  BitVectorUdiv(RNG* rng,
-                uint64_t size,
-                BitVectorNode* child0,
+  BitVectorUdiv(RNG* rng, uint64_t size, BitVectorNode* child0,
                 BitVectorNode* child1);
 
   NodeKind kind() const override { return NodeKind::BV_UDIV; }
   void evaluate() override;
-  bool is_invertible(const BitVector& t,
-                     uint64_t pos_x,
+  bool is_invertible(const BitVector& t, uint64_t pos_x,
                      bool is_essential_check) override;
   bool is_consistent(const BitVector& t, uint64_t pos_x) override;
 
@@ -35,8 +30,7 @@ class BitVectorUdiv : public BitVectorNode
   BitVector consistent_value_pos0_aux(const BitVector& t);
   /** A member of d in [min, max] (which must hold one), or a uniform value
    *  there when d has no fixed bits. */
-  BitVector draw(const BitVectorDomain& d,
-                 const BitVector& min,
+  BitVector draw(const BitVectorDomain& d, const BitVector& min,
                  const BitVector& max);
 };
 

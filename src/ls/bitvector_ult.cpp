@@ -7,10 +7,8 @@
 
 namespace vorx::ls {
 
-BitVectorUlt::BitVectorUlt(RNG* rng,
-                           const BitVectorDomain& domain,
-                           BitVectorNode* child0,
-                           BitVectorNode* child1,
+BitVectorUlt::BitVectorUlt(RNG* rng, const BitVectorDomain& domain,
+                           BitVectorNode* child0, BitVectorNode* child1,
                            bool opt_concat_sext)
     : BitVectorNode(rng, domain, child0, child1),
       d_opt_concat_sext(opt_concat_sext)
@@ -18,22 +16,20 @@ BitVectorUlt::BitVectorUlt(RNG* rng,
   evaluate_and_set_domain();
 }
 
-BitVectorUlt::BitVectorUlt(RNG* rng,
-                           uint64_t size,
-                           BitVectorNode* child0,
-                           BitVectorNode* child1,
-                           bool opt_concat_sext)
+BitVectorUlt::BitVectorUlt(RNG* rng, uint64_t size, BitVectorNode* child0,
+                           BitVectorNode* child1, bool opt_concat_sext)
     : BitVectorUlt(rng, BitVectorDomain(size), child0, child1, opt_concat_sext)
 {
 }
 
-void BitVectorUlt::evaluate()
+void
+BitVectorUlt::evaluate()
 {
   d_assignment.ibvult(child(0)->assignment(), child(1)->assignment());
 }
 
-MinMaxBounds BitVectorUlt::compute_min_max_bounds(const BitVector& t,
-                                                  uint64_t pos_x)
+MinMaxBounds
+BitVectorUlt::compute_min_max_bounds(const BitVector& t, uint64_t pos_x)
 {
   const BitVector& s = child(1 - pos_x)->assignment();
   uint64_t w = s.size();
@@ -59,11 +55,10 @@ MinMaxBounds BitVectorUlt::compute_min_max_bounds(const BitVector& t,
   return child(pos_x)->tighten_bounds(r, BitVectorRange());
 }
 
-bool BitVectorUlt::is_invertible_on(const BitVectorDomain& d,
-                                    const BitVector& t,
-                                    uint64_t pos_x,
-                                    bool is_essential_check,
-                                    bool concat_case)
+bool
+BitVectorUlt::is_invertible_on(const BitVectorDomain& d, const BitVector& t,
+                               uint64_t pos_x, bool is_essential_check,
+                               bool concat_case)
 {
   BitVectorBounds b = compute_normalized_bounds(t, pos_x);
   if (b.empty()) return false;
@@ -81,15 +76,18 @@ bool BitVectorUlt::is_invertible_on(const BitVectorDomain& d,
   return draw_within(d, b, *d_rng, is_essential_check, d_inverse);
 }
 
-BitVector BitVectorUlt::inverse_value_concat_new_random(
-    const BitVectorDomain& d, const BitVector& min, const BitVector& max)
+BitVector
+BitVectorUlt::inverse_value_concat_new_random(const BitVectorDomain& d,
+                                              const BitVector& min,
+                                              const BitVector& max)
 {
   if (!d.has_fixed_bits()) return BitVector(d.size(), *d_rng, min, max, false);
   BitVectorDomainGenerator gen(d, d_rng, BitVectorRange(min, max));
   return gen.has_random() ? gen.random() : BitVector();
 }
 
-BitVector BitVectorUlt::inverse_value_concat(bool t, uint64_t pos_x)
+BitVector
+BitVectorUlt::inverse_value_concat(bool t, uint64_t pos_x)
 {
   BitVectorNode* x = child(pos_x);
   const BitVector& s = child(1 - pos_x)->assignment();
@@ -149,9 +147,9 @@ BitVector BitVectorUlt::inverse_value_concat(bool t, uint64_t pos_x)
   return holds(v) ? v : BitVector();
 }
 
-bool BitVectorUlt::is_invertible_sext(const BitVector& t,
-                                      uint64_t pos_x,
-                                      bool is_essential_check)
+bool
+BitVectorUlt::is_invertible_sext(const BitVector& t, uint64_t pos_x,
+                                 bool is_essential_check)
 {
   const BitVector& s = child(1 - pos_x)->assignment();
   if (t.is_true() && (pos_x == 0 ? s.is_zero() : s.is_ones())) return false;
@@ -177,9 +175,9 @@ bool BitVectorUlt::is_invertible_sext(const BitVector& t,
   return r1 || r2;
 }
 
-bool BitVectorUlt::is_invertible(const BitVector& t,
-                                 uint64_t pos_x,
-                                 bool is_essential_check)
+bool
+BitVectorUlt::is_invertible(const BitVector& t, uint64_t pos_x,
+                            bool is_essential_check)
 {
   reset_stored();
   BitVectorNode* x = child(pos_x);
@@ -196,7 +194,8 @@ bool BitVectorUlt::is_invertible(const BitVector& t,
                           x->kind() == NodeKind::BV_CONCAT);
 }
 
-bool BitVectorUlt::is_consistent(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorUlt::is_consistent(const BitVector& t, uint64_t pos_x)
 {
   reset_stored();
   const BitVectorDomain& d = child(pos_x)->domain();

@@ -11,21 +11,14 @@ namespace vorx::ls {
 class BitVectorUlt : public BitVectorNode
 {
  public:
-  BitVectorUlt(RNG* rng,
-               const BitVectorDomain& domain,
-               BitVectorNode* child0,
-               BitVectorNode* child1,
-               bool opt_concat_sext = false);
-  BitVectorUlt(RNG* rng,
-               uint64_t size,
-               BitVectorNode* child0,
-               BitVectorNode* child1,
-               bool opt_concat_sext = false);
+  BitVectorUlt(RNG* rng, const BitVectorDomain& domain, BitVectorNode* child0,
+               BitVectorNode* child1, bool opt_concat_sext = false);
+  BitVectorUlt(RNG* rng, uint64_t size, BitVectorNode* child0,
+               BitVectorNode* child1, bool opt_concat_sext = false);
 
   NodeKind kind() const override { return NodeKind::BV_ULT; }
   void evaluate() override;
-  bool is_invertible(const BitVector& t,
-                     uint64_t pos_x,
+  bool is_invertible(const BitVector& t, uint64_t pos_x,
                      bool is_essential_check) override;
   bool is_consistent(const BitVector& t, uint64_t pos_x) override;
   MinMaxBounds compute_min_max_bounds(const BitVector& t,
@@ -33,10 +26,8 @@ class BitVectorUlt : public BitVectorNode
 
  private:
   /** The test on domain d for operand pos_x; stores, never clears. */
-  bool is_invertible_on(const BitVectorDomain& d,
-                        const BitVector& t,
-                        uint64_t pos_x,
-                        bool is_essential_check,
+  bool is_invertible_on(const BitVectorDomain& d, const BitVector& t,
+                        uint64_t pos_x, bool is_essential_check,
                         bool concat_case);
   /** A value of a concatenation operand that changes one part; null when
    *  none was found. */
@@ -47,8 +38,7 @@ class BitVectorUlt : public BitVectorNode
                                             const BitVector& max);
   /** The test for a sign-extension operand, on its domain with the
    *  extension bits and the sign bit all fixed to ones or to zeros. */
-  bool is_invertible_sext(const BitVector& t,
-                          uint64_t pos_x,
+  bool is_invertible_sext(const BitVector& t, uint64_t pos_x,
                           bool is_essential_check);
 
   bool d_opt_concat_sext;

@@ -7,37 +7,35 @@
 
 namespace vorx::ls {
 
-BitVectorUrem::BitVectorUrem(RNG* rng,
-                             const BitVectorDomain& domain,
-                             BitVectorNode* child0,
-                             BitVectorNode* child1)
+BitVectorUrem::BitVectorUrem(RNG* rng, const BitVectorDomain& domain,
+                             BitVectorNode* child0, BitVectorNode* child1)
     : BitVectorNode(rng, domain, child0, child1)
 {
   evaluate_and_set_domain();
 }
 
-BitVectorUrem::BitVectorUrem(RNG* rng,
-                             uint64_t size,
-                             BitVectorNode* child0,
+BitVectorUrem::BitVectorUrem(RNG* rng, uint64_t size, BitVectorNode* child0,
                              BitVectorNode* child1)
     : BitVectorUrem(rng, BitVectorDomain(size), child0, child1)
 {
 }
 
-void BitVectorUrem::evaluate()
+void
+BitVectorUrem::evaluate()
 {
   d_assignment.ibvurem(child(0)->assignment(), child(1)->assignment());
 }
 
-uint64_t BitVectorUrem::num_tries() const
+uint64_t
+BitVectorUrem::num_tries() const
 {
   uint64_t n = d_assignment.size();
   return n < 7 ? uint64_t{1} << n : 100;
 }
 
-bool BitVectorUrem::is_invertible(const BitVector& t,
-                                  uint64_t pos_x,
-                                  bool is_essential_check)
+bool
+BitVectorUrem::is_invertible(const BitVector& t, uint64_t pos_x,
+                             bool is_essential_check)
 {
   reset_stored();
   const BitVector& s = child(1 - pos_x)->assignment();
@@ -62,8 +60,9 @@ bool BitVectorUrem::is_invertible(const BitVector& t,
                     : is_invertible_divisor(t, is_essential_check);
 }
 
-bool BitVectorUrem::is_invertible_dividend(const BitVector& t,
-                                           bool is_essential_check)
+bool
+BitVectorUrem::is_invertible_dividend(const BitVector& t,
+                                      bool is_essential_check)
 {
   const BitVector& s = child(1)->assignment();
   const BitVectorDomain& d = child(0)->domain();
@@ -98,8 +97,9 @@ bool BitVectorUrem::is_invertible_dividend(const BitVector& t,
   return false;
 }
 
-bool BitVectorUrem::is_invertible_divisor(const BitVector& t,
-                                          bool is_essential_check)
+bool
+BitVectorUrem::is_invertible_divisor(const BitVector& t,
+                                     bool is_essential_check)
 {
   const BitVector& s = child(0)->assignment();
   const BitVectorDomain& d = child(1)->domain();
@@ -137,9 +137,7 @@ bool BitVectorUrem::is_invertible_divisor(const BitVector& t,
   BitVector diff = s.bvsub(t);
   BitVectorBounds b =
       normalize_bounds(BitVectorRange(t.bvinc(), ones), BitVectorRange());
-  auto factor = [&]() {
-    return d.get_factor(d_rng, diff, b, num_tries());
-  };
+  auto factor = [&]() { return d.get_factor(d_rng, diff, b, num_tries()); };
   bool diff_fits = !fixed_bits || d.match_fixed_bits(diff);
   bool one_fits = !fixed_bits || d.match_fixed_bits(one);
   if (fixed_bits && !diff_fits && !(t.is_zero() && one_fits))
@@ -198,7 +196,8 @@ bool BitVectorUrem::is_invertible_divisor(const BitVector& t,
   return true;
 }
 
-BitVector BitVectorUrem::consistent_value_pos0_aux(const BitVector& t)
+BitVector
+BitVectorUrem::consistent_value_pos0_aux(const BitVector& t)
 {
   const BitVectorDomain& d = child(0)->domain();
   BitVector t1 = t.bvinc();
@@ -209,13 +208,15 @@ BitVector BitVectorUrem::consistent_value_pos0_aux(const BitVector& t)
   return gen.has_random() ? gen.random() : BitVector();
 }
 
-bool BitVectorUrem::is_consistent(const BitVector& t, uint64_t pos_x)
+bool
+BitVectorUrem::is_consistent(const BitVector& t, uint64_t pos_x)
 {
   reset_stored();
   return pos_x == 0 ? is_consistent_dividend(t) : is_consistent_divisor(t);
 }
 
-bool BitVectorUrem::is_consistent_dividend(const BitVector& t)
+bool
+BitVectorUrem::is_consistent_dividend(const BitVector& t)
 {
   const BitVectorDomain& d = child(0)->domain();
   uint64_t n = t.size();
@@ -262,7 +263,8 @@ bool BitVectorUrem::is_consistent_dividend(const BitVector& t)
   return true;
 }
 
-bool BitVectorUrem::is_consistent_divisor(const BitVector& t)
+bool
+BitVectorUrem::is_consistent_divisor(const BitVector& t)
 {
   const BitVectorDomain& d = child(1)->domain();
   uint64_t n = t.size();

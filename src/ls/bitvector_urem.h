@@ -8,21 +8,16 @@ namespace vorx::ls {
 class BitVectorUrem : public BitVectorNode
 {
  public:
-  BitVectorUrem(RNG* rng,
-                const BitVectorDomain& domain,
-                BitVectorNode* child0,
+  BitVectorUrem(RNG* rng, const BitVectorDomain& domain, BitVectorNode* child0,
                 BitVectorNode* child1);
-  BitVectorUrem(RNG* rng,
-                uint64_t size,
-                BitVectorNode* child0,
+  BitVectorUrem(RNG* rng, uint64_t size, BitVectorNode* child0,
                 BitVectorNode* child1);
 
   NodeKind kind() const override { return NodeKind::BV_UREM; }
   void evaluate() override;
   /** The dividend's test samples candidates and may miss a solution; the
    *  one it finds is stored also in an essential-operand test. */
-  bool is_invertible(const BitVector& t,
-                     uint64_t pos_x,
+  bool is_invertible(const BitVector& t, uint64_t pos_x,
                      bool is_essential_check) override;
   bool is_consistent(const BitVector& t, uint64_t pos_x) override;
 

@@ -5,11 +5,9 @@
 
 namespace vorx::ls {
 
-bool draw_within(const BitVectorDomain& d,
-                 const BitVectorBounds& bounds,
-                 RNG& rng,
-                 bool is_essential_check,
-                 std::optional<BitVector>& value)
+bool
+draw_within(const BitVectorDomain& d, const BitVectorBounds& bounds, RNG& rng,
+            bool is_essential_check, std::optional<BitVector>& value)
 {
   if (d.is_fixed())
   {
@@ -31,7 +29,8 @@ bool draw_within(const BitVectorDomain& d,
   return true;
 }
 
-SextCase sext_case(const BitVectorDomain& d, uint64_t n)
+SextCase
+sext_case(const BitVectorDomain& d, uint64_t n)
 {
   uint64_t w = d.size();
   uint64_t m = w - n - 1;
@@ -50,7 +49,8 @@ SextCase sext_case(const BitVectorDomain& d, uint64_t n)
   return SextCase::EITHER;
 }
 
-BitVectorDomain sext_variant(const BitVectorDomain& d, uint64_t n, bool ones)
+BitVectorDomain
+sext_variant(const BitVectorDomain& d, uint64_t n, bool ones)
 {
   uint64_t w = d.size();
   BitVector ext = ones ? BitVector::mk_ones(n) : BitVector::mk_zero(n);

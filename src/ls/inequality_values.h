@@ -20,10 +20,8 @@ namespace vorx::ls {
  * is_essential_check, one is drawn into value (a part picked by a coin when
  * both have one, then uniformly within it).
  */
-bool draw_within(const BitVectorDomain& d,
-                 const BitVectorBounds& bounds,
-                 RNG& rng,
-                 bool is_essential_check,
+bool draw_within(const BitVectorDomain& d, const BitVectorBounds& bounds,
+                 RNG& rng, bool is_essential_check,
                  std::optional<BitVector>& value);
 
 /** How the top n + 1 bits of a sign extension by n can be equal. */

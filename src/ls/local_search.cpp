@@ -13,16 +13,19 @@ LocalSearch<VALUE>::StatisticsInternal::StatisticsInternal(
     : num_roots(stats.register_statistic<uint64_t>(prefix + "num_roots")),
       num_roots_ineq(
           stats.register_statistic<uint64_t>(prefix + "num_roots_ineq")),
-      num_roots_sat(stats.register_statistic<uint64_t>(prefix + "num_roots_sat")),
+      num_roots_sat(
+          stats.register_statistic<uint64_t>(prefix + "num_roots_sat")),
       num_roots_unsat(
           stats.register_statistic<uint64_t>(prefix + "num_roots_unsat")),
       num_props(stats.register_statistic<uint64_t>(prefix + "num_props")),
       num_updates(stats.register_statistic<uint64_t>(prefix + "num_updates")),
       num_moves(stats.register_statistic<uint64_t>(prefix + "num_moves")),
-      num_props_inv(stats.register_statistic<uint64_t>(prefix + "num_props_inv")),
+      num_props_inv(
+          stats.register_statistic<uint64_t>(prefix + "num_props_inv")),
       num_props_cons(
           stats.register_statistic<uint64_t>(prefix + "num_props_cons")),
-      num_conflicts(stats.register_statistic<uint64_t>(prefix + "num_conflicts")),
+      num_conflicts(
+          stats.register_statistic<uint64_t>(prefix + "num_conflicts")),
       time_move(
           stats.register_statistic<util::TimerStatistic>(prefix + "time_move")),
       time_update_cone(stats.register_statistic<util::TimerStatistic>(
@@ -31,16 +34,15 @@ LocalSearch<VALUE>::StatisticsInternal::StatisticsInternal(
 }
 
 template <class VALUE>
-LocalSearch<VALUE>::LocalSearch(uint64_t max_nprops,
-                                uint64_t max_nupdates,
-                                uint32_t seed,
-                                uint32_t log_level,
+LocalSearch<VALUE>::LocalSearch(uint64_t max_nprops, uint64_t max_nupdates,
+                                uint32_t seed, uint32_t log_level,
                                 uint32_t verbosity,
                                 const std::string& stats_prefix,
                                 const std::string& log_prefix,
                                 util::Statistics* stats)
     : d_rng(seed),
-      d_logger(std::make_unique<util::Logger>(log_level, verbosity, log_prefix)),
+      d_logger(
+          std::make_unique<util::Logger>(log_level, verbosity, log_prefix)),
       d_max_nprops(max_nprops),
       d_max_nupdates(max_nupdates),
       d_seed(seed),
@@ -53,56 +55,65 @@ template <class VALUE>
 LocalSearch<VALUE>::~LocalSearch() = default;
 
 template <class VALUE>
-void LocalSearch<VALUE>::init()
+void
+LocalSearch<VALUE>::init()
 {
   d_path_sel.path_sel_essential = d_options.path_sel_essential;
   d_path_sel.prob_pick_ess_input = d_options.prob_pick_ess_input;
 }
 
 template <class VALUE>
-Node<VALUE>* LocalSearch<VALUE>::get_node(uint64_t id) const
+Node<VALUE>*
+LocalSearch<VALUE>::get_node(uint64_t id) const
 {
   return d_nodes.at(id).get();
 }
 
 template <class VALUE>
-const VALUE& LocalSearch<VALUE>::get_assignment(uint64_t id) const
+const VALUE&
+LocalSearch<VALUE>::get_assignment(uint64_t id) const
 {
   return get_node(id)->assignment();
 }
 
 template <class VALUE>
-void LocalSearch<VALUE>::set_assignment(uint64_t id, const VALUE& value)
+void
+LocalSearch<VALUE>::set_assignment(uint64_t id, const VALUE& value)
 {
   get_node(id)->set_assignment(value);
 }
 
 template <class VALUE>
-uint32_t LocalSearch<VALUE>::get_arity(uint64_t id) const
+uint32_t
+LocalSearch<VALUE>::get_arity(uint64_t id) const
 {
   return get_node(id)->arity();
 }
 
 template <class VALUE>
-uint64_t LocalSearch<VALUE>::get_child(uint64_t id, uint32_t index) const
+uint64_t
+LocalSearch<VALUE>::get_child(uint64_t id, uint32_t index) const
 {
   return (*get_node(id))[index]->id();
 }
 
 template <class VALUE>
-bool LocalSearch<VALUE>::is_ineq_root(const Node<VALUE>* node) const
+bool
+LocalSearch<VALUE>::is_ineq_root(const Node<VALUE>* node) const
 {
   return d_roots_ineq.count(node) > 0;
 }
 
 template <class VALUE>
-const std::vector<uint64_t>& LocalSearch<VALUE>::parents(uint64_t id) const
+const std::vector<uint64_t>&
+LocalSearch<VALUE>::parents(uint64_t id) const
 {
   return d_parents.at(id);
 }
 
 template <class VALUE>
-uint64_t LocalSearch<VALUE>::add_node(std::unique_ptr<Node<VALUE>> node)
+uint64_t
+LocalSearch<VALUE>::add_node(std::unique_ptr<Node<VALUE>> node)
 {
   uint64_t id = d_nodes.size();
   node->set_id(id);
@@ -119,14 +130,16 @@ uint64_t LocalSearch<VALUE>::add_node(std::unique_ptr<Node<VALUE>> node)
 }
 
 template <class VALUE>
-void LocalSearch<VALUE>::RootSet::insert(uint64_t id)
+void
+LocalSearch<VALUE>::RootSet::insert(uint64_t id)
 {
   if (!d_pos.emplace(id, d_ids.size()).second) return;
   d_ids.push_back(id);
 }
 
 template <class VALUE>
-void LocalSearch<VALUE>::RootSet::erase(uint64_t id)
+void
+LocalSearch<VALUE>::RootSet::erase(uint64_t id)
 {
   auto it = d_pos.find(id);
   if (it == d_pos.end()) return;
@@ -140,7 +153,8 @@ void LocalSearch<VALUE>::RootSet::erase(uint64_t id)
 }
 
 template <class VALUE>
-void LocalSearch<VALUE>::update_unsat_roots(Node<VALUE>* root)
+void
+LocalSearch<VALUE>::update_unsat_roots(Node<VALUE>* root)
 {
   uint64_t id = root->id();
   const VALUE& v = root->assignment();
@@ -155,7 +169,8 @@ void LocalSearch<VALUE>::update_unsat_roots(Node<VALUE>* root)
 }
 
 template <class VALUE>
-void LocalSearch<VALUE>::register_root(uint64_t id, bool is_top_level)
+void
+LocalSearch<VALUE>::register_root(uint64_t id, bool is_top_level)
 {
   Node<VALUE>* root = get_node(id);
   if (is_top_level && !d_control.empty())
@@ -181,14 +196,16 @@ void LocalSearch<VALUE>::register_root(uint64_t id, bool is_top_level)
 }
 
 template <class VALUE>
-void LocalSearch<VALUE>::push()
+void
+LocalSearch<VALUE>::push()
 {
   if (d_logger->is_log_enabled(1)) log_line("push");
   d_control.push_back(d_roots.size());
 }
 
 template <class VALUE>
-void LocalSearch<VALUE>::pop()
+void
+LocalSearch<VALUE>::pop()
 {
   if (d_logger->is_log_enabled(1)) log_line("pop");
   if (d_control.empty()) return;
@@ -221,7 +238,8 @@ void LocalSearch<VALUE>::pop()
 }
 
 template <class VALUE>
-void LocalSearch<VALUE>::normalize_ids()
+void
+LocalSearch<VALUE>::normalize_ids()
 {
   // Post-order walks with an explicit stack; awaiting[id] while the node's
   // children are still being numbered.
@@ -266,7 +284,8 @@ void LocalSearch<VALUE>::normalize_ids()
 }
 
 template <class VALUE>
-void LocalSearch<VALUE>::log_line(const std::string& text) const
+void
+LocalSearch<VALUE>::log_line(const std::string& text) const
 {
   d_logger->log(1) << text;
 }

@@ -54,13 +54,9 @@ class LocalSearch
    * Limits of 0 mean none. Statistics are registered under stats_prefix in
    * `stats`, or in a registry of the engine's own when it is null.
    */
-  LocalSearch(uint64_t max_nprops,
-              uint64_t max_nupdates,
-              uint32_t seed,
-              uint32_t log_level,
-              uint32_t verbosity,
-              const std::string& stats_prefix,
-              const std::string& log_prefix,
+  LocalSearch(uint64_t max_nprops, uint64_t max_nupdates, uint32_t seed,
+              uint32_t log_level, uint32_t verbosity,
+              const std::string& stats_prefix, const std::string& log_prefix,
               util::Statistics* stats = nullptr);
   virtual ~LocalSearch();
   LocalSearch(const LocalSearch&) = delete;
@@ -102,7 +98,10 @@ class LocalSearch
   const VALUE& get_assignment(uint64_t id) const;
   /** Sets the value alone: no cone update, no root update. */
   void set_assignment(uint64_t id, const VALUE& value);
-  bool is_leaf_node(const Node<VALUE>* node) const { return node->arity() == 0; }
+  bool is_leaf_node(const Node<VALUE>* node) const
+  {
+    return node->arity() == 0;
+  }
   uint32_t get_arity(uint64_t id) const;
   uint64_t get_child(uint64_t id, uint32_t index) const;
   bool is_ineq_root(const Node<VALUE>* node) const;

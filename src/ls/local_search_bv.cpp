@@ -7,45 +7,41 @@
 
 namespace vorx::ls {
 
-LocalSearchBV::LocalSearchBV(uint64_t max_nprops,
-                             uint64_t max_nupdates,
-                             uint32_t seed,
-                             uint32_t log_level,
+LocalSearchBV::LocalSearchBV(uint64_t max_nprops, uint64_t max_nupdates,
+                             uint32_t seed, uint32_t log_level,
                              uint32_t verbosity,
                              const std::string& stats_prefix,
                              util::Statistics* stats)
-    : LocalSearch<BitVector>(max_nprops,
-                             max_nupdates,
-                             seed,
-                             log_level,
-                             verbosity,
-                             stats_prefix,
-                             "(lib::ls::bv)",
-                             stats)
+    : LocalSearch<BitVector>(max_nprops, max_nupdates, seed, log_level,
+                             verbosity, stats_prefix, "(lib::ls::bv)", stats)
 {
   d_true = BitVector::mk_true();
 }
 
 LocalSearchBV::~LocalSearchBV() = default;
 
-BitVectorNode* LocalSearchBV::get_node(uint64_t id) const
+BitVectorNode*
+LocalSearchBV::get_node(uint64_t id) const
 {
   return static_cast<BitVectorNode*>(LocalSearch<BitVector>::get_node(id));
 }
 
-const BitVectorDomain& LocalSearchBV::get_domain(uint64_t id) const
+const BitVectorDomain&
+LocalSearchBV::get_domain(uint64_t id) const
 {
   return get_node(id)->domain();
 }
 
-void LocalSearchBV::fix_bit(uint64_t id, uint64_t index, bool value)
+void
+LocalSearchBV::fix_bit(uint64_t id, uint64_t index, bool value)
 {
   get_node(id)->fix_bit(index, value);
 }
 
-uint64_t LocalSearchBV::mk_node(const BitVector& assignment,
-                                const BitVectorDomain& domain,
-                                const std::optional<std::string>& symbol)
+uint64_t
+LocalSearchBV::mk_node(const BitVector& assignment,
+                       const BitVectorDomain& domain,
+                       const std::optional<std::string>& symbol)
 {
   uint64_t id =
       add_node(std::make_unique<BitVectorNode>(&d_rng, assignment, domain));
@@ -53,36 +49,36 @@ uint64_t LocalSearchBV::mk_node(const BitVector& assignment,
   return id;
 }
 
-uint64_t LocalSearchBV::mk_node(NodeKind kind,
-                                const BitVectorDomain& domain,
-                                const std::vector<uint64_t>& children,
-                                const std::vector<uint64_t>& indices,
-                                const std::optional<std::string>& symbol)
+uint64_t
+LocalSearchBV::mk_node(NodeKind kind, const BitVectorDomain& domain,
+                       const std::vector<uint64_t>& children,
+                       const std::vector<uint64_t>& indices,
+                       const std::optional<std::string>& symbol)
 {
   return _mk_node(kind, domain, children, indices, true, symbol);
 }
 
-uint64_t LocalSearchBV::mk_node(NodeKind kind,
-                                uint64_t size,
-                                const std::vector<uint64_t>& children,
-                                const std::vector<uint64_t>& indices,
-                                const std::optional<std::string>& symbol)
+uint64_t
+LocalSearchBV::mk_node(NodeKind kind, uint64_t size,
+                       const std::vector<uint64_t>& children,
+                       const std::vector<uint64_t>& indices,
+                       const std::optional<std::string>& symbol)
 {
   return _mk_node(kind, BitVectorDomain(size), children, indices, true, symbol);
 }
 
-uint64_t LocalSearchBV::invert_node(uint64_t id)
+uint64_t
+LocalSearchBV::invert_node(uint64_t id)
 {
   return _mk_node(NodeKind::NOT, get_domain(id).bvnot(), {id}, {}, true,
                   std::nullopt);
 }
 
-uint64_t LocalSearchBV::_mk_node(NodeKind kind,
-                                 const BitVectorDomain& domain,
-                                 const std::vector<uint64_t>& children,
-                                 const std::vector<uint64_t>& indices,
-                                 bool normalize,
-                                 const std::optional<std::string>& symbol)
+uint64_t
+LocalSearchBV::_mk_node(NodeKind kind, const BitVectorDomain& domain,
+                        const std::vector<uint64_t>& children,
+                        const std::vector<uint64_t>& indices, bool normalize,
+                        const std::optional<std::string>& symbol)
 {
   if (kind == NodeKind::CONST) return mk_node(domain.lo(), domain, symbol);
   std::vector<BitVectorNode*> c;
@@ -128,8 +124,8 @@ uint64_t LocalSearchBV::_mk_node(NodeKind kind,
       node = std::make_unique<BitVectorMul>(rng, domain, c[0], c[1]);
       break;
     case NodeKind::BV_SEXT:
-      node = std::make_unique<BitVectorSignExtend>(rng, domain, c[0],
-                                                   indices[0]);
+      node =
+          std::make_unique<BitVectorSignExtend>(rng, domain, c[0], indices[0]);
       break;
     case NodeKind::BV_SHL:
       node = std::make_unique<BitVectorShl>(rng, domain, c[0], c[1]);
@@ -157,7 +153,8 @@ uint64_t LocalSearchBV::_mk_node(NodeKind kind,
   return add_node(std::move(node));
 }
 
-void LocalSearchBV::compute_bounds(Node<BitVector>* node)
+void
+LocalSearchBV::compute_bounds(Node<BitVector>* node)
 {
   uint32_t arity = node->arity();
   if (arity == 0) return;
@@ -178,14 +175,16 @@ void LocalSearchBV::compute_bounds(Node<BitVector>* node)
   }
 }
 
-void LocalSearchBV::update_bounds_aux(BitVectorNode* p, int32_t pos)
+void
+LocalSearchBV::update_bounds_aux(BitVectorNode* p, int32_t pos)
 {
   bool is_signed = p->kind() == NodeKind::BV_SLT;
   BitVectorNode* a = p->child(0);
   BitVectorNode* b = p->child(1);
   uint64_t w = a->assignment().size();
   BitVector min = is_signed ? BitVector::mk_min_signed(w) : BitVector(w);
-  BitVector max = is_signed ? BitVector::mk_max_signed(w) : BitVector::mk_ones(w);
+  BitVector max =
+      is_signed ? BitVector::mk_max_signed(w) : BitVector::mk_ones(w);
   bool holds = d_roots_ineq.at(p);
   const BitVector& av = a->assignment();
   const BitVector& bv = b->assignment();

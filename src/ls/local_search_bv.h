@@ -24,28 +24,22 @@ class BitVectorExtract;
 class LocalSearchBV : public LocalSearch<BitVector>
 {
  public:
-  LocalSearchBV(uint64_t max_nprops,
-                uint64_t max_nupdates,
-                uint32_t seed = 1234,
-                uint32_t log_level = 0,
-                uint32_t verbosity = 0,
-                const std::string& stats_prefix = "",
+  LocalSearchBV(uint64_t max_nprops, uint64_t max_nupdates,
+                uint32_t seed = 1234, uint32_t log_level = 0,
+                uint32_t verbosity = 0, const std::string& stats_prefix = "",
                 util::Statistics* stats = nullptr);
   ~LocalSearchBV() override;
 
   /** An input, or a constant when the domain is fixed. */
-  uint64_t mk_node(const BitVector& assignment,
-                   const BitVectorDomain& domain,
+  uint64_t mk_node(const BitVector& assignment, const BitVectorDomain& domain,
                    const std::optional<std::string>& symbol = std::nullopt);
   /** A node of the kind over the children; an extract registers itself on
    *  its child. Throws std::out_of_range for an unknown child id. */
-  uint64_t mk_node(NodeKind kind,
-                   const BitVectorDomain& domain,
+  uint64_t mk_node(NodeKind kind, const BitVectorDomain& domain,
                    const std::vector<uint64_t>& children,
                    const std::vector<uint64_t>& indices = {},
                    const std::optional<std::string>& symbol = std::nullopt);
-  uint64_t mk_node(NodeKind kind,
-                   uint64_t size,
+  uint64_t mk_node(NodeKind kind, uint64_t size,
                    const std::vector<uint64_t>& children,
                    const std::vector<uint64_t>& indices = {},
                    const std::optional<std::string>& symbol = std::nullopt);
@@ -68,15 +62,12 @@ class LocalSearchBV : public LocalSearch<BitVector>
       BitVectorNode* node) const;
 
  private:
-  uint64_t _mk_node(NodeKind kind,
-                    const BitVectorDomain& domain,
+  uint64_t _mk_node(NodeKind kind, const BitVectorDomain& domain,
                     const std::vector<uint64_t>& children,
-                    const std::vector<uint64_t>& indices,
-                    bool normalize,
+                    const std::vector<uint64_t>& indices, bool normalize,
                     const std::optional<std::string>& symbol);
   BitVectorNode* mk_normalized_concat(BitVectorNode* a, BitVectorNode* b);
-  BitVectorNode* mk_normalized_extract(BitVectorNode* node,
-                                       uint64_t hi,
+  BitVectorNode* mk_normalized_extract(BitVectorNode* node, uint64_t hi,
                                        uint64_t lo);
   void normalize_extracts(BitVectorNode* node);
   /** Narrows the bounds of the operands of inequality p at pos (0, 1, or

@@ -10,8 +10,8 @@
 
 namespace vorx::ls {
 
-std::vector<std::pair<uint64_t, uint64_t>> LocalSearchBV::split_indices(
-    BitVectorNode* node) const
+std::vector<std::pair<uint64_t, uint64_t>>
+LocalSearchBV::split_indices(BitVectorNode* node) const
 {
   const std::vector<BitVectorExtract*>& extracts = node->extracts();
   if (extracts.size() < 2) return {};
@@ -62,25 +62,25 @@ std::vector<std::pair<uint64_t, uint64_t>> LocalSearchBV::split_indices(
   return {pairs.begin(), pairs.end()};
 }
 
-BitVectorNode* LocalSearchBV::mk_normalized_concat(BitVectorNode* a,
-                                                   BitVectorNode* b)
+BitVectorNode*
+LocalSearchBV::mk_normalized_concat(BitVectorNode* a, BitVectorNode* b)
 {
-  uint64_t id = _mk_node(NodeKind::BV_CONCAT,
-                         a->domain().bvconcat(b->domain()),
+  uint64_t id = _mk_node(NodeKind::BV_CONCAT, a->domain().bvconcat(b->domain()),
                          {a->id(), b->id()}, {}, false, std::nullopt);
   return get_node(id);
 }
 
-BitVectorNode* LocalSearchBV::mk_normalized_extract(BitVectorNode* node,
-                                                    uint64_t hi,
-                                                    uint64_t lo)
+BitVectorNode*
+LocalSearchBV::mk_normalized_extract(BitVectorNode* node, uint64_t hi,
+                                     uint64_t lo)
 {
   uint64_t id = _mk_node(NodeKind::BV_EXTRACT, node->domain().bvextract(hi, lo),
                          {node->id()}, {hi, lo}, false, std::nullopt);
   return get_node(id);
 }
 
-void LocalSearchBV::normalize_extracts(BitVectorNode* node)
+void
+LocalSearchBV::normalize_extracts(BitVectorNode* node)
 {
   if (node->extracts().size() < 2) return;
   std::vector<std::pair<uint64_t, uint64_t>> slices = split_indices(node);
@@ -108,7 +108,8 @@ void LocalSearchBV::normalize_extracts(BitVectorNode* node)
   }
 }
 
-void LocalSearchBV::normalize()
+void
+LocalSearchBV::normalize()
 {
   for (uint64_t id : d_nodes_with_extracts) normalize_extracts(get_node(id));
   normalize_ids();

@@ -11,7 +11,8 @@ namespace vorx::ls {
 namespace {
 
 template <class T>
-std::string text(const T& value)
+std::string
+text(const T& value)
 {
   std::stringstream out;
   out << value;
@@ -21,14 +22,16 @@ std::string text(const T& value)
 }  // namespace
 
 template <class VALUE>
-bool LocalSearch<VALUE>::limit_reached() const
+bool
+LocalSearch<VALUE>::limit_reached() const
 {
   return (d_max_nprops != 0 && d_stats.num_props >= d_max_nprops)
          || (d_max_nupdates != 0 && d_stats.num_updates >= d_max_nupdates);
 }
 
 template <class VALUE>
-void LocalSearch<VALUE>::log_move_start() const
+void
+LocalSearch<VALUE>::log_move_start() const
 {
   std::string rule(64, '-');
   log_line(rule);
@@ -46,7 +49,8 @@ void LocalSearch<VALUE>::log_move_start() const
 }
 
 template <class VALUE>
-int32_t LocalSearch<VALUE>::move()
+int32_t
+LocalSearch<VALUE>::move()
 {
   util::Timer timer(d_stats.time_move);
   bool logging = d_logger->is_log_enabled(1);
@@ -93,7 +97,8 @@ int32_t LocalSearch<VALUE>::move()
   d_stats.num_roots_sat = d_roots.size() - d_roots_unsat.size();
   if (logging)
   {
-    log_line("*** number of propagations: " + std::to_string(d_stats.num_props));
+    log_line("*** number of propagations: "
+             + std::to_string(d_stats.num_props));
     log_line("*** number of updates: " + std::to_string(d_stats.num_updates));
     log_line("");
   }
@@ -103,8 +108,8 @@ int32_t LocalSearch<VALUE>::move()
 }
 
 template <class VALUE>
-void LocalSearch<VALUE>::log_path(Node<VALUE>* node,
-                                  const SelectedPath& path) const
+void
+LocalSearch<VALUE>::log_path(Node<VALUE>* node, const SelectedPath& path) const
 {
   log_line("    *> select path: node[" + std::to_string(path.pos_x) + "]");
   uint32_t non_values = 0;
@@ -128,8 +133,8 @@ void LocalSearch<VALUE>::log_path(Node<VALUE>* node,
 }
 
 template <class VALUE>
-LocalSearchMove<VALUE> LocalSearch<VALUE>::select_move(Node<VALUE>* root,
-                                                       const VALUE& target)
+LocalSearchMove<VALUE>
+LocalSearch<VALUE>::select_move(Node<VALUE>* root, const VALUE& target)
 {
   bool logging = d_logger->is_log_enabled(1);
   VALUE t = target;
@@ -195,7 +200,8 @@ LocalSearchMove<VALUE> LocalSearch<VALUE>::select_move(Node<VALUE>* root,
 }
 
 template <class VALUE>
-uint64_t LocalSearch<VALUE>::update_cone(Node<VALUE>* node, const VALUE& value)
+uint64_t
+LocalSearch<VALUE>::update_cone(Node<VALUE>* node, const VALUE& value)
 {
   util::Timer timer(d_stats.time_update_cone);
   bool logging = d_logger->is_log_enabled(1);

@@ -14,9 +14,7 @@ constexpr PathSelectionSettings s_default_path_sel{};
 }
 
 template <class VALUE>
-Node<VALUE>::Node(RNG* rng,
-                  const VALUE& assignment,
-                  bool is_value,
+Node<VALUE>::Node(RNG* rng, const VALUE& assignment, bool is_value,
                   const std::optional<std::string>& symbol)
     : d_rng(rng),
       d_path_sel(&s_default_path_sel),
@@ -29,11 +27,8 @@ Node<VALUE>::Node(RNG* rng,
 }
 
 template <class VALUE>
-Node<VALUE>::Node(RNG* rng,
-                  const VALUE& assignment,
-                  Node* child0,
-                  bool is_value,
-                  const std::optional<std::string>& symbol)
+Node<VALUE>::Node(RNG* rng, const VALUE& assignment, Node* child0,
+                  bool is_value, const std::optional<std::string>& symbol)
     : d_children{child0},
       d_rng(rng),
       d_path_sel(&s_default_path_sel),
@@ -46,12 +41,8 @@ Node<VALUE>::Node(RNG* rng,
 }
 
 template <class VALUE>
-Node<VALUE>::Node(RNG* rng,
-                  const VALUE& assignment,
-                  Node* child0,
-                  Node* child1,
-                  bool is_value,
-                  const std::optional<std::string>& symbol)
+Node<VALUE>::Node(RNG* rng, const VALUE& assignment, Node* child0, Node* child1,
+                  bool is_value, const std::optional<std::string>& symbol)
     : d_children{child0, child1},
       d_rng(rng),
       d_path_sel(&s_default_path_sel),
@@ -64,12 +55,8 @@ Node<VALUE>::Node(RNG* rng,
 }
 
 template <class VALUE>
-Node<VALUE>::Node(RNG* rng,
-                  const VALUE& assignment,
-                  Node* child0,
-                  Node* child1,
-                  Node* child2,
-                  bool is_value,
+Node<VALUE>::Node(RNG* rng, const VALUE& assignment, Node* child0, Node* child1,
+                  Node* child2, bool is_value,
                   const std::optional<std::string>& symbol)
     : d_children{child0, child1, child2},
       d_rng(rng),
@@ -84,54 +71,61 @@ Node<VALUE>::Node(RNG* rng,
 }
 
 template <class VALUE>
-void Node<VALUE>::set_id(uint64_t id)
+void
+Node<VALUE>::set_id(uint64_t id)
 {
   d_id = id;
   d_normalized_id = id;
 }
 
 template <class VALUE>
-bool Node<VALUE>::is_essential(const VALUE& t, uint64_t pos_x)
+bool
+Node<VALUE>::is_essential(const VALUE& t, uint64_t pos_x)
 {
   assert(d_arity == 2 && "the default rule is for two operands");
   return !is_invertible(t, 1 - pos_x, true);
 }
 
 template <class VALUE>
-bool Node<VALUE>::is_invertible(const VALUE&, uint64_t, bool)
+bool
+Node<VALUE>::is_invertible(const VALUE&, uint64_t, bool)
 {
   return true;
 }
 
 template <class VALUE>
-bool Node<VALUE>::is_consistent(const VALUE&, uint64_t)
+bool
+Node<VALUE>::is_consistent(const VALUE&, uint64_t)
 {
   return true;
 }
 
 template <class VALUE>
-const VALUE& Node<VALUE>::inverse_value(const VALUE&, uint64_t)
+const VALUE&
+Node<VALUE>::inverse_value(const VALUE&, uint64_t)
 {
   assert(d_inverse && "no inverse value stored");
   return *d_inverse;
 }
 
 template <class VALUE>
-const VALUE& Node<VALUE>::consistent_value(const VALUE&, uint64_t)
+const VALUE&
+Node<VALUE>::consistent_value(const VALUE&, uint64_t)
 {
   assert(d_consistent && "no consistent value stored");
   return *d_consistent;
 }
 
 template <class VALUE>
-uint64_t Node<VALUE>::pick(const std::vector<uint64_t>& list)
+uint64_t
+Node<VALUE>::pick(const std::vector<uint64_t>& list)
 {
   return d_rng->pick_from_set(list);
 }
 
 template <class VALUE>
-SelectedPath Node<VALUE>::select_path(const VALUE& t,
-                                      std::vector<uint64_t>& ess_inputs)
+SelectedPath
+Node<VALUE>::select_path(const VALUE& t, std::vector<uint64_t>& ess_inputs)
 {
   ess_inputs.clear();
   d_candidates.clear();
@@ -152,7 +146,8 @@ SelectedPath Node<VALUE>::select_path(const VALUE& t,
 }
 
 template <class VALUE>
-uint64_t Node<VALUE>::select_path_non_const(std::vector<uint64_t>& inputs) const
+uint64_t
+Node<VALUE>::select_path_non_const(std::vector<uint64_t>& inputs) const
 {
   for (uint32_t i = 0; i < d_arity; ++i)
   {
@@ -163,7 +158,8 @@ uint64_t Node<VALUE>::select_path_non_const(std::vector<uint64_t>& inputs) const
 }
 
 template <class VALUE>
-std::vector<std::string> Node<VALUE>::log() const
+std::vector<std::string>
+Node<VALUE>::log() const
 {
   std::vector<std::string> lines;
   for (uint32_t i = 0; i < d_arity; ++i)
@@ -176,7 +172,8 @@ std::vector<std::string> Node<VALUE>::log() const
 }
 
 template <class VALUE>
-std::ostream& operator<<(std::ostream& out, const Node<VALUE>& node)
+std::ostream&
+operator<<(std::ostream& out, const Node<VALUE>& node)
 {
   return out << node.str();
 }

@@ -44,27 +44,14 @@ class Node
   /** Returned by select_path_non_const when no single operand stands out. */
   static constexpr uint64_t s_no_single = ~uint64_t{0};
 
-  Node(RNG* rng,
-       const VALUE& assignment,
-       bool is_value,
+  Node(RNG* rng, const VALUE& assignment, bool is_value,
        const std::optional<std::string>& symbol = std::nullopt);
-  Node(RNG* rng,
-       const VALUE& assignment,
-       Node* child0,
-       bool is_value,
+  Node(RNG* rng, const VALUE& assignment, Node* child0, bool is_value,
        const std::optional<std::string>& symbol = std::nullopt);
-  Node(RNG* rng,
-       const VALUE& assignment,
-       Node* child0,
-       Node* child1,
-       bool is_value,
-       const std::optional<std::string>& symbol = std::nullopt);
-  Node(RNG* rng,
-       const VALUE& assignment,
-       Node* child0,
-       Node* child1,
-       Node* child2,
-       bool is_value,
+  Node(RNG* rng, const VALUE& assignment, Node* child0, Node* child1,
+       bool is_value, const std::optional<std::string>& symbol = std::nullopt);
+  Node(RNG* rng, const VALUE& assignment, Node* child0, Node* child1,
+       Node* child2, bool is_value,
        const std::optional<std::string>& symbol = std::nullopt);
   virtual ~Node() = default;
   Node(const Node&) = delete;
@@ -83,8 +70,7 @@ class Node
   virtual bool is_essential(const VALUE& t, uint64_t pos_x);
   /** Whether operand pos_x alone can give this node the value t, the others
    *  keeping theirs; unless is_essential_check, stores such a value. */
-  virtual bool is_invertible(const VALUE& t,
-                             uint64_t pos_x,
+  virtual bool is_invertible(const VALUE& t, uint64_t pos_x,
                              bool is_essential_check);
   /** Whether operand pos_x can take a value for which some values of the
    *  others give t; stores such a value. */

@@ -2,7 +2,8 @@
 
 namespace std {
 
-std::string to_string(vorx::ls::NodeKind kind)
+std::string
+to_string(vorx::ls::NodeKind kind)
 {
   static constexpr const char* s_texts[] = {
 #define VORX_LS_KIND_TEXT(name, text) text,

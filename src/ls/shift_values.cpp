@@ -4,10 +4,9 @@
 
 namespace vorx::ls {
 
-
-std::optional<BitVector> consistent_amount(RNG& rng,
-                                           const BitVectorDomain& d,
-                                           std::optional<uint64_t> bound)
+std::optional<BitVector>
+consistent_amount(RNG& rng, const BitVectorDomain& d,
+                  std::optional<uint64_t> bound)
 {
   uint64_t n = d.size();
   BitVector b = bound ? BitVector::from_ui(n, *bound) : BitVector::mk_ones(n);
@@ -26,10 +25,9 @@ std::optional<BitVector> consistent_amount(RNG& rng,
   return BitVector::from_ui(n, rng.pick_uniform<uint64_t>(0, *bound));
 }
 
-std::optional<BitVector> consistent_shifted_right(RNG& rng,
-                                                  const BitVectorDomain& d,
-                                                  const BitVector& t,
-                                                  uint64_t last)
+std::optional<BitVector>
+consistent_shifted_right(RNG& rng, const BitVectorDomain& d, const BitVector& t,
+                         uint64_t last)
 {
   uint64_t n = t.size();
   uint64_t i;
@@ -46,8 +44,9 @@ std::optional<BitVector> consistent_shifted_right(RNG& rng,
     i = rng.pick_uniform<uint64_t>(0, last);
   }
   if (i == 0) return t;
-  BitVector low = d.has_fixed_bits() ? random_member(rng, d).ibvextract(i - 1, 0)
-                                     : BitVector(i, rng);
+  BitVector low = d.has_fixed_bits()
+                      ? random_member(rng, d).ibvextract(i - 1, 0)
+                      : BitVector(i, rng);
   return t.bvextract(n - 1 - i, 0).ibvconcat(low);
 }
 

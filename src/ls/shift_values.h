@@ -13,7 +13,8 @@
 namespace vorx::ls {
 
 /** The amount as a number; all ones when it does not fit 64 bits. */
-inline uint64_t shift_amount(const BitVector& s)
+inline uint64_t
+shift_amount(const BitVector& s)
 {
   if (s.size() > 64 && s.count_leading_zeros() < s.size() - 64)
     return ~uint64_t{0};
@@ -24,7 +25,8 @@ inline uint64_t shift_amount(const BitVector& s)
  *  uniform draw over their count); none when no i fits. Counts first and
  *  searches again, so no list is kept. */
 template <class Fits>
-std::optional<uint64_t> pick_fitting(uint64_t last, RNG& rng, Fits fits)
+std::optional<uint64_t>
+pick_fitting(uint64_t last, RNG& rng, Fits fits)
 {
   uint64_t count = 0;
   for (uint64_t i = 0; i <= last; ++i) count += fits(i);
@@ -39,8 +41,7 @@ std::optional<uint64_t> pick_fitting(uint64_t last, RNG& rng, Fits fits)
 /** A shift amount that matches d and is at most bound, drawn (uniformly
  *  among the integers up to bound without fixed bits); any amount when
  *  bound is none. None when d has no such member. */
-std::optional<BitVector> consistent_amount(RNG& rng,
-                                           const BitVectorDomain& d,
+std::optional<BitVector> consistent_amount(RNG& rng, const BitVectorDomain& d,
                                            std::optional<uint64_t> bound);
 
 /** A value x in d whose high bits are t shifted left by some i up to last,

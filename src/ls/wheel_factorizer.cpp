@@ -11,7 +11,8 @@ WheelFactorizer::WheelFactorizer(const BitVector& x, uint64_t limit)
   d_fac = BitVector::from_ui(size, 2);
 }
 
-const BitVector* WheelFactorizer::next()
+const BitVector*
+WheelFactorizer::next()
 {
   if (d_done) return nullptr;
   if (d_num.size() == 2)

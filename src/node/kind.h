@@ -12,11 +12,11 @@ namespace vorx::node {
 
 enum class KindAttribute : uint32_t
 {
-  NONE        = 0,
-  LEFT_ASSOC  = 1,
+  NONE = 0,
+  LEFT_ASSOC = 1,
   RIGHT_ASSOC = 2,
-  CHAINABLE   = 3,
-  PAIRWISE    = 4,
+  CHAINABLE = 3,
+  PAIRWISE = 4,
 };
 
 /** The theory of a kind; CORE holds the structural and polymorphic kinds. */
@@ -197,24 +197,16 @@ struct KindInfoTable
   }
 };
 
-inline constexpr KindInfoTable s_info = {
-    100,
-    {{
-#define VORX_KIND_INFO(name, smt2, children, indices, attr, comm, th, fl) \
-  {children,                                                             \
-   indices,                                                              \
-   #name,                                                                \
-   smt2,                                                                 \
-   KindAttribute::attr,                                                  \
-   comm,                                                                 \
-   Theory::th,                                                           \
-   [] {                                                                  \
-     using namespace kind_flag;                                          \
-     return static_cast<uint8_t>(fl);                                    \
+inline constexpr KindInfoTable s_info = {100,
+                                         {{
+#define VORX_KIND_INFO(name, smt2, children, indices, attr, comm, th, fl)      \
+  {children, indices, #name, smt2, KindAttribute::attr, comm, Theory::th, [] { \
+     using namespace kind_flag;                                                \
+     return static_cast<uint8_t>(fl);                                          \
    }()},
-        VORX_NODE_KINDS(VORX_KIND_INFO)
+                                             VORX_NODE_KINDS(VORX_KIND_INFO)
 #undef VORX_KIND_INFO
-    }}};
+                                         }}};
 
 /** Writes the enumeration name of the kind (for example "BV_EXTRACT"). */
 std::ostream& operator<<(std::ostream& out, Kind kind);

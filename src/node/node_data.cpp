@@ -17,11 +17,8 @@ constexpr size_t s_word = sizeof(uint64_t);
 
 /** Room for any value form, in whole words. */
 constexpr size_t s_value_bytes =
-    (std::max({sizeof(bool),
-               sizeof(RoundingMode),
-               sizeof(BitVector),
-               sizeof(FloatingPoint*),
-               sizeof(std::string)})
+    (std::max({sizeof(bool), sizeof(RoundingMode), sizeof(BitVector),
+               sizeof(FloatingPoint*), sizeof(std::string)})
      + s_word - 1)
     / s_word * s_word;
 
@@ -36,7 +33,7 @@ NodeData*
 NodeData::alloc_zeroed(Kind kind, size_t payload_bytes)
 {
   const size_t bytes = sizeof(NodeData) + payload_bytes;
-  void* mem          = ::operator new(bytes);
+  void* mem = ::operator new(bytes);
   std::memset(mem, 0, bytes);
   return new (mem) NodeData(kind);
 }
@@ -59,12 +56,11 @@ NodeData::alloc(Kind kind, const std::optional<std::string>& symbol)
 }
 
 NodeData*
-NodeData::alloc(Kind kind,
-                std::span<const Node> children,
+NodeData::alloc(Kind kind, std::span<const Node> children,
                 std::span<const uint64_t> indices)
 {
   const KindInfo& info = s_info[kind];
-  size_t bytes         = 0;
+  size_t bytes = 0;
   if (info.has_children()) bytes += s_word * (1 + children.size());
   if (info.is_indexed()) bytes += s_word * (1 + indices.size());
   NodeData* data = alloc_zeroed(kind, bytes);
@@ -72,12 +68,12 @@ NodeData::alloc(Kind kind,
   if (info.has_children())
   {
     *data->words() = children.size();
-    Node* slots    = data->children();
+    Node* slots = data->children();
     for (size_t i = 0; i < children.size(); ++i)
     {
       new (&slots[i]) Node(children[i]);
-      data->d_info |= children[i].d_data->d_info
-                      & (s_info_quantifier | s_info_lambda);
+      data->d_info |=
+          children[i].d_data->d_info & (s_info_quantifier | s_info_lambda);
     }
     if (kind == Kind::EXISTS || kind == Kind::FORALL)
     {
@@ -91,7 +87,7 @@ NodeData::alloc(Kind kind,
   if (info.is_indexed())
   {
     uint64_t* words = data->index_words();
-    words[0]        = indices.size();
+    words[0] = indices.size();
     std::copy(indices.begin(), indices.end(), words + 1);
   }
   return data;
@@ -137,9 +133,9 @@ NodeData*
 NodeData::alloc_value(const Type& type, const FloatingPoint& value)
 {
   FloatingPoint* copy = fp_value::copy(value);
-  NodeData* data      = alloc_zeroed(Kind::VALUE, s_value_bytes);
+  NodeData* data = alloc_zeroed(Kind::VALUE, s_value_bytes);
   *reinterpret_cast<FloatingPoint**>(data->words()) = copy;
-  data->d_type                                     = type;
+  data->d_type = type;
   return data;
 }
 
@@ -210,16 +206,19 @@ NodeData::value_hash() const
   if (type.is_bool()) return *reinterpret_cast<const bool*>(words()) ? 1 : 0;
   if (type.is_rm())
   {
-    return static_cast<uint64_t>(*reinterpret_cast<const RoundingMode*>(words()));
+    return static_cast<uint64_t>(
+        *reinterpret_cast<const RoundingMode*>(words()));
   }
   if (type.is_bv()) return reinterpret_cast<const BitVector*>(words())->hash();
   if (type.is_fp())
   {
-    return fp_value::hash(**reinterpret_cast<const FloatingPoint* const*>(words()));
+    return fp_value::hash(
+        **reinterpret_cast<const FloatingPoint* const*>(words()));
   }
   if (type.is_uninterpreted())
   {
-    return std::hash<std::string>()(*reinterpret_cast<const std::string*>(words()));
+    return std::hash<std::string>()(
+        *reinterpret_cast<const std::string*>(words()));
   }
   return 0;
 }

@@ -17,14 +17,13 @@ class NodeData
 {
  public:
   static constexpr uint8_t s_info_quantifier = 1;
-  static constexpr uint8_t s_info_lambda     = 2;
+  static constexpr uint8_t s_info_lambda = 2;
 
   /** A CONSTANT or VARIABLE leaf holding the optional symbol. */
   static NodeData* alloc(Kind kind, const std::optional<std::string>& symbol);
   /** A record with copies of the children (counted up) and indices, and
    * its info bits set; id, owner and sort are set by the manager. */
-  static NodeData* alloc(Kind kind,
-                         std::span<const Node> children,
+  static NodeData* alloc(Kind kind, std::span<const Node> children,
                          std::span<const uint64_t> indices);
   // VALUE records of the given sort, which decides the payload's form.
   static NodeData* alloc_value(const Type& type, bool value);
@@ -45,10 +44,7 @@ class NodeData
   bool has_children() const { return s_info[d_kind].has_children(); }
   bool is_indexed() const { return s_info[d_kind].is_indexed(); }
 
-  size_t get_num_children() const
-  {
-    return has_children() ? *words() : 0;
-  }
+  size_t get_num_children() const { return has_children() ? *words() : 0; }
   const Node* begin() const
   {
     return has_children() ? reinterpret_cast<const Node*>(words() + 1)
@@ -105,7 +101,7 @@ class NodeData
   NodeManager* d_nm = nullptr;
   /** The next record in the same bucket of the unique table. */
   NodeData* d_next = nullptr;
-  uint64_t d_id    = 0;
+  uint64_t d_id = 0;
   Type d_type;
   uint32_t d_refs = 0;
   Kind d_kind;
@@ -133,7 +129,10 @@ inline Node::Node(Node&& other) noexcept : d_data(other.d_data)
   other.d_data = nullptr;
 }
 
-inline Node::~Node() { release(); }
+inline Node::~Node()
+{
+  release();
+}
 
 inline Node&
 Node::operator=(const Node& other)
@@ -151,7 +150,7 @@ Node::operator=(Node&& other) noexcept
 {
   if (this == &other) return *this;
   release();
-  d_data       = other.d_data;
+  d_data = other.d_data;
   other.d_data = nullptr;
   return *this;
 }

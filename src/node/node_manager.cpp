@@ -32,13 +32,11 @@ NodeManager::~NodeManager()
 
 template <class T, class Equal>
 Node
-NodeManager::find_or_insert_value(const Type& type,
-                                  uint64_t value_hash,
-                                  const T& value,
-                                  Equal&& equal)
+NodeManager::find_or_insert_value(const Type& type, uint64_t value_hash,
+                                  const T& value, Equal&& equal)
 {
   const uint64_t h = static_cast<uint64_t>(Kind::VALUE) + value_hash;
-  NodeData* found  = d_unique_table.find(h, [&](const NodeData* cur) {
+  NodeData* found = d_unique_table.find(h, [&](const NodeData* cur) {
     return cur->kind() == Kind::VALUE && cur->type() == type && equal(cur);
   });
   if (found) return Node(found);
@@ -70,9 +68,7 @@ Node
 NodeManager::mk_value(RoundingMode value)
 {
   return find_or_insert_value(
-      mk_rm_type(),
-      static_cast<uint64_t>(value),
-      value,
+      mk_rm_type(), static_cast<uint64_t>(value), value,
       [value](const NodeData* cur) {
         return *static_cast<const RoundingMode*>(cur->value_payload()) == value;
       });
@@ -82,9 +78,7 @@ Node
 NodeManager::mk_value(const FloatingPoint& value)
 {
   return find_or_insert_value(
-      node::fp_value::type_of(*this, value),
-      node::fp_value::hash(value),
-      value,
+      node::fp_value::type_of(*this, value), node::fp_value::hash(value), value,
       [&](const NodeData* cur) {
         return node::fp_value::equal(
             **static_cast<const FloatingPoint* const*>(cur->value_payload()),
@@ -103,12 +97,11 @@ NodeManager::mk_value(const Type& type, const std::string& value)
 }
 
 Node
-NodeManager::mk_leaf(Kind kind,
-                     const Type& type,
+NodeManager::mk_leaf(Kind kind, const Type& type,
                      const std::optional<std::string>& symbol)
 {
   NodeData* data = NodeData::alloc(kind, symbol);
-  data->d_type   = type;
+  data->d_type = type;
   init_id(data);
   Node result(data);  // frees the record again if the insertion fails
   d_leaves.insert(data);
@@ -116,7 +109,8 @@ NodeManager::mk_leaf(Kind kind,
 }
 
 Node
-NodeManager::mk_const(const Type& type, const std::optional<std::string>& symbol)
+NodeManager::mk_const(const Type& type,
+                      const std::optional<std::string>& symbol)
 {
   return mk_leaf(Kind::CONSTANT, type, symbol);
 }
@@ -130,8 +124,8 @@ NodeManager::mk_var(const Type& type, const std::optional<std::string>& symbol)
 Node
 NodeManager::mk_const_array(const Type& type, const Node& element)
 {
-  return find_or_insert_node(
-      Kind::CONST_ARRAY, type, std::span<const Node>(&element, 1), {});
+  return find_or_insert_node(Kind::CONST_ARRAY, type,
+                             std::span<const Node>(&element, 1), {});
 }
 
 Node
@@ -147,9 +141,7 @@ NodeManager::invert_node(const Node& node)
 }
 
 Node
-NodeManager::find_or_insert_node(Kind kind,
-                                 const Type& type,
-                                 Children children,
+NodeManager::find_or_insert_node(Kind kind, const Type& type, Children children,
                                  Indices indices)
 {
   auto [inserted, data] =
@@ -206,8 +198,8 @@ NodeManager::garbage_collect(NodeData* data)
   while (work != nullptr)
   {
     NodeData* cur = work;
-    work          = cur->d_next;
-    cur->d_next   = nullptr;
+    work = cur->d_next;
+    cur->d_next = nullptr;
     if (cur->has_children())
     {
       Node* slots = cur->children();
@@ -219,7 +211,7 @@ NodeManager::garbage_collect(NodeData* data)
         {
           unlink(child);
           child->d_next = work;
-          work          = child;
+          work = child;
         }
       }
     }

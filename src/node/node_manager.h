@@ -26,12 +26,12 @@ class NodeManager
 {
  public:
   using Children = std::span<const Node>;
-  using Indices  = std::span<const uint64_t>;
+  using Indices = std::span<const uint64_t>;
 
   NodeManager() = default;
   /** Frees every node, whatever its count, then every sort. */
   ~NodeManager();
-  NodeManager(const NodeManager&)            = delete;
+  NodeManager(const NodeManager&) = delete;
   NodeManager& operator=(const NodeManager&) = delete;
 
   type::TypeManager& tm() { return d_tm; }
@@ -48,7 +48,10 @@ class NodeManager
   {
     return d_tm.mk_array_type(index, element);
   }
-  Type mk_fun_type(std::span<const Type> types) { return d_tm.mk_fun_type(types); }
+  Type mk_fun_type(std::span<const Type> types)
+  {
+    return d_tm.mk_fun_type(types);
+  }
   Type mk_fun_type(std::initializer_list<Type> types)
   {
     return d_tm.mk_fun_type(types);
@@ -68,7 +71,8 @@ class NodeManager
   Node mk_value(const Type& type, const std::string& value);
 
   // Leaves that are never shared.
-  Node mk_const(const Type& type, const std::optional<std::string>& symbol = {});
+  Node mk_const(const Type& type,
+                const std::optional<std::string>& symbol = {});
   Node mk_var(const Type& type, const std::optional<std::string>& symbol = {});
 
   /** The array of the given sort whose every element is the given node. */
@@ -76,20 +80,17 @@ class NodeManager
   /** The node of the kind over the children and indices, its sort computed
    * by compute_type. Finding an existing node allocates nothing. */
   Node mk_node(node::Kind kind, Children children, Indices indices = {});
-  Node mk_node(node::Kind kind,
-               std::initializer_list<Node> children,
+  Node mk_node(node::Kind kind, std::initializer_list<Node> children,
                std::initializer_list<uint64_t> indices = {})
   {
     return mk_node(kind, as_span(children), as_span(indices));
   }
-  Node mk_node(node::Kind kind,
-               Children children,
+  Node mk_node(node::Kind kind, Children children,
                std::initializer_list<uint64_t> indices)
   {
     return mk_node(kind, children, as_span(indices));
   }
-  Node mk_node(node::Kind kind,
-               std::initializer_list<Node> children,
+  Node mk_node(node::Kind kind, std::initializer_list<Node> children,
                Indices indices)
   {
     return mk_node(kind, as_span(children), indices);
@@ -102,8 +103,7 @@ class NodeManager
   Type compute_type(node::Kind kind, Children children, Indices indices = {});
   /** (true, "") for a well-typed application, else (false, message). Never
    * reads past the given children. */
-  std::pair<bool, std::string> check_type(node::Kind kind,
-                                          Children children,
+  std::pair<bool, std::string> check_type(node::Kind kind, Children children,
                                           Indices indices = {}) const;
 
   Node::SymbolRef get_symbol(const node::NodeData* data) const
@@ -112,9 +112,7 @@ class NodeManager
   }
 
   /** The step shared by mk_node (null sort) and mk_const_array. */
-  Node find_or_insert_node(node::Kind kind,
-                           const Type& type,
-                           Children children,
+  Node find_or_insert_node(node::Kind kind, const Type& type, Children children,
                            Indices indices);
   /** Gives a record the next id and makes this manager its owner. */
   void init_id(node::NodeData* data);
@@ -135,22 +133,19 @@ class NodeManager
   }
 
   template <class T, class Equal>
-  Node find_or_insert_value(const Type& type,
-                            uint64_t value_hash,
-                            const T& value,
-                            Equal&& equal);
+  Node find_or_insert_value(const Type& type, uint64_t value_hash,
+                            const T& value, Equal&& equal);
   /** Takes an unused record out of the unique table or the leaves, which
    * frees its chain link for the collector's work list. */
   void unlink(node::NodeData* data);
-  Node mk_leaf(node::Kind kind,
-               const Type& type,
+  Node mk_leaf(node::Kind kind, const Type& type,
                const std::optional<std::string>& symbol);
 
   type::TypeManager d_tm;
   uint64_t d_next_id = 1;
   std::unordered_set<node::NodeData*> d_leaves;
   node::NodeUniqueTable d_unique_table;
-  uint64_t d_live_nodes  = 0;
+  uint64_t d_live_nodes = 0;
   uint64_t d_freed_nodes = 0;
 };
 

@@ -41,24 +41,21 @@ check_counts(Kind kind, size_t num_children, size_t num_indices)
   size_t min_nary = kind == Kind::DISTINCT ? 2 : kind == Kind::APPLY ? 1 : 0;
   if (info.is_nary() && num_children < min_nary)
   {
-    return fail(kind,
-                ": Invalid number of children. Expected at least "
-                    + std::to_string(min_nary) + ", got "
-                    + std::to_string(num_children));
+    return fail(kind, ": Invalid number of children. Expected at least "
+                          + std::to_string(min_nary) + ", got "
+                          + std::to_string(num_children));
   }
   if (!info.is_nary() && num_children != info.num_children)
   {
-    return fail(kind,
-                ": Invalid number of children. Expected "
-                    + std::to_string(info.num_children) + ", got "
-                    + std::to_string(num_children));
+    return fail(kind, ": Invalid number of children. Expected "
+                          + std::to_string(info.num_children) + ", got "
+                          + std::to_string(num_children));
   }
   if (num_indices != info.num_indices)
   {
-    return fail(kind,
-                ": Invalid number of indices. Expected "
-                    + std::to_string(info.num_indices) + ", got "
-                    + std::to_string(num_indices));
+    return fail(kind, ": Invalid number of indices. Expected "
+                          + std::to_string(info.num_indices) + ", got "
+                          + std::to_string(num_indices));
   }
   return ok();
 }
@@ -133,21 +130,19 @@ check_apply(Kind kind, NodeManager::Children c)
     return fail(kind, ": Expected function term at position 0");
   }
   const std::vector<Type>& types = c[0].type().fun_types();
-  const size_t arity             = types.size() - 1;
+  const size_t arity = types.size() - 1;
   if (c.size() - 1 != arity)
   {
-    return fail(kind,
-                ": Number of arguments does not match function domain: "
-                    + std::to_string(c.size() - 1)
-                    + " != " + std::to_string(arity));
+    return fail(kind, ": Number of arguments does not match function domain: "
+                          + std::to_string(c.size() - 1)
+                          + " != " + std::to_string(arity));
   }
   for (size_t i = 1; i < c.size(); ++i)
   {
     if (c[i].type() != types[i - 1])
     {
-      return fail(kind,
-                  ": Term at position " + std::to_string(i)
-                      + " does not match function domain type");
+      return fail(kind, ": Term at position " + std::to_string(i)
+                            + " does not match function domain type");
     }
   }
   return ok();
@@ -381,7 +376,8 @@ check_kind(Kind kind, NodeManager::Children c, NodeManager::Indices idx)
       }
       if (c[2].type() != c[0].type().array_element())
       {
-        return fail(kind, ": Element term does not match element type of array");
+        return fail(kind,
+                    ": Element term does not match element type of array");
       }
       return ok();
 

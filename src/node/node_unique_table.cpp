@@ -2,11 +2,12 @@
 
 namespace vorx::node {
 
-NodeUniqueTable::NodeUniqueTable() : d_buckets(16, nullptr) {}
+NodeUniqueTable::NodeUniqueTable() : d_buckets(16, nullptr)
+{
+}
 
 uint64_t
-NodeUniqueTable::hash(Kind kind,
-                      std::span<const Node> children,
+NodeUniqueTable::hash(Kind kind, std::span<const Node> children,
                       std::span<const uint64_t> indices)
 {
   uint64_t h = static_cast<uint64_t>(kind);
@@ -38,9 +39,7 @@ NodeUniqueTable::hash(const NodeData* data)
 }
 
 bool
-NodeUniqueTable::equals(const NodeData* data,
-                        Kind kind,
-                        const Type& type,
+NodeUniqueTable::equals(const NodeData* data, Kind kind, const Type& type,
                         std::span<const Node> children,
                         std::span<const uint64_t> indices)
 {
@@ -65,13 +64,12 @@ NodeUniqueTable::equals(const NodeData* data,
 }
 
 std::pair<bool, NodeData*>
-NodeUniqueTable::find_or_insert(Kind kind,
-                                const Type& type,
+NodeUniqueTable::find_or_insert(Kind kind, const Type& type,
                                 std::span<const Node> children,
                                 std::span<const uint64_t> indices)
 {
   const uint64_t h = hash(kind, children, indices);
-  NodeData* found  = find(h, [&](const NodeData* cur) {
+  NodeData* found = find(h, [&](const NodeData* cur) {
     return equals(cur, kind, type, children, indices);
   });
   if (found) return {false, found};
@@ -87,8 +85,8 @@ NodeUniqueTable::insert(NodeData* data, uint64_t hash)
 {
   if (d_size >= d_buckets.size()) resize();
   NodeData*& head = d_buckets[bucket(hash)];
-  data->d_next    = head;
-  head            = data;
+  data->d_next = head;
+  head = data;
   ++d_size;
 }
 
@@ -98,7 +96,7 @@ NodeUniqueTable::erase(NodeData* data)
   NodeData** link = &d_buckets[bucket(hash(data))];
   while (*link && *link != data) link = &(*link)->d_next;
   if (!*link) return;
-  *link        = data->d_next;
+  *link = data->d_next;
   data->d_next = nullptr;
   --d_size;
 }
@@ -112,11 +110,11 @@ NodeUniqueTable::resize()
   {
     for (NodeData* cur = head; cur;)
     {
-      NodeData* next  = cur->d_next;
+      NodeData* next = cur->d_next;
       NodeData*& slot = d_buckets[bucket(hash(cur))];
-      cur->d_next     = slot;
-      slot            = cur;
-      cur             = next;
+      cur->d_next = slot;
+      slot = cur;
+      cur = next;
     }
   }
 }

@@ -14,20 +14,19 @@ namespace vorx::node {
 class NodeUniqueTable
 {
  public:
-  static constexpr uint64_t s_primes[4] = {
-      333444569u, 76891121u, 456790003u, 111130391u};
+  static constexpr uint64_t s_primes[4] = {333444569u, 76891121u, 456790003u,
+                                           111130391u};
 
   NodeUniqueTable();
   /** Frees the bucket list only; the manager deallocates the records. */
   ~NodeUniqueTable() = default;
-  NodeUniqueTable(const NodeUniqueTable&)            = delete;
+  NodeUniqueTable(const NodeUniqueTable&) = delete;
   NodeUniqueTable& operator=(const NodeUniqueTable&) = delete;
 
   /** The equal record (inserted false), else a new record that is put into
    * the table (inserted true); the caller enters it and sets its sort. The
    * sort matters only for CONST_ARRAY. Looking up allocates nothing. */
-  std::pair<bool, NodeData*> find_or_insert(Kind kind,
-                                            const Type& type,
+  std::pair<bool, NodeData*> find_or_insert(Kind kind, const Type& type,
                                             std::span<const Node> children,
                                             std::span<const uint64_t> indices);
 
@@ -47,14 +46,11 @@ class NodeUniqueTable
   /** Unlinks a record that is in the table. */
   void erase(NodeData* data);
 
-  static uint64_t hash(Kind kind,
-                       std::span<const Node> children,
+  static uint64_t hash(Kind kind, std::span<const Node> children,
                        std::span<const uint64_t> indices);
   /** The structural hash, or for a VALUE record the value hash. */
   static uint64_t hash(const NodeData* data);
-  static bool equals(const NodeData* data,
-                     Kind kind,
-                     const Type& type,
+  static bool equals(const NodeData* data, Kind kind, const Type& type,
                      std::span<const Node> children,
                      std::span<const uint64_t> indices);
   void resize();

@@ -55,24 +55,22 @@ mk_nary(NodeManager& nm, Kind kind, std::span<const Node> args)
   const size_t n = args.size();
   switch (attr)
   {
-    case KindAttribute::LEFT_ASSOC:
-    {
+    case KindAttribute::LEFT_ASSOC: {
       Node r = nm.mk_node(kind, {args[0], args[1]});
       for (size_t i = 2; i < n; ++i) r = nm.mk_node(kind, {r, args[i]});
       return r;
     }
-    case KindAttribute::RIGHT_ASSOC:
-    {
+    case KindAttribute::RIGHT_ASSOC: {
       Node r = nm.mk_node(kind, {args[n - 2], args[n - 1]});
       for (size_t i = n - 2; i-- > 0;) r = nm.mk_node(kind, {args[i], r});
       return r;
     }
-    case KindAttribute::CHAINABLE:
-    {
+    case KindAttribute::CHAINABLE: {
       Node r = nm.mk_node(kind, {args[0], args[1]});
       for (size_t i = 2; i < n; ++i)
       {
-        r = nm.mk_node(Kind::AND, {r, nm.mk_node(kind, {args[i - 1], args[i]})});
+        r = nm.mk_node(Kind::AND,
+                       {r, nm.mk_node(kind, {args[i - 1], args[i]})});
       }
       return r;
     }
@@ -124,9 +122,7 @@ rebuild_node(NodeManager& nm, const Node& node, const NodeMap& map)
 // Post-order with an explicit stack; a cache entry holding the null node
 // marks a node whose walk has begun but not ended.
 Node
-substitute(NodeManager& nm,
-           const Node& node,
-           const NodeMap& substitution,
+substitute(NodeManager& nm, const Node& node, const NodeMap& substitution,
            NodeMap& cache)
 {
   std::vector<Node> stack{node};
@@ -134,7 +130,7 @@ substitute(NodeManager& nm,
   while (!stack.empty())
   {
     Node cur = stack.back();
-    auto it  = cache.find(cur);
+    auto it = cache.find(cur);
     if (it == cache.end())
     {
       cache.emplace(cur, Node());
@@ -173,10 +169,10 @@ bv1_to_bool(NodeManager& nm, const Node& node)
 Node
 bool_to_bv1(NodeManager& nm, const Node& node)
 {
-  return nm.mk_node(Kind::ITE,
-                    {nm.mk_node(Kind::EQUAL, {node, nm.mk_value(true)}),
-                     nm.mk_value(BitVector::mk_one(1)),
-                     nm.mk_value(BitVector::mk_zero(1))});
+  return nm.mk_node(
+      Kind::ITE,
+      {nm.mk_node(Kind::EQUAL, {node, nm.mk_value(true)}),
+       nm.mk_value(BitVector::mk_one(1)), nm.mk_value(BitVector::mk_zero(1))});
 }
 
 namespace {
@@ -264,10 +260,10 @@ is_bv_sext(const Node& node, Node& child)
   if (node.kind() != Kind::BV_CONCAT) return false;
   const Node& h = node[0];
   if (h.kind() != Kind::ITE || h[0].kind() != Kind::EQUAL) return false;
-  const Node& z  = node[1];
+  const Node& z = node[1];
   const Node& eq = h[0];
-  const Node& t  = h[1];
-  const Node& f  = h[2];
+  const Node& t = h[1];
+  const Node& f = h[2];
   if (!t.is_value() || !f.is_value()) return false;
   if (selects_sign_block(eq[0], eq[1], t, f, z)
       || selects_sign_block(eq[1], eq[0], t, f, z))

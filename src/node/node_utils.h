@@ -35,7 +35,8 @@ mk_binder(NodeManager& nm, Kind kind, std::initializer_list<Node> args)
 
 /** The node's kind, indices (and sort for CONST_ARRAY) over new children;
  * a node without children is returned as it is. */
-Node rebuild_node(NodeManager& nm, const Node& node, std::span<const Node> children);
+Node rebuild_node(NodeManager& nm, const Node& node,
+                  std::span<const Node> children);
 /** The node over the images of its children, each of which must have an
  * entry; the node itself when nothing changes. */
 Node rebuild_node(NodeManager& nm, const Node& node, const NodeMap& map);
@@ -43,9 +44,7 @@ Node rebuild_node(NodeManager& nm, const Node& node, const NodeMap& map);
 /** Replaces every occurrence of a key of the substitution, and substitutes
  * the replacements again; the substitution must be acyclic. The cache is
  * the caller's; it is filled and reused. */
-Node substitute(NodeManager& nm,
-                const Node& node,
-                const NodeMap& substitution,
+Node substitute(NodeManager& nm, const Node& node, const NodeMap& substitution,
                 NodeMap& cache);
 
 /** EQUAL(node, #b1). */

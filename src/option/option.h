@@ -13,10 +13,8 @@ namespace vorx::option {
 /** Option numbers 0 to 54; 47 names no option, NUM_OPTIONS (55) none. */
 enum class Option : uint32_t
 {
-  VORX_OPTION_TABLE(VORX_OPTION_ENUMERATOR,
-                    VORX_OPTION_ENUMERATOR,
-                    VORX_OPTION_ENUMERATOR)
-  NUM_OPTIONS = 55
+  VORX_OPTION_TABLE(VORX_OPTION_ENUMERATOR, VORX_OPTION_ENUMERATOR,
+                    VORX_OPTION_ENUMERATOR) NUM_OPTIONS = 55
 };
 
 /** Adds one to the option number in place. */

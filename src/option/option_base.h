@@ -15,12 +15,8 @@ class OptionBase
    * Enters the long name, and the short name unless it is null, into the
    * name table of `registry`. The texts are static and never copied.
    */
-  OptionBase(Options& registry,
-             Option opt,
-             const char* description,
-             const char* lng,
-             const char* shrt,
-             bool expert);
+  OptionBase(Options& registry, Option opt, const char* description,
+             const char* lng, const char* shrt, bool expert);
   virtual ~OptionBase() = default;
 
   virtual bool is_bool() const { return false; }

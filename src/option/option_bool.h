@@ -8,13 +8,8 @@ namespace vorx::option {
 class OptionBool : public OptionBase
 {
  public:
-  OptionBool(Options& registry,
-             Option opt,
-             bool value,
-             const char* description,
-             const char* lng,
-             const char* shrt,
-             bool expert)
+  OptionBool(Options& registry, Option opt, bool value, const char* description,
+             const char* lng, const char* shrt, bool expert)
       : OptionBase(registry, opt, description, lng, shrt, expert),
         d_value(value),
         d_default(value)

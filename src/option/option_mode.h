@@ -39,13 +39,9 @@ template <class E>
 class OptionModeT : public OptionMode
 {
  public:
-  OptionModeT(Options& registry,
-              Option opt,
-              E value,
+  OptionModeT(Options& registry, Option opt, E value,
               const std::unordered_map<E, std::string>& mode2name,
-              const char* description,
-              const char* lng,
-              const char* shrt,
+              const char* description, const char* lng, const char* shrt,
               bool expert)
       : OptionMode(registry, opt, description, lng, shrt, expert),
         d_value(value),

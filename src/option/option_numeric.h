@@ -11,16 +11,9 @@ namespace vorx::option {
 class OptionNumeric : public OptionBase
 {
  public:
-  OptionNumeric(Options& registry,
-                Option opt,
-                uint64_t value,
-                uint64_t min,
-                uint64_t max,
-                bool incremental,
-                const char* description,
-                const char* lng,
-                const char* shrt,
-                bool expert)
+  OptionNumeric(Options& registry, Option opt, uint64_t value, uint64_t min,
+                uint64_t max, bool incremental, const char* description,
+                const char* lng, const char* shrt, bool expert)
       : OptionBase(registry, opt, description, lng, shrt, expert),
         d_value(value),
         d_default(value),

@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-
 namespace vorx::option {
 
 namespace {
@@ -45,15 +44,15 @@ mode_names<PropPathSelection>()
 
 #define VORX_INIT_BOOL(id, no, member, lng, shrt, dflt, desc) \
   , member(*this, Option::id, dflt, desc, lng, shrt, false)
-#define VORX_INIT_NUMERIC(                                           \
-    id, no, member, lng, shrt, dflt, min, max, inc, expert, desc)    \
+#define VORX_INIT_NUMERIC(id, no, member, lng, shrt, dflt, min, max, inc, \
+                          expert, desc)                                   \
   , member(*this, Option::id, dflt, min, max, inc, desc, lng, shrt, expert)
 #define VORX_INIT_MODE(id, no, member, lng, shrt, E, dflt, desc) \
   , member(*this, Option::id, E::dflt, mode_names<E>(), desc, lng, shrt, false)
 
 Options::Options()
     : d_name2option()
-      VORX_OPTION_TABLE(VORX_INIT_BOOL, VORX_INIT_NUMERIC, VORX_INIT_MODE)
+          VORX_OPTION_TABLE(VORX_INIT_BOOL, VORX_INIT_NUMERIC, VORX_INIT_MODE)
 {
 }
 

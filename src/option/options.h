@@ -77,8 +77,8 @@ class Options
   void set(Option opt, bool value, bool user = true);
   void set(Option opt, uint64_t value, bool user = true);
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, uint64_t>)
-  void set(Option opt, T value, bool user = true)
+  requires(!std::same_as<T, bool> && !std::same_as<T, uint64_t>) void set(
+      Option opt, T value, bool user = true)
   {
     set(opt, static_cast<uint64_t>(value), user);
   }

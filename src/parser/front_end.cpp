@@ -31,7 +31,9 @@ constexpr const char* s_msg_empty_input =
 
 }  // namespace
 
-Exception::Exception(const std::string& msg) : vorlanix::Exception(msg) {}
+Exception::Exception(const std::string& msg) : vorlanix::Exception(msg)
+{
+}
 
 Exception::Exception(const std::stringstream& stream)
     : vorlanix::Exception(stream)
@@ -40,13 +42,10 @@ Exception::Exception(const std::stringstream& stream)
 
 Exception::~Exception() = default;
 
-Parser::Parser(TermManager& tm,
-               Options& options,
-               const std::string& language,
+Parser::Parser(TermManager& tm, Options& options, const std::string& language,
                std::ostream* out)
 {
-  VORLANIX_CHECK_VOID(language == "smt2" || language == "btor2",
-                      s_sig_ctor,
+  VORLANIX_CHECK_VOID(language == "smt2" || language == "btor2", s_sig_ctor,
                       "invalid input language, expected 'smt2' or 'btor2'");
   VORLANIX_CHECK_VOID(out != nullptr, s_sig_ctor, "expected non-null object");
   if (language == "btor2")
@@ -76,15 +75,12 @@ Parser::parse(const std::string& input, bool parse_only, bool parse_file)
 }
 
 void
-Parser::parse(const std::string& infile_name,
-              std::istream& input,
+Parser::parse(const std::string& infile_name, std::istream& input,
               bool parse_only)
 {
-  VORLANIX_CHECK_VOID(!infile_name.empty(),
-                      s_sig_parse_stream,
+  VORLANIX_CHECK_VOID(!infile_name.empty(), s_sig_parse_stream,
                       "argument 'infile_name' must not be an empty string");
-  VORLANIX_CHECK_VOID(!input.bad() && !input.fail(),
-                      s_sig_parse_stream,
+  VORLANIX_CHECK_VOID(!input.bad() && !input.fail(), s_sig_parse_stream,
                       "invalid input stream");
   if (!d_parser->parse(infile_name, input, parse_only))
   {
@@ -132,8 +128,7 @@ std::shared_ptr<Vorlanix>
 Parser::vorlanix()
 {
   const std::shared_ptr<Vorlanix>& solver = d_parser->solver();
-  VORLANIX_CHECK(solver != nullptr,
-                 s_sig_vorlanix,
+  VORLANIX_CHECK(solver != nullptr, s_sig_vorlanix,
                  "Vorlanix instance not yet initialized");
   return solver;
 }

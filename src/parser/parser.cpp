@@ -6,8 +6,7 @@
 
 namespace vorx::parser {
 
-Parser::Parser(vorlanix::TermManager& tm,
-               vorlanix::Options& options,
+Parser::Parser(vorlanix::TermManager& tm, vorlanix::Options& options,
                std::ostream* out)
     : d_options_orig(options),
       d_options(options),

@@ -30,28 +30,23 @@ class Parser
 {
  public:
   /** Both the options and the term manager outlive the parser. */
-  Parser(vorlanix::TermManager& tm,
-         vorlanix::Options& options,
+  Parser(vorlanix::TermManager& tm, vorlanix::Options& options,
          std::ostream* out);
   virtual ~Parser();
-  Parser(const Parser&)            = delete;
+  Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;
 
   /**
    * Reads and runs a whole input: with `parse_file` the file named by
    * `input` ("<stdin>" for standard input), else the text itself.
    */
-  virtual bool parse(const std::string& input,
-                     bool parse_only,
+  virtual bool parse(const std::string& input, bool parse_only,
                      bool parse_file) = 0;
   /** Reads and runs everything from an open stream. */
-  virtual bool parse(const std::string& infile_name,
-                     std::istream& input,
+  virtual bool parse(const std::string& infile_name, std::istream& input,
                      bool parse_only) = 0;
-  virtual bool parse_term(const std::string& input,
-                          vorlanix::Term& result) = 0;
-  virtual bool parse_sort(const std::string& input,
-                          vorlanix::Sort& result) = 0;
+  virtual bool parse_term(const std::string& input, vorlanix::Term& result) = 0;
+  virtual bool parse_sort(const std::string& input, vorlanix::Sort& result) = 0;
   virtual std::vector<vorlanix::Sort> get_declared_sorts() const = 0;
   virtual std::vector<vorlanix::Term> get_declared_funs() const = 0;
 
@@ -59,10 +54,7 @@ class Parser
   /** Empty while the parser is sound. */
   const std::string& error_msg() const { return d_error; }
   /** Empty until the parser made its solver object. */
-  const std::shared_ptr<vorlanix::Vorlanix>& solver() const
-  {
-    return d_solver;
-  }
+  const std::shared_ptr<vorlanix::Vorlanix>& solver() const { return d_solver; }
 
  protected:
   /** The message of a public refusal without its "invalid call to" frame. */
@@ -86,7 +78,7 @@ class Parser
   /** The result of the last check. */
   vorlanix::Result d_result = vorlanix::Result::UNKNOWN;
   bool d_auto_print_model = false;
-  bool d_done             = false;
+  bool d_done = false;
   std::string d_error;
 };
 

@@ -58,7 +58,7 @@ AssertionVector::is_inconsistent() const
 void
 AssertionVector::reset_modified()
 {
-  d_num_modified   = 0;
+  d_num_modified = 0;
   d_num_simplified = 0;
 }
 

@@ -52,7 +52,7 @@ class AssertionVector
   backtrack::AssertionView* d_view;
   uint64_t d_level;
   uint64_t d_start;
-  uint64_t d_num_modified   = 0;
+  uint64_t d_num_modified = 0;
   uint64_t d_num_simplified = 0;
   AssertionTracker* d_tracker;
 };

@@ -10,14 +10,12 @@ namespace vorx::preprocess {
 
 PreprocessingPass::Statistics::Statistics(Env& env, const std::string& name)
     : time_apply(env.statistics().register_statistic<util::TimerStatistic>(
-          "preprocess::" + name + "::time_apply"))
+        "preprocess::" + name + "::time_apply"))
 {
 }
 
-PreprocessingPass::PreprocessingPass(Env& env,
-                                     backtrack::BacktrackManager*,
-                                     const char* id,
-                                     const char* name)
+PreprocessingPass::PreprocessingPass(Env& env, backtrack::BacktrackManager*,
+                                     const char* id, const char* name)
     : d_env(env),
       d_logger(env.logger()),
       d_stats(env, name),
@@ -47,8 +45,7 @@ PreprocessingPass::count_parents(const Node& term,
 }
 
 Node
-PreprocessingPass::substitute(const Node& term,
-                              const NodeMap& substitutions,
+PreprocessingPass::substitute(const Node& term, const NodeMap& substitutions,
                               NodeMap& cache)
 {
   return node::utils::substitute(d_env.nm(), term, substitutions, cache);

@@ -36,12 +36,10 @@ class PreprocessingPass
 
   /** The manager is not used here; passes register their backtrackable
    * state on it. */
-  PreprocessingPass(Env& env,
-                    backtrack::BacktrackManager* mgr,
-                    const char* id,
+  PreprocessingPass(Env& env, backtrack::BacktrackManager* mgr, const char* id,
                     const char* name);
   virtual ~PreprocessingPass() = default;
-  PreprocessingPass(const PreprocessingPass&)            = delete;
+  PreprocessingPass(const PreprocessingPass&) = delete;
   PreprocessingPass& operator=(const PreprocessingPass&) = delete;
 
   /** The pass's work on one window. */
@@ -74,15 +72,15 @@ class PreprocessingPass
  protected:
   /** Replaces every key and substitutes the mapped terms again (they must
    * not lead back to their key); the cache is the caller's. */
-  Node substitute(const Node& term, const NodeMap& substitutions, NodeMap& cache);
+  Node substitute(const Node& term, const NodeMap& substitutions,
+                  NodeMap& cache);
   /**
    * Replaces every key by its mapped term as it is, not substituted again.
    * Answers the result and the number of nodes replaced in this call: nodes
    * whose results were already in the cache are not counted again.
    */
-  std::pair<Node, uint64_t> substitute_once(const Node& term,
-                                            const BacktrackNodeMap& substitutions,
-                                            NodeMap& cache);
+  std::pair<Node, uint64_t> substitute_once(
+      const Node& term, const BacktrackNodeMap& substitutions, NodeMap& cache);
 
   /** The entry of `key`; a missing one is a broken invariant of the
    * calling pass and raises vorx::Error. */

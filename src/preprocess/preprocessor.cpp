@@ -14,7 +14,7 @@ namespace vorx::preprocess {
 
 Preprocessor::Statistics::Statistics(Env& env)
     : time_preprocess(env.statistics().register_statistic<util::TimerStatistic>(
-          "preprocessor::time_preprocess")),
+        "preprocessor::time_preprocess")),
       time_process(env.statistics().register_statistic<util::TimerStatistic>(
           "preprocessor::time_process")),
       num_iterations(env.statistics().register_statistic<uint64_t>(
@@ -62,7 +62,7 @@ Preprocessor::preprocess()
   }
   // Until the end of the loop: a stop may leave it by an exception.
   d_caches_held = true;
-  bool stopped  = false;
+  bool stopped = false;
   while (!d_view.empty() && !d_view.is_inconsistent())
   {
     sync_scope(d_view.level(d_view.begin()));
@@ -108,11 +108,11 @@ Preprocessor::apply(AssertionVector& assertions)
 {
   if (assertions.size() == 0) return false;
   const option::Options& options = d_env.options();
-  bool print        = d_logger.is_msg_enabled(1);
-  bool initial      = assertions.initial_assertions();
-  bool first_call   = d_num_calls == 1;
-  bool normalize    = first_call && options.rewrite_level() > 1
-                   && options.pp_normalize();
+  bool print = d_logger.is_msg_enabled(1);
+  bool initial = assertions.initial_assertions();
+  bool first_call = d_num_calls == 1;
+  bool normalize =
+      first_call && options.rewrite_level() > 1 && options.pp_normalize();
   auto run = [&](PreprocessingPass& pass) {
     pass.apply(assertions);
     if (print) print_statistics(pass, assertions);
@@ -157,9 +157,9 @@ Preprocessor::process(const Node& term)
 {
   util::Timer timer(d_stats.time_process);
   Node res = d_pass_rewrite.process(term);
-  res      = d_pass_variable_substitution.process(res);
-  res      = d_pass_elim_lambda.process(res);
-  res      = d_pass_embedded_constraints.process(res);
+  res = d_pass_variable_substitution.process(res);
+  res = d_pass_elim_lambda.process(res);
+  res = d_pass_embedded_constraints.process(res);
   return d_pass_rewrite.process(res);
 }
 
@@ -177,11 +177,10 @@ Preprocessor::post_process_unsat_core(
   {
     throw Error("unsat core mapping needs option produce-unsat-cores");
   }
-  return map_unsat_core(*d_tracker, core, inputs, substitutions(),
-                        [this](const Node& var) {
-                          return d_pass_variable_substitution
-                              .substitution_assertion(var);
-                        });
+  return map_unsat_core(
+      *d_tracker, core, inputs, substitutions(), [this](const Node& var) {
+        return d_pass_variable_substitution.substitution_assertion(var);
+      });
 }
 
 void

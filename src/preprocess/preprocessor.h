@@ -49,7 +49,7 @@ class Preprocessor
 {
  public:
   explicit Preprocessor(SolvingContext& context);
-  Preprocessor(const Preprocessor&)            = delete;
+  Preprocessor(const Preprocessor&) = delete;
   Preprocessor& operator=(const Preprocessor&) = delete;
 
   /** Simplifies the assertions added since the last call: UNSAT if they

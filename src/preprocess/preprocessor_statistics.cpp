@@ -86,21 +86,20 @@ Preprocessor::print_statistics_columns(std::ostream& out,
                                        const AssertionVector* assertions)
 {
   uint64_t total_ms = d_stats.time_preprocess.elapsed();
-  uint64_t sum_ms   = sum.elapsed();
-  NodeManager& nm   = d_env.nm();
+  uint64_t sum_ms = sum.elapsed();
+  NodeManager& nm = d_env.nm();
   out << std::fixed << std::setprecision(1) << std::setw(8) << seconds(total_ms)
       << std::setw(8) << seconds(sum_ms) << std::setw(8);
   if (assertions)
   {
-    out << (total_ms == 0 ? 0.0
-                          : static_cast<double>(sum_ms) / total_ms * 100);
+    out << (total_ms == 0 ? 0.0 : static_cast<double>(sum_ms) / total_ms * 100);
   }
   else
   {
     out << " ";
   }
-  out << std::setw(8) << megabytes(util::current_memory_usage())
-      << std::setw(8) << num_assertions;
+  out << std::setw(8) << megabytes(util::current_memory_usage()) << std::setw(8)
+      << num_assertions;
   if (assertions)
   {
     out << std::setw(8) << assertions->num_modified() << std::setw(8)

@@ -6,8 +6,7 @@
 namespace vorx::preprocess {
 
 std::vector<Node>
-map_unsat_core(const AssertionTracker& tracker,
-               const std::vector<Node>& core,
+map_unsat_core(const AssertionTracker& tracker, const std::vector<Node>& core,
                const std::unordered_set<Node>& inputs,
                const node::utils::NodeMap& substitutions,
                const std::function<Node(const Node&)>& defining_assertion)
@@ -32,7 +31,8 @@ map_unsat_core(const AssertionTracker& tracker,
         {
           throw Error("unsat core: a substitution without its assertion");
         }
-        tracker.find_original(std::vector<Node>{defining}, inputs, found, &scan);
+        tracker.find_original(std::vector<Node>{defining}, inputs, found,
+                              &scan);
         scan.push_back(it->second);
       }
       visit.insert(visit.end(), cur.begin(), cur.end());

@@ -22,8 +22,7 @@ class AssertionTracker;
  * substitution was taken from; a null answer raises vorx::Error.
  */
 std::vector<Node> map_unsat_core(
-    const AssertionTracker& tracker,
-    const std::vector<Node>& core,
+    const AssertionTracker& tracker, const std::vector<Node>& core,
     const std::unordered_set<Node>& inputs,
     const node::utils::NodeMap& substitutions,
     const std::function<Node(const Node&)>& defining_assertion);

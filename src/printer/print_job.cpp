@@ -2,11 +2,8 @@
 
 namespace vorx::printer {
 
-PrintJob::PrintJob(std::ostream& out,
-                   Printer::NameMap& defs,
-                   Printer::NameMap& lets,
-                   uint64_t max_depth,
-                   bool no_lets,
+PrintJob::PrintJob(std::ostream& out, Printer::NameMap& defs,
+                   Printer::NameMap& lets, uint64_t max_depth, bool no_lets,
                    uint64_t& let_count)
     : d_out(out),
       d_defs(defs),

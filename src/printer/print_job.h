@@ -29,12 +29,8 @@ class PrintTask
 class PrintJob
 {
  public:
-  PrintJob(std::ostream& out,
-           Printer::NameMap& defs,
-           Printer::NameMap& lets,
-           uint64_t max_depth,
-           bool no_lets,
-           uint64_t& let_count);
+  PrintJob(std::ostream& out, Printer::NameMap& defs, Printer::NameMap& lets,
+           uint64_t max_depth, bool no_lets, uint64_t& let_count);
 
   /** Schedules the let-binding of a term (with no-lets, just printing). */
   void push_letify(const Node& node);

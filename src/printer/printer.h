@@ -27,10 +27,9 @@ class Printer
 {
  public:
   /** Names of nodes, keyed by node identity; the keys must outlive the map. */
-  using NameMap = std::unordered_map<std::reference_wrapper<const Node>,
-                                     std::string,
-                                     std::hash<Node>,
-                                     std::equal_to<Node>>;
+  using NameMap =
+      std::unordered_map<std::reference_wrapper<const Node>, std::string,
+                         std::hash<Node>, std::equal_to<Node>>;
 
   /** Writes the text of a sort. Throws Exception for an unprintable symbol. */
   static void print(std::ostream& out, const Type& type);
@@ -64,40 +63,24 @@ class Printer
    * the nested let-binding of binder bodies. Entries this call adds to
    * `lets` are removed again before it returns: they are out of scope then.
    */
-  static void letify(std::ostream& out,
-                     const Node& node,
-                     NameMap& defs,
-                     NameMap& lets,
-                     uint64_t max_depth,
-                     bool no_lets,
+  static void letify(std::ostream& out, const Node& node, NameMap& defs,
+                     NameMap& lets, uint64_t max_depth, bool no_lets,
                      uint64_t& let_count);
   /** As above with let names numbered from 0. */
-  static void letify(std::ostream& out,
-                     const Node& node,
-                     NameMap& defs,
-                     NameMap& lets,
-                     uint64_t max_depth,
-                     bool no_lets);
+  static void letify(std::ostream& out, const Node& node, NameMap& defs,
+                     NameMap& lets, uint64_t max_depth, bool no_lets);
 
   /**
    * The term printer: writes a term, nodes named in `defs` or `lets` by
    * their names, and subterms at depth `max_depth` or deeper (unless it is
    * 0) as "@t" and their id.
    */
-  static void print(std::ostream& out,
-                    const Node& node,
-                    NameMap& defs,
-                    NameMap& lets,
-                    uint64_t max_depth,
-                    bool no_lets,
+  static void print(std::ostream& out, const Node& node, NameMap& defs,
+                    NameMap& lets, uint64_t max_depth, bool no_lets,
                     uint64_t& let_count);
   /** As above with let names of binder bodies numbered from 0. */
-  static void print(std::ostream& out,
-                    const Node& node,
-                    NameMap& defs,
-                    NameMap& lets,
-                    uint64_t max_depth,
-                    bool no_lets);
+  static void print(std::ostream& out, const Node& node, NameMap& defs,
+                    NameMap& lets, uint64_t max_depth, bool no_lets);
 
   /** The leaf text of a value node in the given bit-vector format. */
   static void print_value(std::ostream& out, const Node& node, uint8_t format);

@@ -62,8 +62,7 @@ definition_candidates(const Assertions& assertions)
       }
     }
   }
-  std::sort(candidates.begin(),
-            candidates.end(),
+  std::sort(candidates.begin(), candidates.end(),
             [](const Node* a, const Node* b) { return a->id() < b->id(); });
   return candidates;
 }
@@ -225,8 +224,7 @@ Vocabulary::logic() const
  * which the term printer consults for constants too.
  */
 std::string
-declared_name(const Node& constant,
-              std::unordered_set<std::string>& declared,
+declared_name(const Node& constant, std::unordered_set<std::string>& declared,
               Printer::NameMap& defs)
 {
   std::stringstream ss;
@@ -240,8 +238,7 @@ declared_name(const Node& constant,
 }
 
 void
-print_declarations(std::ostream& out,
-                   const Vocabulary& vocabulary,
+print_declarations(std::ostream& out, const Vocabulary& vocabulary,
                    Printer::NameMap& defs)
 {
   for (const auto& [id, sort] : vocabulary.sorts())

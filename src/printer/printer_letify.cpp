@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "node/node.h"
@@ -110,9 +110,8 @@ shared_terms(const Node& root, const Printer::NameMap& defs, uint64_t max_depth)
     }
   }
 
-  std::sort(shared.begin(), shared.end(), [](const Node* a, const Node* b) {
-    return a->id() < b->id();
-  });
+  std::sort(shared.begin(), shared.end(),
+            [](const Node* a, const Node* b) { return a->id() < b->id(); });
   return result;
 }
 
@@ -226,12 +225,8 @@ make_letify_task(const Node& node)
 }  // namespace printer
 
 void
-Printer::letify(std::ostream& out,
-                const Node& node,
-                NameMap& defs,
-                NameMap& lets,
-                uint64_t max_depth,
-                bool no_lets,
+Printer::letify(std::ostream& out, const Node& node, NameMap& defs,
+                NameMap& lets, uint64_t max_depth, bool no_lets,
                 uint64_t& let_count)
 {
   printer::PrintJob job(out, defs, lets, max_depth, no_lets, let_count);
@@ -240,12 +235,8 @@ Printer::letify(std::ostream& out,
 }
 
 void
-Printer::letify(std::ostream& out,
-                const Node& node,
-                NameMap& defs,
-                NameMap& lets,
-                uint64_t max_depth,
-                bool no_lets)
+Printer::letify(std::ostream& out, const Node& node, NameMap& defs,
+                NameMap& lets, uint64_t max_depth, bool no_lets)
 {
   uint64_t let_count = 0;
   letify(out, node, defs, lets, max_depth, no_lets, let_count);

@@ -103,7 +103,8 @@ TermPrinter::write_leaf(const Node& node, uint64_t depth)
   {
     write_blank();
     // A constant renamed by print_formula keeps its new name everywhere.
-    auto renamed = node.is_const() ? d_job->d_defs.find(node) : d_job->d_defs.end();
+    auto renamed =
+        node.is_const() ? d_job->d_defs.find(node) : d_job->d_defs.end();
     if (renamed != d_job->d_defs.end())
     {
       d_job->d_out << renamed->second;
@@ -141,7 +142,9 @@ TermPrinter::open(const Entry& entry)
   switch (printer::opening_form(kind))
   {
     case printer::OpeningForm::LEAF: break;
-    case printer::OpeningForm::PLAIN: d_job->d_out << "(" << smt2_name(kind); break;
+    case printer::OpeningForm::PLAIN:
+      d_job->d_out << "(" << smt2_name(kind);
+      break;
     case printer::OpeningForm::INDEXED:
       d_job->d_out << "((_ " << smt2_name(kind);
       for (size_t i = 0, n = node.num_indices(); i < n; ++i)
@@ -223,12 +226,8 @@ make_term_task(const Node& node)
 }  // namespace printer
 
 void
-Printer::print(std::ostream& out,
-               const Node& node,
-               NameMap& defs,
-               NameMap& lets,
-               uint64_t max_depth,
-               bool no_lets,
+Printer::print(std::ostream& out, const Node& node, NameMap& defs,
+               NameMap& lets, uint64_t max_depth, bool no_lets,
                uint64_t& let_count)
 {
   printer::PrintJob job(out, defs, lets, max_depth, no_lets, let_count);
@@ -237,12 +236,8 @@ Printer::print(std::ostream& out,
 }
 
 void
-Printer::print(std::ostream& out,
-               const Node& node,
-               NameMap& defs,
-               NameMap& lets,
-               uint64_t max_depth,
-               bool no_lets)
+Printer::print(std::ostream& out, const Node& node, NameMap& defs,
+               NameMap& lets, uint64_t max_depth, bool no_lets)
 {
   uint64_t let_count = 0;
   print(out, node, defs, lets, max_depth, no_lets, let_count);

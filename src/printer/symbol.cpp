@@ -43,8 +43,7 @@ write_symbol(std::ostream& out, const std::string& symbol)
     return;
   }
   const bool digit_first = symbol[0] >= '0' && symbol[0] <= '9';
-  if (is_valid_symbol(symbol) && !digit_first
-      && !is_reserved_word(symbol))
+  if (is_valid_symbol(symbol) && !digit_first && !is_reserved_word(symbol))
   {
     out << symbol;
     return;

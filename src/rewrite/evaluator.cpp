@@ -26,8 +26,7 @@ rm(const std::vector<Node>& values)
 }  // namespace
 
 Node
-Evaluator::evaluate(NodeManager& nm,
-                    node::Kind kind,
+Evaluator::evaluate(NodeManager& nm, node::Kind kind,
                     const std::vector<Node>& values,
                     const std::vector<uint64_t>& indices)
 {
@@ -63,13 +62,12 @@ Evaluator::evaluate(NodeManager& nm,
       return nm.mk_value(FloatingPoint(nm.mk_fp_type(indices[0], indices[1]),
                                        v[0].value<BitVector>()));
     case Kind::FP_TO_FP_FROM_FP:
-      return nm.mk_value(FloatingPoint(
-          nm.mk_fp_type(indices[0], indices[1]), rm(v), fpv(v, 1)));
+      return nm.mk_value(FloatingPoint(nm.mk_fp_type(indices[0], indices[1]),
+                                       rm(v), fpv(v, 1)));
     case Kind::FP_TO_FP_FROM_SBV:
     case Kind::FP_TO_FP_FROM_UBV:
       return nm.mk_value(FloatingPoint(nm.mk_fp_type(indices[0], indices[1]),
-                                       rm(v),
-                                       v[1].value<BitVector>(),
+                                       rm(v), v[1].value<BitVector>(),
                                        kind == Kind::FP_TO_FP_FROM_SBV));
     default: break;
   }

@@ -19,8 +19,7 @@ class Evaluator
    * The value of `kind` with `indices` applied to the value nodes `values`
    * (in child order). Throws vorx::Error for a kind it does not fold.
    */
-  static Node evaluate(NodeManager& nm,
-                       node::Kind kind,
+  static Node evaluate(NodeManager& nm, node::Kind kind,
                        const std::vector<Node>& values,
                        const std::vector<uint64_t>& indices);
 };

@@ -46,7 +46,7 @@ struct RuleEntry
  * The head of the rule of kind `name`, used inside namespace vorx: followed by
  * ';' it declares the rule, followed by a body it defines it.
  */
-#define VORX_RULE(name) \
-  template <>       \
+#define VORX_RULE(name)                            \
+  template <>                                      \
   Node RewriteRule<RewriteRuleKind::name>::_apply( \
       [[maybe_unused]] Rewriter& rw, [[maybe_unused]] const Node& node)

@@ -8,7 +8,7 @@
 namespace vorx {
 class NodeManager;
 class Rewriter;
-}
+}  // namespace vorx
 
 namespace vorx::rewrite::utils {
 

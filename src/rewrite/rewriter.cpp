@@ -42,11 +42,11 @@ class DepthGuard
 
 Rewriter::Statistics::Statistics(Env& env, const std::string& prefix)
     : rewrite(env.statistics().register_statistic<util::HistogramStatistic>(
-          prefix + "rewrite")),
+        prefix + "rewrite")),
       eval(env.statistics().register_statistic<util::HistogramStatistic>(
           prefix + "eval")),
-      num_rewrites(
-          env.statistics().register_statistic<uint64_t>(prefix + "num_rewrites")),
+      num_rewrites(env.statistics().register_statistic<uint64_t>(
+          prefix + "num_rewrites")),
       num_evals(
           env.statistics().register_statistic<uint64_t>(prefix + "num_evals"))
 {
@@ -121,8 +121,7 @@ Rewriter::rewrite(const Node& node)
 }
 
 const Node&
-Rewriter::mk_node(node::Kind kind,
-                  std::span<const Node> children,
+Rewriter::mk_node(node::Kind kind, std::span<const Node> children,
                   std::span<const uint64_t> indices)
 {
   // Rules may build long chains in one step (repeat, for one).
@@ -185,7 +184,8 @@ Rewriter::normalize_commutative(const Node& node)
 }
 
 Node
-Rewriter::apply_rules(const Node& node, std::span<const rewrite::RuleEntry> list)
+Rewriter::apply_rules(const Node& node,
+                      std::span<const rewrite::RuleEntry> list)
 {
   for (const rewrite::RuleEntry& rule : list)
   {
@@ -243,13 +243,13 @@ Rewriter::eval(const Node& node)
 {
   try
   {
-    walk(node, d_eval_cache, [this](const Node&, const Node& rebuilt) {
-      return _eval(rebuilt);
-    });
+    walk(node, d_eval_cache,
+         [this](const Node&, const Node& rebuilt) { return _eval(rebuilt); });
   }
   catch (...)
   {
-    std::erase_if(d_eval_cache, [](const auto& e) { return is_null(e.second); });
+    std::erase_if(d_eval_cache,
+                  [](const auto& e) { return is_null(e.second); });
     throw;
   }
   return d_eval_cache.find(node)->second;
@@ -321,7 +321,8 @@ Rewriter::eliminate(const Node& node)
   catch (...)
   {
     d_elim_mode = false;
-    std::erase_if(d_elim_cache, [](const auto& e) { return is_null(e.second); });
+    std::erase_if(d_elim_cache,
+                  [](const auto& e) { return is_null(e.second); });
     throw;
   }
   d_elim_mode = false;

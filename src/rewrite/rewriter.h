@@ -37,7 +37,8 @@ struct RuleEntry;
 class Rewriter
 {
  public:
-  /** The nesting of rewriter-built nodes past which a node stays unrewritten. */
+  /** The nesting of rewriter-built nodes past which a node stays unrewritten.
+   */
   static constexpr uint64_t s_max_depth = 4095;
 
   /**
@@ -58,11 +59,9 @@ class Rewriter
    * Builds the node with the node manager and rewrites it; rules build their
    * results through this, so every result is rewritten again.
    */
-  const Node& mk_node(node::Kind kind,
-                      std::span<const Node> children,
+  const Node& mk_node(node::Kind kind, std::span<const Node> children,
                       std::span<const uint64_t> indices = {});
-  const Node& mk_node(node::Kind kind,
-                      std::initializer_list<Node> children,
+  const Node& mk_node(node::Kind kind, std::initializer_list<Node> children,
                       std::initializer_list<uint64_t> indices = {})
   {
     return mk_node(kind,

@@ -65,9 +65,8 @@ struct Row
 #define VORX_ROW_KIND(kind, name) Row{Row::Tag::KIND, Kind::kind, {}},
 #define VORX_ROW_EVAL(name) \
   Row{Row::Tag::EVAL, Kind::NULL_NODE, rule<RewriteRuleKind::name>(0, 3)},
-#define VORX_ROW_RULE(levels, name) \
-  Row{Row::Tag::RULE,               \
-      Kind::NULL_NODE,              \
+#define VORX_ROW_RULE(levels, name)    \
+  Row{Row::Tag::RULE, Kind::NULL_NODE, \
       rule<RewriteRuleKind::name>(VORX_LEVELS_##levels)},
 constexpr Row s_rows[] = {
     VORX_REWRITE_DISPATCH(VORX_ROW_KIND, VORX_ROW_EVAL, VORX_ROW_RULE)};
@@ -104,18 +103,18 @@ constexpr std::array<RuleEntry, s_num_rules> s_rule_entries = [] {
 struct Slice
 {
   size_t begin = 0;
-  size_t size  = 0;
+  size_t size = 0;
 };
 
 constexpr std::array<Slice, s_num_kinds> s_slices = [] {
   std::array<Slice, s_num_kinds> slices{};
-  size_t n   = 0;
+  size_t n = 0;
   Kind kind = Kind::NULL_NODE;
   for (const Row& row : s_rows)
   {
     if (row.tag == Row::Tag::KIND)
     {
-      kind                = row.kind;
+      kind = row.kind;
       slices[idx(kind)].begin = n;
     }
     else if (row.tag == Row::Tag::RULE)
@@ -188,10 +187,10 @@ Rewriter::eval_rule(Kind kind)
   return entry.apply ? &entry : nullptr;
 }
 
-#define VORX_RW_DEF(kind, name)                    \
-  Node Rewriter::name(const Node& node)            \
-  {                                                \
-    return apply_rules(node, rules(Kind::kind));   \
+#define VORX_RW_DEF(kind, name)                  \
+  Node Rewriter::name(const Node& node)          \
+  {                                              \
+    return apply_rules(node, rules(Kind::kind)); \
   }
 #define VORX_RW_SKIP(...)
 VORX_REWRITE_DISPATCH(VORX_RW_DEF, VORX_RW_SKIP, VORX_RW_SKIP)

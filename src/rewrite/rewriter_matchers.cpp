@@ -18,11 +18,7 @@ un_negate(Rewriter& rw, const Node& node)
 
 /** Shared by is_or and is_bv_or: (op a b), or (not (and' (not a) (not b))). */
 bool
-is_or_kind(Rewriter& rw,
-           const Node& node,
-           Kind or_kind,
-           Kind and_kind,
-           Node& a,
+is_or_kind(Rewriter& rw, const Node& node, Kind or_kind, Kind and_kind, Node& a,
            Node& b)
 {
   if (node.kind() == or_kind)

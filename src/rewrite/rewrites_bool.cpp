@@ -3,8 +3,8 @@
 #include "bv/bitvector.h"
 #include "node/node_manager.h"
 #include "rewrite/rewrite_utils.h"
-#include "rewrite/rewrites_conj.h"
 #include "rewrite/rewriter.h"
+#include "rewrite/rewrites_conj.h"
 
 namespace vorx {
 
@@ -38,27 +38,60 @@ is_two_valued(const Node& node)
 
 }  // namespace
 
-VORX_RULE(AND_SPECIAL_CONST) { return rc::special_const(rw, node); }
+VORX_RULE(AND_SPECIAL_CONST)
+{
+  return rc::special_const(rw, node);
+}
 
-VORX_RULE(AND_CONST) { return either_order<rc::match_const>(rw, node); }
+VORX_RULE(AND_CONST)
+{
+  return either_order<rc::match_const>(rw, node);
+}
 
-VORX_RULE(AND_IDEM1) { return rc::idem1(rw, node); }
+VORX_RULE(AND_IDEM1)
+{
+  return rc::idem1(rw, node);
+}
 
-VORX_RULE(AND_IDEM2) { return either_order<rc::match_idem2>(rw, node); }
+VORX_RULE(AND_IDEM2)
+{
+  return either_order<rc::match_idem2>(rw, node);
+}
 
-VORX_RULE(AND_IDEM3) { return either_order<rc::match_idem3>(rw, node); }
+VORX_RULE(AND_IDEM3)
+{
+  return either_order<rc::match_idem3>(rw, node);
+}
 
-VORX_RULE(AND_CONTRA1) { return rc::match_contra1(rw, node, 0); }
+VORX_RULE(AND_CONTRA1)
+{
+  return rc::match_contra1(rw, node, 0);
+}
 
-VORX_RULE(AND_CONTRA2) { return rc::contra2(rw, node); }
+VORX_RULE(AND_CONTRA2)
+{
+  return rc::contra2(rw, node);
+}
 
-VORX_RULE(AND_CONTRA3) { return either_order<rc::match_contra3>(rw, node); }
+VORX_RULE(AND_CONTRA3)
+{
+  return either_order<rc::match_contra3>(rw, node);
+}
 
-VORX_RULE(AND_RESOL1) { return either_order<rc::match_resol1>(rw, node); }
+VORX_RULE(AND_RESOL1)
+{
+  return either_order<rc::match_resol1>(rw, node);
+}
 
-VORX_RULE(AND_SUBSUM1) { return either_order<rc::match_subsum1>(rw, node); }
+VORX_RULE(AND_SUBSUM1)
+{
+  return either_order<rc::match_subsum1>(rw, node);
+}
 
-VORX_RULE(AND_SUBSUM2) { return either_order<rc::match_subsum2>(rw, node); }
+VORX_RULE(AND_SUBSUM2)
+{
+  return either_order<rc::match_subsum2>(rw, node);
+}
 
 VORX_RULE(AND_NOT_AND1)
 {

@@ -225,7 +225,10 @@ VORX_RULE(BV_ADD_SPECIAL_CONST)
   return node;
 }
 
-VORX_RULE(BV_ADD_CONST) { return either_order<match_bv_add_const>(rw, node); }
+VORX_RULE(BV_ADD_CONST)
+{
+  return either_order<match_bv_add_const>(rw, node);
+}
 
 VORX_RULE(BV_ADD_BV1)
 {
@@ -242,20 +245,35 @@ VORX_RULE(BV_ADD_SAME)
   return rw.mk_node(Kind::BV_MUL, {node[0], two});
 }
 
-VORX_RULE(BV_ADD_NOT) { return either_order<match_bv_add_not>(rw, node); }
+VORX_RULE(BV_ADD_NOT)
+{
+  return either_order<match_bv_add_not>(rw, node);
+}
 
-VORX_RULE(BV_ADD_NEG) { return either_order<match_bv_add_neg>(rw, node); }
+VORX_RULE(BV_ADD_NEG)
+{
+  return either_order<match_bv_add_neg>(rw, node);
+}
 
-VORX_RULE(BV_ADD_UREM) { return either_order<match_bv_add_urem>(rw, node); }
+VORX_RULE(BV_ADD_UREM)
+{
+  return either_order<match_bv_add_urem>(rw, node);
+}
 
 VORX_RULE(BV_ADD_ITE1)
 {
   return rewrite::bv::lift_shared_ite(rw, node, Kind::BV_ADD);
 }
 
-VORX_RULE(BV_ADD_ITE2) { return either_order<match_bv_add_ite2>(rw, node); }
+VORX_RULE(BV_ADD_ITE2)
+{
+  return either_order<match_bv_add_ite2>(rw, node);
+}
 
-VORX_RULE(BV_ADD_SHL) { return either_order<match_bv_add_shl>(rw, node); }
+VORX_RULE(BV_ADD_SHL)
+{
+  return either_order<match_bv_add_shl>(rw, node);
+}
 
 VORX_RULE(BV_ADD_NEG_MUL)
 {
@@ -267,7 +285,10 @@ VORX_RULE(BV_MUL_SPECIAL_CONST)
   return either_order<match_bv_mul_special_const>(rw, node);
 }
 
-VORX_RULE(BV_MUL_CONST) { return either_order<match_bv_mul_const>(rw, node); }
+VORX_RULE(BV_MUL_CONST)
+{
+  return either_order<match_bv_mul_const>(rw, node);
+}
 
 VORX_RULE(BV_MUL_BV1)
 {
@@ -280,7 +301,10 @@ VORX_RULE(BV_MUL_CONST_ADD)
   return either_order<match_bv_mul_const_add>(rw, node);
 }
 
-VORX_RULE(BV_MUL_ITE) { return either_order<match_bv_mul_ite>(rw, node); }
+VORX_RULE(BV_MUL_ITE)
+{
+  return either_order<match_bv_mul_ite>(rw, node);
+}
 
 VORX_RULE(BV_MUL_NEG)
 {
@@ -294,7 +318,10 @@ VORX_RULE(BV_MUL_NEG)
   return rw.mk_node(Kind::BV_NEG, {prod});
 }
 
-VORX_RULE(BV_MUL_ONES) { return either_order<match_bv_mul_ones>(rw, node); }
+VORX_RULE(BV_MUL_ONES)
+{
+  return either_order<match_bv_mul_ones>(rw, node);
+}
 
 VORX_RULE(BV_UDIV_SPECIAL_CONST)
 {
@@ -373,7 +400,10 @@ VORX_RULE(BV_UREM_SPECIAL_CONST)
   return rw.mk_node(Kind::BV_ZERO_EXTEND, {low}, {w - k});
 }
 
-VORX_RULE(BV_UREM_SAME) { return rewrite::bv::same_zero(rw, node); }
+VORX_RULE(BV_UREM_SAME)
+{
+  return rewrite::bv::same_zero(rw, node);
+}
 
 VORX_RULE(BV_UREM_BV1)
 {

@@ -65,27 +65,60 @@ match_bv_and_concat(Rewriter& rw, const Node& node, size_t i)
 
 }  // namespace
 
-VORX_RULE(BV_AND_SPECIAL_CONST) { return rc::special_const(rw, node); }
+VORX_RULE(BV_AND_SPECIAL_CONST)
+{
+  return rc::special_const(rw, node);
+}
 
-VORX_RULE(BV_AND_CONST) { return either_order<rc::match_const>(rw, node); }
+VORX_RULE(BV_AND_CONST)
+{
+  return either_order<rc::match_const>(rw, node);
+}
 
-VORX_RULE(BV_AND_IDEM1) { return rc::idem1(rw, node); }
+VORX_RULE(BV_AND_IDEM1)
+{
+  return rc::idem1(rw, node);
+}
 
-VORX_RULE(BV_AND_IDEM2) { return either_order<rc::match_idem2>(rw, node); }
+VORX_RULE(BV_AND_IDEM2)
+{
+  return either_order<rc::match_idem2>(rw, node);
+}
 
-VORX_RULE(BV_AND_IDEM3) { return either_order<rc::match_idem3>(rw, node); }
+VORX_RULE(BV_AND_IDEM3)
+{
+  return either_order<rc::match_idem3>(rw, node);
+}
 
-VORX_RULE(BV_AND_CONTRA1) { return either_order<rc::match_contra1>(rw, node); }
+VORX_RULE(BV_AND_CONTRA1)
+{
+  return either_order<rc::match_contra1>(rw, node);
+}
 
-VORX_RULE(BV_AND_CONTRA2) { return rc::contra2(rw, node); }
+VORX_RULE(BV_AND_CONTRA2)
+{
+  return rc::contra2(rw, node);
+}
 
-VORX_RULE(BV_AND_CONTRA3) { return either_order<rc::match_contra3>(rw, node); }
+VORX_RULE(BV_AND_CONTRA3)
+{
+  return either_order<rc::match_contra3>(rw, node);
+}
 
-VORX_RULE(BV_AND_SUBSUM1) { return either_order<rc::match_subsum1>(rw, node); }
+VORX_RULE(BV_AND_SUBSUM1)
+{
+  return either_order<rc::match_subsum1>(rw, node);
+}
 
-VORX_RULE(BV_AND_SUBSUM2) { return either_order<rc::match_subsum2>(rw, node); }
+VORX_RULE(BV_AND_SUBSUM2)
+{
+  return either_order<rc::match_subsum2>(rw, node);
+}
 
-VORX_RULE(BV_AND_RESOL1) { return either_order<rc::match_resol1>(rw, node); }
+VORX_RULE(BV_AND_RESOL1)
+{
+  return either_order<rc::match_resol1>(rw, node);
+}
 
 VORX_RULE(BV_AND_NOT_AND1)
 {
@@ -97,7 +130,10 @@ VORX_RULE(BV_AND_NOT_AND2)
   return either_order<rc::match_not_and2>(rw, node);
 }
 
-VORX_RULE(BV_AND_CONCAT) { return either_order<match_bv_and_concat>(rw, node); }
+VORX_RULE(BV_AND_CONCAT)
+{
+  return either_order<match_bv_and_concat>(rw, node);
+}
 
 VORX_RULE(BV_NOT_BV_NOT)
 {
@@ -121,7 +157,10 @@ VORX_RULE(BV_NOT_BV_CONCAT)
   return rw.mk_node(Kind::BV_CONCAT, {high, low});
 }
 
-VORX_RULE(BV_XOR_SAME) { return rewrite::bv::same_zero(rw, node); }
+VORX_RULE(BV_XOR_SAME)
+{
+  return rewrite::bv::same_zero(rw, node);
+}
 
 VORX_RULE(BV_XOR_SPECIAL_CONST)
 {

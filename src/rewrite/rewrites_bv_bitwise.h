@@ -29,7 +29,8 @@ VORX_RULE(BV_AND_SUBSUM1);
 VORX_RULE(BV_AND_SUBSUM2);
 // (bvand (bvnot (bvand a0 a1)) (bvnot (bvand a0 (bvnot a1)))) ==> (bvnot a0)
 VORX_RULE(BV_AND_RESOL1);
-// (bvand (bvand a0 a1) (bvnot (bvand a0 b1))) ==> (bvand (bvand a0 a1) (bvnot b1))
+// (bvand (bvand a0 a1) (bvnot (bvand a0 b1))) ==> (bvand (bvand a0 a1) (bvnot
+// b1))
 VORX_RULE(BV_AND_NOT_AND1);
 // (bvand x (bvnot (bvand x b1))) ==> (bvand x (bvnot b1))
 VORX_RULE(BV_AND_NOT_AND2);

@@ -110,9 +110,15 @@ VORX_RULE(BV_RORI_ELIM)
   return rotate_by_index(rw, node[0], w - k);
 }
 
-VORX_RULE(BV_ROL_ELIM) { return rotate_by_term(rw, node, true); }
+VORX_RULE(BV_ROL_ELIM)
+{
+  return rotate_by_term(rw, node, true);
+}
 
-VORX_RULE(BV_ROR_ELIM) { return rotate_by_term(rw, node, false); }
+VORX_RULE(BV_ROR_ELIM)
+{
+  return rotate_by_term(rw, node, false);
+}
 
 VORX_RULE(BV_SDIV_ELIM)
 {

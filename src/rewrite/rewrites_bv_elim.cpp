@@ -152,7 +152,10 @@ VORX_RULE(BV_COMP_ELIM)
   return rw.mk_node(Kind::ITE, {eq, one, zero});
 }
 
-VORX_RULE(BV_UGT_ELIM) { return rw.mk_node(Kind::BV_ULT, {node[1], node[0]}); }
+VORX_RULE(BV_UGT_ELIM)
+{
+  return rw.mk_node(Kind::BV_ULT, {node[1], node[0]});
+}
 
 VORX_RULE(BV_UGE_ELIM)
 {
@@ -166,7 +169,10 @@ VORX_RULE(BV_ULE_ELIM)
   return rw.invert_node(lt);
 }
 
-VORX_RULE(BV_SGT_ELIM) { return rw.mk_node(Kind::BV_SLT, {node[1], node[0]}); }
+VORX_RULE(BV_SGT_ELIM)
+{
+  return rw.mk_node(Kind::BV_SLT, {node[1], node[0]});
+}
 
 VORX_RULE(BV_SGE_ELIM)
 {

@@ -43,7 +43,10 @@ match_norm_bv_add_concat(Rewriter& rw, const Node& node, size_t i)
 
 }  // namespace
 
-VORX_RULE(NORM_BV_ADD_MUL) { return either_order<match_norm_bv_add_mul>(rw, node); }
+VORX_RULE(NORM_BV_ADD_MUL)
+{
+  return either_order<match_norm_bv_add_mul>(rw, node);
+}
 
 VORX_RULE(NORM_BV_ADD_CONCAT)
 {

@@ -42,11 +42,20 @@ const_amount(const Node& node, uint64_t& amount, bool& wide)
 
 }  // namespace
 
-VORX_RULE(BV_ASHR_SPECIAL_CONST) { return shift_special_const(node); }
+VORX_RULE(BV_ASHR_SPECIAL_CONST)
+{
+  return shift_special_const(node);
+}
 
-VORX_RULE(BV_SHL_SPECIAL_CONST) { return shift_special_const(node); }
+VORX_RULE(BV_SHL_SPECIAL_CONST)
+{
+  return shift_special_const(node);
+}
 
-VORX_RULE(BV_SHR_SPECIAL_CONST) { return shift_special_const(node); }
+VORX_RULE(BV_SHR_SPECIAL_CONST)
+{
+  return shift_special_const(node);
+}
 
 VORX_RULE(BV_SHL_CONST)
 {
@@ -73,7 +82,10 @@ VORX_RULE(BV_SHR_CONST)
   return rw.mk_node(Kind::BV_CONCAT, {z, high});
 }
 
-VORX_RULE(BV_SHR_SAME) { return rewrite::bv::same_zero(rw, node); }
+VORX_RULE(BV_SHR_SAME)
+{
+  return rewrite::bv::same_zero(rw, node);
+}
 
 VORX_RULE(BV_SHR_NOT)
 {

@@ -145,7 +145,8 @@ match_contra3(Rewriter& rw, const Node& node, size_t i)
 Node
 match_resol1(Rewriter& rw, const Node& node, size_t i)
 {
-  if (!is_not_conj(node[i], node.kind()) || !is_not_conj(node[1 - i], node.kind()))
+  if (!is_not_conj(node[i], node.kind())
+      || !is_not_conj(node[1 - i], node.kind()))
   {
     return node;
   }

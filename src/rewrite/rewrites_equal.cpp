@@ -120,7 +120,8 @@ match_equal_const(Rewriter& rw, const Node& node, size_t i)
   for (uint64_t s = 0; s < w;)
   {
     const bool ones_run = k.msb();
-    const uint64_t r = ones_run ? k.count_leading_ones() : k.count_leading_zeros();
+    const uint64_t r =
+        ones_run ? k.count_leading_ones() : k.count_leading_zeros();
     const uint64_t u = w - 1 - s;
     const uint64_t l = w - s - r;
     Node ea = rw.mk_node(Kind::BV_EXTRACT, {a}, {u, l});
@@ -208,8 +209,8 @@ match_equal_const_bv_add(Rewriter& rw, const Node& node, size_t i)
   if (add.kind() != Kind::BV_ADD || !c.is_value()) return node;
   const size_t j = value_child(add, false);
   if (j == 2) return node;
-  Node v = rw.nm().mk_value(
-      c.value<BitVector>().bvsub(add[j].value<BitVector>()));
+  Node v =
+      rw.nm().mk_value(c.value<BitVector>().bvsub(add[j].value<BitVector>()));
   return rw.mk_node(Kind::EQUAL, {add[1 - j], v});
 }
 
@@ -366,7 +367,10 @@ VORX_RULE(EQUAL_SPECIAL_CONST)
   return either_order<match_equal_special_const>(rw, node);
 }
 
-VORX_RULE(EQUAL_CONST) { return either_order<match_equal_const>(rw, node); }
+VORX_RULE(EQUAL_CONST)
+{
+  return either_order<match_equal_const>(rw, node);
+}
 
 VORX_RULE(EQUAL_EQUAL_CONST_BV1)
 {
@@ -379,7 +383,10 @@ VORX_RULE(EQUAL_TRUE)
   return rw.nm().mk_value(true);
 }
 
-VORX_RULE(EQUAL_ITE) { return either_order<match_equal_ite>(rw, node); }
+VORX_RULE(EQUAL_ITE)
+{
+  return either_order<match_equal_ite>(rw, node);
+}
 
 VORX_RULE(EQUAL_FALSE)
 {
@@ -415,7 +422,10 @@ VORX_RULE(EQUAL_CONST_BV_NOT)
   return either_order<match_equal_const_bv_not>(rw, node);
 }
 
-VORX_RULE(EQUAL_BV_ADD) { return either_order<match_equal_bv_add>(rw, node); }
+VORX_RULE(EQUAL_BV_ADD)
+{
+  return either_order<match_equal_bv_add>(rw, node);
+}
 
 VORX_RULE(EQUAL_BV_ADD_ADD)
 {
@@ -427,7 +437,10 @@ VORX_RULE(EQUAL_BV_CONCAT)
   return either_order<match_equal_bv_concat>(rw, node);
 }
 
-VORX_RULE(EQUAL_BV_SUB) { return either_order<match_equal_bv_sub>(rw, node); }
+VORX_RULE(EQUAL_BV_SUB)
+{
+  return either_order<match_equal_bv_sub>(rw, node);
+}
 
 VORX_RULE(EQUAL_ITE_SAME)
 {

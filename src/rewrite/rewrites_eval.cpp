@@ -56,11 +56,11 @@ VORX_RULE(ITE_EVAL)
   return boolean(node, 0) ? node[1] : node[2];
 }
 
-#define VORX_BOOL_EVAL(name, expr)                      \
-  VORX_RULE(name)                                       \
-  {                                                     \
-    if (!all_values(node)) return node;                 \
-    return rw.nm().mk_value(static_cast<bool>(expr));   \
+#define VORX_BOOL_EVAL(name, expr)                    \
+  VORX_RULE(name)                                     \
+  {                                                   \
+    if (!all_values(node)) return node;               \
+    return rw.nm().mk_value(static_cast<bool>(expr)); \
   }
 
 VORX_BOOL_EVAL(AND_EVAL, boolean(node, 0) && boolean(node, 1))
@@ -88,11 +88,11 @@ VORX_BOOL_EVAL(BV_SDIVO_EVAL, bv(node, 0).is_sdiv_overflow(bv(node, 1)))
 
 #undef VORX_BOOL_EVAL
 
-#define VORX_BV_EVAL(name, expr)            \
-  VORX_RULE(name)                           \
-  {                                         \
-    if (!all_values(node)) return node;     \
-    return rw.nm().mk_value(expr);          \
+#define VORX_BV_EVAL(name, expr)        \
+  VORX_RULE(name)                       \
+  {                                     \
+    if (!all_values(node)) return node; \
+    return rw.nm().mk_value(expr);      \
   }
 
 VORX_BV_EVAL(BV_ADD_EVAL, bv(node, 0).bvadd(bv(node, 1)))
@@ -122,10 +122,11 @@ VORX_BV_EVAL(BV_DEC_EVAL, bv(node, 0).bvdec())
 VORX_BV_EVAL(BV_REDAND_EVAL, bv(node, 0).bvredand())
 VORX_BV_EVAL(BV_REDOR_EVAL, bv(node, 0).bvredor())
 VORX_BV_EVAL(BV_REDXOR_EVAL, bv(node, 0).bvredxor())
-VORX_BV_EVAL(BV_COMP_EVAL,
-             bv(node, 0).compare(bv(node, 1)) == 0 ? BitVector::mk_true()
-                                                   : BitVector::mk_false())
-VORX_BV_EVAL(BV_EXTRACT_EVAL, bv(node, 0).bvextract(node.index(0), node.index(1)))
+VORX_BV_EVAL(BV_COMP_EVAL, bv(node, 0).compare(bv(node, 1)) == 0
+                               ? BitVector::mk_true()
+                               : BitVector::mk_false())
+VORX_BV_EVAL(BV_EXTRACT_EVAL,
+             bv(node, 0).bvextract(node.index(0), node.index(1)))
 VORX_BV_EVAL(BV_ROLI_EVAL,
              bv(node, 0).bvroli(node.index(0) % bv(node, 0).size()))
 VORX_BV_EVAL(BV_RORI_EVAL,

@@ -26,12 +26,30 @@ drop_sign(Rewriter& rw, const Node& node)
 
 }  // namespace
 
-VORX_RULE(FP_ABS_ABS_NEG) { return drop_sign(rw, node); }
-VORX_RULE(FP_IS_INF_ABS_NEG) { return drop_sign(rw, node); }
-VORX_RULE(FP_IS_NAN_ABS_NEG) { return drop_sign(rw, node); }
-VORX_RULE(FP_IS_NORM_ABS_NEG) { return drop_sign(rw, node); }
-VORX_RULE(FP_IS_SUBNORM_ABS_NEG) { return drop_sign(rw, node); }
-VORX_RULE(FP_IS_ZERO_ABS_NEG) { return drop_sign(rw, node); }
+VORX_RULE(FP_ABS_ABS_NEG)
+{
+  return drop_sign(rw, node);
+}
+VORX_RULE(FP_IS_INF_ABS_NEG)
+{
+  return drop_sign(rw, node);
+}
+VORX_RULE(FP_IS_NAN_ABS_NEG)
+{
+  return drop_sign(rw, node);
+}
+VORX_RULE(FP_IS_NORM_ABS_NEG)
+{
+  return drop_sign(rw, node);
+}
+VORX_RULE(FP_IS_SUBNORM_ABS_NEG)
+{
+  return drop_sign(rw, node);
+}
+VORX_RULE(FP_IS_ZERO_ABS_NEG)
+{
+  return drop_sign(rw, node);
+}
 
 VORX_RULE(FP_LEQ_EQ)
 {
@@ -46,9 +64,15 @@ VORX_RULE(FP_LT_EQ)
   return rw.nm().mk_value(false);
 }
 
-VORX_RULE(FP_MIN_EQ) { return node[0] == node[1] ? node[0] : node; }
+VORX_RULE(FP_MIN_EQ)
+{
+  return node[0] == node[1] ? node[0] : node;
+}
 
-VORX_RULE(FP_MAX_EQ) { return node[0] == node[1] ? node[0] : node; }
+VORX_RULE(FP_MAX_EQ)
+{
+  return node[0] == node[1] ? node[0] : node;
+}
 
 VORX_RULE(FP_NEG_NEG)
 {
@@ -82,8 +106,8 @@ VORX_RULE(FP_TO_FP_FROM_SBV_BV1_ELIM)
 {
   const Node& b = node[1];
   if (b.type().bv_size() != 1) return node;
-  Node u = rw.mk_node(
-      Kind::FP_TO_FP_FROM_UBV, {node[0], b}, {node.index(0), node.index(1)});
+  Node u = rw.mk_node(Kind::FP_TO_FP_FROM_UBV, {node[0], b},
+                      {node.index(0), node.index(1)});
   Node one = rw.nm().mk_value(BitVector::mk_one(1));
   Node is_one = rw.mk_node(Kind::EQUAL, {b, one});
   Node neg = rw.mk_node(Kind::FP_NEG, {u});
@@ -116,9 +140,15 @@ VORX_RULE(FP_FP_ELIM)
   return rw.mk_node(Kind::FP_TO_FP_FROM_BV, {bits}, {we, wm + 1});
 }
 
-VORX_RULE(FP_GEQ_ELIM) { return rw.mk_node(Kind::FP_LEQ, {node[1], node[0]}); }
+VORX_RULE(FP_GEQ_ELIM)
+{
+  return rw.mk_node(Kind::FP_LEQ, {node[1], node[0]});
+}
 
-VORX_RULE(FP_GT_ELIM) { return rw.mk_node(Kind::FP_LT, {node[1], node[0]}); }
+VORX_RULE(FP_GT_ELIM)
+{
+  return rw.mk_node(Kind::FP_LT, {node[1], node[0]});
+}
 
 VORX_RULE(FP_SUB_ELIM)
 {

@@ -32,11 +32,11 @@ target_type(Rewriter& rw, const Node& node)
 
 }  // namespace
 
-#define VORX_FP_EVAL(name, expr)            \
-  VORX_RULE(name)                           \
-  {                                         \
-    if (!all_values(node)) return node;     \
-    return rw.nm().mk_value(expr);          \
+#define VORX_FP_EVAL(name, expr)        \
+  VORX_RULE(name)                       \
+  {                                     \
+    if (!all_values(node)) return node; \
+    return rw.nm().mk_value(expr);      \
   }
 
 VORX_FP_EVAL(FP_ABS_EVAL, fpv(node, 0).fpabs())
@@ -63,15 +63,11 @@ VORX_FP_EVAL(FP_TO_FP_FROM_BV_EVAL,
 VORX_FP_EVAL(FP_TO_FP_FROM_FP_EVAL,
              FloatingPoint(target_type(rw, node), rm(node), fpv(node, 1)))
 VORX_FP_EVAL(FP_TO_FP_FROM_SBV_EVAL,
-             FloatingPoint(target_type(rw, node),
-                           rm(node),
-                           node[1].value<BitVector>(),
-                           true))
+             FloatingPoint(target_type(rw, node), rm(node),
+                           node[1].value<BitVector>(), true))
 VORX_FP_EVAL(FP_TO_FP_FROM_UBV_EVAL,
-             FloatingPoint(target_type(rw, node),
-                           rm(node),
-                           node[1].value<BitVector>(),
-                           false))
+             FloatingPoint(target_type(rw, node), rm(node),
+                           node[1].value<BitVector>(), false))
 
 #undef VORX_FP_EVAL
 

@@ -21,7 +21,10 @@ same_or_inverse(bool negated, const Node& a, const Node& b)
 
 }  // namespace
 
-VORX_RULE(ITE_SAME) { return node[1] == node[2] ? node[1] : node; }
+VORX_RULE(ITE_SAME)
+{
+  return node[1] == node[2] ? node[1] : node;
+}
 
 VORX_RULE(ITE_THEN_ITE1)
 {

@@ -18,7 +18,8 @@ namespace {
 
 // CaDiCaL ends the process on a call outside the states it allows, so misuse
 // is refused here with an error the caller can handle.
-void require(const CaDiCaL::Solver& solver, int states, const char* op)
+void
+require(const CaDiCaL::Solver& solver, int states, const char* op)
 {
   if ((solver.state() & states) == 0)
   {
@@ -27,7 +28,8 @@ void require(const CaDiCaL::Solver& solver, int states, const char* op)
   }
 }
 
-void require_lit(int32_t lit, const char* op)
+void
+require_lit(int32_t lit, const char* op)
 {
   if (lit == 0 || lit == INT_MIN)
   {
@@ -54,12 +56,13 @@ Cadical::~Cadical()
 #if defined(__SANITIZE_ADDRESS__)
   __lsan_ignore_object(lost);
 #else
-  (void) lost;
+  (void)lost;
 #endif
 }
 
 template <class F>
-decltype(auto) Cadical::guard(F&& call)
+decltype(auto)
+Cadical::guard(F&& call)
 {
   if (d_broken)
   {
@@ -76,21 +79,24 @@ decltype(auto) Cadical::guard(F&& call)
   }
 }
 
-void Cadical::add(int32_t lit)
+void
+Cadical::add(int32_t lit)
 {
   if (lit == INT_MIN) require_lit(lit, "add");
   require(*d_solver, CaDiCaL::VALID, "add");
   guard([&] { d_solver->add(lit); });
 }
 
-void Cadical::assume(int32_t lit)
+void
+Cadical::assume(int32_t lit)
 {
   require_lit(lit, "assume");
   require(*d_solver, CaDiCaL::READY, "assume");
   guard([&] { d_solver->assume(lit); });
 }
 
-int32_t Cadical::value(int32_t lit)
+int32_t
+Cadical::value(int32_t lit)
 {
   require_lit(lit, "value");
   require(*d_solver, CaDiCaL::SATISFIED, "value");
@@ -98,21 +104,24 @@ int32_t Cadical::value(int32_t lit)
   return val > 0 ? 1 : (val < 0 ? -1 : 0);
 }
 
-bool Cadical::failed(int32_t lit)
+bool
+Cadical::failed(int32_t lit)
 {
   require_lit(lit, "failed");
   require(*d_solver, CaDiCaL::UNSATISFIED, "failed");
   return guard([&] { return d_solver->failed(lit); });
 }
 
-int32_t Cadical::fixed(int32_t lit)
+int32_t
+Cadical::fixed(int32_t lit)
 {
   require_lit(lit, "fixed");
   require(*d_solver, CaDiCaL::VALID, "fixed");
   return guard([&] { return d_solver->fixed(lit); });
 }
 
-Result Cadical::solve()
+Result
+Cadical::solve()
 {
   require(*d_solver, CaDiCaL::READY, "solve");
   int res = guard([&] { return d_solver->solve(); });
@@ -125,13 +134,22 @@ Result Cadical::solve()
   }
 }
 
-void Cadical::configure_terminator(Terminator* terminator)
+void
+Cadical::configure_terminator(Terminator* terminator)
 {
   d_terminator.set_terminator(terminator);
 }
 
-const char* Cadical::get_name() const { return "CaDiCaL"; }
+const char*
+Cadical::get_name() const
+{
+  return "CaDiCaL";
+}
 
-const char* Cadical::get_version() const { return CaDiCaL::Solver::version(); }
+const char*
+Cadical::get_version() const
+{
+  return CaDiCaL::Solver::version();
+}
 
 }  // namespace vorx::sat

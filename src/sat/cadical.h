@@ -18,7 +18,7 @@ class Cadical : public SatSolver
   /** Creates the solver with options "shrink" 0 and "quiet" 1. */
   Cadical();
   ~Cadical() override;
-  Cadical(const Cadical&)            = delete;
+  Cadical(const Cadical&) = delete;
   Cadical& operator=(const Cadical&) = delete;
 
   void add(int32_t lit) override;

@@ -6,7 +6,8 @@
 
 namespace vorx::sat {
 
-bool CadicalTerminator::terminate()
+bool
+CadicalTerminator::terminate()
 {
   if (d_pending) return true;
   if (d_terminator == nullptr) return false;
@@ -21,7 +22,8 @@ bool CadicalTerminator::terminate()
   }
 }
 
-void CadicalTerminator::rethrow_pending()
+void
+CadicalTerminator::rethrow_pending()
 {
   if (d_pending) std::rethrow_exception(std::exchange(d_pending, nullptr));
 }

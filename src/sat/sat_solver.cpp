@@ -4,7 +4,8 @@
 
 namespace vorx::sat {
 
-std::unique_ptr<SatSolver> new_sat_solver(const option::Options&)
+std::unique_ptr<SatSolver>
+new_sat_solver(const option::Options&)
 {
   return std::make_unique<Cadical>();
 }

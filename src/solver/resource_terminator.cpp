@@ -12,7 +12,7 @@ ResourceTerminator::set_time_limit(uint64_t ms)
   d_time_limit = ms;
   if (ms == 0) return;
   // A limit beyond the clock's range means no deadline within reach.
-  auto now       = clock::now();
+  auto now = clock::now();
   auto remaining = clock::time_point::max() - now;
   auto max_ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(remaining).count();
@@ -28,10 +28,10 @@ void
 ResourceTerminator::set_memory_limit(uint64_t mb)
 {
   constexpr uint64_t max_mb = std::numeric_limits<uint64_t>::max() >> 20;
-  d_memory_limit            = mb > max_mb ? std::numeric_limits<uint64_t>::max()
-                                          : mb << 20;
-  d_memory_read             = false;
-  d_memory_exceeded         = false;
+  d_memory_limit =
+      mb > max_mb ? std::numeric_limits<uint64_t>::max() : mb << 20;
+  d_memory_read = false;
+  d_memory_exceeded = false;
 }
 
 bool
@@ -43,8 +43,8 @@ ResourceTerminator::memory_exceeded()
   {
     return false;
   }
-  d_memory_read     = true;
-  d_memory_polled   = now;
+  d_memory_read = true;
+  d_memory_polled = now;
   d_memory_exceeded = util::current_memory_usage() >= d_memory_limit;
   return d_memory_exceeded;
 }

@@ -33,7 +33,7 @@ class SolverEngine::SolvingScope
     d_engine.d_in_solving_mode = false;
     d_engine.d_value_cache.clear();
   }
-  SolvingScope(const SolvingScope&)            = delete;
+  SolvingScope(const SolvingScope&) = delete;
   SolvingScope& operator=(const SolvingScope&) = delete;
 
  private:
@@ -41,18 +41,18 @@ class SolverEngine::SolvingScope
 };
 
 SolverEngine::Statistics::Statistics(util::Statistics& stats)
-    : num_lemmas(stats.register_statistic<uint64_t>(
-          "solver::engine::lemmas::total")),
-      num_lemmas_array(stats.register_statistic<uint64_t>(
-          "solver::engine::lemmas::array")),
+    : num_lemmas(
+        stats.register_statistic<uint64_t>("solver::engine::lemmas::total")),
+      num_lemmas_array(
+          stats.register_statistic<uint64_t>("solver::engine::lemmas::array")),
       num_lemmas_fp(
           stats.register_statistic<uint64_t>("solver::engine::lemmas::fp")),
       num_lemmas_fun(
           stats.register_statistic<uint64_t>("solver::engine::lemmas::fun")),
-      num_lemmas_quant(stats.register_statistic<uint64_t>(
-          "solver::engine::lemmas::quant")),
-      num_lemmas_abstr(stats.register_statistic<uint64_t>(
-          "solver::engine::lemmas::abstr")),
+      num_lemmas_quant(
+          stats.register_statistic<uint64_t>("solver::engine::lemmas::quant")),
+      num_lemmas_abstr(
+          stats.register_statistic<uint64_t>("solver::engine::lemmas::abstr")),
       time_register_term(stats.register_statistic<util::TimerStatistic>(
           "solver::engine::time_register_term")),
       time_solve(stats.register_statistic<util::TimerStatistic>(
@@ -188,8 +188,7 @@ SolverEngine::process_assertions()
 }
 
 void
-SolverEngine::process_assertion(const Node& given,
-                                bool top_level,
+SolverEngine::process_assertion(const Node& given, bool top_level,
                                 bool is_lemma)
 {
   const Node& assertion = d_abstraction_module

@@ -48,7 +48,7 @@ class SolverEngine
  public:
   explicit SolverEngine(SolvingContext& context);
   ~SolverEngine();
-  SolverEngine(const SolverEngine&)            = delete;
+  SolverEngine(const SolverEngine&) = delete;
   SolverEngine& operator=(const SolverEngine&) = delete;
 
   /** Registers the new assertions and runs the lemma loop. */

@@ -55,8 +55,7 @@ SolverEngine::print_statistics()
   util::Statistics& stats = d_env.statistics();
   // The bit-vector front does not tell which of its engines answered last;
   // its mode says which it starts with.
-  bool bitblast =
-      d_env.options().bv_solver() == option::BvSolver::BITBLAST;
+  bool bitblast = d_env.options().bv_solver() == option::BvSolver::BITBLAST;
   double seconds = d_stats.time_solve.elapsed() / 1000.0;
   double mb = static_cast<double>(util::current_memory_usage()) / (1 << 20);
   auto line = d_logger.msg(1);

@@ -60,7 +60,7 @@ SolverEngine::_value(const Node& term)
       }
       if (it->second.is_null())
       {
-        Node node  = cur;
+        Node node = cur;
         Node value = compute_value(node);
         cache_value(node, value);
       }
@@ -112,7 +112,7 @@ Node
 SolverEngine::compute_unregistered_value(const Node& term)
 {
   NodeManager& nm = d_env.nm();
-  bool log        = d_logger.is_log_enabled(3);
+  bool log = d_logger.is_log_enabled(3);
   switch (term.kind())
   {
     case Kind::EQUAL: {
@@ -144,8 +144,7 @@ SolverEngine::compute_unregistered_value(const Node& term)
     case Kind::FP_TO_UBV: {
       std::vector<Node> values;
       for (const Node& child : term) values.push_back(cached_value(child));
-      return d_fp_solver.value(
-          nm.mk_node(term.kind(), values, term.indices()));
+      return d_fp_solver.value(nm.mk_node(term.kind(), values, term.indices()));
     }
     case Kind::SELECT:
       if (log) d_logger.log(3) << "unregistered select encountered: " << term;

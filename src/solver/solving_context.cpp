@@ -14,8 +14,8 @@
 #include "rewrite/rewriter.h"
 #include "solver/compute_value_exception.h"
 #include "solver/unsupported.h"
-#include "util/logger.h"
 #include "util/error.h"
+#include "util/logger.h"
 #include "util/memory_usage.h"
 #include "util/statistics.h"
 
@@ -25,7 +25,7 @@ using node::Kind;
 
 SolvingContext::Statistics::Statistics(util::Statistics& stats)
     : time_solve(stats.register_statistic<util::TimerStatistic>(
-          "solving_context::time_solve")),
+        "solving_context::time_solve")),
       time_ensure_model(stats.register_statistic<util::TimerStatistic>(
           "solving_context::time_ensure_model")),
       max_memory(
@@ -37,10 +37,8 @@ SolvingContext::Statistics::Statistics(util::Statistics& stats)
 {
 }
 
-SolvingContext::SolvingContext(NodeManager& nm,
-                               const option::Options& options,
-                               const std::string& name,
-                               bool subsolver)
+SolvingContext::SolvingContext(NodeManager& nm, const option::Options& options,
+                               const std::string& name, bool subsolver)
     : d_env(nm, options, name),
       d_logger(d_env.logger()),
       d_assertions(&d_backtrack_mgr),
@@ -90,7 +88,7 @@ class PollScope
     d_poll.set_terminator(env.terminator());
   }
   ~PollScope() { d_poll.set_terminator(nullptr); }
-  PollScope(const PollScope&)            = delete;
+  PollScope(const PollScope&) = delete;
   PollScope& operator=(const PollScope&) = delete;
 
  private:
@@ -278,7 +276,7 @@ SolvingContext::ensure_model()
 void
 SolvingContext::set_resource_limits()
 {
-  uint64_t time_limit   = options().time_limit_per();
+  uint64_t time_limit = options().time_limit_per();
   uint64_t memory_limit = options().memory_limit();
   if (time_limit == 0 && memory_limit == 0) return;
   if (!d_resource_terminator)
@@ -295,8 +293,7 @@ SolvingContext::set_resource_limits()
 }
 
 void
-SolvingContext::compute_formula_statistics(
-    util::HistogramStatistic& histogram)
+SolvingContext::compute_formula_statistics(util::HistogramStatistic& histogram)
 {
   std::unordered_set<Node> cache;
   std::vector<Node> visit;

@@ -32,12 +32,10 @@ class Options;
 class SolvingContext
 {
  public:
-  SolvingContext(NodeManager& nm,
-                 const option::Options& options,
-                 const std::string& name = "",
-                 bool subsolver         = false);
+  SolvingContext(NodeManager& nm, const option::Options& options,
+                 const std::string& name = "", bool subsolver = false);
   ~SolvingContext();
-  SolvingContext(const SolvingContext&)            = delete;
+  SolvingContext(const SolvingContext&) = delete;
   SolvingContext& operator=(const SolvingContext&) = delete;
 
   void assert_formula(const Node& formula);

@@ -36,7 +36,7 @@ key_of(const TypeData* data)
   {
     case Kind::BV: key.first = data->bv_size(); break;
     case Kind::FP:
-      key.first  = data->fp_sizes().first;
+      key.first = data->fp_sizes().first;
       key.second = data->fp_sizes().second;
       break;
     case Kind::ARRAY:
@@ -63,7 +63,8 @@ TypeDataHash::operator()(const TypeKey& key) const
   switch (key.kind)
   {
     case Kind::BV: return h + key.first * s_primes[0];
-    case Kind::FP: return h + key.first * s_primes[0] + key.second * s_primes[1];
+    case Kind::FP:
+      return h + key.first * s_primes[0] + key.second * s_primes[1];
     case Kind::ARRAY:
     case Kind::FUN: return hash_components(h, key.components);
     case Kind::BOOL:

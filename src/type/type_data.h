@@ -19,21 +19,20 @@ class TypeData
  public:
   enum class Kind : uint32_t
   {
-    BOOL          = 0,
-    BV            = 1,
-    FP            = 2,
-    RM            = 3,
-    ARRAY         = 4,
-    FUN           = 5,
+    BOOL = 0,
+    BV = 1,
+    FP = 2,
+    RM = 3,
+    ARRAY = 4,
+    FUN = 5,
     UNINTERPRETED = 6,
   };
 
   /** Components (array, function; empty for Bool and RM), a width, the two
    * floating-point sizes, or the optional symbol of an uninterpreted sort. */
-  using Payload = std::variant<std::vector<Type>,
-                               uint64_t,
-                               std::pair<uint64_t, uint64_t>,
-                               std::optional<std::string>>;
+  using Payload =
+      std::variant<std::vector<Type>, uint64_t, std::pair<uint64_t, uint64_t>,
+                   std::optional<std::string>>;
 
   TypeData(TypeManager* tm, Kind kind, Payload payload)
       : d_tm(tm), d_kind(kind), d_payload(std::move(payload))
@@ -79,7 +78,7 @@ class TypeData
 struct TypeKey
 {
   TypeData::Kind kind;
-  uint64_t first  = 0;
+  uint64_t first = 0;
   uint64_t second = 0;
   std::span<const Type> components = {};
 };
@@ -87,8 +86,8 @@ struct TypeKey
 struct TypeDataHash
 {
   using is_transparent = void;
-  static constexpr uint64_t s_primes[4] = {
-      333444569u, 76891121u, 456790003u, 111130391u};
+  static constexpr uint64_t s_primes[4] = {333444569u, 76891121u, 456790003u,
+                                           111130391u};
 
   uint64_t operator()(const TypeData* data) const;
   uint64_t operator()(const TypeKey& key) const;
@@ -125,7 +124,10 @@ inline Type::Type(Type&& other) noexcept : d_data(other.d_data)
   other.d_data = nullptr;
 }
 
-inline Type::~Type() { release(); }
+inline Type::~Type()
+{
+  release();
+}
 
 inline Type&
 Type::operator=(const Type& other)
@@ -141,7 +143,7 @@ Type::operator=(Type&& other) noexcept
 {
   if (this == &other) return *this;
   release();
-  d_data       = other.d_data;
+  d_data = other.d_data;
   other.d_data = nullptr;
   return *this;
 }

@@ -123,7 +123,7 @@ TypeManager::garbage_collect(TypeData* data)
     {
       for (Type& component : cur->components())
       {
-        TypeData* child   = component.d_data;
+        TypeData* child = component.d_data;
         component.d_data = nullptr;
         if (--child->d_refs == 0) d_gc_stack.push_back(child);
       }

@@ -21,7 +21,7 @@ class TypeManager
   TypeManager() = default;
   /** Frees every record still alive; handles that outlive it dangle. */
   ~TypeManager();
-  TypeManager(const TypeManager&)            = delete;
+  TypeManager(const TypeManager&) = delete;
   TypeManager& operator=(const TypeManager&) = delete;
 
   // The makers check nothing: widths and components are taken as given.

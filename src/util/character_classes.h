@@ -14,12 +14,12 @@ class CharacterClasses
  public:
   enum : uint8_t
   {
-    DIGIT_CHAR         = 0x01,
-    HEX_CHAR           = 0x02,
-    PRINTABLE_CHAR     = 0x04,
-    SYMBOL_CHAR        = 0x08,
+    DIGIT_CHAR = 0x01,
+    HEX_CHAR = 0x02,
+    PRINTABLE_CHAR = 0x04,
+    SYMBOL_CHAR = 0x08,
     QUOTED_SYMBOL_CHAR = 0x10,
-    KEYWORD_CHAR       = 0x20,
+    KEYWORD_CHAR = 0x20,
   };
 
   using Table = std::array<uint8_t, 256>;
@@ -48,7 +48,8 @@ class CharacterClasses
     t['|'] &= ~QUOTED_SYMBOL_CHAR;
     t['\\'] &= ~QUOTED_SYMBOL_CHAR;
     constexpr uint8_t sym = SYMBOL_CHAR | KEYWORD_CHAR;
-    for (unsigned char c = '0'; c <= '9'; ++c) add(c, DIGIT_CHAR | HEX_CHAR | sym);
+    for (unsigned char c = '0'; c <= '9'; ++c)
+      add(c, DIGIT_CHAR | HEX_CHAR | sym);
     for (unsigned char c = 'a'; c <= 'z'; ++c) add(c, sym);
     for (unsigned char c = 'A'; c <= 'Z'; ++c) add(c, sym);
     for (unsigned char c = 'a'; c <= 'f'; ++c) add(c, HEX_CHAR);

@@ -8,7 +8,8 @@ namespace vorx::util {
 /** Peak resident memory of the process in bytes; 0 when it cannot be read. */
 uint64_t maximum_memory_usage();
 
-/** Current resident memory of the process in bytes; 0 when it cannot be read. */
+/** Current resident memory of the process in bytes; 0 when it cannot be read.
+ */
 uint64_t current_memory_usage();
 
 /**

@@ -8,8 +8,8 @@ namespace vorx {
 
 enum class Result : uint32_t
 {
-  SAT     = 0,
-  UNSAT   = 1,
+  SAT = 0,
+  UNSAT = 1,
   UNKNOWN = 2,
 };
 

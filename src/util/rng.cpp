@@ -14,7 +14,8 @@ RNG::RNG(const RNG& other) : d_seed(other.d_seed), d_engine(other.d_engine)
   gmp_randinit_set(d_gmp_state, other.d_gmp_state);
 }
 
-RNG& RNG::operator=(const RNG& other)
+RNG&
+RNG::operator=(const RNG& other)
 {
   if (this == &other) return *this;
   d_seed = other.d_seed;
@@ -24,9 +25,13 @@ RNG& RNG::operator=(const RNG& other)
   return *this;
 }
 
-RNG::~RNG() { gmp_randclear(d_gmp_state); }
+RNG::~RNG()
+{
+  gmp_randclear(d_gmp_state);
+}
 
-uint64_t RNG::draw(uint64_t range)
+uint64_t
+RNG::draw(uint64_t range)
 {
   constexpr uint64_t engine_range = 0xffffffffu;
   if (range < engine_range)

@@ -20,24 +20,23 @@ Overloaded(Fs...) -> Overloaded<Fs...>;
 /** Calls `emit(name, text)` for each listed item of one statistic. */
 template <class Emit>
 void
-visit_items(const std::string& name,
-            const Statistics::Statistic& stat,
+visit_items(const std::string& name, const Statistics::Statistic& stat,
             Emit&& emit)
 {
   std::visit(
-      Overloaded{
-          [&](uint64_t count) { emit(name, std::to_string(count)); },
-          [&](const TimerStatistic& timer) {
-            emit(name, std::to_string(timer.elapsed()) + "ms");
-          },
-          [&](const HistogramStatistic& hist) {
-            const std::vector<uint64_t>& counts = hist.counts();
-            for (size_t i = 0; i < counts.size(); ++i)
-            {
-              if (counts[i] == 0) continue;
-              emit(name + "::" + hist.names()[i], std::to_string(counts[i]));
-            }
-          }},
+      Overloaded{[&](uint64_t count) { emit(name, std::to_string(count)); },
+                 [&](const TimerStatistic& timer) {
+                   emit(name, std::to_string(timer.elapsed()) + "ms");
+                 },
+                 [&](const HistogramStatistic& hist) {
+                   const std::vector<uint64_t>& counts = hist.counts();
+                   for (size_t i = 0; i < counts.size(); ++i)
+                   {
+                     if (counts[i] == 0) continue;
+                     emit(name + "::" + hist.names()[i],
+                          std::to_string(counts[i]));
+                   }
+                 }},
       stat);
 }
 
@@ -62,9 +61,10 @@ Statistics::print() const
 {
   for (const auto& [name, stat] : d_stats)
   {
-    visit_items(name, stat, [](const std::string& key, const std::string& text) {
-      std::cout << key << ": " << text << std::endl;
-    });
+    visit_items(name, stat,
+                [](const std::string& key, const std::string& text) {
+                  std::cout << key << ": " << text << std::endl;
+                });
   }
 }
 

@@ -15,8 +15,7 @@ namespace vorx::util {
 class Statistics
 {
  public:
-  using Statistic =
-      std::variant<uint64_t, TimerStatistic, HistogramStatistic>;
+  using Statistic = std::variant<uint64_t, TimerStatistic, HistogramStatistic>;
 
   /**
    * Returns the statistic of kind T under `name`, creating it at zero when

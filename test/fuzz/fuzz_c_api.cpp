@@ -22,7 +22,7 @@ class Run
  public:
   explicit Run(vorx::fuzz::ByteSource& bytes) : d_bytes(bytes)
   {
-    d_tm      = vorlanix_term_manager_new();
+    d_tm = vorlanix_term_manager_new();
     d_options = vorlanix_options_new();
     d_sorts.push_back(vorlanix_mk_bool_sort(d_tm));
     d_sorts.push_back(vorlanix_mk_bv_sort(d_tm, 4));
@@ -93,13 +93,13 @@ Run::mk_sort()
     case 1: keep(vorlanix_mk_fp_sort(d_tm, pick(6), pick(12))); break;
     case 2: keep(vorlanix_mk_rm_sort(d_tm)); break;
     case 3: keep(vorlanix_mk_array_sort(d_tm, sort(), sort())); break;
-    case 4:
-    {
+    case 4: {
       std::array<VorlanixSort, 3> dom{sort(), sort(), sort()};
       keep(vorlanix_mk_fun_sort(d_tm, pick(4), dom.data(), sort()));
       break;
     }
-    default: keep(vorlanix_mk_uninterpreted_sort(d_tm, pick(2) ? "U" : nullptr));
+    default:
+      keep(vorlanix_mk_uninterpreted_sort(d_tm, pick(2) ? "U" : nullptr));
   }
 }
 
@@ -111,23 +111,28 @@ Run::mk_leaf()
   {
     case 0: keep(vorlanix_mk_const(d_tm, sort(), name.c_str())); break;
     case 1: keep(vorlanix_mk_var(d_tm, sort(), name.c_str())); break;
-    case 2:
-    {
+    case 2: {
       uint64_t v = uint64_t{pick(65536)} * 0x9e3779b97f4a7c15ull;
       keep(vorlanix_mk_bv_value_uint64(d_tm, sort(), v));
       break;
     }
-    case 3:
-    {
-      static constexpr std::array<const char*, 5> texts{"101", "-7", "ff", "", "0x1"};
+    case 3: {
+      static constexpr std::array<const char*, 5> texts{"101", "-7", "ff", "",
+                                                        "0x1"};
       static constexpr std::array<uint8_t, 4> bases{2, 10, 16, 7};
       keep(vorlanix_mk_bv_value(d_tm, sort(), texts[pick(texts.size())],
                                 bases[pick(bases.size())]));
       break;
     }
-    case 4: keep(vorlanix_mk_rm_value(d_tm, static_cast<VorlanixRoundingMode>(pick(6)))); break;
+    case 4:
+      keep(vorlanix_mk_rm_value(d_tm,
+                                static_cast<VorlanixRoundingMode>(pick(6))));
+      break;
     case 5: keep(vorlanix_mk_fp_value(d_tm, term(), term(), term())); break;
-    case 6: keep(vorlanix_mk_fp_from_real(d_tm, sort(), term(), pick(2) ? "1.5" : "-0.1e")); break;
+    case 6:
+      keep(vorlanix_mk_fp_from_real(d_tm, sort(), term(),
+                                    pick(2) ? "1.5" : "-0.1e"));
+      break;
     default: keep(vorlanix_mk_const_array(d_tm, sort(), term()));
   }
 }
@@ -141,7 +146,8 @@ Run::mk_term()
   if (pick(3) == 0)
   {
     std::array<uint64_t, 2> idx{pick(10), pick(10)};
-    keep(vorlanix_mk_term_indexed(d_tm, kind, argc, args.data(), pick(3), idx.data()));
+    keep(vorlanix_mk_term_indexed(d_tm, kind, argc, args.data(), pick(3),
+                                  idx.data()));
     return;
   }
   keep(vorlanix_mk_term(d_tm, kind, argc, args.data()));
@@ -153,26 +159,25 @@ Run::query()
   VorlanixTerm t = term();
   switch (pick(8))
   {
-    case 0: (void) vorlanix_term_to_string(t); break;
-    case 1:
-    {
+    case 0: (void)vorlanix_term_to_string(t); break;
+    case 1: {
       size_t n = 0;
       vorlanix_term_t** ch = vorlanix_term_get_children(t, &n);
       for (size_t i = 0; ch != nullptr && i < n; ++i) keep(ch[i]);
       break;
     }
     case 2: keep(vorlanix_term_get_sort(t)); break;
-    case 3: (void) vorlanix_term_value_get_str(t); break;
-    case 4: (void) vorlanix_term_get_symbol(t); break;
-    case 5:
-    {
+    case 3: (void)vorlanix_term_value_get_str(t); break;
+    case 4: (void)vorlanix_term_get_symbol(t); break;
+    case 5: {
       std::array<VorlanixTerm, 1> k{term()}, v{term()};
       keep(vorlanix_substitute_term(t, 1, k.data(), v.data()));
       break;
     }
-    case 6: (void) vorlanix_sort_to_string(sort()); break;
+    case 6: (void)vorlanix_sort_to_string(sort()); break;
     default:
-      vorlanix_set_option(d_options, static_cast<VorlanixOption>(pick(56)), pick(4));
+      vorlanix_set_option(d_options, static_cast<VorlanixOption>(pick(56)),
+                          pick(4));
   }
 }
 
@@ -186,16 +191,14 @@ Run::solve()
     case 1: vorlanix_pop(s, pick(3)); break;
     case 2:
     case 3: vorlanix_assert(s, term()); break;
-    case 4: (void) vorlanix_check_sat(s); break;
-    case 5:
-    {
+    case 4: (void)vorlanix_check_sat(s); break;
+    case 5: {
       std::array<VorlanixTerm, 2> a{term(), term()};
-      (void) vorlanix_check_sat_assuming(s, pick(3), a.data());
+      (void)vorlanix_check_sat_assuming(s, pick(3), a.data());
       break;
     }
     case 6: keep(vorlanix_get_value(s, term())); break;
-    case 7:
-    {
+    case 7: {
       size_t n = 0;
       vorlanix_term_t* const* core = vorlanix_get_unsat_core(s, &n);
       for (size_t i = 0; core != nullptr && i < n; ++i) keep(core[i]);

@@ -23,7 +23,8 @@ answers(const std::string& out)
   std::string line;
   while (std::getline(in, line))
   {
-    if (line == "sat" || line == "unsat" || line == "unknown") res.push_back(line);
+    if (line == "sat" || line == "unsat" || line == "unknown")
+      res.push_back(line);
   }
   return res;
 }

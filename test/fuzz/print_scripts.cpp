@@ -19,7 +19,7 @@ main(int argc, char** argv)
     std::fprintf(stderr, "usage: fuzz_print_scripts SEED COUNT DIR\n");
     return 2;
   }
-  uint64_t seed  = std::strtoull(argv[1], nullptr, 10);
+  uint64_t seed = std::strtoull(argv[1], nullptr, 10);
   uint64_t count = std::strtoull(argv[2], nullptr, 10);
   for (uint64_t i = 0; i < count; ++i)
   {
@@ -28,7 +28,8 @@ main(int argc, char** argv)
     for (uint8_t& b : bytes) b = static_cast<uint8_t>(rng());
     vorx::fuzz::ByteSource source(bytes.data(), bytes.size());
     vorx::fuzz::Script script = vorx::fuzz::generate_script(source);
-    std::ofstream out(std::string(argv[3]) + "/" + std::to_string(seed + i) + ".smt2");
+    std::ofstream out(std::string(argv[3]) + "/" + std::to_string(seed + i)
+                      + ".smt2");
     out << script.body;
   }
   return 0;

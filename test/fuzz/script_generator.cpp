@@ -28,7 +28,14 @@ constexpr std::array<Theories, 10> s_logics{{
     {"ALL", true, true, true, true, true},
 }};
 
-enum class SortKind { BOOL, BV, FP, RM, ARRAY };
+enum class SortKind
+{
+  BOOL,
+  BV,
+  FP,
+  RM,
+  ARRAY
+};
 
 struct Sort
 {
@@ -181,21 +188,26 @@ Generator::literal(const Sort& s)
   switch (s.kind)
   {
     case SortKind::BOOL: return flip() ? "true" : "false";
-    case SortKind::BV:
-    {
+    case SortKind::BV: {
       std::string r = "#b";
       for (uint32_t i = 0; i < s.a; ++i) r += flip() ? '1' : '0';
       return r;
     }
-    case SortKind::FP:
-    {
+    case SortKind::FP: {
       switch (pick(5))
       {
-        case 0: return "(_ +zero " + std::to_string(s.a) + " " + std::to_string(s.b) + ")";
-        case 1: return "(_ -oo " + std::to_string(s.a) + " " + std::to_string(s.b) + ")";
-        case 2: return "(_ NaN " + std::to_string(s.a) + " " + std::to_string(s.b) + ")";
+        case 0:
+          return "(_ +zero " + std::to_string(s.a) + " " + std::to_string(s.b)
+                 + ")";
+        case 1:
+          return "(_ -oo " + std::to_string(s.a) + " " + std::to_string(s.b)
+                 + ")";
+        case 2:
+          return "(_ NaN " + std::to_string(s.a) + " " + std::to_string(s.b)
+                 + ")";
         default:
-          return app("fp", {literal(bv(1)), literal(bv(s.a)), literal(bv(s.b - 1))});
+          return app("fp",
+                     {literal(bv(1)), literal(bv(s.a)), literal(bv(s.b - 1))});
       }
     }
     case SortKind::RM: return s_rms[pick(s_rms.size())];
@@ -222,7 +234,8 @@ Generator::term(const Sort& s, uint32_t depth)
 {
   if (depth == 0 || pick(4) == 0) return leaf(s);
   if (pick(8) == 0)
-    return app("ite", {bool_term(depth - 1), term(s, depth - 1), term(s, depth - 1)});
+    return app("ite",
+               {bool_term(depth - 1), term(s, depth - 1), term(s, depth - 1)});
   switch (s.kind)
   {
     case SortKind::BOOL: return bool_term(depth);
@@ -244,14 +257,12 @@ Generator::bool_term(uint32_t depth)
   switch (pick(10))
   {
     case 0: return app("not", {term(b, d)});
-    case 1:
-    {
+    case 1: {
       static constexpr std::array<const char*, 4> ops{"and", "or", "xor", "=>"};
       return app(ops[pick(ops.size())], {term(b, d), term(b, d)});
     }
     case 2:
-    case 3:
-    {
+    case 3: {
       Sort s = any_sort();
       // Equalities between array terms are mostly refused; keep them rare.
       if (s.kind == SortKind::ARRAY && pick(4) != 0) s = bv(s.b);
@@ -263,7 +274,8 @@ Generator::bool_term(uint32_t depth)
       if (d_th.bv)
       {
         static constexpr std::array<const char*, 8> ops{
-            "bvult", "bvule", "bvugt", "bvuge", "bvslt", "bvsle", "bvsgt", "bvsge"};
+            "bvult", "bvule", "bvugt", "bvuge",
+            "bvslt", "bvsle", "bvsgt", "bvsge"};
         uint32_t w = width();
         return app(ops[pick(ops.size())], {term(bv(w), d), term(bv(w), d)});
       }
@@ -272,9 +284,9 @@ Generator::bool_term(uint32_t depth)
       if (d_th.fp)
       {
         static constexpr std::array<const char*, 12> ops{
-            "fp.isNormal", "fp.isSubnormal", "fp.isZero", "fp.isInfinite",
-            "fp.isNaN", "fp.isNegative", "fp.isPositive", "fp.eq", "fp.lt",
-            "fp.leq", "fp.gt", "fp.geq"};
+            "fp.isNormal", "fp.isSubnormal", "fp.isZero",     "fp.isInfinite",
+            "fp.isNaN",    "fp.isNegative",  "fp.isPositive", "fp.eq",
+            "fp.lt",       "fp.leq",         "fp.gt",         "fp.geq"};
         const auto& f = s_formats[pick(s_formats.size())];
         Sort s{SortKind::FP, f[0], f[1]};
         uint32_t i = pick(ops.size());
@@ -309,11 +321,10 @@ Generator::bv_term(uint32_t w, uint32_t depth)
   switch (pick(12))
   {
     case 0:
-    case 1:
-    {
+    case 1: {
       static constexpr std::array<const char*, 14> ops{
-          "bvadd", "bvsub", "bvmul", "bvudiv", "bvurem", "bvsdiv", "bvsrem",
-          "bvsmod", "bvand", "bvor", "bvxor", "bvshl", "bvlshr", "bvashr"};
+          "bvadd",  "bvsub", "bvmul", "bvudiv", "bvurem", "bvsdiv", "bvsrem",
+          "bvsmod", "bvand", "bvor",  "bvxor",  "bvshl",  "bvlshr", "bvashr"};
       return app(ops[pick(ops.size())], {term(bv(w), d), term(bv(w), d)});
     }
     case 2: return app(flip() ? "bvnot" : "bvneg", {term(bv(w), d)});
@@ -324,8 +335,7 @@ Generator::bv_term(uint32_t w, uint32_t depth)
         return app("concat", {term(bv(w - lo), d), term(bv(lo), d)});
       }
       return app("bvcomp", {term(bv(2), d), term(bv(2), d)});
-    case 4:
-    {
+    case 4: {
       uint32_t extra = pick(4), lo = pick(extra + 1);
       return "((_ extract " + std::to_string(w - 1 + lo) + " "
              + std::to_string(lo) + ") " + term(bv(w + extra), d) + ")";
@@ -380,21 +390,21 @@ Generator::fp_term(const Sort& s, uint32_t depth)
   switch (pick(10))
   {
     case 0:
-    case 1:
-    {
-      static constexpr std::array<const char*, 4> ops{"fp.add", "fp.sub", "fp.mul", "fp.div"};
+    case 1: {
+      static constexpr std::array<const char*, 4> ops{"fp.add", "fp.sub",
+                                                      "fp.mul", "fp.div"};
       return app(ops[pick(ops.size())], {rm, term(s, d), term(s, d)});
     }
     case 2: return app("fp.fma", {rm, term(s, d), term(s, d), term(s, d)});
-    case 3: return app(flip() ? "fp.sqrt" : "fp.roundToIntegral", {rm, term(s, d)});
-    case 4:
-    {
-      static constexpr std::array<const char*, 3> ops{"fp.rem", "fp.min", "fp.max"};
+    case 3:
+      return app(flip() ? "fp.sqrt" : "fp.roundToIntegral", {rm, term(s, d)});
+    case 4: {
+      static constexpr std::array<const char*, 3> ops{"fp.rem", "fp.min",
+                                                      "fp.max"};
       return app(ops[pick(ops.size())], {term(s, d), term(s, d)});
     }
     case 5: return app(flip() ? "fp.abs" : "fp.neg", {term(s, d)});
-    case 6:
-    {
+    case 6: {
       const auto& f = s_formats[pick(s_formats.size())];
       return "((_ to_fp " + idx + ") " + rm + " "
              + term({SortKind::FP, f[0], f[1]}, d) + ")";
@@ -447,7 +457,8 @@ Generator::command()
       --d_levels;
       return "(pop 1)\n";
     case 2: return "(check-sat)\n";
-    case 3: return "(check-sat-assuming (" + term(b, 1) + " " + term(b, 1) + "))\n";
+    case 3:
+      return "(check-sat-assuming (" + term(b, 1) + " " + term(b, 1) + "))\n";
     case 4:
       return "(assert (! " + term(b, 1 + pick(4)) + " :named a"
              + std::to_string(d_names++) + "))\n";
@@ -463,7 +474,9 @@ Generator::query()
 {
   switch (pick(5))
   {
-    case 0: return "(get-value (" + term(any_sort(), 2) + " " + term(any_sort(), 2) + "))\n";
+    case 0:
+      return "(get-value (" + term(any_sort(), 2) + " " + term(any_sort(), 2)
+             + "))\n";
     case 1: return "(get-model)\n";
     case 2: return "(get-unsat-core)\n";
     case 3: return "(get-unsat-assumptions)\n";
@@ -478,10 +491,12 @@ Generator::run()
   Script script;
   script.options = options();
   std::string& out = script.body;
-  out = "(set-option :produce-models true)\n"
-        "(set-option :produce-unsat-cores true)\n"
-        "(set-option :produce-unsat-assumptions true)\n"
-        "(set-logic " + std::string(d_th.logic) + ")\n";
+  out =
+      "(set-option :produce-models true)\n"
+      "(set-option :produce-unsat-cores true)\n"
+      "(set-option :produce-unsat-assumptions true)\n"
+      "(set-logic "
+      + std::string(d_th.logic) + ")\n";
   declare(out);
   uint32_t n = 1 + pick(12);
   for (uint32_t i = 0; i < n && !d_bytes.done(); ++i) out += command();

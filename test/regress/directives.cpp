@@ -8,7 +8,8 @@ namespace vorx::regress {
 
 namespace {
 
-std::string trim(const std::string& s)
+std::string
+trim(const std::string& s)
 {
   size_t b = s.find_first_not_of(" \t\r");
   if (b == std::string::npos)
@@ -19,7 +20,8 @@ std::string trim(const std::string& s)
   return s.substr(b, e - b + 1);
 }
 
-std::vector<std::string> words(const std::string& s)
+std::vector<std::string>
+words(const std::string& s)
 {
   std::vector<std::string> res;
   std::istringstream in(s);
@@ -34,7 +36,8 @@ std::vector<std::string> words(const std::string& s)
  * Applies one "; KEY: value" line. An unknown key throws: a misspelt
  * directive would otherwise pass as a comment and check nothing.
  */
-void apply(Directives& d, const std::string& key, const std::string& value)
+void
+apply(Directives& d, const std::string& key, const std::string& value)
 {
   if (key == "EXPECT")
   {
@@ -71,7 +74,8 @@ void apply(Directives& d, const std::string& key, const std::string& value)
 
 }  // namespace
 
-Directives read_directives(const std::string& text)
+Directives
+read_directives(const std::string& text)
 {
   static const std::regex directive(R"(^;\s*([A-Z-]+):\s?(.*)$)");
   static const std::regex status(

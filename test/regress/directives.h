@@ -16,7 +16,7 @@ struct Directives
   /** Set when the input must be refused: a text the error must contain. */
   std::optional<std::string> expect_error;
   bool check_model = true;
-  bool check_core  = true;
+  bool check_core = true;
   /** The value of `(set-info :status ...)`, if the file declares one. */
   std::optional<std::string> status;
 };

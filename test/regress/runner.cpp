@@ -26,7 +26,8 @@ constexpr int EXIT_SKIP = 77;
 
 using Strings = std::vector<std::string>;
 
-std::string read_file(const std::string& name)
+std::string
+read_file(const std::string& name)
 {
   std::ifstream in(name, std::ios::binary);
   if (!in)
@@ -38,7 +39,8 @@ std::string read_file(const std::string& name)
   return ss.str();
 }
 
-Strings lines_of(const std::string& text)
+Strings
+lines_of(const std::string& text)
 {
   Strings res;
   std::istringstream in(text);
@@ -54,7 +56,8 @@ Strings lines_of(const std::string& text)
   return res;
 }
 
-std::string join(const Strings& v, const char* sep)
+std::string
+join(const Strings& v, const char* sep)
 {
   std::string res;
   for (const auto& s : v)
@@ -64,7 +67,8 @@ std::string join(const Strings& v, const char* sep)
   return res;
 }
 
-bool contains(const Strings& v, const std::string& s)
+bool
+contains(const Strings& v, const std::string& s)
 {
   for (const auto& x : v)
   {
@@ -97,7 +101,8 @@ class CaptureStdout
   std::streambuf* d_old;
 };
 
-vorlanix::Options make_options(const Strings& words, const Strings& extra)
+vorlanix::Options
+make_options(const Strings& words, const Strings& extra)
 {
   Strings args;
   for (const auto& w : words)
@@ -111,15 +116,17 @@ vorlanix::Options make_options(const Strings& words, const Strings& extra)
 }
 
 /** The input language of a file, by its extension. */
-std::string language_of(const std::string& name)
+std::string
+language_of(const std::string& name)
 {
   const std::string ext = std::filesystem::path(name).extension().string();
   return ext == ".btor2" || ext == ".btor" ? "btor2" : "smt2";
 }
 
 /** Runs a script, or with `is_file` the file of that name. */
-Outcome run_input(const std::string& input, bool is_file, const Strings& words,
-                  const Strings& extra, const std::string& lang = "smt2")
+Outcome
+run_input(const std::string& input, bool is_file, const Strings& words,
+          const Strings& extra, const std::string& lang = "smt2")
 {
   Outcome res;
   std::ostringstream out;
@@ -135,7 +142,7 @@ Outcome run_input(const std::string& input, bool is_file, const Strings& words,
   {
     res.error = e.what();
   }
-  res.answers  = lines_of(out.str());
+  res.answers = lines_of(out.str());
   res.warnings = lines_of(capture.text());
   return res;
 }
@@ -144,7 +151,8 @@ Outcome run_input(const std::string& input, bool is_file, const Strings& words,
  * Nameless bound variables renumbered from 1 by first appearance in their
  * line: their ids depend on every node made before them.
  */
-Strings renumber_vars(const Strings& lines)
+Strings
+renumber_vars(const Strings& lines)
 {
   static const std::regex var(R"(@vorx\.var_\d+)");
   Strings res;
@@ -167,8 +175,9 @@ Strings renumber_vars(const Strings& lines)
 }
 
 /** Compares one run with the directives; appends what went wrong. */
-void check_outcome(const Directives& d, const Outcome& o,
-                   const std::string& label, Strings& failures)
+void
+check_outcome(const Directives& d, const Outcome& o, const std::string& label,
+              Strings& failures)
 {
   if (renumber_vars(o.answers) != renumber_vars(d.expect))
   {
@@ -216,7 +225,8 @@ class ConstantScopes
     {
       d_scopes.back().push_back(m[1].matched ? m[1] : m[2]);
     }
-    else if ((head == "push" || head == "pop") && std::regex_match(cmd, m, level))
+    else if ((head == "push" || head == "pop")
+             && std::regex_match(cmd, m, level))
     {
       size_t n = m[1].length() ? std::stoul(m[1]) : 1;
       for (size_t i = 0; i < n; ++i)
@@ -251,30 +261,42 @@ class ConstantScopes
   std::vector<Strings> d_scopes{1};
 };
 
-bool is_query(const std::string& head)
+bool
+is_query(const std::string& head)
 {
-  static const Strings queries{"check-sat", "check-sat-assuming", "get-value",
-                               "get-model", "get-unsat-core", "get-info",
-                               "get-unsat-assumptions", "get-option", "echo",
-                               "get-assignment", "exit"};
+  static const Strings queries{"check-sat",
+                               "check-sat-assuming",
+                               "get-value",
+                               "get-model",
+                               "get-unsat-core",
+                               "get-info",
+                               "get-unsat-assumptions",
+                               "get-option",
+                               "echo",
+                               "get-assignment",
+                               "exit"};
   return contains(queries, head);
 }
 
 /** Whether a fresh solver gives `answer` for `replay` plus `tail`. */
-bool fresh_answer(const Strings& replay, const std::string& tail,
-                  const Strings& words, const std::string& answer)
+bool
+fresh_answer(const Strings& replay, const std::string& tail,
+             const Strings& words, const std::string& answer)
 {
-  Outcome o = run_input(join(replay, "\n") + "\n" + tail + "\n", false, words, {});
+  Outcome o =
+      run_input(join(replay, "\n") + "\n" + tail + "\n", false, words, {});
   return o.error.empty() && !o.answers.empty() && o.answers.back() == answer;
 }
 
-bool is_array_value(const std::string& value)
+bool
+is_array_value(const std::string& value)
 {
   return value.rfind("(store ", 0) == 0 || value.rfind("((as const ", 0) == 0;
 }
 
 /** The body of a let with its bound names replaced by their terms. */
-std::string expand_lets(std::string value)
+std::string
+expand_lets(std::string value)
 {
   while (value.rfind("(let ", 0) == 0)
   {
@@ -304,7 +326,8 @@ std::string expand_lets(std::string value)
  * fixed by its stored elements, as the built-in model check does: equal to
  * a constant array, it would be refused.
  */
-std::string fix_value(const std::string& pair)
+std::string
+fix_value(const std::string& pair)
 {
   Strings items = split_items(inner(pair));
   if (items.size() == 2)
@@ -325,8 +348,8 @@ std::string fix_value(const std::string& pair)
     }
     if (!is_array_value(store[3]))
     {
-      res += "(assert (= (select " + items[0] + " " + store[2] + ") "
-             + store[3] + "))\n";
+      res += "(assert (= (select " + items[0] + " " + store[2] + ") " + store[3]
+             + "))\n";
     }
     value = store[1];
   }
@@ -337,10 +360,10 @@ std::string fix_value(const std::string& pair)
  * Fixes the values of `consts` (read through get-value) as equalities on top
  * of `replay` in a fresh solver, which must answer sat.
  */
-void check_values(vorlanix::parser::Parser& parser, std::ostringstream& out,
-                  const Strings& consts, const Strings& replay,
-                  const std::string& check, const Strings& words,
-                  Strings& failures)
+void
+check_values(vorlanix::parser::Parser& parser, std::ostringstream& out,
+             const Strings& consts, const Strings& replay,
+             const std::string& check, const Strings& words, Strings& failures)
 {
   if (consts.empty())
   {
@@ -369,14 +392,15 @@ void check_values(vorlanix::parser::Parser& parser, std::ostringstream& out,
 }
 
 /** The failed assumptions are among those given and alone give unsat. */
-void check_assumptions(vorlanix::parser::Parser& parser, std::ostringstream& out,
-                       const Strings& replay, const std::string& check,
-                       const Strings& words, Strings& failures)
+void
+check_assumptions(vorlanix::parser::Parser& parser, std::ostringstream& out,
+                  const Strings& replay, const std::string& check,
+                  const Strings& words, Strings& failures)
 {
   size_t before = out.str().size();
   parser.parse("(get-unsat-assumptions)", false, false);
   Strings failed = split_items(inner(out.str().substr(before)));
-  Strings lists  = split_commands(inner(check));
+  Strings lists = split_commands(inner(check));
   Strings given;
   for (const auto& a : split_items(lists.empty() ? "" : inner(lists[0])))
   {
@@ -401,7 +425,8 @@ void check_assumptions(vorlanix::parser::Parser& parser, std::ostringstream& out
 }
 
 /** The name of a named assertion, empty for any other command. */
-std::string assertion_name(const std::string& cmd)
+std::string
+assertion_name(const std::string& cmd)
 {
   static const std::regex named(
       R"(^\(\s*assert\s+\(\s*![\s\S]*:named\s+(\|[^|]*\||[^\s()|]+)\s*\)\s*\)$)");
@@ -410,8 +435,9 @@ std::string assertion_name(const std::string& cmd)
 }
 
 /** With every assertion named, the core's assertions alone give unsat. */
-void check_core(vorlanix::parser::Parser& parser, std::ostringstream& out,
-                const Strings& replay, const Strings& words, Strings& failures)
+void
+check_core(vorlanix::parser::Parser& parser, std::ostringstream& out,
+           const Strings& replay, const Strings& words, Strings& failures)
 {
   Strings kept;
   for (const auto& cmd : replay)
@@ -442,16 +468,17 @@ void check_core(vorlanix::parser::Parser& parser, std::ostringstream& out,
  * Walks the script command by command and checks each answer apart: the
  * values of a sat answer, the failed assumptions or the core of an unsat one.
  */
-void check_answers_apart(const std::string& text, const Directives& d,
-                         const Strings& words, Strings& failures)
+void
+check_answers_apart(const std::string& text, const Directives& d,
+                    const Strings& words, Strings& failures)
 {
   std::ostringstream out;
   CaptureStdout capture;
   try
   {
-    vorlanix::Options options = make_options(
-        words, {"--produce-models", "--produce-unsat-cores",
-                "--produce-unsat-assumptions"});
+    vorlanix::Options options =
+        make_options(words, {"--produce-models", "--produce-unsat-cores",
+                             "--produce-unsat-assumptions"});
     vorlanix::TermManager tm;
     vorlanix::parser::Parser parser(tm, options, "smt2", &out);
     ConstantScopes scopes;
@@ -496,7 +523,8 @@ void check_answers_apart(const std::string& text, const Directives& d,
 }
 
 /** A command that this build of the library does not run yet. */
-bool unsupported(const std::string& error)
+bool
+unsupported(const std::string& error)
 {
   return error.find("unsupported command") != std::string::npos;
 }
@@ -505,7 +533,8 @@ bool unsupported(const std::string& error)
  * Whether an answer line is `answer`; a BTOR2 property line "Bad property
  * ... satisfiable." counts as sat, "... unsatisfiable." as unsat.
  */
-bool expects(const Strings& expect, const std::string& answer)
+bool
+expects(const Strings& expect, const std::string& answer)
 {
   const std::string tail = " " + answer + "isfiable.";
   for (const auto& line : expect)
@@ -520,20 +549,21 @@ bool expects(const Strings& expect, const std::string& answer)
   return false;
 }
 
-int run_file(const std::string& name)
+int
+run_file(const std::string& name)
 {
   std::string text = read_file(name);
-  Directives d     = read_directives(text);
+  Directives d = read_directives(text);
   const std::string lang = language_of(name);
   std::string first = run_input(name, true, d.runs[0], {}, lang).error;
-  if (unsupported(first)
-      && !(d.expect_error && unsupported(*d.expect_error)))
+  if (unsupported(first) && !(d.expect_error && unsupported(*d.expect_error)))
   {
     std::cout << "skipped: " << first << "\n";
     return EXIT_SKIP;
   }
   Strings failures;
-  if (d.status && !d.expect_error && !d.expect.empty() && d.expect[0] != *d.status)
+  if (d.status && !d.expect_error && !d.expect.empty()
+      && d.expect[0] != *d.status)
   {
     failures.push_back("declared status " + *d.status
                        + " differs from the first expected answer");
@@ -549,11 +579,11 @@ int run_file(const std::string& name)
     }
     if (d.check_core && expects(d.expect, "unsat"))
     {
-      check_outcome(d,
-                    run_input(name, true, words,
-                              {"--produce-unsat-cores", "--check-unsat-core"},
-                              lang),
-                    label + " with check-unsat-core", failures);
+      check_outcome(
+          d,
+          run_input(name, true, words,
+                    {"--produce-unsat-cores", "--check-unsat-core"}, lang),
+          label + " with check-unsat-core", failures);
     }
     // Values are asked for with get-value, which only SMT-LIB has.
     if (!d.expect_error && lang == "smt2")
@@ -572,8 +602,8 @@ int run_file(const std::string& name)
  * Files of the folder that are refused by design, as lines "<path relative
  * to the folder> <text the error must contain>"; '#' starts a comment.
  */
-std::vector<std::pair<std::string, std::string>> read_refused(
-    const std::string& name)
+std::vector<std::pair<std::string, std::string>>
+read_refused(const std::string& name)
 {
   std::vector<std::pair<std::string, std::string>> res;
   if (name.empty())
@@ -594,9 +624,9 @@ std::vector<std::pair<std::string, std::string>> read_refused(
 }
 
 /** The text a refused file's error must contain; null if it must parse. */
-const std::string* refusal(
-    const std::vector<std::pair<std::string, std::string>>& refused,
-    const std::string& rel)
+const std::string*
+refusal(const std::vector<std::pair<std::string, std::string>>& refused,
+        const std::string& rel)
 {
   for (const auto& [path, text] : refused)
   {
@@ -608,7 +638,8 @@ const std::string* refusal(
   return nullptr;
 }
 
-int parse_dir(const std::string& dir, const std::string& refused_list)
+int
+parse_dir(const std::string& dir, const std::string& refused_list)
 {
   namespace fs = std::filesystem;
   auto refused = read_refused(refused_list);
@@ -644,7 +675,8 @@ int parse_dir(const std::string& dir, const std::string& refused_list)
         error = e.what();
       }
     }
-    if (expected && !error.empty() && error.find(*expected) != std::string::npos)
+    if (expected && !error.empty()
+        && error.find(*expected) != std::string::npos)
     {
       std::cout << rel << ": refused as listed: " << error << "\n";
     }
@@ -674,7 +706,8 @@ int parse_dir(const std::string& dir, const std::string& refused_list)
 
 }  // namespace vorx::regress
 
-int main(int argc, char* argv[])
+int
+main(int argc, char* argv[])
 {
   try
   {

@@ -7,7 +7,8 @@ namespace vorx::regress {
 namespace {
 
 /** Index past the string, quoted symbol or comment that starts at i. */
-size_t skip_literal(const std::string& text, size_t i)
+size_t
+skip_literal(const std::string& text, size_t i)
 {
   char c = text[i];
   if (c == ';')
@@ -35,7 +36,8 @@ size_t skip_literal(const std::string& text, size_t i)
 
 }  // namespace
 
-std::vector<std::string> split_commands(const std::string& text)
+std::vector<std::string>
+split_commands(const std::string& text)
 {
   std::vector<std::string> res;
   std::string cur;
@@ -71,7 +73,8 @@ std::vector<std::string> split_commands(const std::string& text)
   return res;
 }
 
-std::vector<std::string> split_items(const std::string& text)
+std::vector<std::string>
+split_items(const std::string& text)
 {
   std::vector<std::string> res;
   for (size_t i = 0; i < text.size();)
@@ -121,7 +124,8 @@ std::vector<std::string> split_items(const std::string& text)
   return res;
 }
 
-std::string normalise(const std::string& text)
+std::string
+normalise(const std::string& text)
 {
   std::string res;
   bool blank = false;
@@ -142,7 +146,8 @@ std::string normalise(const std::string& text)
   return res;
 }
 
-std::string head_word(const std::string& form)
+std::string
+head_word(const std::string& form)
 {
   size_t b = 1;
   while (b < form.size() && std::isspace(static_cast<unsigned char>(form[b])))
@@ -158,7 +163,8 @@ std::string head_word(const std::string& form)
   return form.substr(b, e - b);
 }
 
-std::string inner(const std::string& form)
+std::string
+inner(const std::string& form)
 {
   size_t b = form.find('(');
   size_t e = form.rfind(')');

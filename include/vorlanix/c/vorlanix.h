@@ -50,178 +50,178 @@ typedef struct vorlanix_sort_t* VorlanixSort;
 
 /** The term kinds, numbered as the C++ interface numbers them. */
 typedef VORLANIX_C_ENUM(VorlanixKind){
-  VORLANIX_KIND_CONSTANT = 0,
-  VORLANIX_KIND_CONST_ARRAY = 1,
-  VORLANIX_KIND_VALUE = 2,
-  VORLANIX_KIND_VARIABLE = 3,
-  VORLANIX_KIND_AND = 4,
-  VORLANIX_KIND_DISTINCT = 5,
-  VORLANIX_KIND_EQUAL = 6,
-  VORLANIX_KIND_IFF = 7,
-  VORLANIX_KIND_IMPLIES = 8,
-  VORLANIX_KIND_NOT = 9,
-  VORLANIX_KIND_OR = 10,
-  VORLANIX_KIND_XOR = 11,
-  VORLANIX_KIND_ITE = 12,
-  VORLANIX_KIND_EXISTS = 13,
-  VORLANIX_KIND_FORALL = 14,
-  VORLANIX_KIND_APPLY = 15,
-  VORLANIX_KIND_LAMBDA = 16,
-  VORLANIX_KIND_SELECT = 17,
-  VORLANIX_KIND_STORE = 18,
-  VORLANIX_KIND_BV_ADD = 19,
-  VORLANIX_KIND_BV_AND = 20,
-  VORLANIX_KIND_BV_ASHR = 21,
-  VORLANIX_KIND_BV_COMP = 22,
-  VORLANIX_KIND_BV_CONCAT = 23,
-  VORLANIX_KIND_BV_DEC = 24,
-  VORLANIX_KIND_BV_INC = 25,
-  VORLANIX_KIND_BV_MUL = 26,
-  VORLANIX_KIND_BV_NAND = 27,
-  VORLANIX_KIND_BV_NEG = 28,
-  VORLANIX_KIND_BV_NEGO = 29,
-  VORLANIX_KIND_BV_NOR = 30,
-  VORLANIX_KIND_BV_NOT = 31,
-  VORLANIX_KIND_BV_OR = 32,
-  VORLANIX_KIND_BV_REDAND = 33,
-  VORLANIX_KIND_BV_REDOR = 34,
-  VORLANIX_KIND_BV_REDXOR = 35,
-  VORLANIX_KIND_BV_ROL = 36,
-  VORLANIX_KIND_BV_ROR = 37,
-  VORLANIX_KIND_BV_SADDO = 38,
-  VORLANIX_KIND_BV_SDIVO = 39,
-  VORLANIX_KIND_BV_SDIV = 40,
-  VORLANIX_KIND_BV_SGE = 41,
-  VORLANIX_KIND_BV_SGT = 42,
-  VORLANIX_KIND_BV_SHL = 43,
-  VORLANIX_KIND_BV_SHR = 44,
-  VORLANIX_KIND_BV_SLE = 45,
-  VORLANIX_KIND_BV_SLT = 46,
-  VORLANIX_KIND_BV_SMOD = 47,
-  VORLANIX_KIND_BV_SMULO = 48,
-  VORLANIX_KIND_BV_SREM = 49,
-  VORLANIX_KIND_BV_SSUBO = 50,
-  VORLANIX_KIND_BV_SUB = 51,
-  VORLANIX_KIND_BV_UADDO = 52,
-  VORLANIX_KIND_BV_UDIV = 53,
-  VORLANIX_KIND_BV_UGE = 54,
-  VORLANIX_KIND_BV_UGT = 55,
-  VORLANIX_KIND_BV_ULE = 56,
-  VORLANIX_KIND_BV_ULT = 57,
-  VORLANIX_KIND_BV_UMULO = 58,
-  VORLANIX_KIND_BV_UREM = 59,
-  VORLANIX_KIND_BV_USUBO = 60,
-  VORLANIX_KIND_BV_XNOR = 61,
-  VORLANIX_KIND_BV_XOR = 62,
-  VORLANIX_KIND_BV_EXTRACT = 63,
-  VORLANIX_KIND_BV_REPEAT = 64,
-  VORLANIX_KIND_BV_ROLI = 65,
-  VORLANIX_KIND_BV_RORI = 66,
-  VORLANIX_KIND_BV_SIGN_EXTEND = 67,
-  VORLANIX_KIND_BV_ZERO_EXTEND = 68,
-  VORLANIX_KIND_FP_ABS = 69,
-  VORLANIX_KIND_FP_ADD = 70,
-  VORLANIX_KIND_FP_DIV = 71,
-  VORLANIX_KIND_FP_EQUAL = 72,
-  VORLANIX_KIND_FP_FMA = 73,
-  VORLANIX_KIND_FP_FP = 74,
-  VORLANIX_KIND_FP_GEQ = 75,
-  VORLANIX_KIND_FP_GT = 76,
-  VORLANIX_KIND_FP_IS_INF = 77,
-  VORLANIX_KIND_FP_IS_NAN = 78,
-  VORLANIX_KIND_FP_IS_NEG = 79,
-  VORLANIX_KIND_FP_IS_NORMAL = 80,
-  VORLANIX_KIND_FP_IS_POS = 81,
-  VORLANIX_KIND_FP_IS_SUBNORMAL = 82,
-  VORLANIX_KIND_FP_IS_ZERO = 83,
-  VORLANIX_KIND_FP_LEQ = 84,
-  VORLANIX_KIND_FP_LT = 85,
-  VORLANIX_KIND_FP_MAX = 86,
-  VORLANIX_KIND_FP_MIN = 87,
-  VORLANIX_KIND_FP_MUL = 88,
-  VORLANIX_KIND_FP_NEG = 89,
-  VORLANIX_KIND_FP_REM = 90,
-  VORLANIX_KIND_FP_RTI = 91,
-  VORLANIX_KIND_FP_SQRT = 92,
-  VORLANIX_KIND_FP_SUB = 93,
-  VORLANIX_KIND_FP_TO_FP_FROM_BV = 94,
-  VORLANIX_KIND_FP_TO_FP_FROM_FP = 95,
-  VORLANIX_KIND_FP_TO_FP_FROM_SBV = 96,
-  VORLANIX_KIND_FP_TO_FP_FROM_UBV = 97,
-  VORLANIX_KIND_FP_TO_SBV = 98,
-  VORLANIX_KIND_FP_TO_UBV = 99,
+    VORLANIX_KIND_CONSTANT = 0,
+    VORLANIX_KIND_CONST_ARRAY = 1,
+    VORLANIX_KIND_VALUE = 2,
+    VORLANIX_KIND_VARIABLE = 3,
+    VORLANIX_KIND_AND = 4,
+    VORLANIX_KIND_DISTINCT = 5,
+    VORLANIX_KIND_EQUAL = 6,
+    VORLANIX_KIND_IFF = 7,
+    VORLANIX_KIND_IMPLIES = 8,
+    VORLANIX_KIND_NOT = 9,
+    VORLANIX_KIND_OR = 10,
+    VORLANIX_KIND_XOR = 11,
+    VORLANIX_KIND_ITE = 12,
+    VORLANIX_KIND_EXISTS = 13,
+    VORLANIX_KIND_FORALL = 14,
+    VORLANIX_KIND_APPLY = 15,
+    VORLANIX_KIND_LAMBDA = 16,
+    VORLANIX_KIND_SELECT = 17,
+    VORLANIX_KIND_STORE = 18,
+    VORLANIX_KIND_BV_ADD = 19,
+    VORLANIX_KIND_BV_AND = 20,
+    VORLANIX_KIND_BV_ASHR = 21,
+    VORLANIX_KIND_BV_COMP = 22,
+    VORLANIX_KIND_BV_CONCAT = 23,
+    VORLANIX_KIND_BV_DEC = 24,
+    VORLANIX_KIND_BV_INC = 25,
+    VORLANIX_KIND_BV_MUL = 26,
+    VORLANIX_KIND_BV_NAND = 27,
+    VORLANIX_KIND_BV_NEG = 28,
+    VORLANIX_KIND_BV_NEGO = 29,
+    VORLANIX_KIND_BV_NOR = 30,
+    VORLANIX_KIND_BV_NOT = 31,
+    VORLANIX_KIND_BV_OR = 32,
+    VORLANIX_KIND_BV_REDAND = 33,
+    VORLANIX_KIND_BV_REDOR = 34,
+    VORLANIX_KIND_BV_REDXOR = 35,
+    VORLANIX_KIND_BV_ROL = 36,
+    VORLANIX_KIND_BV_ROR = 37,
+    VORLANIX_KIND_BV_SADDO = 38,
+    VORLANIX_KIND_BV_SDIVO = 39,
+    VORLANIX_KIND_BV_SDIV = 40,
+    VORLANIX_KIND_BV_SGE = 41,
+    VORLANIX_KIND_BV_SGT = 42,
+    VORLANIX_KIND_BV_SHL = 43,
+    VORLANIX_KIND_BV_SHR = 44,
+    VORLANIX_KIND_BV_SLE = 45,
+    VORLANIX_KIND_BV_SLT = 46,
+    VORLANIX_KIND_BV_SMOD = 47,
+    VORLANIX_KIND_BV_SMULO = 48,
+    VORLANIX_KIND_BV_SREM = 49,
+    VORLANIX_KIND_BV_SSUBO = 50,
+    VORLANIX_KIND_BV_SUB = 51,
+    VORLANIX_KIND_BV_UADDO = 52,
+    VORLANIX_KIND_BV_UDIV = 53,
+    VORLANIX_KIND_BV_UGE = 54,
+    VORLANIX_KIND_BV_UGT = 55,
+    VORLANIX_KIND_BV_ULE = 56,
+    VORLANIX_KIND_BV_ULT = 57,
+    VORLANIX_KIND_BV_UMULO = 58,
+    VORLANIX_KIND_BV_UREM = 59,
+    VORLANIX_KIND_BV_USUBO = 60,
+    VORLANIX_KIND_BV_XNOR = 61,
+    VORLANIX_KIND_BV_XOR = 62,
+    VORLANIX_KIND_BV_EXTRACT = 63,
+    VORLANIX_KIND_BV_REPEAT = 64,
+    VORLANIX_KIND_BV_ROLI = 65,
+    VORLANIX_KIND_BV_RORI = 66,
+    VORLANIX_KIND_BV_SIGN_EXTEND = 67,
+    VORLANIX_KIND_BV_ZERO_EXTEND = 68,
+    VORLANIX_KIND_FP_ABS = 69,
+    VORLANIX_KIND_FP_ADD = 70,
+    VORLANIX_KIND_FP_DIV = 71,
+    VORLANIX_KIND_FP_EQUAL = 72,
+    VORLANIX_KIND_FP_FMA = 73,
+    VORLANIX_KIND_FP_FP = 74,
+    VORLANIX_KIND_FP_GEQ = 75,
+    VORLANIX_KIND_FP_GT = 76,
+    VORLANIX_KIND_FP_IS_INF = 77,
+    VORLANIX_KIND_FP_IS_NAN = 78,
+    VORLANIX_KIND_FP_IS_NEG = 79,
+    VORLANIX_KIND_FP_IS_NORMAL = 80,
+    VORLANIX_KIND_FP_IS_POS = 81,
+    VORLANIX_KIND_FP_IS_SUBNORMAL = 82,
+    VORLANIX_KIND_FP_IS_ZERO = 83,
+    VORLANIX_KIND_FP_LEQ = 84,
+    VORLANIX_KIND_FP_LT = 85,
+    VORLANIX_KIND_FP_MAX = 86,
+    VORLANIX_KIND_FP_MIN = 87,
+    VORLANIX_KIND_FP_MUL = 88,
+    VORLANIX_KIND_FP_NEG = 89,
+    VORLANIX_KIND_FP_REM = 90,
+    VORLANIX_KIND_FP_RTI = 91,
+    VORLANIX_KIND_FP_SQRT = 92,
+    VORLANIX_KIND_FP_SUB = 93,
+    VORLANIX_KIND_FP_TO_FP_FROM_BV = 94,
+    VORLANIX_KIND_FP_TO_FP_FROM_FP = 95,
+    VORLANIX_KIND_FP_TO_FP_FROM_SBV = 96,
+    VORLANIX_KIND_FP_TO_FP_FROM_UBV = 97,
+    VORLANIX_KIND_FP_TO_SBV = 98,
+    VORLANIX_KIND_FP_TO_UBV = 99,
 } VorlanixKind;
 
 typedef VORLANIX_C_ENUM(VorlanixRoundingMode){
-  VORLANIX_RM_RNE = 0, /* nearest, ties to even */
-  VORLANIX_RM_RNA = 1, /* nearest, ties away from zero */
-  VORLANIX_RM_RTN = 2, /* toward negative */
-  VORLANIX_RM_RTP = 3, /* toward positive */
-  VORLANIX_RM_RTZ = 4, /* toward zero */
+    VORLANIX_RM_RNE = 0, /* nearest, ties to even */
+    VORLANIX_RM_RNA = 1, /* nearest, ties away from zero */
+    VORLANIX_RM_RTN = 2, /* toward negative */
+    VORLANIX_RM_RTP = 3, /* toward positive */
+    VORLANIX_RM_RTZ = 4, /* toward zero */
 } VorlanixRoundingMode;
 
 typedef VORLANIX_C_ENUM(VorlanixResult){
-  VORLANIX_UNKNOWN = 0,
-  VORLANIX_SAT     = 10,
-  VORLANIX_UNSAT   = 20,
+    VORLANIX_UNKNOWN = 0,
+    VORLANIX_SAT = 10,
+    VORLANIX_UNSAT = 20,
 } VorlanixResult;
 
 /** The options, named after their long names. */
 typedef VORLANIX_C_ENUM(VorlanixOption){
-  VORLANIX_OPT_LOG_LEVEL = 0,
-  VORLANIX_OPT_PRODUCE_MODELS = 1,
-  VORLANIX_OPT_PRODUCE_UNSAT_ASSUMPTIONS = 2,
-  VORLANIX_OPT_PRODUCE_UNSAT_CORES = 3,
-  VORLANIX_OPT_SEED = 4,
-  VORLANIX_OPT_VERBOSITY = 5,
-  VORLANIX_OPT_TIME_LIMIT_PER = 6,
-  VORLANIX_OPT_MEMORY_LIMIT = 7,
-  VORLANIX_OPT_NTHREADS = 8,
-  VORLANIX_OPT_RELEVANT_TERMS = 9,
-  VORLANIX_OPT_BV_SOLVER = 10,
-  VORLANIX_OPT_REWRITE_LEVEL = 11,
-  VORLANIX_OPT_SAT_SOLVER = 12,
-  VORLANIX_OPT_PROP_CONST_BITS = 13,
-  VORLANIX_OPT_PROP_INEQ_BOUNDS = 14,
-  VORLANIX_OPT_PROP_NPROPS = 15,
-  VORLANIX_OPT_PROP_NUPDATES = 16,
-  VORLANIX_OPT_PROP_OPT_LT_CONCAT_SEXT = 17,
-  VORLANIX_OPT_PROP_PATH_SEL = 18,
-  VORLANIX_OPT_PROP_PROB_PICK_RAND_INPUT = 19,
-  VORLANIX_OPT_PROP_PROB_PICK_INV_VALUE = 20,
-  VORLANIX_OPT_PROP_SEXT = 21,
-  VORLANIX_OPT_PROP_NORMALIZE = 22,
-  VORLANIX_OPT_ABSTRACTION = 23,
-  VORLANIX_OPT_ABSTRACTION_BV_SIZE = 24,
-  VORLANIX_OPT_ABSTRACTION_EAGER_REFINE = 25,
-  VORLANIX_OPT_ABSTRACTION_VALUE_LIMIT = 26,
-  VORLANIX_OPT_ABSTRACTION_VALUE_ONLY = 27,
-  VORLANIX_OPT_ABSTRACTION_ASSERT = 28,
-  VORLANIX_OPT_ABSTRACTION_ASSERT_REFS = 29,
-  VORLANIX_OPT_ABSTRACTION_INITIAL_LEMMAS = 30,
-  VORLANIX_OPT_ABSTRACTION_INC_BITBLAST = 31,
-  VORLANIX_OPT_ABSTRACTION_BVADD = 32,
-  VORLANIX_OPT_ABSTRACTION_BVMUL = 33,
-  VORLANIX_OPT_ABSTRACTION_BVUDIV = 34,
-  VORLANIX_OPT_ABSTRACTION_BVUREM = 35,
-  VORLANIX_OPT_ABSTRACTION_EQ = 36,
-  VORLANIX_OPT_ABSTRACTION_ITE = 37,
-  VORLANIX_OPT_PREPROCESS = 38,
-  VORLANIX_OPT_PP_CONTR_ANDS = 39,
-  VORLANIX_OPT_PP_ELIM_EXTRACTS = 40,
-  VORLANIX_OPT_PP_ELIM_BVUDIV = 41,
-  VORLANIX_OPT_PP_EMBEDDED = 42,
-  VORLANIX_OPT_PP_FLATTEN_AND = 43,
-  VORLANIX_OPT_PP_NORMALIZE = 44,
-  VORLANIX_OPT_PP_SKELETON_PREPROC = 45,
-  VORLANIX_OPT_PP_VARIABLE_SUBST = 46,
-  VORLANIX_OPT_PP_VARIABLE_SUBST_NORM_EQ = 47,
-  VORLANIX_OPT_PP_VARIABLE_SUBST_NORM_DISEQ = 48,
-  VORLANIX_OPT_PP_VARIABLE_SUBST_NORM_BV_INEQ = 49,
-  VORLANIX_OPT_DBG_RW_NODE_THRESH = 50,
-  VORLANIX_OPT_DBG_PP_NODE_THRESH = 51,
-  VORLANIX_OPT_CHECK_MODEL = 52,
-  VORLANIX_OPT_CHECK_UNSAT_CORE = 53,
+    VORLANIX_OPT_LOG_LEVEL = 0,
+    VORLANIX_OPT_PRODUCE_MODELS = 1,
+    VORLANIX_OPT_PRODUCE_UNSAT_ASSUMPTIONS = 2,
+    VORLANIX_OPT_PRODUCE_UNSAT_CORES = 3,
+    VORLANIX_OPT_SEED = 4,
+    VORLANIX_OPT_VERBOSITY = 5,
+    VORLANIX_OPT_TIME_LIMIT_PER = 6,
+    VORLANIX_OPT_MEMORY_LIMIT = 7,
+    VORLANIX_OPT_NTHREADS = 8,
+    VORLANIX_OPT_RELEVANT_TERMS = 9,
+    VORLANIX_OPT_BV_SOLVER = 10,
+    VORLANIX_OPT_REWRITE_LEVEL = 11,
+    VORLANIX_OPT_SAT_SOLVER = 12,
+    VORLANIX_OPT_PROP_CONST_BITS = 13,
+    VORLANIX_OPT_PROP_INEQ_BOUNDS = 14,
+    VORLANIX_OPT_PROP_NPROPS = 15,
+    VORLANIX_OPT_PROP_NUPDATES = 16,
+    VORLANIX_OPT_PROP_OPT_LT_CONCAT_SEXT = 17,
+    VORLANIX_OPT_PROP_PATH_SEL = 18,
+    VORLANIX_OPT_PROP_PROB_PICK_RAND_INPUT = 19,
+    VORLANIX_OPT_PROP_PROB_PICK_INV_VALUE = 20,
+    VORLANIX_OPT_PROP_SEXT = 21,
+    VORLANIX_OPT_PROP_NORMALIZE = 22,
+    VORLANIX_OPT_ABSTRACTION = 23,
+    VORLANIX_OPT_ABSTRACTION_BV_SIZE = 24,
+    VORLANIX_OPT_ABSTRACTION_EAGER_REFINE = 25,
+    VORLANIX_OPT_ABSTRACTION_VALUE_LIMIT = 26,
+    VORLANIX_OPT_ABSTRACTION_VALUE_ONLY = 27,
+    VORLANIX_OPT_ABSTRACTION_ASSERT = 28,
+    VORLANIX_OPT_ABSTRACTION_ASSERT_REFS = 29,
+    VORLANIX_OPT_ABSTRACTION_INITIAL_LEMMAS = 30,
+    VORLANIX_OPT_ABSTRACTION_INC_BITBLAST = 31,
+    VORLANIX_OPT_ABSTRACTION_BVADD = 32,
+    VORLANIX_OPT_ABSTRACTION_BVMUL = 33,
+    VORLANIX_OPT_ABSTRACTION_BVUDIV = 34,
+    VORLANIX_OPT_ABSTRACTION_BVUREM = 35,
+    VORLANIX_OPT_ABSTRACTION_EQ = 36,
+    VORLANIX_OPT_ABSTRACTION_ITE = 37,
+    VORLANIX_OPT_PREPROCESS = 38,
+    VORLANIX_OPT_PP_CONTR_ANDS = 39,
+    VORLANIX_OPT_PP_ELIM_EXTRACTS = 40,
+    VORLANIX_OPT_PP_ELIM_BVUDIV = 41,
+    VORLANIX_OPT_PP_EMBEDDED = 42,
+    VORLANIX_OPT_PP_FLATTEN_AND = 43,
+    VORLANIX_OPT_PP_NORMALIZE = 44,
+    VORLANIX_OPT_PP_SKELETON_PREPROC = 45,
+    VORLANIX_OPT_PP_VARIABLE_SUBST = 46,
+    VORLANIX_OPT_PP_VARIABLE_SUBST_NORM_EQ = 47,
+    VORLANIX_OPT_PP_VARIABLE_SUBST_NORM_DISEQ = 48,
+    VORLANIX_OPT_PP_VARIABLE_SUBST_NORM_BV_INEQ = 49,
+    VORLANIX_OPT_DBG_RW_NODE_THRESH = 50,
+    VORLANIX_OPT_DBG_PP_NODE_THRESH = 51,
+    VORLANIX_OPT_CHECK_MODEL = 52,
+    VORLANIX_OPT_CHECK_UNSAT_CORE = 53,
 } VorlanixOption;
 
 #undef VORLANIX_C_ENUM
@@ -301,8 +301,7 @@ VORLANIX_EXPORT bool vorlanix_option_is_mode(VorlanixOptions* options,
                                              VorlanixOption option);
 /** For Boolean (value != 0) and numeric options. */
 VORLANIX_EXPORT void vorlanix_set_option(VorlanixOptions* options,
-                                         VorlanixOption option,
-                                         uint64_t value);
+                                         VorlanixOption option, uint64_t value);
 VORLANIX_EXPORT void vorlanix_set_option_mode(VorlanixOptions* options,
                                               VorlanixOption option,
                                               const char* mode);
@@ -395,10 +394,10 @@ VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_bv_min_signed(
     VorlanixTermManager* tm, VorlanixSort sort);
 VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_bv_max_signed(
     VorlanixTermManager* tm, VorlanixSort sort);
-VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_fp_pos_zero(VorlanixTermManager* tm,
-                                                         VorlanixSort sort);
-VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_fp_neg_zero(VorlanixTermManager* tm,
-                                                         VorlanixSort sort);
+VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_fp_pos_zero(
+    VorlanixTermManager* tm, VorlanixSort sort);
+VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_fp_neg_zero(
+    VorlanixTermManager* tm, VorlanixSort sort);
 VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_fp_pos_inf(VorlanixTermManager* tm,
                                                         VorlanixSort sort);
 VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_fp_neg_inf(VorlanixTermManager* tm,
@@ -416,9 +415,7 @@ VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_bv_value_int64(
     VorlanixTermManager* tm, VorlanixSort sort, int64_t value);
 /** From the IEEE 754 fields: sign, biased exponent, trailing significand. */
 VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_fp_value(
-    VorlanixTermManager* tm,
-    VorlanixTerm bv_sign,
-    VorlanixTerm bv_exponent,
+    VorlanixTermManager* tm, VorlanixTerm bv_sign, VorlanixTerm bv_exponent,
     VorlanixTerm bv_significand);
 /** A decimal rounded under `rm`, which need not be a value. */
 VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_fp_from_real(
@@ -433,9 +430,8 @@ VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_rm_value(VorlanixTermManager* tm,
 VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_const(VorlanixTermManager* tm,
                                                    VorlanixSort sort,
                                                    const char* symbol);
-VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_const_array(VorlanixTermManager* tm,
-                                                         VorlanixSort sort,
-                                                         VorlanixTerm value);
+VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_const_array(
+    VorlanixTermManager* tm, VorlanixSort sort, VorlanixTerm value);
 /** A new bound variable at every call. */
 VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_var(VorlanixTermManager* tm,
                                                  VorlanixSort sort,
@@ -460,11 +456,10 @@ VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_term3(VorlanixTermManager* tm,
                                                    VorlanixTerm arg1,
                                                    VorlanixTerm arg2);
 VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_term1_indexed1(
-    VorlanixTermManager* tm, VorlanixKind kind, VorlanixTerm arg,
-    uint64_t idx);
+    VorlanixTermManager* tm, VorlanixKind kind, VorlanixTerm arg, uint64_t idx);
 VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_term1_indexed2(
-    VorlanixTermManager* tm, VorlanixKind kind, VorlanixTerm arg,
-    uint64_t idx0, uint64_t idx1);
+    VorlanixTermManager* tm, VorlanixKind kind, VorlanixTerm arg, uint64_t idx0,
+    uint64_t idx1);
 VORLANIX_EXPORT vorlanix_term_t* vorlanix_mk_term2_indexed1(
     VorlanixTermManager* tm, VorlanixKind kind, VorlanixTerm arg0,
     VorlanixTerm arg1, uint64_t idx);
@@ -590,8 +585,8 @@ VORLANIX_EXPORT void vorlanix_term_value_get_fp_ieee(VorlanixTerm term,
                                                      const char** significand,
                                                      uint8_t base);
 /** VORLANIX_RM_RNA on failure. */
-VORLANIX_EXPORT VorlanixRoundingMode vorlanix_term_value_get_rm(
-    VorlanixTerm term);
+VORLANIX_EXPORT VorlanixRoundingMode
+vorlanix_term_value_get_rm(VorlanixTerm term);
 
 /* Text output ------------------------------------------------------------ */
 
@@ -612,18 +607,15 @@ VORLANIX_EXPORT const char* vorlanix_sort_to_string(VorlanixSort sort);
  * neither flush nor close `file`. `format` is "smt2"; `base` 2, 10 or 16.
  */
 VORLANIX_EXPORT void vorlanix_print_formula(Vorlanix* vorlanix,
-                                            const char* format,
-                                            FILE* file,
+                                            const char* format, FILE* file,
                                             uint8_t base);
 /** Writes nothing unless the last check answered unsat. */
 VORLANIX_EXPORT void vorlanix_print_unsat_core(Vorlanix* vorlanix,
-                                               const char* format,
-                                               FILE* file,
+                                               const char* format, FILE* file,
                                                uint8_t base);
 VORLANIX_EXPORT void vorlanix_sort_print(VorlanixSort sort, FILE* file);
 VORLANIX_EXPORT void vorlanix_term_print(VorlanixTerm term, FILE* file);
-VORLANIX_EXPORT void vorlanix_term_print_fmt(VorlanixTerm term,
-                                             FILE* file,
+VORLANIX_EXPORT void vorlanix_term_print_fmt(VorlanixTerm term, FILE* file,
                                              uint8_t base);
 
 /* Parsers ---------------------------------------------------------------- */
@@ -648,8 +640,7 @@ VORLANIX_EXPORT void vorlanix_parser_configure_auto_print_model(
  * `error_msg` (null on success) and kept in the parser.
  */
 VORLANIX_EXPORT void vorlanix_parser_parse(VorlanixParser* parser,
-                                           const char* input,
-                                           bool parse_only,
+                                           const char* input, bool parse_only,
                                            bool parse_file,
                                            const char** error_msg);
 VORLANIX_EXPORT vorlanix_term_t* vorlanix_parser_parse_term(

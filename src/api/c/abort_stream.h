@@ -12,7 +12,7 @@ class VorlanixAbortStream
  public:
   /** Writes `prefix` and one blank. */
   explicit VorlanixAbortStream(std::string_view prefix);
-  VorlanixAbortStream(const VorlanixAbortStream&)            = delete;
+  VorlanixAbortStream(const VorlanixAbortStream&) = delete;
   VorlanixAbortStream& operator=(const VorlanixAbortStream&) = delete;
   /** Delivers the text; does not return without an abort callback. */
   ~VorlanixAbortStream();

@@ -76,46 +76,41 @@ struct InfoBuffer
 };
 
 void
-fill(const vorlanix::OptionInfo& info,
-     std::vector<const char*>& modes,
-     VorlanixOption option,
-     VorlanixOptionInfo& rec)
+fill(const vorlanix::OptionInfo& info, std::vector<const char*>& modes,
+     VorlanixOption option, VorlanixOptionInfo& rec)
 {
   std::memset(&rec, 0, sizeof(rec));
-  rec.option      = option;
-  rec.shrt        = info.shrt;
-  rec.lng         = info.lng;
+  rec.option = option;
+  rec.shrt = info.shrt;
+  rec.lng = info.lng;
   rec.description = info.description;
-  rec.is_numeric  = info.kind != vorlanix::OptionInfo::Kind::MODE;
+  rec.is_numeric = info.kind != vorlanix::OptionInfo::Kind::MODE;
   switch (info.kind)
   {
-    case vorlanix::OptionInfo::Kind::BOOL:
-    {
-      auto values      = info.value<vorlanix::OptionInfo::Bool>();
-      rec.numeric.cur  = values.cur;
+    case vorlanix::OptionInfo::Kind::BOOL: {
+      auto values = info.value<vorlanix::OptionInfo::Bool>();
+      rec.numeric.cur = values.cur;
       rec.numeric.dflt = values.dflt;
-      rec.numeric.max  = 1;
+      rec.numeric.max = 1;
       break;
     }
-    case vorlanix::OptionInfo::Kind::NUMERIC:
-    {
-      auto values      = info.value<vorlanix::OptionInfo::Numeric>();
-      rec.numeric.cur  = values.cur;
+    case vorlanix::OptionInfo::Kind::NUMERIC: {
+      auto values = info.value<vorlanix::OptionInfo::Numeric>();
+      rec.numeric.cur = values.cur;
       rec.numeric.dflt = values.dflt;
-      rec.numeric.min  = values.min;
-      rec.numeric.max  = values.max;
+      rec.numeric.min = values.min;
+      rec.numeric.max = values.max;
       break;
     }
-    case vorlanix::OptionInfo::Kind::MODE:
-    {
+    case vorlanix::OptionInfo::Kind::MODE: {
       // The texts of the stored copy, not of a temporary.
       const auto& values = std::get<vorlanix::OptionInfo::Mode>(info.values);
       modes.clear();
       for (const std::string& m : values.modes) modes.push_back(m.c_str());
-      rec.mode.cur       = values.cur.c_str();
-      rec.mode.dflt      = values.dflt.c_str();
+      rec.mode.cur = values.cur.c_str();
+      rec.mode.dflt = values.dflt.c_str();
       rec.mode.num_modes = modes.size();
-      rec.mode.modes     = modes.data();
+      rec.mode.modes = modes.data();
       break;
     }
   }
@@ -166,8 +161,7 @@ vorlanix_option_is_mode(VorlanixOptions* options, VorlanixOption option)
 }
 
 void
-vorlanix_set_option(VorlanixOptions* options,
-                    VorlanixOption option,
+vorlanix_set_option(VorlanixOptions* options, VorlanixOption option,
                     uint64_t value)
 {
   guarded([&] {
@@ -176,8 +170,7 @@ vorlanix_set_option(VorlanixOptions* options,
 }
 
 void
-vorlanix_set_option_mode(VorlanixOptions* options,
-                         VorlanixOption option,
+vorlanix_set_option_mode(VorlanixOptions* options, VorlanixOption option,
                          const char* mode)
 {
   guarded([&] {
@@ -206,8 +199,7 @@ vorlanix_get_option_mode(VorlanixOptions* options, VorlanixOption option)
 }
 
 void
-vorlanix_get_option_info(VorlanixOptions* options,
-                         VorlanixOption option,
+vorlanix_get_option_info(VorlanixOptions* options, VorlanixOption option,
                          VorlanixOptionInfo* info)
 {
   static thread_local InfoBuffer s_buffer;

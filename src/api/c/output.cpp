@@ -63,12 +63,8 @@ using ScriptPrinter = void (vorlanix::Vorlanix::*)(std::ostream&,
 
 /** The solver's script or core, in the number base `base`. */
 void
-print_script(Vorlanix* vorlanix,
-             const char* format,
-             FILE* file,
-             uint8_t base,
-             Signature sig,
-             ScriptPrinter print)
+print_script(Vorlanix* vorlanix, const char* format, FILE* file, uint8_t base,
+             Signature sig, ScriptPrinter print)
 {
   guarded([&] {
     check_object(vorlanix, sig);
@@ -146,9 +142,7 @@ vorlanix_sort_to_string(VorlanixSort sort)
 }
 
 void
-vorlanix_print_formula(Vorlanix* vorlanix,
-                       const char* format,
-                       FILE* file,
+vorlanix_print_formula(Vorlanix* vorlanix, const char* format, FILE* file,
                        uint8_t base)
 {
   print_script(vorlanix, format, file, base, s_sig_print_formula,
@@ -156,9 +150,7 @@ vorlanix_print_formula(Vorlanix* vorlanix,
 }
 
 void
-vorlanix_print_unsat_core(Vorlanix* vorlanix,
-                          const char* format,
-                          FILE* file,
+vorlanix_print_unsat_core(Vorlanix* vorlanix, const char* format, FILE* file,
                           uint8_t base)
 {
   print_script(vorlanix, format, file, base, s_sig_print_unsat_core,

@@ -69,9 +69,7 @@ constexpr Signature s_sig_get_declared_funs =
     "size_t*)";
 
 void
-check_parse(VorlanixParser* parser,
-            const char* input,
-            const char** error_msg,
+check_parse(VorlanixParser* parser, const char* input, const char** error_msg,
             Signature sig)
 {
   check_object(parser, sig);
@@ -84,7 +82,7 @@ void
 record(VorlanixParser* parser, const vorlanix::Exception& e, const char** msg)
 {
   parser->d_error = e.what();
-  *msg            = parser->d_error.empty() ? nullptr : parser->d_error.c_str();
+  *msg = parser->d_error.empty() ? nullptr : parser->d_error.c_str();
 }
 
 /** Answers written so far reach the file even if the process ends next. */
@@ -97,10 +95,8 @@ flush(VorlanixParser* parser)
 }  // namespace
 
 VorlanixParser*
-vorlanix_parser_new(VorlanixTermManager* tm,
-                    VorlanixOptions* options,
-                    const char* language,
-                    uint8_t base,
+vorlanix_parser_new(VorlanixTermManager* tm, VorlanixOptions* options,
+                    const char* language, uint8_t base,
                     const char* outfile_name)
 {
   return guarded<VorlanixParser*>(nullptr, [&] {
@@ -120,14 +116,15 @@ vorlanix_parser_new(VorlanixTermManager* tm,
     {
       fail(s_sig_new, "invalid input language, expected 'smt2' or 'btor2'");
     }
-    auto parser       = std::make_unique<VorlanixParser>();
+    auto parser = std::make_unique<VorlanixParser>();
     parser->d_manager = tm;
     ++tm->d_users;  // given back by the record's destructor
     std::ostream* out = &std::cout;
     std::string name(outfile_name);
     if (name != "<stdout>")
     {
-      parser->d_outfile = std::make_unique<std::ofstream>(name, std::ios::trunc);
+      parser->d_outfile =
+          std::make_unique<std::ofstream>(name, std::ios::trunc);
       if (!parser->d_outfile->is_open())
       {
         fail(s_sig_new, "cannot create '" + name + "'");
@@ -164,11 +161,8 @@ vorlanix_parser_configure_auto_print_model(VorlanixParser* parser, bool value)
 }
 
 void
-vorlanix_parser_parse(VorlanixParser* parser,
-                      const char* input,
-                      bool parse_only,
-                      bool parse_file,
-                      const char** error_msg)
+vorlanix_parser_parse(VorlanixParser* parser, const char* input,
+                      bool parse_only, bool parse_file, const char** error_msg)
 {
   guarded([&] {
     check_parse(parser, input, error_msg, s_sig_parse);
@@ -187,8 +181,7 @@ vorlanix_parser_parse(VorlanixParser* parser,
 }
 
 vorlanix_term_t*
-vorlanix_parser_parse_term(VorlanixParser* parser,
-                           const char* input,
+vorlanix_parser_parse_term(VorlanixParser* parser, const char* input,
                            const char** error_msg)
 {
   return guarded<VorlanixTerm>(nullptr, [&]() -> VorlanixTerm {
@@ -210,8 +203,7 @@ vorlanix_parser_parse_term(VorlanixParser* parser,
 }
 
 vorlanix_sort_t*
-vorlanix_parser_parse_sort(VorlanixParser* parser,
-                           const char* input,
+vorlanix_parser_parse_sort(VorlanixParser* parser, const char* input,
                            const char** error_msg)
 {
   return guarded<VorlanixSort>(nullptr, [&]() -> VorlanixSort {

@@ -23,7 +23,7 @@ constexpr Signature s_sig_set_term =
 constexpr Signature s_sig_get_term_state =
     "void* vorlanix_get_termination_callback_state(Vorlanix*)";
 constexpr Signature s_sig_push = "void vorlanix_push(Vorlanix*, uint64_t)";
-constexpr Signature s_sig_pop  = "void vorlanix_pop(Vorlanix*, uint64_t)";
+constexpr Signature s_sig_pop = "void vorlanix_pop(Vorlanix*, uint64_t)";
 constexpr Signature s_sig_assert =
     "void vorlanix_assert(Vorlanix*, VorlanixTerm)";
 constexpr Signature s_sig_is_unsat_assumption =
@@ -63,11 +63,8 @@ checked_levels(uint64_t nlevels, Signature sig)
 
 template <class F>
 vorlanix_term_t* const*
-term_array(Vorlanix* vorlanix,
-           size_t* size,
-           Signature sig,
-           std::vector<VorlanixTerm>& buffer,
-           F&& get)
+term_array(Vorlanix* vorlanix, size_t* size, Signature sig,
+           std::vector<VorlanixTerm>& buffer, F&& get)
 {
   return guarded<vorlanix_term_t* const*>(nullptr, [&] {
     check_object(vorlanix, sig);
@@ -85,9 +82,9 @@ bool
 CTerminator::terminate()
 {
   if (d_fun == nullptr) return false;
-  d_active  = true;
+  d_active = true;
   bool stop = d_fun(d_state) != 0;
-  d_active  = false;
+  d_active = false;
   return stop;
 }
 
@@ -127,10 +124,11 @@ vorlanix_new(VorlanixTermManager* tm, const VorlanixOptions* options)
 {
   return guarded<Vorlanix*>(nullptr, [&] {
     check_object(tm, s_sig_new);
-    auto record = std::make_unique<Vorlanix>(Vorlanix{nullptr, true, nullptr, tm});
-    record->d_solver = options == nullptr
-                           ? new vorlanix::Vorlanix(tm->d_tm)
-                           : new vorlanix::Vorlanix(tm->d_tm, options->d_options);
+    auto record =
+        std::make_unique<Vorlanix>(Vorlanix{nullptr, true, nullptr, tm});
+    record->d_solver = options == nullptr ? new vorlanix::Vorlanix(tm->d_tm)
+                                          : new vorlanix::Vorlanix(
+                                              tm->d_tm, options->d_options);
     ++tm->d_users;
     return record.release();
   });
@@ -162,8 +160,7 @@ vorlanix_get_term_mgr(Vorlanix* vorlanix)
 }
 
 void
-vorlanix_set_termination_callback(Vorlanix* vorlanix,
-                                  int32_t (*fun)(void*),
+vorlanix_set_termination_callback(Vorlanix* vorlanix, int32_t (*fun)(void*),
                                   void* state)
 {
   guarded([&] {
@@ -267,8 +264,7 @@ vorlanix_check_sat(Vorlanix* vorlanix)
 }
 
 VorlanixResult
-vorlanix_check_sat_assuming(Vorlanix* vorlanix,
-                            uint32_t argc,
+vorlanix_check_sat_assuming(Vorlanix* vorlanix, uint32_t argc,
                             vorlanix_term_t** args)
 {
   return guarded(VORLANIX_UNKNOWN, [&] {
@@ -312,10 +308,8 @@ vorlanix_get_unsat_core(Vorlanix* vorlanix, size_t* size)
 }
 
 void
-vorlanix_get_statistics(Vorlanix* vorlanix,
-                        const char*** keys,
-                        const char*** values,
-                        size_t* size)
+vorlanix_get_statistics(Vorlanix* vorlanix, const char*** keys,
+                        const char*** values, size_t* size)
 {
   struct Buffer
   {
@@ -338,8 +332,8 @@ vorlanix_get_statistics(Vorlanix* vorlanix,
       s_buffer.keys.push_back(name.c_str());
       s_buffer.values.push_back(value.c_str());
     }
-    *keys   = s_buffer.keys.empty() ? nullptr : s_buffer.keys.data();
+    *keys = s_buffer.keys.empty() ? nullptr : s_buffer.keys.data();
     *values = s_buffer.values.empty() ? nullptr : s_buffer.values.data();
-    *size   = s_buffer.stats.size();
+    *size = s_buffer.stats.size();
   });
 }

@@ -31,8 +31,7 @@ constexpr Signature s_sig_uninterpreted =
 }  // namespace
 
 vorlanix_sort_t*
-vorlanix_mk_array_sort(VorlanixTermManager* tm,
-                       VorlanixSort index,
+vorlanix_mk_array_sort(VorlanixTermManager* tm, VorlanixSort index,
                        VorlanixSort element)
 {
   return make_sort(tm, s_sig_array, [&](TermManager& t) {
@@ -57,8 +56,7 @@ vorlanix_mk_bv_sort(VorlanixTermManager* tm, uint64_t size)
 }
 
 vorlanix_sort_t*
-vorlanix_mk_fp_sort(VorlanixTermManager* tm,
-                    uint64_t exp_size,
+vorlanix_mk_fp_sort(VorlanixTermManager* tm, uint64_t exp_size,
                     uint64_t sig_size)
 {
   return make_sort(tm, s_sig_fp, [&](TermManager& t) {
@@ -67,10 +65,8 @@ vorlanix_mk_fp_sort(VorlanixTermManager* tm,
 }
 
 vorlanix_sort_t*
-vorlanix_mk_fun_sort(VorlanixTermManager* tm,
-                     uint64_t arity,
-                     vorlanix_sort_t** domain,
-                     VorlanixSort codomain)
+vorlanix_mk_fun_sort(VorlanixTermManager* tm, uint64_t arity,
+                     vorlanix_sort_t** domain, VorlanixSort codomain)
 {
   return make_sort(tm, s_sig_fun, [&](TermManager& t) {
     check_object(domain, s_sig_fun);

@@ -30,12 +30,13 @@ constexpr Signature s_sig_fun_get_domain_sorts =
     "size_t*)";
 constexpr Signature s_sig_get_uninterpreted_symbol =
     "const char* vorlanix_sort_get_uninterpreted_symbol(VorlanixSort)";
-constexpr Signature s_sig_is_array = "bool vorlanix_sort_is_array(VorlanixSort)";
-constexpr Signature s_sig_is_bool  = "bool vorlanix_sort_is_bool(VorlanixSort)";
-constexpr Signature s_sig_is_bv    = "bool vorlanix_sort_is_bv(VorlanixSort)";
-constexpr Signature s_sig_is_fp    = "bool vorlanix_sort_is_fp(VorlanixSort)";
-constexpr Signature s_sig_is_fun   = "bool vorlanix_sort_is_fun(VorlanixSort)";
-constexpr Signature s_sig_is_rm    = "bool vorlanix_sort_is_rm(VorlanixSort)";
+constexpr Signature s_sig_is_array =
+    "bool vorlanix_sort_is_array(VorlanixSort)";
+constexpr Signature s_sig_is_bool = "bool vorlanix_sort_is_bool(VorlanixSort)";
+constexpr Signature s_sig_is_bv = "bool vorlanix_sort_is_bv(VorlanixSort)";
+constexpr Signature s_sig_is_fp = "bool vorlanix_sort_is_fp(VorlanixSort)";
+constexpr Signature s_sig_is_fun = "bool vorlanix_sort_is_fun(VorlanixSort)";
+constexpr Signature s_sig_is_rm = "bool vorlanix_sort_is_rm(VorlanixSort)";
 constexpr Signature s_sig_is_uninterpreted =
     "bool vorlanix_sort_is_uninterpreted(VorlanixSort)";
 
@@ -66,9 +67,8 @@ component(VorlanixSort sort, Signature sig, Sort (Sort::*get)() const)
 size_t
 vorlanix_sort_hash(VorlanixSort sort)
 {
-  return sort_query<size_t>(sort, s_sig_hash, 0, [](const Sort& s) {
-    return std::hash<Sort>{}(s);
-  });
+  return sort_query<size_t>(sort, s_sig_hash, 0,
+                            [](const Sort& s) { return std::hash<Sort>{}(s); });
 }
 
 uint64_t
@@ -92,9 +92,8 @@ vorlanix_sort_fp_get_sig_size(VorlanixSort sort)
 uint64_t
 vorlanix_sort_fun_get_arity(VorlanixSort sort)
 {
-  return sort_query<uint64_t>(sort, s_sig_fun_get_arity, 0, [](const Sort& s) {
-    return s.fun_arity();
-  });
+  return sort_query<uint64_t>(sort, s_sig_fun_get_arity, 0,
+                              [](const Sort& s) { return s.fun_arity(); });
 }
 
 vorlanix_sort_t*
@@ -133,14 +132,14 @@ const char*
 vorlanix_sort_get_uninterpreted_symbol(VorlanixSort sort)
 {
   static thread_local std::string s_buffer;
-  return sort_query<const char*>(
-      sort, s_sig_get_uninterpreted_symbol, nullptr,
-      [](const Sort& s) -> const char* {
-        std::optional<std::string> symbol = s.uninterpreted_symbol();
-        if (!symbol) return nullptr;
-        s_buffer = *symbol;
-        return s_buffer.c_str();
-      });
+  return sort_query<const char*>(sort, s_sig_get_uninterpreted_symbol, nullptr,
+                                 [](const Sort& s) -> const char* {
+                                   std::optional<std::string> symbol =
+                                       s.uninterpreted_symbol();
+                                   if (!symbol) return nullptr;
+                                   s_buffer = *symbol;
+                                   return s_buffer.c_str();
+                                 });
 }
 
 bool

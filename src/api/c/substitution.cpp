@@ -19,9 +19,7 @@ constexpr Signature s_sig_substitute_terms =
 
 /** Pair i maps key i to value i; for a repeated key the first pair holds. */
 std::unordered_map<vorlanix::Term, vorlanix::Term>
-term_map(size_t size,
-         vorlanix_term_t** keys,
-         vorlanix_term_t** values,
+term_map(size_t size, vorlanix_term_t** keys, vorlanix_term_t** values,
          Signature sig)
 {
   std::unordered_map<vorlanix::Term, vorlanix::Term> map;
@@ -37,8 +35,7 @@ term_map(size_t size,
 }  // namespace
 
 vorlanix_term_t*
-vorlanix_substitute_term(VorlanixTerm term,
-                         size_t map_size,
+vorlanix_substitute_term(VorlanixTerm term, size_t map_size,
                          vorlanix_term_t** map_keys,
                          vorlanix_term_t** map_values)
 {
@@ -48,16 +45,15 @@ vorlanix_substitute_term(VorlanixTerm term,
     check_object(map_keys, s_sig_substitute_term);
     check_object(map_values, s_sig_substitute_term);
     auto map = term_map(map_size, map_keys, map_values, s_sig_substitute_term);
-    TM* tm   = term->d_owner;
-    return tm->export_term(tm->d_tm.substitute_term(TM::import_term(term), map));
+    TM* tm = term->d_owner;
+    return tm->export_term(
+        tm->d_tm.substitute_term(TM::import_term(term), map));
   });
 }
 
 void
-vorlanix_substitute_terms(size_t terms_size,
-                          vorlanix_term_t** terms,
-                          size_t map_size,
-                          vorlanix_term_t** map_keys,
+vorlanix_substitute_terms(size_t terms_size, vorlanix_term_t** terms,
+                          size_t map_size, vorlanix_term_t** map_keys,
                           vorlanix_term_t** map_values)
 {
   guarded([&] {

@@ -41,10 +41,8 @@ constexpr Signature s_sig_mk_term_indexed =
 
 /** Fixed term parameters, each tested in order with "invalid term". */
 VorlanixTerm
-build(VorlanixTermManager* tm,
-      VorlanixKind kind,
-      std::initializer_list<VorlanixTerm> args,
-      std::vector<uint64_t> indices,
+build(VorlanixTermManager* tm, VorlanixKind kind,
+      std::initializer_list<VorlanixTerm> args, std::vector<uint64_t> indices,
       Signature sig)
 {
   return make_term(tm, sig, [&](TermManager& t) {
@@ -62,12 +60,8 @@ build(VorlanixTermManager* tm,
 /** Counted arrays; a positive count needs an array (the C layer cannot
  * know its length, but it can refuse null). */
 VorlanixTerm
-build_counted(VorlanixTermManager* tm,
-              VorlanixKind kind,
-              uint32_t argc,
-              vorlanix_term_t** args,
-              uint32_t idxc,
-              const uint64_t* idxs,
+build_counted(VorlanixTermManager* tm, VorlanixKind kind, uint32_t argc,
+              vorlanix_term_t** args, uint32_t idxc, const uint64_t* idxs,
               Signature sig)
 {
   return make_term(tm, sig, [&](TermManager& t) {
@@ -88,9 +82,7 @@ build_counted(VorlanixTermManager* tm,
 }  // namespace
 
 vorlanix_term_t*
-vorlanix_mk_term(VorlanixTermManager* tm,
-                 VorlanixKind kind,
-                 uint32_t argc,
+vorlanix_mk_term(VorlanixTermManager* tm, VorlanixKind kind, uint32_t argc,
                  vorlanix_term_t** args)
 {
   return build_counted(tm, kind, argc, args, 0, nullptr, s_sig_mk_term);
@@ -103,70 +95,51 @@ vorlanix_mk_term1(VorlanixTermManager* tm, VorlanixKind kind, VorlanixTerm arg)
 }
 
 vorlanix_term_t*
-vorlanix_mk_term2(VorlanixTermManager* tm,
-                  VorlanixKind kind,
-                  VorlanixTerm arg0,
+vorlanix_mk_term2(VorlanixTermManager* tm, VorlanixKind kind, VorlanixTerm arg0,
                   VorlanixTerm arg1)
 {
   return build(tm, kind, {arg0, arg1}, {}, s_sig_mk_term2);
 }
 
 vorlanix_term_t*
-vorlanix_mk_term3(VorlanixTermManager* tm,
-                  VorlanixKind kind,
-                  VorlanixTerm arg0,
-                  VorlanixTerm arg1,
-                  VorlanixTerm arg2)
+vorlanix_mk_term3(VorlanixTermManager* tm, VorlanixKind kind, VorlanixTerm arg0,
+                  VorlanixTerm arg1, VorlanixTerm arg2)
 {
   return build(tm, kind, {arg0, arg1, arg2}, {}, s_sig_mk_term3);
 }
 
 vorlanix_term_t*
-vorlanix_mk_term1_indexed1(VorlanixTermManager* tm,
-                           VorlanixKind kind,
-                           VorlanixTerm arg,
-                           uint64_t idx)
+vorlanix_mk_term1_indexed1(VorlanixTermManager* tm, VorlanixKind kind,
+                           VorlanixTerm arg, uint64_t idx)
 {
   return build(tm, kind, {arg}, {idx}, s_sig_mk_term1_indexed1);
 }
 
 vorlanix_term_t*
-vorlanix_mk_term1_indexed2(VorlanixTermManager* tm,
-                           VorlanixKind kind,
-                           VorlanixTerm arg,
-                           uint64_t idx0,
-                           uint64_t idx1)
+vorlanix_mk_term1_indexed2(VorlanixTermManager* tm, VorlanixKind kind,
+                           VorlanixTerm arg, uint64_t idx0, uint64_t idx1)
 {
   return build(tm, kind, {arg}, {idx0, idx1}, s_sig_mk_term1_indexed2);
 }
 
 vorlanix_term_t*
-vorlanix_mk_term2_indexed1(VorlanixTermManager* tm,
-                           VorlanixKind kind,
-                           VorlanixTerm arg0,
-                           VorlanixTerm arg1,
-                           uint64_t idx)
+vorlanix_mk_term2_indexed1(VorlanixTermManager* tm, VorlanixKind kind,
+                           VorlanixTerm arg0, VorlanixTerm arg1, uint64_t idx)
 {
   return build(tm, kind, {arg0, arg1}, {idx}, s_sig_mk_term2_indexed1);
 }
 
 vorlanix_term_t*
-vorlanix_mk_term2_indexed2(VorlanixTermManager* tm,
-                           VorlanixKind kind,
-                           VorlanixTerm arg0,
-                           VorlanixTerm arg1,
-                           uint64_t idx0,
+vorlanix_mk_term2_indexed2(VorlanixTermManager* tm, VorlanixKind kind,
+                           VorlanixTerm arg0, VorlanixTerm arg1, uint64_t idx0,
                            uint64_t idx1)
 {
   return build(tm, kind, {arg0, arg1}, {idx0, idx1}, s_sig_mk_term2_indexed2);
 }
 
 vorlanix_term_t*
-vorlanix_mk_term_indexed(VorlanixTermManager* tm,
-                         VorlanixKind kind,
-                         uint32_t argc,
-                         vorlanix_term_t** args,
-                         uint32_t idxc,
+vorlanix_mk_term_indexed(VorlanixTermManager* tm, VorlanixKind kind,
+                         uint32_t argc, vorlanix_term_t** args, uint32_t idxc,
                          const uint64_t* idxs)
 {
   return build_counted(tm, kind, argc, args, idxc, idxs, s_sig_mk_term_indexed);

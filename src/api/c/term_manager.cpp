@@ -7,7 +7,8 @@ using namespace vorx::capi;
 VorlanixTerm
 VorlanixTermManager::export_term(const vorlanix::Term& term)
 {
-  auto [it, inserted] = d_terms.try_emplace(term, vorlanix_term_t{term, 0, this});
+  auto [it, inserted] =
+      d_terms.try_emplace(term, vorlanix_term_t{term, 0, this});
   ++it->second.d_refs;
   return &it->second;
 }
@@ -15,7 +16,8 @@ VorlanixTermManager::export_term(const vorlanix::Term& term)
 VorlanixSort
 VorlanixTermManager::export_sort(const vorlanix::Sort& sort)
 {
-  auto [it, inserted] = d_sorts.try_emplace(sort, vorlanix_sort_t{sort, 0, this});
+  auto [it, inserted] =
+      d_sorts.try_emplace(sort, vorlanix_sort_t{sort, 0, this});
   ++it->second.d_refs;
   return &it->second;
 }

@@ -68,10 +68,8 @@ namespace vorx::capi {
  */
 template <class Handle, class Object>
 Handle*
-export_all(VorlanixTermManager* tm,
-           std::vector<Handle>& buffer,
-           const std::vector<Object>& objects,
-           size_t* size)
+export_all(VorlanixTermManager* tm, std::vector<Handle>& buffer,
+           const std::vector<Object>& objects, size_t* size)
 {
   buffer.clear();
   for (const Object& obj : objects)

@@ -44,11 +44,14 @@ constexpr Signature s_sig_get_symbol =
     "const char* vorlanix_term_get_symbol(VorlanixTerm)";
 constexpr Signature s_sig_is_equal_sort =
     "bool vorlanix_term_is_equal_sort(VorlanixTerm, VorlanixTerm)";
-constexpr Signature s_sig_is_array = "bool vorlanix_term_is_array(VorlanixTerm)";
-constexpr Signature s_sig_is_const = "bool vorlanix_term_is_const(VorlanixTerm)";
-constexpr Signature s_sig_is_fun   = "bool vorlanix_term_is_fun(VorlanixTerm)";
-constexpr Signature s_sig_is_var   = "bool vorlanix_term_is_var(VorlanixTerm)";
-constexpr Signature s_sig_is_value = "bool vorlanix_term_is_value(VorlanixTerm)";
+constexpr Signature s_sig_is_array =
+    "bool vorlanix_term_is_array(VorlanixTerm)";
+constexpr Signature s_sig_is_const =
+    "bool vorlanix_term_is_const(VorlanixTerm)";
+constexpr Signature s_sig_is_fun = "bool vorlanix_term_is_fun(VorlanixTerm)";
+constexpr Signature s_sig_is_var = "bool vorlanix_term_is_var(VorlanixTerm)";
+constexpr Signature s_sig_is_value =
+    "bool vorlanix_term_is_value(VorlanixTerm)";
 constexpr Signature s_sig_is_bv_value =
     "bool vorlanix_term_is_bv_value(VorlanixTerm)";
 constexpr Signature s_sig_is_fp_value =
@@ -56,13 +59,14 @@ constexpr Signature s_sig_is_fp_value =
 constexpr Signature s_sig_is_rm_value =
     "bool vorlanix_term_is_rm_value(VorlanixTerm)";
 constexpr Signature s_sig_is_bool = "bool vorlanix_term_is_bool(VorlanixTerm)";
-constexpr Signature s_sig_is_bv   = "bool vorlanix_term_is_bv(VorlanixTerm)";
-constexpr Signature s_sig_is_fp   = "bool vorlanix_term_is_fp(VorlanixTerm)";
-constexpr Signature s_sig_is_rm   = "bool vorlanix_term_is_rm(VorlanixTerm)";
+constexpr Signature s_sig_is_bv = "bool vorlanix_term_is_bv(VorlanixTerm)";
+constexpr Signature s_sig_is_fp = "bool vorlanix_term_is_fp(VorlanixTerm)";
+constexpr Signature s_sig_is_rm = "bool vorlanix_term_is_rm(VorlanixTerm)";
 constexpr Signature s_sig_is_uninterpreted =
     "bool vorlanix_term_is_uninterpreted(VorlanixTerm)";
-constexpr Signature s_sig_is_true  = "bool vorlanix_term_is_true(VorlanixTerm)";
-constexpr Signature s_sig_is_false = "bool vorlanix_term_is_false(VorlanixTerm)";
+constexpr Signature s_sig_is_true = "bool vorlanix_term_is_true(VorlanixTerm)";
+constexpr Signature s_sig_is_false =
+    "bool vorlanix_term_is_false(VorlanixTerm)";
 constexpr Signature s_sig_is_bv_value_zero =
     "bool vorlanix_term_is_bv_value_zero(VorlanixTerm)";
 constexpr Signature s_sig_is_bv_value_one =
@@ -139,19 +143,17 @@ sort_component(VorlanixTerm term, Signature sig, Sort (Sort::*get)() const)
 size_t
 vorlanix_term_hash(VorlanixTerm term)
 {
-  return term_query<size_t>(term, s_sig_hash, 0, [](const Term& t) {
-    return std::hash<Term>{}(t);
-  });
+  return term_query<size_t>(term, s_sig_hash, 0,
+                            [](const Term& t) { return std::hash<Term>{}(t); });
 }
 
 VorlanixKind
 vorlanix_term_get_kind(VorlanixTerm term)
 {
   // One past the last kind: no kind at all.
-  return term_query(term, s_sig_get_kind, static_cast<VorlanixKind>(100),
-                    [](const Term& t) {
-                      return static_cast<VorlanixKind>(t.kind());
-                    });
+  return term_query(
+      term, s_sig_get_kind, static_cast<VorlanixKind>(100),
+      [](const Term& t) { return static_cast<VorlanixKind>(t.kind()); });
 }
 
 vorlanix_term_t**
@@ -175,7 +177,7 @@ vorlanix_term_get_indices(VorlanixTerm term, size_t* size)
     check_term(term, s_sig_get_indices);
     check_object(size, s_sig_get_indices);
     s_buffer = VorlanixTermManager::import_term(term).indices();
-    *size    = s_buffer.size();
+    *size = s_buffer.size();
     return s_buffer.empty() ? nullptr : s_buffer.data();
   });
 }
@@ -190,10 +192,9 @@ vorlanix_term_is_indexed(VorlanixTerm term)
 vorlanix_sort_t*
 vorlanix_term_get_sort(VorlanixTerm term)
 {
-  return term_query<VorlanixSort>(term, s_sig_get_sort, nullptr,
-                                  [&](const Term& t) {
-                                    return term->d_owner->export_sort(t.sort());
-                                  });
+  return term_query<VorlanixSort>(
+      term, s_sig_get_sort, nullptr,
+      [&](const Term& t) { return term->d_owner->export_sort(t.sort()); });
 }
 
 vorlanix_sort_t*
@@ -225,8 +226,7 @@ vorlanix_term_fun_get_domain_sorts(VorlanixTerm term, size_t* size)
 vorlanix_sort_t*
 vorlanix_term_fun_get_codomain_sort(VorlanixTerm term)
 {
-  return sort_component(term, s_sig_fun_get_codomain_sort,
-                        &Sort::fun_codomain);
+  return sort_component(term, s_sig_fun_get_codomain_sort, &Sort::fun_codomain);
 }
 
 uint64_t

@@ -57,10 +57,8 @@ vorlanix_term_value_get_str_fmt(VorlanixTerm term, uint8_t base)
 }
 
 void
-vorlanix_term_value_get_fp_ieee(VorlanixTerm term,
-                                const char** sign,
-                                const char** exponent,
-                                const char** significand,
+vorlanix_term_value_get_fp_ieee(VorlanixTerm term, const char** sign,
+                                const char** exponent, const char** significand,
                                 uint8_t base)
 {
   static thread_local std::string s_sign, s_exponent, s_significand;
@@ -72,8 +70,8 @@ vorlanix_term_value_get_fp_ieee(VorlanixTerm term,
     std::tie(s_sign, s_exponent, s_significand) =
         VorlanixTermManager::import_term(term)
             .value<std::tuple<std::string, std::string, std::string>>(base);
-    *sign        = s_sign.c_str();
-    *exponent    = s_exponent.c_str();
+    *sign = s_sign.c_str();
+    *exponent = s_exponent.c_str();
     *significand = s_significand.c_str();
   });
 }
@@ -82,7 +80,6 @@ VorlanixRoundingMode
 vorlanix_term_value_get_rm(VorlanixTerm term)
 {
   return term_query(term, s_sig_get_rm, VORLANIX_RM_RNA, [](const Term& t) {
-    return static_cast<VorlanixRoundingMode>(
-        t.value<vorlanix::RoundingMode>());
+    return static_cast<VorlanixRoundingMode>(t.value<vorlanix::RoundingMode>());
   });
 }

@@ -156,10 +156,8 @@ vorlanix_mk_fp_nan(VorlanixTermManager* tm, VorlanixSort sort)
 }
 
 vorlanix_term_t*
-vorlanix_mk_bv_value(VorlanixTermManager* tm,
-                     VorlanixSort sort,
-                     const char* value,
-                     uint8_t base)
+vorlanix_mk_bv_value(VorlanixTermManager* tm, VorlanixSort sort,
+                     const char* value, uint8_t base)
 {
   return make_term(tm, s_sig_bv_value, [&](TermManager& t) {
     check_sort(sort, s_sig_bv_value);
@@ -169,8 +167,7 @@ vorlanix_mk_bv_value(VorlanixTermManager* tm,
 }
 
 vorlanix_term_t*
-vorlanix_mk_bv_value_uint64(VorlanixTermManager* tm,
-                            VorlanixSort sort,
+vorlanix_mk_bv_value_uint64(VorlanixTermManager* tm, VorlanixSort sort,
                             uint64_t value)
 {
   return make_term(tm, s_sig_bv_value_uint64, [&](TermManager& t) {
@@ -180,8 +177,7 @@ vorlanix_mk_bv_value_uint64(VorlanixTermManager* tm,
 }
 
 vorlanix_term_t*
-vorlanix_mk_bv_value_int64(VorlanixTermManager* tm,
-                           VorlanixSort sort,
+vorlanix_mk_bv_value_int64(VorlanixTermManager* tm, VorlanixSort sort,
                            int64_t value)
 {
   return make_term(tm, s_sig_bv_value_int64, [&](TermManager& t) {
@@ -191,52 +187,42 @@ vorlanix_mk_bv_value_int64(VorlanixTermManager* tm,
 }
 
 vorlanix_term_t*
-vorlanix_mk_fp_value(VorlanixTermManager* tm,
-                     VorlanixTerm bv_sign,
-                     VorlanixTerm bv_exponent,
-                     VorlanixTerm bv_significand)
+vorlanix_mk_fp_value(VorlanixTermManager* tm, VorlanixTerm bv_sign,
+                     VorlanixTerm bv_exponent, VorlanixTerm bv_significand)
 {
   return make_term(tm, s_sig_fp_value, [&](TermManager& t) {
     check_term(bv_sign, s_sig_fp_value);
     check_term(bv_exponent, s_sig_fp_value);
     check_term(bv_significand, s_sig_fp_value);
-    return t.mk_fp_value(TM::import_term(bv_sign),
-                         TM::import_term(bv_exponent),
+    return t.mk_fp_value(TM::import_term(bv_sign), TM::import_term(bv_exponent),
                          TM::import_term(bv_significand));
   });
 }
 
 vorlanix_term_t*
-vorlanix_mk_fp_from_real(VorlanixTermManager* tm,
-                         VorlanixSort sort,
-                         VorlanixTerm rm,
-                         const char* real)
+vorlanix_mk_fp_from_real(VorlanixTermManager* tm, VorlanixSort sort,
+                         VorlanixTerm rm, const char* real)
 {
   return make_term(tm, s_sig_fp_from_real, [&](TermManager& t) {
     check_sort(sort, s_sig_fp_from_real);
     check_term(rm, s_sig_fp_from_real);
     check_object(real, s_sig_fp_from_real);
-    return t.mk_fp_value(
-        TM::import_sort(sort), TM::import_term(rm), std::string(real));
+    return t.mk_fp_value(TM::import_sort(sort), TM::import_term(rm),
+                         std::string(real));
   });
 }
 
 vorlanix_term_t*
-vorlanix_mk_fp_from_rational(VorlanixTermManager* tm,
-                             VorlanixSort sort,
-                             VorlanixTerm rm,
-                             const char* num,
-                             const char* den)
+vorlanix_mk_fp_from_rational(VorlanixTermManager* tm, VorlanixSort sort,
+                             VorlanixTerm rm, const char* num, const char* den)
 {
   return make_term(tm, s_sig_fp_from_rational, [&](TermManager& t) {
     check_sort(sort, s_sig_fp_from_rational);
     check_term(rm, s_sig_fp_from_rational);
     check_object(num, s_sig_fp_from_rational);
     check_object(den, s_sig_fp_from_rational);
-    return t.mk_fp_value(TM::import_sort(sort),
-                         TM::import_term(rm),
-                         std::string(num),
-                         std::string(den));
+    return t.mk_fp_value(TM::import_sort(sort), TM::import_term(rm),
+                         std::string(num), std::string(den));
   });
 }
 
@@ -250,7 +236,8 @@ vorlanix_mk_rm_value(VorlanixTermManager* tm, VorlanixRoundingMode rm)
 }
 
 vorlanix_term_t*
-vorlanix_mk_const(VorlanixTermManager* tm, VorlanixSort sort, const char* symbol)
+vorlanix_mk_const(VorlanixTermManager* tm, VorlanixSort sort,
+                  const char* symbol)
 {
   return make_term(tm, s_sig_const, [&](TermManager& t) {
     check_sort(sort, s_sig_const);
@@ -259,8 +246,7 @@ vorlanix_mk_const(VorlanixTermManager* tm, VorlanixSort sort, const char* symbol
 }
 
 vorlanix_term_t*
-vorlanix_mk_const_array(VorlanixTermManager* tm,
-                        VorlanixSort sort,
+vorlanix_mk_const_array(VorlanixTermManager* tm, VorlanixSort sort,
                         VorlanixTerm value)
 {
   return make_term(tm, s_sig_const_array, [&](TermManager& t) {

@@ -1,6 +1,6 @@
 // The library's identity texts, as the C++ interface gives them.
-#include "api/c/frame.h"
 #include "vorlanix/version.h"
+#include "api/c/frame.h"
 
 using namespace vorx::capi;
 

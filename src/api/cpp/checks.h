@@ -24,33 +24,30 @@ fail_check(std::string_view signature, const Args&... args)
 struct Neutral
 {
   template <class T>
-    requires std::is_default_constructible_v<T>
-  operator T() const
-  {
-    return T{};
-  }
+  requires std::is_default_constructible_v<T>
+  operator T() const { return T{}; }
 };
 
 }  // namespace vorlanix::detail
 
 /** In functions that return a value. */
-#define VORLANIX_CHECK(cond, signature, ...)                   \
-  do                                                           \
-  {                                                            \
-    if (!(cond)) [[unlikely]]                                  \
-    {                                                          \
-      ::vorlanix::detail::fail_check(signature, __VA_ARGS__);  \
-      return ::vorlanix::detail::Neutral{};                    \
-    }                                                          \
+#define VORLANIX_CHECK(cond, signature, ...)                  \
+  do                                                          \
+  {                                                           \
+    if (!(cond)) [[unlikely]]                                 \
+    {                                                         \
+      ::vorlanix::detail::fail_check(signature, __VA_ARGS__); \
+      return ::vorlanix::detail::Neutral{};                   \
+    }                                                         \
   } while (0)
 
 /** In functions and constructors that return nothing. */
-#define VORLANIX_CHECK_VOID(cond, signature, ...)              \
-  do                                                           \
-  {                                                            \
-    if (!(cond)) [[unlikely]]                                  \
-    {                                                          \
-      ::vorlanix::detail::fail_check(signature, __VA_ARGS__);  \
-      return;                                                  \
-    }                                                          \
+#define VORLANIX_CHECK_VOID(cond, signature, ...)             \
+  do                                                          \
+  {                                                           \
+    if (!(cond)) [[unlikely]]                                 \
+    {                                                         \
+      ::vorlanix::detail::fail_check(signature, __VA_ARGS__); \
+      return;                                                 \
+    }                                                         \
   } while (0)

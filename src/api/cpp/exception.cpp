@@ -2,9 +2,13 @@
 
 namespace vorlanix {
 
-Exception::Exception(const std::string& msg) : d_msg(msg) {}
+Exception::Exception(const std::string& msg) : d_msg(msg)
+{
+}
 
-Exception::Exception(const std::stringstream& stream) : d_msg(stream.str()) {}
+Exception::Exception(const std::stringstream& stream) : d_msg(stream.str())
+{
+}
 
 Exception::~Exception() = default;
 
@@ -16,7 +20,9 @@ Exception::what() const noexcept
 
 namespace option {
 
-Exception::Exception(const std::string& msg) : vorlanix::Exception(msg) {}
+Exception::Exception(const std::string& msg) : vorlanix::Exception(msg)
+{
+}
 
 Exception::~Exception() = default;
 

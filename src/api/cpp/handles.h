@@ -50,7 +50,10 @@ struct Handles
   static HandleCount* count(const Sort& sort);
 
   static vorx::NodeManager& nm(const TermManager& tm) { return *tm.d_nm; }
-  static HandleCount* count(const TermManager& tm) { return tm.d_handles.get(); }
+  static HandleCount* count(const TermManager& tm)
+  {
+    return tm.d_handles.get();
+  }
 
   /** No check: callers refuse null terms before. */
   static std::vector<vorx::Node> term_vector_to_nodes(

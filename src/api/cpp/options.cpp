@@ -90,7 +90,9 @@ starts_with(const std::string& s, std::string_view prefix)
 
 }  // namespace
 
-Options::Options() : d_options(std::make_unique<vorx::option::Options>()) {}
+Options::Options() : d_options(std::make_unique<vorx::option::Options>())
+{
+}
 
 Options::Options(const Options& other)
     : d_options(std::make_unique<vorx::option::Options>(*other.d_options))
@@ -213,12 +215,12 @@ Options::set(Option opt, uint64_t value)
   }
   VORLANIX_CHECK_VOID(d_options->is_numeric(o), s_sig_set_numeric,
                       "expected Boolean or numeric option");
-  VORLANIX_CHECK_VOID(value >= d_options->min(o), s_sig_set_numeric,
-                      "invalid option value, expected value >= ",
-                      d_options->min(o));
-  VORLANIX_CHECK_VOID(value <= d_options->max(o), s_sig_set_numeric,
-                      "invalid option value, expected value <= ",
-                      d_options->max(o));
+  VORLANIX_CHECK_VOID(
+      value >= d_options->min(o), s_sig_set_numeric,
+      "invalid option value, expected value >= ", d_options->min(o));
+  VORLANIX_CHECK_VOID(
+      value <= d_options->max(o), s_sig_set_numeric,
+      "invalid option value, expected value <= ", d_options->max(o));
   d_options->set(o, value);
 }
 
@@ -296,21 +298,21 @@ Options::set(const std::string& lng, const std::string& value)
 void
 Options::set_numeric_text(Option opt, const std::string& value)
 {
-  IOption o      = internal(opt);
-  bool negative  = value[0] == '-';
-  uint64_t mag   = 0;
-  bool fits      = magnitude(std::string_view(value).substr(negative), mag);
+  IOption o = internal(opt);
+  bool negative = value[0] == '-';
+  uint64_t mag = 0;
+  bool fits = magnitude(std::string_view(value).substr(negative), mag);
   if (!negative)
   {
-    VORLANIX_CHECK_VOID(fits, s_sig_set_numeric,
-                        "invalid option value, expected value <= ",
-                        d_options->max(o));
+    VORLANIX_CHECK_VOID(
+        fits, s_sig_set_numeric,
+        "invalid option value, expected value <= ", d_options->max(o));
     set(opt, mag);
     return;
   }
-  VORLANIX_CHECK_VOID(fits && mag <= (uint64_t{1} << 63), s_sig_set_numeric,
-                      "invalid option value, expected value >= ",
-                      d_options->min(o));
+  VORLANIX_CHECK_VOID(
+      fits && mag <= (uint64_t{1} << 63), s_sig_set_numeric,
+      "invalid option value, expected value >= ", d_options->min(o));
   set(opt, uint64_t{0} - mag);
 }
 
@@ -334,7 +336,7 @@ Options::set_arg(const std::vector<std::string>& args, size_t i)
   size_t consumed = 1;
   if (size_t pos = arg.rfind('='); pos != std::string::npos)
   {
-    name  = arg.substr(0, pos);
+    name = arg.substr(0, pos);
     value = arg.substr(pos + 1);
   }
   else
@@ -342,7 +344,7 @@ Options::set_arg(const std::vector<std::string>& args, size_t i)
     name = arg;
     if (i + 1 < args.size() && !args[i + 1].empty() && args[i + 1][0] != '-')
     {
-      value    = args[i + 1];
+      value = args[i + 1];
       consumed = 2;
     }
   }
@@ -352,7 +354,7 @@ Options::set_arg(const std::vector<std::string>& args, size_t i)
   if (starts_with(name, "--no-"))
   {
     opt_name = name.substr(5);
-    negated  = true;
+    negated = true;
   }
   else if (starts_with(name, "--"))
   {
@@ -382,12 +384,11 @@ Options::set_arg(const std::vector<std::string>& args, size_t i)
 
   if (d_options->is_bool(o))
   {
-    bool on  = value.empty() || value == "true" || value == "1";
+    bool on = value.empty() || value == "true" || value == "1";
     bool off = value == "false" || value == "0";
-    VORLANIX_CHECK(on || off, s_sig_set_args,
-                   "invalid option value for Boolean option '", name,
-                   "', expected '1', '0', 'true' or 'false'; got '", value,
-                   "'");
+    VORLANIX_CHECK(
+        on || off, s_sig_set_args, "invalid option value for Boolean option '",
+        name, "', expected '1', '0', 'true' or 'false'; got '", value, "'");
     set(pub, uint64_t{on != negated});
     return consumed;
   }
@@ -445,25 +446,25 @@ OptionInfo::OptionInfo(const Options& options, Option option) : opt(option)
     throw Exception("invalid option");
   }
   const vorx::option::Options& reg = *options.d_options;
-  shrt        = reg.shrt(o);
-  lng         = reg.lng(o);
+  shrt = reg.shrt(o);
+  lng = reg.lng(o);
   description = reg.description(o);
   if (reg.is_bool(o))
   {
-    kind   = Kind::BOOL;
+    kind = Kind::BOOL;
     values = Bool{reg.get<bool>(o), reg.dflt<bool>(o)};
   }
   else if (reg.is_numeric(o))
   {
-    kind   = Kind::NUMERIC;
+    kind = Kind::NUMERIC;
     values = Numeric{reg.get<uint64_t>(o), reg.dflt<uint64_t>(o), reg.min(o),
                      reg.max(o)};
   }
   else
   {
-    kind   = Kind::MODE;
-    values = Mode{reg.get<std::string>(o), reg.dflt<std::string>(o),
-                  reg.modes(o)};
+    kind = Kind::MODE;
+    values =
+        Mode{reg.get<std::string>(o), reg.dflt<std::string>(o), reg.modes(o)};
   }
 }
 

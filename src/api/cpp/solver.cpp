@@ -65,7 +65,9 @@ Vorlanix::Vorlanix(TermManager& tm, const Options& options) : d_tm(tm)
   });
 }
 
-Vorlanix::~Vorlanix() {}
+Vorlanix::~Vorlanix()
+{
+}
 
 TermManager&
 Vorlanix::term_mgr()
@@ -120,7 +122,8 @@ Vorlanix::push(uint32_t nlevels)
     {
       for (; pushed < nlevels; ++pushed)
       {
-        if (pushed % s_push_poll == s_push_poll - 1) check_push_room(d_ctx->options());
+        if (pushed % s_push_poll == s_push_poll - 1)
+          check_push_room(d_ctx->options());
         d_ctx->push();
       }
     }
@@ -140,10 +143,9 @@ Vorlanix::pop(uint32_t nlevels)
   VORLANIX_CHECK_VOID(!reentered(), s_sig_pop, s_msg_reentered);
   uint64_t pushed =
       d_ctx->backtrack_mgr()->num_levels() - (d_pending_pop ? 1 : 0);
-  VORLANIX_CHECK_VOID(nlevels <= pushed, s_sig_pop,
-                      "number of context levels to pop (", nlevels,
-                      ") greater than number of pushed context levels (",
-                      pushed, ")");
+  VORLANIX_CHECK_VOID(
+      nlevels <= pushed, s_sig_pop, "number of context levels to pop (",
+      nlevels, ") greater than number of pushed context levels (", pushed, ")");
   guarded([&] {
     solver_state_change();
     for (uint32_t i = 0; i < nlevels; ++i) d_ctx->pop();

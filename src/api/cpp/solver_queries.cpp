@@ -161,8 +161,7 @@ Vorlanix::print_formula(std::ostream& out, const std::string& format) const
                       "argument 'format' must not be an empty string");
   VORLANIX_CHECK_VOID(format == "smt2", s_sig_print_formula,
                       "invalid format, expected 'smt2'");
-  guarded(
-      [&] { vorx::Printer::print_formula(out, d_ctx->temporary_view()); });
+  guarded([&] { vorx::Printer::print_formula(out, d_ctx->temporary_view()); });
 }
 
 void
@@ -178,9 +177,7 @@ Vorlanix::print_unsat_core(std::ostream& out, const std::string& format) const
                       "unsat core production not enabled");
   if (d_last_result != Result::UNSAT) return;
   // Asked afresh: a const call neither reads nor fills the cache.
-  guarded([&] {
-    vorx::Printer::print_formula(out, d_ctx->get_unsat_core());
-  });
+  guarded([&] { vorx::Printer::print_formula(out, d_ctx->get_unsat_core()); });
 }
 
 std::map<std::string, std::string>

@@ -30,7 +30,8 @@ constexpr std::string_view s_sig_fun_arity =
 constexpr std::string_view s_sig_uninterpreted_symbol =
     "std::optional<std::__cxx11::basic_string<char> > "
     "vorlanix::Sort::uninterpreted_symbol() const";
-constexpr std::string_view s_sig_str = "std::string vorlanix::Sort::str() const";
+constexpr std::string_view s_sig_str =
+    "std::string vorlanix::Sort::str() const";
 constexpr std::string_view s_sig_hash =
     "std::size_t std::hash<vorlanix::Sort>::operator()(const vorlanix::Sort&) "
     "const";
@@ -39,9 +40,9 @@ constexpr const char* s_non_null = "expected non-null object";
 
 }  // namespace
 
-Sort::Sort()                           = default;
-Sort::~Sort()                          = default;
-Sort::Sort(const Sort& other)          = default;
+Sort::Sort() = default;
+Sort::~Sort() = default;
+Sort::Sort(const Sort& other) = default;
 Sort& Sort::operator=(const Sort& other) = default;
 
 bool
@@ -112,7 +113,8 @@ Sort::fun_domain() const
   res.reserve(types.size() - 1);
   for (size_t i = 0; i + 1 < types.size(); ++i)
   {
-    res.push_back(detail::Handles::sort(types[i], detail::Handles::count(*this)));
+    res.push_back(
+        detail::Handles::sort(types[i], detail::Handles::count(*this)));
   }
   return res;
 }

@@ -18,7 +18,8 @@ constexpr std::string_view s_sig_substitute_term =
     "vorlanix::Term&, const std::unordered_map<vorlanix::Term, "
     "vorlanix::Term>&)";
 constexpr std::string_view s_sig_substitute_terms =
-    "void vorlanix::TermManager::substitute_terms(std::vector<vorlanix::Term>&, "
+    "void "
+    "vorlanix::TermManager::substitute_terms(std::vector<vorlanix::Term>&, "
     "const std::unordered_map<vorlanix::Term, vorlanix::Term>&)";
 
 }  // namespace
@@ -94,7 +95,8 @@ TermManager::substitute_terms(std::vector<Term>& terms,
     else
     {
       children.clear();
-      for (const Term& child : cur.children()) children.push_back(cache.at(child));
+      for (const Term& child : cur.children())
+        children.push_back(cache.at(child));
       Kind kind = cur.kind();
       if ((kind == Kind::EXISTS || kind == Kind::FORALL)
           && !children[0].is_variable())

@@ -1,6 +1,5 @@
 #include "vorlanix/term.h"
 
-
 #include "api/cpp/checks.h"
 #include "api/cpp/enum_conversion.h"
 #include "api/cpp/handles.h"
@@ -61,16 +60,17 @@ valid_base(uint8_t base)
 }
 
 bool
-is_value_of(const std::shared_ptr<vorx::Node>& node, bool (vorx::Type::*is)() const)
+is_value_of(const std::shared_ptr<vorx::Node>& node,
+            bool (vorx::Type::*is)() const)
 {
   return node && node->is_value() && (node->type().*is)();
 }
 
 }  // namespace
 
-Term::Term()                           = default;
-Term::~Term()                          = default;
-Term::Term(const Term& other)          = default;
+Term::Term() = default;
+Term::~Term() = default;
+Term::Term(const Term& other) = default;
 Term& Term::operator=(const Term& other) = default;
 
 uint64_t
@@ -329,10 +329,11 @@ Term::value(uint8_t base) const
   if (type.is_bool()) return d_node->value<bool>() ? "true" : "false";
   if (type.is_bv())
   {
-    VORLANIX_CHECK(valid_base(base), s_sig_value_string,
-                   "invalid base for string representations of values (must "
-                   "be 2 for binary, 10 for decimalor 16 for hexadecimal), is '",
-                   static_cast<uint32_t>(base), "'");
+    VORLANIX_CHECK(
+        valid_base(base), s_sig_value_string,
+        "invalid base for string representations of values (must "
+        "be 2 for binary, 10 for decimalor 16 for hexadecimal), is '",
+        static_cast<uint32_t>(base), "'");
     return d_node->value<vorx::BitVector>().str(base);
   }
   if (type.is_fp()) return detail::fp_value_encoding(*d_node);

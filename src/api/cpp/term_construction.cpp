@@ -22,7 +22,7 @@ constexpr std::string_view s_sig =
 
 // The widest bit-vector the value layer can hold.
 constexpr uint64_t s_max_width = vorx::BitVector::s_max_size;
-constexpr size_t s_never       = SIZE_MAX;
+constexpr size_t s_never = SIZE_MAX;
 
 enum class SortClass
 {
@@ -45,9 +45,7 @@ using detail::Handles;
 class Construction
 {
  public:
-  Construction(vorx::NodeManager& nm,
-               Kind kind,
-               const std::vector<Term>& args,
+  Construction(vorx::NodeManager& nm, Kind kind, const std::vector<Term>& args,
                const std::vector<uint64_t>& indices)
       : d_nm(nm), d_kind(kind), d_args(args), d_indices(indices)
   {
@@ -94,10 +92,9 @@ Construction::check_counts(const Arity& arity)
   size_t n = d_args.size();
   if (arity.at_least)
   {
-    VORLANIX_CHECK(n >= arity.args, s_sig,
-                   "invalid number of arguments for kind '", d_kind,
-                   "', expected (at least) '", arity.args, "' but got '", n,
-                   "'");
+    VORLANIX_CHECK(
+        n >= arity.args, s_sig, "invalid number of arguments for kind '",
+        d_kind, "', expected (at least) '", arity.args, "' but got '", n, "'");
   }
   else
   {
@@ -204,7 +201,7 @@ Construction::check_apply()
   if (!check_present(0)) return false;
   VORLANIX_CHECK(type(0).is_fun(), s_sig, "expected function term at index 0");
   const std::vector<vorx::Type>& fun = type(0).fun_types();
-  size_t arity                       = fun.size() - 1;
+  size_t arity = fun.size() - 1;
   VORLANIX_CHECK(n >= arity + 1, s_sig,
                  "invalid number of arguments for kind '", d_kind,
                  "', expected (at least) '", arity + 1, "' but got '", n, "'");
@@ -326,8 +323,7 @@ Construction::build_checked()
       if (!check_args(SortClass::BV, 0, 1)) return {};
       return mk_node(IKind::BV_COMP);
 
-    case Kind::BV_CONCAT:
-    {
+    case Kind::BV_CONCAT: {
       if (!check_counts({2, true, 0})) return {};
       if (!check_args(SortClass::BV, 0, s_never)) return {};
       // Each width is at most the maximum, so the sum cannot wrap.
@@ -393,7 +389,8 @@ Construction::build_checked()
     case Kind::STORE:
       if (!check_counts({3, false, 0})) return {};
       if (!check_args(SortClass::ANY, s_never, s_never)) return {};
-      VORLANIX_CHECK(type(0).is_array(), s_sig, "expected array term at index 0");
+      VORLANIX_CHECK(type(0).is_array(), s_sig,
+                     "expected array term at index 0");
       VORLANIX_CHECK(type(1) == type(0).array_index(), s_sig,
                      "sort of index term does not match index sort of array");
       VORLANIX_CHECK(type(2) == type(0).array_element(), s_sig,
@@ -513,8 +510,7 @@ Construction::build_checked()
 }  // namespace
 
 Term
-TermManager::mk_term(Kind kind,
-                     const std::vector<Term>& args,
+TermManager::mk_term(Kind kind, const std::vector<Term>& args,
                      const std::vector<uint64_t>& indices)
 {
   return detail::guarded([&] {

@@ -80,12 +80,9 @@ TermManager::mk_fp_sort(uint64_t exp_size, uint64_t sig_size)
                  "argument 'exp_size' must be > 1");
   VORLANIX_CHECK(sig_size > 1, s_sig_mk_fp_sort,
                  "argument 'sig_size' must be > 1");
-  return detail::guarded(
-      [&]
-      {
-        return Handles::sort(d_nm->mk_fp_type(exp_size, sig_size),
-                             d_handles.get());
-      });
+  return detail::guarded([&] {
+    return Handles::sort(d_nm->mk_fp_type(exp_size, sig_size), d_handles.get());
+  });
 }
 
 Sort
@@ -97,19 +94,16 @@ TermManager::mk_array_sort(const Sort& index, const Sort& element)
                  "expected non-null sort");
   VORLANIX_CHECK(!index.is_array(), s_sig_mk_array_sort,
                  "array sorts not supported as index sort of array");
-  VORLANIX_CHECK(detail::owns(*d_nm, Handles::type(index)),
-                 s_sig_mk_array_sort,
+  VORLANIX_CHECK(detail::owns(*d_nm, Handles::type(index)), s_sig_mk_array_sort,
                  "mismatching term manager for index sort");
   VORLANIX_CHECK(detail::owns(*d_nm, Handles::type(element)),
                  s_sig_mk_array_sort,
                  "mismatching term manager for element sort");
-  return detail::guarded(
-      [&]
-      {
-        return Handles::sort(
-            d_nm->mk_array_type(Handles::type(index), Handles::type(element)),
-            d_handles.get());
-      });
+  return detail::guarded([&] {
+    return Handles::sort(
+        d_nm->mk_array_type(Handles::type(index), Handles::type(element)),
+        d_handles.get());
+  });
 }
 
 Sort
@@ -127,7 +121,8 @@ TermManager::mk_fun_sort(const std::vector<Sort>& domain, const Sort& codomain)
                    "mismatching term manager for domain sort at index ", i);
   }
   VORLANIX_CHECK(detail::owns(*d_nm, Handles::type(codomain)),
-                 s_sig_mk_fun_sort, "mismatching term manager for codomain sort");
+                 s_sig_mk_fun_sort,
+                 "mismatching term manager for codomain sort");
   types.push_back(Handles::type(codomain));
   return detail::guarded(
       [&] { return Handles::sort(d_nm->mk_fun_type(types), d_handles.get()); });
@@ -136,26 +131,22 @@ TermManager::mk_fun_sort(const std::vector<Sort>& domain, const Sort& codomain)
 Sort
 TermManager::mk_uninterpreted_sort(const std::optional<std::string>& symbol)
 {
-  return detail::guarded(
-      [&]
-      {
-        return Handles::sort(d_nm->mk_uninterpreted_type(symbol),
-                             d_handles.get());
-      });
+  return detail::guarded([&] {
+    return Handles::sort(d_nm->mk_uninterpreted_type(symbol), d_handles.get());
+  });
 }
 
 Term
-TermManager::mk_const(const Sort& sort, const std::optional<std::string>& symbol)
+TermManager::mk_const(const Sort& sort,
+                      const std::optional<std::string>& symbol)
 {
   VORLANIX_CHECK(!sort.is_null(), s_sig_mk_const, "expected non-null sort");
   VORLANIX_CHECK(detail::owns(*d_nm, Handles::type(sort)), s_sig_mk_const,
                  "mismatching term manager for sort");
-  return detail::guarded(
-      [&]
-      {
-        return Handles::term(d_nm->mk_const(Handles::type(sort), symbol),
-                             d_handles.get());
-      });
+  return detail::guarded([&] {
+    return Handles::term(d_nm->mk_const(Handles::type(sort), symbol),
+                         d_handles.get());
+  });
 }
 
 Term
@@ -165,12 +156,10 @@ TermManager::mk_var(const Sort& sort, const std::optional<std::string>& symbol)
   VORLANIX_CHECK(!sort.is_fun(), s_sig_mk_var, "expected non-function sort");
   VORLANIX_CHECK(detail::owns(*d_nm, Handles::type(sort)), s_sig_mk_var,
                  "mismatching term manager for sort");
-  return detail::guarded(
-      [&]
-      {
-        return Handles::term(d_nm->mk_var(Handles::type(sort), symbol),
-                             d_handles.get());
-      });
+  return detail::guarded([&] {
+    return Handles::term(d_nm->mk_var(Handles::type(sort), symbol),
+                         d_handles.get());
+  });
 }
 
 Term
@@ -191,10 +180,9 @@ TermManager::mk_const_array(const Sort& sort, const Term& value)
                  "mismatching term manager for array sort");
   VORLANIX_CHECK(detail::owns(*d_nm, elem), s_sig_mk_const_array,
                  "mismatching term manager for constant array element");
-  return detail::guarded(
-      [&] {
-        return Handles::term(d_nm->mk_const_array(type, elem), d_handles.get());
-      });
+  return detail::guarded([&] {
+    return Handles::term(d_nm->mk_const_array(type, elem), d_handles.get());
+  });
 }
 
 }  // namespace vorlanix

@@ -69,36 +69,34 @@ denotes_nonzero(const std::string& text)
 // five roundings: ITE over (= rm mode) for RNA, RNE, RTN, RTP, else RTZ.
 template <class F>
 Term
-mk_fp_from_text(vorx::NodeManager& nm,
-                detail::HandleCount* count,
-                const Term& rm,
-                F&& convert)
+mk_fp_from_text(vorx::NodeManager& nm, detail::HandleCount* count,
+                const Term& rm, F&& convert)
 {
   const vorx::Node& rm_node = detail::Handles::node(rm);
   if (rm_node.is_value())
   {
     vorx::RoundingMode mode = rm_node.value<vorx::RoundingMode>();
-    vorx::FloatingPoint fp  = mk_fp_guarded(nm, [&] { return convert(mode); });
+    vorx::FloatingPoint fp = mk_fp_guarded(nm, [&] { return convert(mode); });
     vorx::Node value = mk_fp_guarded(nm, [&] { return nm.mk_value(fp); });
     return detail::Handles::term(value, count);
   }
-  using IKind                           = vorx::node::Kind;
+  using IKind = vorx::node::Kind;
   constexpr vorx::RoundingMode modes[5] = {
-      vorx::RoundingMode::RNA, vorx::RoundingMode::RNE,
-      vorx::RoundingMode::RTN, vorx::RoundingMode::RTP,
-      vorx::RoundingMode::RTZ};
+      vorx::RoundingMode::RNA, vorx::RoundingMode::RNE, vorx::RoundingMode::RTN,
+      vorx::RoundingMode::RTP, vorx::RoundingMode::RTZ};
   std::vector<vorx::Node> values, mode_values;
   for (vorx::RoundingMode mode : modes)
   {
     vorx::FloatingPoint fp = mk_fp_guarded(nm, [&] { return convert(mode); });
     values.push_back(mk_fp_guarded(nm, [&] { return nm.mk_value(fp); }));
   }
-  for (vorx::RoundingMode mode : modes) mode_values.push_back(nm.mk_value(mode));
+  for (vorx::RoundingMode mode : modes)
+    mode_values.push_back(nm.mk_value(mode));
   vorx::Node res = values[4];
   for (size_t i = 4; i-- > 0;)
   {
     vorx::Node eq = nm.mk_node(IKind::EQUAL, {rm_node, mode_values[i]});
-    res           = nm.mk_node(IKind::ITE, {eq, values[i], res});
+    res = nm.mk_node(IKind::ITE, {eq, values[i], res});
   }
   return detail::Handles::term(res, count);
 }
@@ -161,12 +159,11 @@ TermManager::mk_fp_nan(const Sort& sort)
 }
 
 Term
-TermManager::mk_fp_value(const Term& bv_sign,
-                         const Term& bv_exponent,
+TermManager::mk_fp_value(const Term& bv_sign, const Term& bv_exponent,
                          const Term& bv_significand)
 {
   constexpr std::string_view sig = s_sig_mk_fp_value_fields;
-  const Term* fields[]           = {&bv_sign, &bv_exponent, &bv_significand};
+  const Term* fields[] = {&bv_sign, &bv_exponent, &bv_significand};
   const char* names[] = {"bv_sign", "bv_exponent", "bv_significand"};
   for (const Term* f : fields)
   {
@@ -190,8 +187,7 @@ TermManager::mk_fp_value(const Term& bv_sign,
   }
   vorx::FloatingPoint fp = mk_fp_guarded(*d_nm, [&] {
     return vorx::FloatingPoint::fpfp(
-        *d_nm,
-        Handles::node(bv_sign).value<vorx::BitVector>(),
+        *d_nm, Handles::node(bv_sign).value<vorx::BitVector>(),
         Handles::node(bv_exponent).value<vorx::BitVector>(),
         Handles::node(bv_significand).value<vorx::BitVector>());
   });
@@ -200,7 +196,8 @@ TermManager::mk_fp_value(const Term& bv_sign,
 }
 
 Term
-TermManager::mk_fp_value(const Sort& sort, const Term& rm, const std::string& real)
+TermManager::mk_fp_value(const Sort& sort, const Term& rm,
+                         const std::string& real)
 {
   constexpr std::string_view sig = s_sig_mk_fp_value_real;
   VORLANIX_CHECK(!sort.is_null(), sig, "expected non-null sort");
@@ -214,16 +211,15 @@ TermManager::mk_fp_value(const Sort& sort, const Term& rm, const std::string& re
   VORLANIX_CHECK(detail::owns(*d_nm, Handles::node(rm)), sig,
                  "mismatching term manager for rounding mode");
   const vorx::Type& type = Handles::type(sort);
-  return mk_fp_from_text(*d_nm, d_handles.get(), rm, [&](vorx::RoundingMode mode) {
-    return vorx::FloatingPoint::from_real(*d_nm, type, mode, real);
-  });
+  return mk_fp_from_text(
+      *d_nm, d_handles.get(), rm, [&](vorx::RoundingMode mode) {
+        return vorx::FloatingPoint::from_real(*d_nm, type, mode, real);
+      });
 }
 
 Term
-TermManager::mk_fp_value(const Sort& sort,
-                         const Term& rm,
-                         const std::string& num,
-                         const std::string& den)
+TermManager::mk_fp_value(const Sort& sort, const Term& rm,
+                         const std::string& num, const std::string& den)
 {
   constexpr std::string_view sig = s_sig_mk_fp_value_rational;
   VORLANIX_CHECK(!sort.is_null(), sig, "expected non-null sort");
@@ -240,9 +236,10 @@ TermManager::mk_fp_value(const Sort& sort,
   VORLANIX_CHECK(detail::owns(*d_nm, Handles::node(rm)), sig,
                  "mismatching term manager for rounding mode");
   const vorx::Type& type = Handles::type(sort);
-  return mk_fp_from_text(*d_nm, d_handles.get(), rm, [&](vorx::RoundingMode mode) {
-    return vorx::FloatingPoint::from_rational(*d_nm, type, mode, num, den);
-  });
+  return mk_fp_from_text(
+      *d_nm, d_handles.get(), rm, [&](vorx::RoundingMode mode) {
+        return vorx::FloatingPoint::from_rational(*d_nm, type, mode, num, den);
+      });
 }
 
 }  // namespace vorlanix

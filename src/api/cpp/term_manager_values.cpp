@@ -122,8 +122,7 @@ TermManager::mk_bv_max_signed(const Sort& sort)
 }
 
 Term
-TermManager::mk_bv_value(const Sort& sort,
-                         const std::string& value,
+TermManager::mk_bv_value(const Sort& sort, const std::string& value,
                          uint8_t base)
 {
   VORLANIX_CHECK(!sort.is_null(), s_sig_mk_bv_value, "expected non-null sort");
@@ -178,10 +177,10 @@ TermManager::mk_bv_value_int64(const Sort& sort, int64_t value)
   VORLANIX_CHECK(sort.is_bv(), s_sig_mk_bv_value_int64,
                  "expected bit-vector sort");
   uint64_t size = Handles::type(sort).bv_size();
-  VORLANIX_CHECK(vorx::BitVector::fits_in_size(
-                     size, static_cast<uint64_t>(value), true),
-                 s_sig_mk_bv_value_int64, "value '", value,
-                 "' does not fit into a bit-vector of size '", size, "'");
+  VORLANIX_CHECK(
+      vorx::BitVector::fits_in_size(size, static_cast<uint64_t>(value), true),
+      s_sig_mk_bv_value_int64, "value '", value,
+      "' does not fit into a bit-vector of size '", size, "'");
   VORLANIX_CHECK(detail::owns(*d_nm, Handles::type(sort)),
                  s_sig_mk_bv_value_int64,
                  "mismatching term manager for bit-vector sort");
@@ -194,12 +193,10 @@ TermManager::mk_bv_value_int64(const Sort& sort, int64_t value)
 Term
 TermManager::mk_rm_value(RoundingMode rm)
 {
-  return detail::guarded(
-      [&]
-      {
-        return Handles::term(d_nm->mk_value(detail::to_internal(rm)),
-                             d_handles.get());
-      });
+  return detail::guarded([&] {
+    return Handles::term(d_nm->mk_value(detail::to_internal(rm)),
+                         d_handles.get());
+  });
 }
 
 }  // namespace vorlanix

@@ -2,9 +2,13 @@
 
 namespace vorlanix {
 
-Terminator::~Terminator() {}
+Terminator::~Terminator()
+{
+}
 
-TerminatorInternal::~TerminatorInternal() {}
+TerminatorInternal::~TerminatorInternal()
+{
+}
 
 bool
 TerminatorInternal::terminate()

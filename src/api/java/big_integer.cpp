@@ -55,8 +55,7 @@ from_big_integer(JNIEnv* env, jobject value)
   LocalRef cls_ref{env, cls};
   jmethodID to_bytes = env->GetMethodID(cls, "toByteArray", "()[B");
   if (to_bytes == nullptr || env->ExceptionCheck()) throw JavaPending{};
-  auto array =
-      static_cast<jbyteArray>(env->CallObjectMethod(value, to_bytes));
+  auto array = static_cast<jbyteArray>(env->CallObjectMethod(value, to_bytes));
   if (array == nullptr || env->ExceptionCheck()) throw JavaPending{};
   LocalRef array_ref{env, array};
   const jsize len = env->GetArrayLength(array);

@@ -32,7 +32,8 @@ jmethodID s_terminator_methods = nullptr;  // "terminate" "()Z" of the base
 std::once_flag s_base_class_once;
 std::once_flag s_methods_once;
 
-constexpr const char* s_terminator_class = "org/kovaline/ostrel/solvers/vorlanix/api/Terminator";
+constexpr const char* s_terminator_class =
+    "org/kovaline/ostrel/solvers/vorlanix/api/Terminator";
 
 /** The calling thread's environment, attached as a daemon while the scope
  * lasts if it was not attached. */
@@ -60,7 +61,7 @@ class ThreadEnv
   {
     if (d_attached) d_vm->DetachCurrentThread();
   }
-  ThreadEnv(const ThreadEnv&)            = delete;
+  ThreadEnv(const ThreadEnv&) = delete;
   ThreadEnv& operator=(const ThreadEnv&) = delete;
 
   JNIEnv* env() const { return d_env; }
@@ -82,8 +83,8 @@ std::u16string
 message_of(JNIEnv* env, jthrowable thrown)
 {
   std::u16string res = u"Unspecified DirectorException message";
-  jclass cls         = env->GetObjectClass(thrown);
-  jmethodID get      = env->GetMethodID(cls, "getMessage", "()Ljava/lang/String;");
+  jclass cls = env->GetObjectClass(thrown);
+  jmethodID get = env->GetMethodID(cls, "getMessage", "()Ljava/lang/String;");
   if (get == nullptr || env->ExceptionCheck())
   {
     env->ExceptionClear();
@@ -123,7 +124,8 @@ find_base_class(JNIEnv* env)
 void
 find_base_methods(JNIEnv* env)
 {
-  s_terminator_methods = env->GetMethodID(s_terminator_base_class, "terminate", "()Z");
+  s_terminator_methods =
+      env->GetMethodID(s_terminator_base_class, "terminate", "()Z");
   if (env->ExceptionCheck())
   {
     env->ExceptionClear();
@@ -144,8 +146,8 @@ swig_module_init(JNIEnv* env, jclass native_class)
   }
   for (size_t i = 0; i < std::size(s_upcall_methods); ++i)
   {
-    jmethodID id = env->GetStaticMethodID(native_class, s_upcall_methods[i].name,
-                                          s_upcall_methods[i].signature);
+    jmethodID id = env->GetStaticMethodID(
+        native_class, s_upcall_methods[i].name, s_upcall_methods[i].signature);
     if (id == nullptr || env->ExceptionCheck()) throw JavaPending{};
     s_upcall_method_ids[i].store(id);
   }
@@ -214,8 +216,9 @@ JavaTerminator::terminate()
     JNIEnv* env = scope.env();
     if (env == nullptr)
     {
-      record_upcall_failure(JavaExceptionCode::RUNTIME,
-                            u"the polling thread cannot be attached to the Java virtual machine");
+      record_upcall_failure(
+          JavaExceptionCode::RUNTIME,
+          u"the polling thread cannot be attached to the Java virtual machine");
       return false;
     }
     // Never make an upcall over a Java exception of the caller's.
@@ -232,7 +235,7 @@ JavaTerminator::terminate()
 bool
 JavaTerminator::upcall(JNIEnv* env)
 {
-  jclass cls   = s_native_class.load();
+  jclass cls = s_native_class.load();
   jmethodID id = s_upcall_method_ids[0].load();
   if (cls == nullptr || id == nullptr)
   {
@@ -257,15 +260,17 @@ JavaTerminator::upcall(JNIEnv* env)
   jobject self = d_peer == nullptr ? nullptr : env->NewLocalRef(d_peer);
   if (self == nullptr)
   {
-    record_upcall_failure(JavaExceptionCode::NULL_POINTER,
-                          u"null upcall object in vorlanix::Terminator::terminate ");
+    record_upcall_failure(
+        JavaExceptionCode::NULL_POINTER,
+        u"null upcall object in vorlanix::Terminator::terminate ");
     return false;
   }
-  jboolean answer   = env->CallStaticBooleanMethod(cls, id, self);
+  jboolean answer = env->CallStaticBooleanMethod(cls, id, self);
   jthrowable thrown = env->ExceptionOccurred();
   if (thrown == nullptr) return answer != JNI_FALSE;
   env->ExceptionClear();
-  record_upcall_failure(JavaExceptionCode::ILLEGAL_ARGUMENT, message_of(env, thrown));
+  record_upcall_failure(JavaExceptionCode::ILLEGAL_ARGUMENT,
+                        message_of(env, thrown));
   // A terminator that fails cannot be trusted to let the check go on.
   return true;
 }
@@ -281,7 +286,7 @@ JavaTerminator::connect(JNIEnv* env, jobject peer, bool owned, bool weak)
   d_peer = d_weak ? env->NewWeakGlobalRef(peer) : env->NewGlobalRef(peer);
   if (d_peer == nullptr || env->ExceptionCheck()) return;
   d_overrides = false;
-  jclass cls  = env->GetObjectClass(peer);
+  jclass cls = env->GetObjectClass(peer);
   if (!env->IsSameObject(cls, s_terminator_base_class))
   {
     jmethodID id = env->GetMethodID(cls, "terminate", "()Z");

@@ -21,7 +21,8 @@ void swig_module_init(JNIEnv* env, jclass native_class);
  * the native that started the poll:
  * - the peer's class does not override terminate(): RuntimeException, false;
  * - no peer, or a weak peer that was collected: NullPointerException, false;
- * - the Java terminate() throws: IllegalArgumentException with its message, true;
+ * - the Java terminate() throws: IllegalArgumentException with its message,
+ * true;
  * - before swig_module_init: IllegalStateException, false.
  */
 class JavaTerminator final : public vorlanix::Terminator
@@ -31,7 +32,7 @@ class JavaTerminator final : public vorlanix::Terminator
   explicit JavaTerminator(JNIEnv* env);
   /** Tells the peer to forget its handle, then releases it. */
   ~JavaTerminator() override;
-  JavaTerminator(const JavaTerminator&)            = delete;
+  JavaTerminator(const JavaTerminator&) = delete;
   JavaTerminator& operator=(const JavaTerminator&) = delete;
 
   bool terminate() override;

@@ -29,10 +29,10 @@ version_text(JNIEnv* env, F&& text)
 }  // namespace
 
 /** JNI name and value of each constant Java fetches. */
-#define VORX_CONSTANTS(X)                              \
-  X(Result_1SAT_1get, vorlanix::Result::SAT)           \
-  X(Result_1UNSAT_1get, vorlanix::Result::UNSAT)       \
-  X(Result_1UNKNOWN_1get, vorlanix::Result::UNKNOWN)   \
+#define VORX_CONSTANTS(X)                                \
+  X(Result_1SAT_1get, vorlanix::Result::SAT)             \
+  X(Result_1UNSAT_1get, vorlanix::Result::UNSAT)         \
+  X(Result_1UNKNOWN_1get, vorlanix::Result::UNKNOWN)     \
   X(RoundingMode_1RNE_1get, vorlanix::RoundingMode::RNE) \
   X(RoundingMode_1RNA_1get, vorlanix::RoundingMode::RNA) \
   X(RoundingMode_1RTN_1get, vorlanix::RoundingMode::RTN) \
@@ -40,10 +40,10 @@ version_text(JNIEnv* env, F&& text)
   X(RoundingMode_1RTZ_1get, vorlanix::RoundingMode::RTZ) \
   X(Kind_1CONSTANT_1get, vorlanix::Kind::CONSTANT)
 
-#define VORX_CONSTANT(jni_name, value)                               \
-  JNIEXPORT jint JNICALL VORX_JNI(jni_name)(JNIEnv * env, jclass)    \
-  {                                                                  \
-    return constant(env, value);                                     \
+#define VORX_CONSTANT(jni_name, value)                            \
+  JNIEXPORT jint JNICALL VORX_JNI(jni_name)(JNIEnv * env, jclass) \
+  {                                                               \
+    return constant(env, value);                                  \
   }
 
 extern "C" {

@@ -57,16 +57,14 @@ throw_with(JNIEnv* env, JavaExceptionCode code, MakeMessage&& make) noexcept
 }  // namespace
 
 void
-throw_java_exception(JNIEnv* env,
-                     JavaExceptionCode code,
+throw_java_exception(JNIEnv* env, JavaExceptionCode code,
                      std::string_view msg) noexcept
 {
   throw_with(env, code, [&] { return make_java_string(env, msg); });
 }
 
 void
-throw_java_exception(JNIEnv* env,
-                     JavaExceptionCode code,
+throw_java_exception(JNIEnv* env, JavaExceptionCode code,
                      std::u16string_view msg) noexcept
 {
   throw_with(env, code, [&] {

@@ -10,16 +10,16 @@ namespace vorx::jni {
 
 enum class JavaExceptionCode : int32_t
 {
-  OUT_OF_MEMORY       = 1,
-  IO                  = 2,
-  RUNTIME             = 3,
+  OUT_OF_MEMORY = 1,
+  IO = 2,
+  RUNTIME = 3,
   INDEX_OUT_OF_BOUNDS = 4,
-  ARITHMETIC          = 5,
-  ILLEGAL_ARGUMENT    = 6,
-  NULL_POINTER        = 7,
+  ARITHMETIC = 5,
+  ILLEGAL_ARGUMENT = 6,
+  NULL_POINTER = 7,
   PURE_VIRTUAL_UPCALL = 8,
-  UNKNOWN             = 9,
-  ILLEGAL_STATE       = 10,
+  UNKNOWN = 9,
+  ILLEGAL_STATE = 10,
 };
 
 struct JavaExceptionRow
@@ -48,12 +48,10 @@ inline constexpr JavaExceptionRow java_exception_table[] = {
  * class. The message may hold any bytes (symbols of SMT-LIB or C); if the
  * virtual machine cannot build the exception, its own error stays pending.
  */
-void throw_java_exception(JNIEnv* env,
-                          JavaExceptionCode code,
+void throw_java_exception(JNIEnv* env, JavaExceptionCode code,
                           std::string_view msg) noexcept;
 /** The same with a message that came out of Java. */
-void throw_java_exception(JNIEnv* env,
-                          JavaExceptionCode code,
+void throw_java_exception(JNIEnv* env, JavaExceptionCode code,
                           std::u16string_view msg) noexcept;
 
 /**
@@ -61,11 +59,11 @@ void throw_java_exception(JNIEnv* env,
  * that nothing else touches the virtual machine before the return.
  */
 struct JavaPending
-{
-};
+{};
 
 /** throw_java_exception, then JavaPending. */
-[[noreturn]] void raise(JNIEnv* env, JavaExceptionCode code, std::string_view msg);
+[[noreturn]] void raise(JNIEnv* env, JavaExceptionCode code,
+                        std::string_view msg);
 
 /** JavaPending if the last call into the virtual machine left an exception. */
 inline void

@@ -157,16 +157,14 @@ vorlanix_TermManager_mk_bv_sort(vorlanix::TermManager& self, jint size)
 }
 
 vorlanix::Sort
-vorlanix_TermManager_mk_fp_sort(vorlanix::TermManager& self,
-                                jint exp_size,
+vorlanix_TermManager_mk_fp_sort(vorlanix::TermManager& self, jint exp_size,
                                 jint sig_size)
 {
   return self.mk_fp_sort(sign_extended(exp_size), sign_extended(sig_size));
 }
 
 vorlanix::Term
-vorlanix_TermManager_mk_term(vorlanix::TermManager& self,
-                             jint kind,
+vorlanix_TermManager_mk_term(vorlanix::TermManager& self, jint kind,
                              const std::vector<vorlanix::Term>& args,
                              const std::vector<int>& indices)
 {

@@ -32,7 +32,8 @@ std::optional<std::string> vorlanix_Term_symbol(const vorlanix::Term& self);
 bool vorlanix_Term_to_bool(const vorlanix::Term& self);
 jint vorlanix_Term_to_rm(const vorlanix::Term& self);
 std::string vorlanix_Term_to_bv(const vorlanix::Term& self);
-bool vorlanix_Term_isEqual(const vorlanix::Term& self, const vorlanix::Term& other);
+bool vorlanix_Term_isEqual(const vorlanix::Term& self,
+                           const vorlanix::Term& other);
 
 jint vorlanix_Sort_id(const vorlanix::Sort& self);
 jint vorlanix_Sort_hashCode(const vorlanix::Sort& self);
@@ -41,17 +42,17 @@ jint vorlanix_Sort_bv_size(const vorlanix::Sort& self);
 jint vorlanix_Sort_fp_exp_size(const vorlanix::Sort& self);
 jint vorlanix_Sort_fp_sig_size(const vorlanix::Sort& self);
 jint vorlanix_Sort_fun_arity(const vorlanix::Sort& self);
-bool vorlanix_Sort_isEqual(const vorlanix::Sort& self, const vorlanix::Sort& other);
+bool vorlanix_Sort_isEqual(const vorlanix::Sort& self,
+                           const vorlanix::Sort& other);
 
 /** Sizes and indices are sign-extended. */
-vorlanix::Sort vorlanix_TermManager_mk_bv_sort(vorlanix::TermManager& self, jint size);
+vorlanix::Sort vorlanix_TermManager_mk_bv_sort(vorlanix::TermManager& self,
+                                               jint size);
 vorlanix::Sort vorlanix_TermManager_mk_fp_sort(vorlanix::TermManager& self,
-                                               jint exp_size,
-                                               jint sig_size);
-vorlanix::Term vorlanix_TermManager_mk_term(vorlanix::TermManager& self,
-                                            jint kind,
-                                            const std::vector<vorlanix::Term>& args,
-                                            const std::vector<int>& indices);
+                                               jint exp_size, jint sig_size);
+vorlanix::Term vorlanix_TermManager_mk_term(
+    vorlanix::TermManager& self, jint kind,
+    const std::vector<vorlanix::Term>& args, const std::vector<int>& indices);
 /** The symbol is always present, an empty one included. */
 vorlanix::Term vorlanix_TermManager_mk_const(vorlanix::TermManager& self,
                                              const vorlanix::Sort& sort,

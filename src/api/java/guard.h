@@ -55,7 +55,8 @@ guarded(JNIEnv* env, F&& body) noexcept
   if constexpr (!std::is_void_v<R>) return R{};
 }
 
-/** A public call: every failure is an IllegalArgumentException with its text. */
+/** A public call: every failure is an IllegalArgumentException with its text.
+ */
 template <class F>
 decltype(auto)
 call(JNIEnv* env, F&& fun)

@@ -3,9 +3,7 @@
 namespace vorx::jni {
 
 void
-raise_null(JNIEnv* env,
-           std::string_view type,
-           std::string_view prefix,
+raise_null(JNIEnv* env, std::string_view type, std::string_view prefix,
            std::string_view suffix)
 {
   std::string msg;

@@ -100,12 +100,11 @@ argument(JNIEnv* env, jlong handle, std::string_view msg)
   return *pointer<T>(handle);
 }
 
-[[noreturn]] void raise_null(JNIEnv* env,
-                             std::string_view type,
-                             std::string_view prefix,
-                             std::string_view suffix);
+[[noreturn]] void raise_null(JNIEnv* env, std::string_view type,
+                             std::string_view prefix, std::string_view suffix);
 
-/** An argument taken by value (and a receiver): "Attempt to dereference null <type>". */
+/** An argument taken by value (and a receiver): "Attempt to dereference null
+ * <type>". */
 template <class T>
 T&
 by_value(JNIEnv* env, jlong handle)

@@ -5,4 +5,5 @@
 #include "api/java/org_kovaline_ostrel_solvers_vorlanix_api_VorlanixNativeJNI.h"
 
 /** The symbol of a native, from its JNI-escaped method name. */
-#define VORX_JNI(name) Java_org_kovaline_ostrel_solvers_vorlanix_api_VorlanixNativeJNI_##name
+#define VORX_JNI(name) \
+  Java_org_kovaline_ostrel_solvers_vorlanix_api_VorlanixNativeJNI_##name

@@ -63,17 +63,17 @@ extern "C" {
 JNIEXPORT jlong JNICALL
 VORX_JNI(new_1Map_1TermTerm_1_1SWIG_10)(JNIEnv* env, jclass)
 {
-  return guarded<jlong>(env, [&] {
-    return new_handle(std::make_shared<TermMapState>());
-  });
+  return guarded<jlong>(
+      env, [&] { return new_handle(std::make_shared<TermMapState>()); });
 }
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(new_1Map_1TermTerm_1_1SWIG_11)(JNIEnv* env, jclass, jlong other, jobject)
+VORX_JNI(new_1Map_1TermTerm_1_1SWIG_11)(JNIEnv* env, jclass, jlong other,
+                                        jobject)
 {
   return guarded<jlong>(env, [&] {
     const TermMap& from = const_ref<TermMap>(env, other);
-    auto map     = std::make_shared<TermMapState>();
+    auto map = std::make_shared<TermMapState>();
     map->entries = from->entries;
     return new_handle(std::move(map));
   });
@@ -82,7 +82,8 @@ VORX_JNI(new_1Map_1TermTerm_1_1SWIG_11)(JNIEnv* env, jclass, jlong other, jobjec
 JNIEXPORT jboolean JNICALL
 VORX_JNI(Map_1TermTerm_1isEmpty)(JNIEnv* env, jclass, jlong self, jobject)
 {
-  return guarded<jboolean>(env, [&] { return map_receiver(env, self).entries.empty(); });
+  return guarded<jboolean>(
+      env, [&] { return map_receiver(env, self).entries.empty(); });
 }
 
 JNIEXPORT void JNICALL
@@ -96,12 +97,13 @@ VORX_JNI(Map_1TermTerm_1clear)(JNIEnv* env, jclass, jlong self, jobject)
 }
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(Map_1TermTerm_1find)(JNIEnv* env, jclass, jlong self, jobject, jlong key, jobject)
+VORX_JNI(Map_1TermTerm_1find)(JNIEnv* env, jclass, jlong self, jobject,
+                              jlong key, jobject)
 {
   return guarded<jlong>(env, [&] {
     const TermMap& map = receiver<TermMap>(env, self);
-    const Term& k      = const_ref<Term>(env, key);
-    auto pos           = call_map(env, [&] { return map->entries.find(k); });
+    const Term& k = const_ref<Term>(env, key);
+    auto pos = call_map(env, [&] { return map->entries.find(k); });
     return new_iterator(map, pos);
   });
 }
@@ -134,33 +136,35 @@ VORX_JNI(Map_1TermTerm_1sizeImpl)(JNIEnv* env, jclass, jlong self, jobject)
 }
 
 JNIEXPORT jboolean JNICALL
-VORX_JNI(Map_1TermTerm_1containsImpl)(JNIEnv* env, jclass, jlong self, jobject, jlong key, jobject)
+VORX_JNI(Map_1TermTerm_1containsImpl)(JNIEnv* env, jclass, jlong self, jobject,
+                                      jlong key, jobject)
 {
   return guarded<jboolean>(env, [&] {
     TermMapState& map = map_receiver(env, self);
-    const Term& k     = const_ref<Term>(env, key);
+    const Term& k = const_ref<Term>(env, key);
     return call_map(env, [&] { return map_contains(map, k); });
   });
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Map_1TermTerm_1putUnchecked)(
-    JNIEnv* env, jclass, jlong self, jobject, jlong key, jobject, jlong value, jobject)
+VORX_JNI(Map_1TermTerm_1putUnchecked)(JNIEnv* env, jclass, jlong self, jobject,
+                                      jlong key, jobject, jlong value, jobject)
 {
   guarded<void>(env, [&] {
     TermMapState& map = map_receiver(env, self);
-    const Term& k     = const_ref<Term>(env, key);
-    const Term& v     = const_ref<Term>(env, value);
+    const Term& k = const_ref<Term>(env, key);
+    const Term& v = const_ref<Term>(env, value);
     call_map(env, [&] { map_put(map, k, v); });
   });
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Map_1TermTerm_1removeUnchecked)(JNIEnv* env, jclass, jlong self, jobject, jlong itr, jobject)
+VORX_JNI(Map_1TermTerm_1removeUnchecked)(JNIEnv* env, jclass, jlong self,
+                                         jobject, jlong itr, jobject)
 {
   guarded<void>(env, [&] {
     TermMapState& map = map_receiver(env, self);
-    const auto& it    = argument<TermMapIterator>(env, itr, s_iterator_const_null);
+    const auto& it = argument<TermMapIterator>(env, itr, s_iterator_const_null);
     call_map(env, [&] { map_remove(map, it); });
   });
 }
@@ -172,7 +176,8 @@ VORX_JNI(delete_1Map_1TermTerm)(JNIEnv* env, jclass, jlong self)
 }
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(Map_1TermTerm_1Iterator_1getNextUnchecked)(JNIEnv* env, jclass, jlong self, jobject)
+VORX_JNI(Map_1TermTerm_1Iterator_1getNextUnchecked)(JNIEnv* env, jclass,
+                                                    jlong self, jobject)
 {
   return guarded<jlong>(env, [&] {
     const auto& it = receiver<TermMapIterator>(env, self);
@@ -181,7 +186,8 @@ VORX_JNI(Map_1TermTerm_1Iterator_1getNextUnchecked)(JNIEnv* env, jclass, jlong s
 }
 
 JNIEXPORT jboolean JNICALL
-VORX_JNI(Map_1TermTerm_1Iterator_1isNot)(JNIEnv* env, jclass, jlong self, jobject, jlong other, jobject)
+VORX_JNI(Map_1TermTerm_1Iterator_1isNot)(JNIEnv* env, jclass, jlong self,
+                                         jobject, jlong other, jobject)
 {
   return guarded<jboolean>(env, [&] {
     const auto& a = receiver<TermMapIterator>(env, self);
@@ -191,7 +197,8 @@ VORX_JNI(Map_1TermTerm_1Iterator_1isNot)(JNIEnv* env, jclass, jlong self, jobjec
 }
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(Map_1TermTerm_1Iterator_1getKey)(JNIEnv* env, jclass, jlong self, jobject)
+VORX_JNI(Map_1TermTerm_1Iterator_1getKey)(JNIEnv* env, jclass, jlong self,
+                                          jobject)
 {
   return guarded<jlong>(env, [&] {
     const auto& it = receiver<TermMapIterator>(env, self);
@@ -200,7 +207,8 @@ VORX_JNI(Map_1TermTerm_1Iterator_1getKey)(JNIEnv* env, jclass, jlong self, jobje
 }
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(Map_1TermTerm_1Iterator_1getValue)(JNIEnv* env, jclass, jlong self, jobject)
+VORX_JNI(Map_1TermTerm_1Iterator_1getValue)(JNIEnv* env, jclass, jlong self,
+                                            jobject)
 {
   return guarded<jlong>(env, [&] {
     const auto& it = receiver<TermMapIterator>(env, self);
@@ -209,11 +217,12 @@ VORX_JNI(Map_1TermTerm_1Iterator_1getValue)(JNIEnv* env, jclass, jlong self, job
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Map_1TermTerm_1Iterator_1setValue)(JNIEnv* env, jclass, jlong self, jobject, jlong value, jobject)
+VORX_JNI(Map_1TermTerm_1Iterator_1setValue)(JNIEnv* env, jclass, jlong self,
+                                            jobject, jlong value, jobject)
 {
   guarded<void>(env, [&] {
     const auto& it = receiver<TermMapIterator>(env, self);
-    const Term& v  = const_ref<Term>(env, value);
+    const Term& v = const_ref<Term>(env, value);
     call_map(env, [&] { map_iterator_set_value(it, v); });
   });
 }

@@ -51,9 +51,8 @@ extern "C" {
 JNIEXPORT jlong JNICALL
 VORX_JNI(new_1Options_1_1SWIG_10)(JNIEnv* env, jclass)
 {
-  return guarded<jlong>(env, [&] {
-    return handle_of(call(env, [] { return new Options(); }));
-  });
+  return guarded<jlong>(
+      env, [&] { return handle_of(call(env, [] { return new Options(); })); });
 }
 
 JNIEXPORT jlong JNICALL
@@ -72,17 +71,19 @@ VORX_JNI(delete_1Options)(JNIEnv* env, jclass, jlong self)
 }
 
 JNIEXPORT jboolean JNICALL
-VORX_JNI(Options_1is_1valid)(JNIEnv* env, jclass, jlong self, jobject, jstring name)
+VORX_JNI(Options_1is_1valid)(JNIEnv* env, jclass, jlong self, jobject,
+                             jstring name)
 {
   return guarded<jboolean>(env, [&] {
     const Options& options = receiver<Options>(env, self);
-    std::string text       = text_arg(env, name);
+    std::string text = text_arg(env, name);
     return call(env, [&] { return options.is_valid(text); });
   });
 }
 
 JNIEXPORT jboolean JNICALL
-VORX_JNI(Options_1is_1bool)(JNIEnv* env, jclass, jlong self, jobject, jint option)
+VORX_JNI(Options_1is_1bool)(JNIEnv* env, jclass, jlong self, jobject,
+                            jint option)
 {
   return option_query<jboolean>(env, self, [&](const Options& o) {
     return o.is_bool(option_of(option));
@@ -90,7 +91,8 @@ VORX_JNI(Options_1is_1bool)(JNIEnv* env, jclass, jlong self, jobject, jint optio
 }
 
 JNIEXPORT jboolean JNICALL
-VORX_JNI(Options_1is_1numeric)(JNIEnv* env, jclass, jlong self, jobject, jint option)
+VORX_JNI(Options_1is_1numeric)(JNIEnv* env, jclass, jlong self, jobject,
+                               jint option)
 {
   return option_query<jboolean>(env, self, [&](const Options& o) {
     return o.is_numeric(option_of(option));
@@ -98,7 +100,8 @@ VORX_JNI(Options_1is_1numeric)(JNIEnv* env, jclass, jlong self, jobject, jint op
 }
 
 JNIEXPORT jboolean JNICALL
-VORX_JNI(Options_1is_1mode)(JNIEnv* env, jclass, jlong self, jobject, jint option)
+VORX_JNI(Options_1is_1mode)(JNIEnv* env, jclass, jlong self, jobject,
+                            jint option)
 {
   return option_query<jboolean>(env, self, [&](const Options& o) {
     return o.is_mode(option_of(option));
@@ -108,17 +111,20 @@ VORX_JNI(Options_1is_1mode)(JNIEnv* env, jclass, jlong self, jobject, jint optio
 JNIEXPORT jstring JNICALL
 VORX_JNI(Options_1shrt)(JNIEnv* env, jclass, jlong self, jobject, jint option)
 {
-  return option_text(env, self, [&](const Options& o) { return o.shrt(option_of(option)); });
+  return option_text(
+      env, self, [&](const Options& o) { return o.shrt(option_of(option)); });
 }
 
 JNIEXPORT jstring JNICALL
 VORX_JNI(Options_1lng)(JNIEnv* env, jclass, jlong self, jobject, jint option)
 {
-  return option_text(env, self, [&](const Options& o) { return o.lng(option_of(option)); });
+  return option_text(
+      env, self, [&](const Options& o) { return o.lng(option_of(option)); });
 }
 
 JNIEXPORT jstring JNICALL
-VORX_JNI(Options_1description)(JNIEnv* env, jclass, jlong self, jobject, jint option)
+VORX_JNI(Options_1description)(JNIEnv* env, jclass, jlong self, jobject,
+                               jint option)
 {
   return option_text(env, self, [&](const Options& o) {
     return o.description(option_of(option));
@@ -130,12 +136,14 @@ VORX_JNI(Options_1modes)(JNIEnv* env, jclass, jlong self, jobject, jint option)
 {
   return guarded<jlong>(env, [&] {
     const Options& options = receiver<Options>(env, self);
-    return new_handle(call(env, [&] { return options.modes(option_of(option)); }));
+    return new_handle(
+        call(env, [&] { return options.modes(option_of(option)); }));
   });
 }
 
 JNIEXPORT jint JNICALL
-VORX_JNI(Options_1option)(JNIEnv* env, jclass, jlong self, jobject, jstring name)
+VORX_JNI(Options_1option)(JNIEnv* env, jclass, jlong self, jobject,
+                          jstring name)
 {
   return guarded<jint>(env, [&] {
     const Options& options = receiver<Options>(env, self);
@@ -150,7 +158,8 @@ VORX_JNI(Options_1option)(JNIEnv* env, jclass, jlong self, jobject, jstring name
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Options_1set_1_1SWIG_10)(JNIEnv* env, jclass, jlong self, jobject, jint option, jstring mode)
+VORX_JNI(Options_1set_1_1SWIG_10)(JNIEnv* env, jclass, jlong self, jobject,
+                                  jint option, jstring mode)
 {
   guarded<void>(env, [&] {
     Options& options = receiver<Options>(env, self);
@@ -160,7 +169,8 @@ VORX_JNI(Options_1set_1_1SWIG_10)(JNIEnv* env, jclass, jlong self, jobject, jint
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Options_1set_1_1SWIG_11)(JNIEnv* env, jclass, jlong self, jobject, jstring lng, jstring value)
+VORX_JNI(Options_1set_1_1SWIG_11)(JNIEnv* env, jclass, jlong self, jobject,
+                                  jstring lng, jstring value)
 {
   guarded<void>(env, [&] {
     Options& options = receiver<Options>(env, self);
@@ -171,7 +181,8 @@ VORX_JNI(Options_1set_1_1SWIG_11)(JNIEnv* env, jclass, jlong self, jobject, jstr
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Options_1set_1_1SWIG_12)(JNIEnv* env, jclass, jlong self, jobject, jlong args, jobject)
+VORX_JNI(Options_1set_1_1SWIG_12)(JNIEnv* env, jclass, jlong self, jobject,
+                                  jlong args, jobject)
 {
   guarded<void>(env, [&] {
     Options& options = receiver<Options>(env, self);
@@ -181,7 +192,8 @@ VORX_JNI(Options_1set_1_1SWIG_12)(JNIEnv* env, jclass, jlong self, jobject, jlon
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Options_1set_1_1SWIG_13)(JNIEnv* env, jclass, jlong self, jobject, jint option, jint value)
+VORX_JNI(Options_1set_1_1SWIG_13)(JNIEnv* env, jclass, jlong self, jobject,
+                                  jint option, jint value)
 {
   guarded<void>(env, [&] {
     Options& options = receiver<Options>(env, self);
@@ -194,12 +206,14 @@ VORX_JNI(Options_1get)(JNIEnv* env, jclass, jlong self, jobject, jint option)
 {
   return guarded<jobject>(env, [&] {
     const Options& options = receiver<Options>(env, self);
-    return to_big_integer(env, call(env, [&] { return options.get(option_of(option)); }));
+    return to_big_integer(
+        env, call(env, [&] { return options.get(option_of(option)); }));
   });
 }
 
 JNIEXPORT jstring JNICALL
-VORX_JNI(Options_1get_1mode)(JNIEnv* env, jclass, jlong self, jobject, jint option)
+VORX_JNI(Options_1get_1mode)(JNIEnv* env, jclass, jlong self, jobject,
+                             jint option)
 {
   return option_text(env, self, [&](const Options& o) -> const std::string& {
     return o.get_mode(option_of(option));

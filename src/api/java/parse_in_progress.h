@@ -14,7 +14,7 @@ class ParseInProgress
   explicit ParseInProgress(vorlanix::parser::Parser* parser);
   /** Deletes the parser if a deletion waited for this parse. */
   ~ParseInProgress();
-  ParseInProgress(const ParseInProgress&)            = delete;
+  ParseInProgress(const ParseInProgress&) = delete;
   ParseInProgress& operator=(const ParseInProgress&) = delete;
 
   static bool busy(const vorlanix::parser::Parser* parser);

@@ -13,9 +13,7 @@ using vorlanix::parser::Parser;
 namespace {
 
 jlong
-new_parser(JNIEnv* env,
-           vorlanix::TermManager& tm,
-           vorlanix::Options& options,
+new_parser(JNIEnv* env, vorlanix::TermManager& tm, vorlanix::Options& options,
            const std::string& language)
 {
   return handle_of(
@@ -35,11 +33,12 @@ idle_receiver(JNIEnv* env, jlong self)
   return parser;
 }
 
-/** A whole input; a Java terminator's failure in its checks is raised after it. */
+/** A whole input; a Java terminator's failure in its checks is raised after it.
+ */
 void
 parse(JNIEnv* env, jlong self, jstring input, bool parse_only, bool parse_file)
 {
-  Parser& parser   = idle_receiver(env, self);
+  Parser& parser = idle_receiver(env, self);
   std::string text = text_arg(env, input);
   UpcallScope scope;
   {
@@ -55,7 +54,7 @@ jlong
 parse_one(JNIEnv* env, jlong self, jstring input, F&& fun)
 {
   return guarded<jlong>(env, [&] {
-    Parser& parser   = idle_receiver(env, self);
+    Parser& parser = idle_receiver(env, self);
     std::string text = text_arg(env, input);
     return new_handle(call(env, [&] { return fun(parser, text); }));
   });
@@ -66,23 +65,24 @@ parse_one(JNIEnv* env, jlong self, jstring input, F&& fun)
 extern "C" {
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(new_1Parser_1_1SWIG_10)(
-    JNIEnv* env, jclass, jlong tm, jobject, jlong options, jobject, jstring language)
+VORX_JNI(new_1Parser_1_1SWIG_10)(JNIEnv* env, jclass, jlong tm, jobject,
+                                 jlong options, jobject, jstring language)
 {
   return guarded<jlong>(env, [&] {
-    auto& manager    = mutable_ref<vorlanix::TermManager>(env, tm);
-    auto& opts       = mutable_ref<vorlanix::Options>(env, options);
+    auto& manager = mutable_ref<vorlanix::TermManager>(env, tm);
+    auto& opts = mutable_ref<vorlanix::Options>(env, options);
     std::string lang = text_arg(env, language);
     return new_parser(env, manager, opts, lang);
   });
 }
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(new_1Parser_1_1SWIG_11)(JNIEnv* env, jclass, jlong tm, jobject, jlong options, jobject)
+VORX_JNI(new_1Parser_1_1SWIG_11)(JNIEnv* env, jclass, jlong tm, jobject,
+                                 jlong options, jobject)
 {
   return guarded<jlong>(env, [&] {
     auto& manager = mutable_ref<vorlanix::TermManager>(env, tm);
-    auto& opts    = mutable_ref<vorlanix::Options>(env, options);
+    auto& opts = mutable_ref<vorlanix::Options>(env, options);
     return new_parser(env, manager, opts, "smt2");
   });
 }
@@ -92,32 +92,37 @@ VORX_JNI(delete_1Parser)(JNIEnv* env, jclass, jlong self)
 {
   guarded<void>(env, [&] {
     // From a terminator polled by the parse of this parser: when it ends.
-    if (!ParseInProgress::defer_delete(pointer<Parser>(self))) delete_handle<Parser>(self);
+    if (!ParseInProgress::defer_delete(pointer<Parser>(self)))
+      delete_handle<Parser>(self);
   });
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Parser_1parse_1_1SWIG_10)(
-    JNIEnv* env, jclass, jlong self, jobject, jstring input, jboolean parse_only, jboolean parse_file)
+VORX_JNI(Parser_1parse_1_1SWIG_10)(JNIEnv* env, jclass, jlong self, jobject,
+                                   jstring input, jboolean parse_only,
+                                   jboolean parse_file)
 {
-  guarded<void>(env, [&] { parse(env, self, input, parse_only != 0, parse_file != 0); });
+  guarded<void>(
+      env, [&] { parse(env, self, input, parse_only != 0, parse_file != 0); });
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Parser_1parse_1_1SWIG_11)(
-    JNIEnv* env, jclass, jlong self, jobject, jstring input, jboolean parse_only)
+VORX_JNI(Parser_1parse_1_1SWIG_11)(JNIEnv* env, jclass, jlong self, jobject,
+                                   jstring input, jboolean parse_only)
 {
   guarded<void>(env, [&] { parse(env, self, input, parse_only != 0, true); });
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Parser_1parse_1_1SWIG_12)(JNIEnv* env, jclass, jlong self, jobject, jstring input)
+VORX_JNI(Parser_1parse_1_1SWIG_12)(JNIEnv* env, jclass, jlong self, jobject,
+                                   jstring input)
 {
   guarded<void>(env, [&] { parse(env, self, input, false, true); });
 }
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(Parser_1parse_1term)(JNIEnv* env, jclass, jlong self, jobject, jstring input)
+VORX_JNI(Parser_1parse_1term)(JNIEnv* env, jclass, jlong self, jobject,
+                              jstring input)
 {
   return parse_one(env, self, input, [](Parser& p, const std::string& text) {
     return p.parse_term(text);
@@ -125,7 +130,8 @@ VORX_JNI(Parser_1parse_1term)(JNIEnv* env, jclass, jlong self, jobject, jstring 
 }
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(Parser_1parse_1sort)(JNIEnv* env, jclass, jlong self, jobject, jstring input)
+VORX_JNI(Parser_1parse_1sort)(JNIEnv* env, jclass, jlong self, jobject,
+                              jstring input)
 {
   return parse_one(env, self, input, [](Parser& p, const std::string& text) {
     return p.parse_sort(text);
@@ -154,7 +160,7 @@ JNIEXPORT jlong JNICALL
 VORX_JNI(Parser_1vorlanix)(JNIEnv* env, jclass, jlong self, jobject)
 {
   return guarded<jlong>(env, [&]() -> jlong {
-    Parser& parser    = receiver<Parser>(env, self);
+    Parser& parser = receiver<Parser>(env, self);
     SolverShare share = call(env, [&] { return parser.vorlanix(); });
     if (!share) return 0;
     return new_handle(std::move(share));

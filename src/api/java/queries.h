@@ -53,17 +53,18 @@ equal_by_value(JNIEnv* env, jlong self, jlong other, F&& fun)
   return guarded<jboolean>(env, [&] {
     const T& object = receiver<T>(env, self);
     const T operand = by_value<T>(env, other);
-    return static_cast<jboolean>(call(env, [&] { return fun(object, operand); }));
+    return static_cast<jboolean>(
+        call(env, [&] { return fun(object, operand); }));
   });
 }
 
 }  // namespace vorx::jni
 
 /** The native `<jni_class>_<jni_name>` answering `name()` of a T receiver. */
-#define VORX_JNI_PREDICATE(jni_class, T, jni_name, name)                        \
-  JNIEXPORT jboolean JNICALL VORX_JNI(jni_class##_1##jni_name)(                 \
-      JNIEnv * env, jclass, jlong self, jobject)                                \
-  {                                                                             \
-    return vorx::jni::query<jboolean, T>(env, self,                             \
-                                         [](const T& o) { return o.name(); });  \
+#define VORX_JNI_PREDICATE(jni_class, T, jni_name, name)                       \
+  JNIEXPORT jboolean JNICALL VORX_JNI(jni_class##_1##jni_name)(                \
+      JNIEnv * env, jclass, jlong self, jobject)                               \
+  {                                                                            \
+    return vorx::jni::query<jboolean, T>(env, self,                            \
+                                         [](const T& o) { return o.name(); }); \
   }

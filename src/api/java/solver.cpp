@@ -31,7 +31,7 @@ solver_term_handle(JNIEnv* env, jlong self, jlong term, F&& fun)
 {
   return guarded<jlong>(env, [&] {
     Vorlanix& solver = solver_receiver(env, self);
-    const Term& t    = const_ref<Term>(env, term);
+    const Term& t = const_ref<Term>(env, term);
     return new_handle(call(env, [&] { return fun(solver, t); }));
   });
 }
@@ -58,15 +58,18 @@ check(JNIEnv* env, jlong self, const std::vector<Term>& assumptions)
 {
   SolverShare solver = solver_share(env, self);
   UpcallScope scope;
-  vorlanix::Result res = call(env, [&] { return solver->check_sat(assumptions); });
+  vorlanix::Result res =
+      call(env, [&] { return solver->check_sat(assumptions); });
   scope.raise_recorded(env);
   return static_cast<jint>(res);
 }
 
 jlong
-new_solver(JNIEnv* env, vorlanix::TermManager& tm, const vorlanix::Options& options)
+new_solver(JNIEnv* env, vorlanix::TermManager& tm,
+           const vorlanix::Options& options)
 {
-  auto solver = call(env, [&] { return std::make_unique<Vorlanix>(tm, options); });
+  auto solver =
+      call(env, [&] { return std::make_unique<Vorlanix>(tm, options); });
   return new_handle(SolverShare(std::move(solver)));
 }
 
@@ -75,7 +78,8 @@ new_solver(JNIEnv* env, vorlanix::TermManager& tm, const vorlanix::Options& opti
 extern "C" {
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(new_1Vorlanix_1_1SWIG_10)(JNIEnv* env, jclass, jlong tm, jobject, jlong options, jobject)
+VORX_JNI(new_1Vorlanix_1_1SWIG_10)(JNIEnv* env, jclass, jlong tm, jobject,
+                                   jlong options, jobject)
 {
   return guarded<jlong>(env, [&] {
     auto& manager = mutable_ref<vorlanix::TermManager>(env, tm);
@@ -89,7 +93,8 @@ VORX_JNI(new_1Vorlanix_1_1SWIG_11)(JNIEnv* env, jclass, jlong tm, jobject)
 {
   return guarded<jlong>(env, [&] {
     auto& manager = mutable_ref<vorlanix::TermManager>(env, tm);
-    auto options  = call(env, [] { return std::make_unique<vorlanix::Options>(); });
+    auto options =
+        call(env, [] { return std::make_unique<vorlanix::Options>(); });
     return new_solver(env, manager, *options);
   });
 }
@@ -101,22 +106,23 @@ VORX_JNI(delete_1Vorlanix)(JNIEnv* env, jclass, jlong self)
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Vorlanix_1configure_1terminator)(
-    JNIEnv* env, jclass, jlong self, jobject, jlong terminator, jobject)
+VORX_JNI(Vorlanix_1configure_1terminator)(JNIEnv* env, jclass, jlong self,
+                                          jobject, jlong terminator, jobject)
 {
   guarded<void>(env, [&] {
     Vorlanix& solver = solver_receiver(env, self);
-    auto* t          = pointer<vorlanix::Terminator>(terminator);
+    auto* t = pointer<vorlanix::Terminator>(terminator);
     call(env, [&] { solver.configure_terminator(t); });
   });
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Vorlanix_1push)(JNIEnv* env, jclass, jlong self, jobject, jlong nlevels)
+VORX_JNI(Vorlanix_1push)(JNIEnv* env, jclass, jlong self, jobject,
+                         jlong nlevels)
 {
   guarded<void>(env, [&] {
     Vorlanix& solver = solver_receiver(env, self);
-    uint32_t n       = levels_of(env, nlevels);
+    uint32_t n = levels_of(env, nlevels);
     call(env, [&] { solver.push(n); });
   });
 }
@@ -126,17 +132,18 @@ VORX_JNI(Vorlanix_1pop)(JNIEnv* env, jclass, jlong self, jobject, jlong nlevels)
 {
   guarded<void>(env, [&] {
     Vorlanix& solver = solver_receiver(env, self);
-    uint32_t n       = levels_of(env, nlevels);
+    uint32_t n = levels_of(env, nlevels);
     call(env, [&] { solver.pop(n); });
   });
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Vorlanix_1assert_1formula)(JNIEnv* env, jclass, jlong self, jobject, jlong term, jobject)
+VORX_JNI(Vorlanix_1assert_1formula)(JNIEnv* env, jclass, jlong self, jobject,
+                                    jlong term, jobject)
 {
   guarded<void>(env, [&] {
     Vorlanix& solver = solver_receiver(env, self);
-    const Term& t    = const_ref<Term>(env, term);
+    const Term& t = const_ref<Term>(env, term);
     call(env, [&] { solver.assert_formula(t); });
   });
 }
@@ -144,23 +151,28 @@ VORX_JNI(Vorlanix_1assert_1formula)(JNIEnv* env, jclass, jlong self, jobject, jl
 JNIEXPORT jlong JNICALL
 VORX_JNI(Vorlanix_1get_1assertions)(JNIEnv* env, jclass, jlong self, jobject)
 {
-  return solver_handle(env, self, [](Vorlanix& s) { return s.get_assertions(); });
+  return solver_handle(env, self,
+                       [](Vorlanix& s) { return s.get_assertions(); });
 }
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(Vorlanix_1get_1unsat_1assumptions)(JNIEnv* env, jclass, jlong self, jobject)
+VORX_JNI(Vorlanix_1get_1unsat_1assumptions)(JNIEnv* env, jclass, jlong self,
+                                            jobject)
 {
-  return solver_handle(env, self, [](Vorlanix& s) { return s.get_unsat_assumptions(); });
+  return solver_handle(env, self,
+                       [](Vorlanix& s) { return s.get_unsat_assumptions(); });
 }
 
 JNIEXPORT jlong JNICALL
 VORX_JNI(Vorlanix_1get_1unsat_1core)(JNIEnv* env, jclass, jlong self, jobject)
 {
-  return solver_handle(env, self, [](Vorlanix& s) { return s.get_unsat_core(); });
+  return solver_handle(env, self,
+                       [](Vorlanix& s) { return s.get_unsat_core(); });
 }
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(Vorlanix_1simplify)(JNIEnv* env, jclass, jlong self, jobject, jlong term, jobject)
+VORX_JNI(Vorlanix_1simplify)(JNIEnv* env, jclass, jlong self, jobject,
+                             jlong term, jobject)
 {
   return solver_term_handle(env, self, term, [](Vorlanix& s, const Term& t) {
     return s.simplify(t);
@@ -168,8 +180,8 @@ VORX_JNI(Vorlanix_1simplify)(JNIEnv* env, jclass, jlong self, jobject, jlong ter
 }
 
 JNIEXPORT jint JNICALL
-VORX_JNI(Vorlanix_1check_1sat_1_1SWIG_10)(
-    JNIEnv* env, jclass, jlong self, jobject, jlong assumptions, jobject)
+VORX_JNI(Vorlanix_1check_1sat_1_1SWIG_10)(JNIEnv* env, jclass, jlong self,
+                                          jobject, jlong assumptions, jobject)
 {
   return guarded<jint>(env, [&] {
     solver_receiver(env, self);
@@ -178,13 +190,15 @@ VORX_JNI(Vorlanix_1check_1sat_1_1SWIG_10)(
 }
 
 JNIEXPORT jint JNICALL
-VORX_JNI(Vorlanix_1check_1sat_1_1SWIG_11)(JNIEnv* env, jclass, jlong self, jobject)
+VORX_JNI(Vorlanix_1check_1sat_1_1SWIG_11)(JNIEnv* env, jclass, jlong self,
+                                          jobject)
 {
   return guarded<jint>(env, [&] { return check(env, self, {}); });
 }
 
 JNIEXPORT jlong JNICALL
-VORX_JNI(Vorlanix_1get_1value)(JNIEnv* env, jclass, jlong self, jobject, jlong term, jobject)
+VORX_JNI(Vorlanix_1get_1value)(JNIEnv* env, jclass, jlong self, jobject,
+                               jlong term, jobject)
 {
   return solver_term_handle(env, self, term, [](Vorlanix& s, const Term& t) {
     return s.get_value(t);
@@ -196,7 +210,8 @@ VORX_JNI(Vorlanix_1term_1mgr)(JNIEnv* env, jclass, jlong self, jobject)
 {
   return guarded<jlong>(env, [&] {
     Vorlanix& solver = solver_receiver(env, self);
-    return handle_of(&call(env, [&]() -> vorlanix::TermManager& { return solver.term_mgr(); }));
+    return handle_of(&call(
+        env, [&]() -> vorlanix::TermManager& { return solver.term_mgr(); }));
   });
 }
 
@@ -205,7 +220,9 @@ VORX_JNI(Vorlanix_1print_1formula)(JNIEnv* env, jclass, jlong self, jobject)
 {
   return guarded<jstring>(env, [&] {
     Vorlanix& solver = solver_receiver(env, self);
-    return to_java(env, call(env, [&] { return vorlanix_Vorlanix_print_formula(solver); }));
+    return to_java(env, call(env, [&] {
+                     return vorlanix_Vorlanix_print_formula(solver);
+                   }));
   });
 }
 

@@ -16,7 +16,8 @@ using vorlanix::Sort;
   X(is_1fun, is_fun)            \
   X(is_1rm, is_rm)
 
-#define VORX_SORT_PREDICATE(jni_name, name) VORX_JNI_PREDICATE(Sort, Sort, jni_name, name)
+#define VORX_SORT_PREDICATE(jni_name, name) \
+  VORX_JNI_PREDICATE(Sort, Sort, jni_name, name)
 
 extern "C" {
 
@@ -25,7 +26,8 @@ VORX_SORT_PREDICATES(VORX_SORT_PREDICATE)
 JNIEXPORT jlong JNICALL
 VORX_JNI(new_1Sort)(JNIEnv* env, jclass)
 {
-  return guarded<jlong>(env, [&] { return new_handle(call(env, [] { return Sort(); })); });
+  return guarded<jlong>(
+      env, [&] { return new_handle(call(env, [] { return Sort(); })); });
 }
 
 JNIEXPORT void JNICALL
@@ -37,25 +39,29 @@ VORX_JNI(delete_1Sort)(JNIEnv* env, jclass, jlong self)
 JNIEXPORT jlong JNICALL
 VORX_JNI(Sort_1array_1index)(JNIEnv* env, jclass, jlong self, jobject)
 {
-  return query_handle<Sort>(env, self, [](const Sort& s) { return s.array_index(); });
+  return query_handle<Sort>(env, self,
+                            [](const Sort& s) { return s.array_index(); });
 }
 
 JNIEXPORT jlong JNICALL
 VORX_JNI(Sort_1array_1element)(JNIEnv* env, jclass, jlong self, jobject)
 {
-  return query_handle<Sort>(env, self, [](const Sort& s) { return s.array_element(); });
+  return query_handle<Sort>(env, self,
+                            [](const Sort& s) { return s.array_element(); });
 }
 
 JNIEXPORT jlong JNICALL
 VORX_JNI(Sort_1fun_1domain)(JNIEnv* env, jclass, jlong self, jobject)
 {
-  return query_handle<Sort>(env, self, [](const Sort& s) { return s.fun_domain(); });
+  return query_handle<Sort>(env, self,
+                            [](const Sort& s) { return s.fun_domain(); });
 }
 
 JNIEXPORT jlong JNICALL
 VORX_JNI(Sort_1fun_1codomain)(JNIEnv* env, jclass, jlong self, jobject)
 {
-  return query_handle<Sort>(env, self, [](const Sort& s) { return s.fun_codomain(); });
+  return query_handle<Sort>(env, self,
+                            [](const Sort& s) { return s.fun_codomain(); });
 }
 
 JNIEXPORT jstring JNICALL
@@ -101,7 +107,8 @@ VORX_JNI(Sort_1hashCode)(JNIEnv* env, jclass, jlong self, jobject)
 }
 
 JNIEXPORT jboolean JNICALL
-VORX_JNI(Sort_1isEqual)(JNIEnv* env, jclass, jlong self, jobject, jlong other, jobject)
+VORX_JNI(Sort_1isEqual)(JNIEnv* env, jclass, jlong self, jobject, jlong other,
+                        jobject)
 {
   return equal_by_value<Sort>(env, self, other, vorlanix_Sort_isEqual);
 }

@@ -91,7 +91,8 @@ map_contains(const TermMapState& map, const vorlanix::Term& key)
 }
 
 void
-map_put(TermMapState& map, const vorlanix::Term& key, const vorlanix::Term& value)
+map_put(TermMapState& map, const vorlanix::Term& key,
+        const vorlanix::Term& value)
 {
   const size_t buckets = map.entries.bucket_count();
   map.entries.insert_or_assign(key, value);

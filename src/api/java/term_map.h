@@ -33,8 +33,7 @@ struct TermMapIterator
 
 /** Raised for an iterator that names no entry of a live, unchanged map. */
 struct InvalidMapIterator
-{
-};
+{};
 
 TermMapIterator map_iterator_at(const TermMap& map, TermEntries::iterator pos);
 TermMapIterator map_iterator_next(const TermMapIterator& it);
@@ -46,8 +45,7 @@ void map_iterator_set_value(const TermMapIterator& it,
 jint map_size(const TermMapState& map);
 /** Hashing raises the public interface's refusal of a null term. */
 bool map_contains(const TermMapState& map, const vorlanix::Term& key);
-void map_put(TermMapState& map,
-             const vorlanix::Term& key,
+void map_put(TermMapState& map, const vorlanix::Term& key,
              const vorlanix::Term& value);
 /** Refuses an iterator of another map. */
 void map_remove(TermMapState& map, const TermMapIterator& it);

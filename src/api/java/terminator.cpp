@@ -36,8 +36,9 @@ VORX_JNI(new_1Terminator)(JNIEnv* env, jclass)
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Terminator_1director_1connect)(
-    JNIEnv* env, jclass, jobject obj, jlong cptr, jboolean mem_own, jboolean weak_global)
+VORX_JNI(Terminator_1director_1connect)(JNIEnv* env, jclass, jobject obj,
+                                        jlong cptr, jboolean mem_own,
+                                        jboolean weak_global)
 {
   guarded<void>(env, [&] {
     if (JavaTerminator* director = director_of(cptr))
@@ -48,8 +49,8 @@ VORX_JNI(Terminator_1director_1connect)(
 }
 
 JNIEXPORT void JNICALL
-VORX_JNI(Terminator_1change_1ownership)(
-    JNIEnv* env, jclass, jobject obj, jlong cptr, jboolean take_or_release)
+VORX_JNI(Terminator_1change_1ownership)(JNIEnv* env, jclass, jobject obj,
+                                        jlong cptr, jboolean take_or_release)
 {
   guarded<void>(env, [&] {
     if (JavaTerminator* director = director_of(cptr))
@@ -63,7 +64,8 @@ JNIEXPORT jboolean JNICALL
 VORX_JNI(Terminator_1terminate)(JNIEnv* env, jclass, jlong self, jobject)
 {
   return guarded<jboolean>(env, [&] {
-    vorlanix::Terminator& terminator = receiver<vorlanix::Terminator>(env, self);
+    vorlanix::Terminator& terminator =
+        receiver<vorlanix::Terminator>(env, self);
     UpcallScope scope;
     bool answer = call(env, [&] { return terminator.terminate(); });
     scope.raise_recorded(env);

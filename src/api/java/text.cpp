@@ -24,7 +24,7 @@ class Utf8Chars
     if (d_chars == nullptr) throw JavaPending{};
   }
   ~Utf8Chars() { d_env->ReleaseStringUTFChars(d_str, d_chars); }
-  Utf8Chars(const Utf8Chars&)            = delete;
+  Utf8Chars(const Utf8Chars&) = delete;
   Utf8Chars& operator=(const Utf8Chars&) = delete;
 
   const char* c_str() const { return d_chars; }
@@ -50,7 +50,7 @@ decode_one(std::string_view s, size_t i)
 {
   const auto at = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char b0 = at(i);
-  const size_t left      = s.size() - i;
+  const size_t left = s.size() - i;
   if (b0 < 0x80) return {b0, 1};
   if (b0 >= 0xC0 && b0 <= 0xDF && left >= 2 && is_continuation(at(i + 1)))
   {
@@ -62,8 +62,8 @@ decode_one(std::string_view s, size_t i)
   if (b0 >= 0xE0 && b0 <= 0xEF && left >= 3 && is_continuation(at(i + 1))
       && is_continuation(at(i + 2)))
   {
-    uint32_t cp = ((b0 & 0x0Fu) << 12) | ((at(i + 1) & 0x3Fu) << 6)
-                  | (at(i + 2) & 0x3Fu);
+    uint32_t cp =
+        ((b0 & 0x0Fu) << 12) | ((at(i + 1) & 0x3Fu) << 6) | (at(i + 2) & 0x3Fu);
     // Surrogates stay: modified UTF-8 writes characters above U+FFFF so.
     if (cp >= 0x800) return {cp, 3};
     return {0, 0};

@@ -20,17 +20,19 @@ void
 UpcallScope::raise_recorded(JNIEnv* env)
 {
   if (!d_failure.recorded) return;
-  throw_java_exception(env, d_failure.code, std::u16string_view(d_failure.message));
+  throw_java_exception(env, d_failure.code,
+                       std::u16string_view(d_failure.message));
   throw JavaPending{};
 }
 
 void
-record_upcall_failure(JavaExceptionCode code, std::u16string_view message) noexcept
+record_upcall_failure(JavaExceptionCode code,
+                      std::u16string_view message) noexcept
 {
   UpcallFailure* failure = t_failure;
   if (failure == nullptr || failure->recorded) return;
   failure->recorded = true;
-  failure->code     = code;
+  failure->code = code;
   try
   {
     failure->message = message;

@@ -30,7 +30,7 @@ class UpcallScope
  public:
   UpcallScope();
   ~UpcallScope();
-  UpcallScope(const UpcallScope&)            = delete;
+  UpcallScope(const UpcallScope&) = delete;
   UpcallScope& operator=(const UpcallScope&) = delete;
 
   /** Raises the first recorded failure, if there is one. */
@@ -42,6 +42,7 @@ class UpcallScope
 };
 
 /** Keeps the first failure of the innermost scope of the calling thread. */
-void record_upcall_failure(JavaExceptionCode code, std::u16string_view message) noexcept;
+void record_upcall_failure(JavaExceptionCode code,
+                           std::u16string_view message) noexcept;
 
 }  // namespace vorx::jni

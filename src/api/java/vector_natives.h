@@ -34,9 +34,15 @@ struct ElementIo<std::string>
 {
   using Java = jstring;
   static std::string in(JNIEnv* env, jstring x) { return text_arg(env, x); }
-  static std::string in_fill(JNIEnv* env, jstring x) { return text_arg(env, x); }
+  static std::string in_fill(JNIEnv* env, jstring x)
+  {
+    return text_arg(env, x);
+  }
   static jstring borrow(JNIEnv* env, std::string& x) { return to_java(env, x); }
-  static jstring copy(JNIEnv* env, const std::string& x) { return to_java(env, x); }
+  static jstring copy(JNIEnv* env, const std::string& x)
+  {
+    return to_java(env, x);
+  }
 };
 
 /** Terms and sorts: doGet lends the element's address, the others copy. */
@@ -53,7 +59,8 @@ struct HandleElementIo
   static jlong copy(JNIEnv*, const T& x) { return new_handle(T(x)); }
   static std::string element_null_text()
   {
-    return std::string(type_text<std::vector<T>>) + "::value_type const & is null";
+    return std::string(type_text<std::vector<T>>)
+           + "::value_type const & is null";
   }
 };
 
@@ -151,8 +158,8 @@ vector_remove_range(std::vector<T>& vec, jint from, jint to)
 template <class T>
 struct VectorNatives
 {
-  using Vec  = std::vector<T>;
-  using Io   = ElementIo<T>;
+  using Vec = std::vector<T>;
+  using Io = ElementIo<T>;
   using Java = typename Io::Java;
 
   static jlong make_empty(JNIEnv* env)
@@ -161,7 +168,8 @@ struct VectorNatives
   }
   static jlong make_copy(JNIEnv* env, jlong other)
   {
-    return guarded<jlong>(env, [&] { return new_handle(Vec(const_ref<Vec>(env, other))); });
+    return guarded<jlong>(
+        env, [&] { return new_handle(Vec(const_ref<Vec>(env, other))); });
   }
   static jlong capacity(JNIEnv* env, jlong self)
   {
@@ -178,7 +186,8 @@ struct VectorNatives
   }
   static jboolean is_empty(JNIEnv* env, jlong self)
   {
-    return guarded<jboolean>(env, [&] { return receiver<Vec>(env, self).empty(); });
+    return guarded<jboolean>(env,
+                             [&] { return receiver<Vec>(env, self).empty(); });
   }
   static void clear(JNIEnv* env, jlong self)
   {
@@ -188,7 +197,8 @@ struct VectorNatives
   {
     return guarded<jlong>(env, [&] {
       const T& value = Io::in_fill(env, x);
-      return handle_of(call_indexed(env, [&] { return vector_new_filled(count, value); }));
+      return handle_of(
+          call_indexed(env, [&] { return vector_new_filled(count, value); }));
     });
   }
   static jint size(JNIEnv* env, jlong self)
@@ -218,7 +228,8 @@ struct VectorNatives
     return guarded<Java>(env, [&] {
       Vec& vec = receiver<Vec>(env, self);
       return call_indexed(env, [&] {
-        return vector_remove_at(vec, index, [&](T& e) { return Io::copy(env, e); });
+        return vector_remove_at(vec, index,
+                                [&](T& e) { return Io::copy(env, e); });
       });
     });
   }
@@ -227,7 +238,8 @@ struct VectorNatives
     return guarded<Java>(env, [&] {
       Vec& vec = receiver<Vec>(env, self);
       return call_indexed(env, [&] {
-        return vector_get_at(vec, index, [&](T& e) { return Io::borrow(env, e); });
+        return vector_get_at(vec, index,
+                             [&](T& e) { return Io::borrow(env, e); });
       });
     });
   }
@@ -237,7 +249,8 @@ struct VectorNatives
       Vec& vec = receiver<Vec>(env, self);
       const T& value = Io::in(env, x);
       return call_indexed(env, [&] {
-        return vector_set_at(vec, index, value, [&](T& e) { return Io::copy(env, e); });
+        return vector_set_at(vec, index, value,
+                             [&](T& e) { return Io::copy(env, e); });
       });
     });
   }

@@ -10,8 +10,8 @@ using vorx::jni::VectorNatives;
 /** K: the kind in the Java names; T: the element; X: the element's Java
  * parameters, the value first. */
 #define VORX_JNI_VECTOR(K, T, X)                                               \
-  JNIEXPORT jlong JNICALL VORX_JNI(new_1Vector_1##K##_1_1SWIG_10)(JNIEnv * env, \
-                                                                  jclass)      \
+  JNIEXPORT jlong JNICALL VORX_JNI(new_1Vector_1##K##_1_1SWIG_10)(             \
+      JNIEnv * env, jclass)                                                    \
   {                                                                            \
     return VectorNatives<T>::make_empty(env);                                  \
   }                                                                            \
@@ -35,8 +35,8 @@ using vorx::jni::VectorNatives;
   {                                                                            \
     return VectorNatives<T>::is_empty(env, self);                              \
   }                                                                            \
-  JNIEXPORT void JNICALL VORX_JNI(Vector_1##K##_1clear)(                       \
-      JNIEnv * env, jclass, jlong self, jobject)                               \
+  JNIEXPORT void JNICALL VORX_JNI(Vector_1##K##_1clear)(JNIEnv * env, jclass,  \
+                                                        jlong self, jobject)   \
   {                                                                            \
     VectorNatives<T>::clear(env, self);                                        \
   }                                                                            \
@@ -45,8 +45,8 @@ using vorx::jni::VectorNatives;
   {                                                                            \
     return VectorNatives<T>::make_filled(env, count, x);                       \
   }                                                                            \
-  JNIEXPORT jint JNICALL VORX_JNI(Vector_1##K##_1doSize)(                      \
-      JNIEnv * env, jclass, jlong self, jobject)                               \
+  JNIEXPORT jint JNICALL VORX_JNI(Vector_1##K##_1doSize)(JNIEnv * env, jclass, \
+                                                         jlong self, jobject)  \
   {                                                                            \
     return VectorNatives<T>::size(env, self);                                  \
   }                                                                            \

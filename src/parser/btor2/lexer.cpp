@@ -79,7 +79,10 @@ constexpr uint64_t s_token_capacity = 64;
 
 }  // namespace
 
-Lexer::Lexer() : d_token_text(s_token_capacity, '\0') { init_char_classes(); }
+Lexer::Lexer() : d_token_text(s_token_capacity, '\0')
+{
+  init_char_classes();
+}
 
 void
 Lexer::init_char_classes()
@@ -101,9 +104,9 @@ Lexer::init_char_classes()
 void
 Lexer::init(std::istream* istream)
 {
-  d_buf      = istream->rdbuf();
-  d_coo      = Coordinate{};
-  d_cur      = Coordinate{};
+  d_buf = istream->rdbuf();
+  d_coo = Coordinate{};
+  d_cur = Coordinate{};
   d_last_col = 1;
   d_put_back = false;
 }
@@ -112,7 +115,7 @@ Token
 Lexer::next_token(Token expected)
 {
   d_token_size = 0;
-  int ch       = 0;
+  int ch = 0;
   skip_blanks(ch);
   if (ch == s_eof)
   {
@@ -133,7 +136,7 @@ Lexer::skip_blanks(int& ch)
   for (;;)
   {
     d_coo = d_cur;
-    ch    = next_char();
+    ch = next_char();
     if (ch == ';')
     {
       skip_comment();
@@ -165,16 +168,16 @@ Token
 Lexer::read_number(int ch, Token expected)
 {
   bool (*in_number)(int) = is_hex_digit;
-  const char* msg        = "expected hex number";
+  const char* msg = "expected hex number";
   if (expected == Token::NUMBER_BIN)
   {
     in_number = is_binary_digit;
-    msg       = "expected binary number";
+    msg = "expected binary number";
   }
   else if (expected == Token::NUMBER_DEC)
   {
     in_number = nullptr;
-    msg       = "expected decimal number";
+    msg = "expected decimal number";
   }
   while (in_number ? in_number(ch) : is_number_char(ch))
   {
@@ -198,9 +201,8 @@ Lexer::read_symbol(int ch)
     terminate_text();
     if (!is_printable(ch))
     {
-      return error(ch,
-                   "illegal (non-printable) character (code "
-                       + std::to_string(ch) + ")");
+      return error(ch, "illegal (non-printable) character (code "
+                           + std::to_string(ch) + ")");
     }
     return error(ch, "illegal " + err_char(ch));
   }
@@ -223,7 +225,7 @@ Lexer::error(int ch, std::string msg)
   {
     save_char(ch);
   }
-  d_coo       = d_cur;
+  d_coo = d_cur;
   d_error_msg = std::move(msg);
   return Token::INVALID;
 }

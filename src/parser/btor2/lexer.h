@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <istream>
-#include <string>
 #include <streambuf>
+#include <string>
 #include <vector>
 
 #include "parser/btor2/token.h"
@@ -21,7 +21,7 @@ class Lexer
   struct Coordinate
   {
     uint64_t line = 1;
-    uint64_t col  = 1;
+    uint64_t col = 1;
     bool operator==(const Coordinate&) const = default;
   };
 
@@ -65,11 +65,13 @@ class Lexer
   void init_char_classes();
   bool is_number_char(int ch) const
   {
-    return ch >= 0 && (d_char_classes[static_cast<unsigned char>(ch)] & NUMBER_CHAR);
+    return ch >= 0
+           && (d_char_classes[static_cast<unsigned char>(ch)] & NUMBER_CHAR);
   }
   bool is_symbol_char(int ch) const
   {
-    return ch >= 0 && (d_char_classes[static_cast<unsigned char>(ch)] & SYMBOL_CHAR);
+    return ch >= 0
+           && (d_char_classes[static_cast<unsigned char>(ch)] & SYMBOL_CHAR);
   }
   /** Skips whitespace and comments; `ch` becomes the next other character. */
   void skip_blanks(int& ch);
@@ -100,8 +102,8 @@ class Lexer
   /** The text and a NUL after it; grows, never shrinks. */
   std::vector<char> d_token_text;
   uint64_t d_token_size = 0;
-  bool d_put_back      = false;
-  int d_put_back_char  = 0;
+  bool d_put_back = false;
+  int d_put_back_char = 0;
   std::string d_error_msg;
 };
 
@@ -112,7 +114,7 @@ Lexer::next_char()
   if (d_put_back)
   {
     d_put_back = false;
-    ch         = d_put_back_char;
+    ch = d_put_back_char;
   }
   else
   {
@@ -135,7 +137,7 @@ Lexer::next_char()
 inline void
 Lexer::save_char(int ch)
 {
-  d_put_back      = true;
+  d_put_back = true;
   d_put_back_char = ch;
   if (ch == '\n')
   {

@@ -25,21 +25,20 @@ constexpr std::string_view s_sig_parse_stream =
 
 Parser::Statistics::Statistics()
     : num_lines(
-          d_stats.register_statistic<uint64_t>("parser::btor2:num_lines")),
+        d_stats.register_statistic<uint64_t>("parser::btor2:num_lines")),
       time_parse(d_stats.register_statistic<util::TimerStatistic>(
           "parser::btor2::time_parse"))
 {
 }
 
-Parser::Parser(vorlanix::TermManager& tm,
-               vorlanix::Options& options,
+Parser::Parser(vorlanix::TermManager& tm, vorlanix::Options& options,
                std::ostream* out)
     : vorx::parser::Parser(tm, options, out), d_lexer(std::make_unique<Lexer>())
 {
   d_solver = std::make_shared<vorlanix::Vorlanix>(d_tm, d_options);
   const vorlanix::Sort bv1 = d_tm.mk_bv_sort(1);
-  d_bv1_one                = d_tm.mk_bv_one(bv1);
-  d_bv1_zero               = d_tm.mk_bv_zero(bv1);
+  d_bv1_one = d_tm.mk_bv_one(bv1);
+  d_bv1_zero = d_tm.mk_bv_zero(bv1);
 }
 
 Parser::~Parser() = default;
@@ -73,8 +72,7 @@ Parser::parse(const std::string& input, bool parse_only, bool parse_file)
 }
 
 bool
-Parser::parse(const std::string& infile_name,
-              std::istream& input,
+Parser::parse(const std::string& infile_name, std::istream& input,
               bool parse_only)
 {
   // Also here: a stream handed in directly must not find the end of the
@@ -208,9 +206,7 @@ Parser::check_bad_property(const BadProperty& bad)
       case vorlanix::Result::UNSAT:
         *d_out << " unsatisfiable." << std::endl;
         break;
-      case vorlanix::Result::UNKNOWN:
-        *d_out << " unknown." << std::endl;
-        break;
+      case vorlanix::Result::UNKNOWN: *d_out << " unknown." << std::endl; break;
     }
     if (d_auto_print_model && d_result == vorlanix::Result::SAT)
     {
@@ -238,7 +234,7 @@ Parser::print_model()
   for (const auto& [id, term] : d_inputs)
   {
     const vorlanix::Sort sort = term.sort();
-    const auto symbol         = term.symbol();
+    const auto symbol = term.symbol();
     const std::string suffix =
         symbol ? " " + symbol->get() + "\n" : std::string("\n");
     if (sort.is_bv())
@@ -252,8 +248,7 @@ Parser::print_model()
     vorlanix::Term w = d_solver->get_value(term);
     while (w.kind() == vorlanix::Kind::STORE)
     {
-      ss << id << "["
-         << d_solver->get_value(w[1]).value<std::string>(2) << "] "
+      ss << id << "[" << d_solver->get_value(w[1]).value<std::string>(2) << "] "
          << d_solver->get_value(w[2]).value<std::string>(2) << suffix;
       w = w[0];
     }
@@ -267,8 +262,7 @@ Parser::print_model()
 }
 
 bool
-Parser::parse_first_line(const std::string& input,
-                         ParsedKind expected,
+Parser::parse_first_line(const std::string& input, ParsedKind expected,
                          int64_t& id)
 {
   std::stringstream in(input);
@@ -276,7 +270,7 @@ Parser::parse_first_line(const std::string& input,
   d_infile_name = "<string>";
   d_lexer->init(&in);
   ParsedKind kind = ParsedKind::NONE;
-  id              = 0;
+  id = 0;
   if (!parse_line(&kind, &id)) return false;
   if (kind != expected)
   {

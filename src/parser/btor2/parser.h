@@ -37,16 +37,13 @@ class Parser : public vorx::parser::Parser
     TERM,
   };
 
-  Parser(vorlanix::TermManager& tm,
-         vorlanix::Options& options,
+  Parser(vorlanix::TermManager& tm, vorlanix::Options& options,
          std::ostream* out);
   ~Parser() override;
 
-  bool parse(const std::string& input,
-             bool parse_only,
+  bool parse(const std::string& input, bool parse_only,
              bool parse_file) override;
-  bool parse(const std::string& infile_name,
-             std::istream& input,
+  bool parse(const std::string& infile_name, std::istream& input,
              bool parse_only) override;
   /** Reads the first line of the text, which must define a term. */
   bool parse_term(const std::string& input, vorlanix::Term& result) override;
@@ -90,26 +87,17 @@ class Parser : public vorx::parser::Parser
   bool parse_sort(int64_t id);
   /** The rest of a node line after its operator. */
   bool parse_node(int64_t id, Token op);
-  bool parse_operands(int64_t id,
-                      Token op,
-                      int64_t sort_id,
+  bool parse_operands(int64_t id, Token op, int64_t sort_id,
                       const vorlanix::Sort& sort,
-                      const Lexer::Coordinate& sort_coo,
-                      vorlanix::Term& res);
-  bool parse_constant(Token op,
-                      const vorlanix::Sort& sort,
-                      const Lexer::Coordinate& sort_coo,
-                      vorlanix::Term& res);
-  bool parse_slice(int64_t id,
-                   int64_t sort_id,
-                   const vorlanix::Sort& sort,
+                      const Lexer::Coordinate& sort_coo, vorlanix::Term& res);
+  bool parse_constant(Token op, const vorlanix::Sort& sort,
+                      const Lexer::Coordinate& sort_coo, vorlanix::Term& res);
+  bool parse_slice(int64_t id, int64_t sort_id, const vorlanix::Sort& sort,
                    vorlanix::Term& res);
-  bool parse_write(int64_t sort_id,
-                   const vorlanix::Sort& sort,
+  bool parse_write(int64_t sort_id, const vorlanix::Sort& sort,
                    vorlanix::Term& res);
   /** Reads the first line of a text, which must define a sort or a term. */
-  bool parse_first_line(const std::string& input,
-                        ParsedKind expected,
+  bool parse_first_line(const std::string& input, ParsedKind expected,
                         int64_t& id);
   /** The argument of a constraint or bad line, as a Boolean. */
   bool parse_property(vorlanix::Term& res);
@@ -121,16 +109,13 @@ class Parser : public vorx::parser::Parser
   /** An argument that must be a Boolean (a width-1 vector becomes one). */
   bool parse_bool_term(vorlanix::Term& res);
   /** A term of the sort of `first`, else an error at the last token. */
-  bool check_same_sort(const vorlanix::Term& first,
-                       const vorlanix::Term& term);
+  bool check_same_sort(const vorlanix::Term& first, const vorlanix::Term& term);
   /**
    * A decimal integer; with `look_ahead` the current token, else the next
    * one. Negative values only with `sign`.
    */
-  bool parse_number(bool sign,
-                    int64_t& res,
-                    bool look_ahead = false,
-                    Token token     = Token::INVALID);
+  bool parse_number(bool sign, int64_t& res, bool look_ahead = false,
+                    Token token = Token::INVALID);
   /** The symbol ending the current line, or null when there is none. */
   const char* parse_opt_symbol();
 

@@ -48,11 +48,10 @@ Parser::parse_line_aux(ParsedKind* kind, int64_t* id_out)
     return parse_sort(id);
   }
   if (kind) *kind = ParsedKind::TERM;
-  if (token == Token::SYMBOL || token == Token::ARRAY
-      || token == Token::BITVEC)
+  if (token == Token::SYMBOL || token == Token::ARRAY || token == Token::BITVEC)
   {
-    return error("expected operator, got '"
-                 + std::string(d_lexer->token_text()) + "'");
+    return error("expected operator, got '" + std::string(d_lexer->token_text())
+                 + "'");
   }
   if (is_unsupported(token))
   {
@@ -192,8 +191,7 @@ Parser::parse_bool_term(vorlanix::Term& res)
 }
 
 bool
-Parser::check_same_sort(const vorlanix::Term& first,
-                        const vorlanix::Term& term)
+Parser::check_same_sort(const vorlanix::Term& first, const vorlanix::Term& term)
 {
   if (first.sort() != term.sort())
   {
@@ -217,7 +215,7 @@ Parser::parse_number(bool sign, int64_t& res, bool look_ahead, Token token)
     return error("expected integer, got '" + std::string(text) + "'");
   }
   // An optional '-' and digits; whatever follows them is ignored.
-  const char* p  = text;
+  const char* p = text;
   const bool neg = *p == '-';
   if (neg) ++p;
   if (*p < '0' || *p > '9')
@@ -226,7 +224,7 @@ Parser::parse_number(bool sign, int64_t& res, bool look_ahead, Token token)
   }
   // Accumulated as a negative number, whose range holds every magnitude.
   constexpr int64_t min = std::numeric_limits<int64_t>::min();
-  int64_t value         = 0;
+  int64_t value = 0;
   for (; *p >= '0' && *p <= '9'; ++p)
   {
     const int digit = *p - '0';

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "bv/bitvector.h"
 #include "parser/btor2/parser.h"
 #include "util/literal_check.h"
-#include "bv/bitvector.h"
 
 namespace vorx::parser::btor2 {
 
@@ -17,9 +17,9 @@ using vorlanix::Kind;
 /** How the arguments of an operator are read and checked. */
 enum class OpClass : uint8_t
 {
-  NONE,         // no operator of a node line
-  CONSTANT,     // const, constd, consth
-  SPECIAL,      // zero, one, ones
+  NONE,      // no operator of a node line
+  CONSTANT,  // const, constd, consth
+  SPECIAL,   // zero, one, ones
   INPUT,
   UNARY,        // one bit-vector argument
   BINARY,       // two bit-vector arguments of one sort
@@ -27,7 +27,7 @@ enum class OpClass : uint8_t
   BOOL_BINARY,  // two Boolean arguments
   EQUALITY,     // two arguments of one sort, width-1 vectors as Booleans
   ITE,
-  EXTEND,       // sext, uext
+  EXTEND,  // sext, uext
   SLICE,
   READ,
   WRITE,
@@ -36,7 +36,7 @@ enum class OpClass : uint8_t
 struct OpInfo
 {
   OpClass cls = OpClass::NONE;
-  Kind kind   = Kind::CONSTANT;
+  Kind kind = Kind::CONSTANT;
 };
 
 constexpr std::array<OpInfo, s_num_tokens>
@@ -140,7 +140,7 @@ Parser::parse_node(int64_t id, Token op)
   {
     return error("invalid sort id '" + std::to_string(sort_id) + "'");
   }
-  const vorlanix::Sort sort         = it->second;
+  const vorlanix::Sort sort = it->second;
   const Lexer::Coordinate sort_coo = d_lexer->coo();
   vorlanix::Term term;
   if (!parse_operands(id, op, sort_id, sort, sort_coo, term)) return false;
@@ -158,12 +158,9 @@ Parser::parse_node(int64_t id, Token op)
 }
 
 bool
-Parser::parse_operands(int64_t id,
-                       Token op,
-                       int64_t sort_id,
+Parser::parse_operands(int64_t id, Token op, int64_t sort_id,
                        const vorlanix::Sort& sort,
-                       const Lexer::Coordinate& sort_coo,
-                       vorlanix::Term& res)
+                       const Lexer::Coordinate& sort_coo, vorlanix::Term& res)
 {
   const OpInfo& info = s_op_table[static_cast<uint32_t>(op)];
   vorlanix::Term a, b, c;
@@ -221,11 +218,10 @@ Parser::parse_operands(int64_t id,
       int64_t n = 0;
       if (!parse_bv_term(a) || !parse_number(false, n)) return false;
       const uint64_t width = sort.bv_size();
-      const uint64_t size  = a.sort().bv_size() + static_cast<uint64_t>(n);
+      const uint64_t size = a.sort().bv_size() + static_cast<uint64_t>(n);
       if (size != width)
       {
-        return error("expected bit-vector term of size "
-                     + std::to_string(width)
+        return error("expected bit-vector term of size " + std::to_string(width)
                      + ", got a bit-vector term of size "
                      + std::to_string(size));
       }
@@ -249,21 +245,19 @@ Parser::parse_operands(int64_t id,
 }
 
 bool
-Parser::parse_constant(Token op,
-                       const vorlanix::Sort& sort,
-                       const Lexer::Coordinate& sort_coo,
-                       vorlanix::Term& res)
+Parser::parse_constant(Token op, const vorlanix::Sort& sort,
+                       const Lexer::Coordinate& sort_coo, vorlanix::Term& res)
 {
   const Token expected = op == Token::CONST    ? Token::NUMBER_BIN
                          : op == Token::CONSTD ? Token::NUMBER_DEC
                                                : Token::NUMBER_HEX;
   const uint8_t base = op == Token::CONST ? 2 : op == Token::CONSTD ? 10 : 16;
-  const Token token  = d_lexer->next_token(expected);
+  const Token token = d_lexer->next_token(expected);
   if (token == Token::ENDOFFILE) return error_eof();
   if (token == Token::INVALID) return error_invalid();
   if (!sort.is_bv()) return error("expected bit-vector sort", &sort_coo);
   const std::string text = d_lexer->token_text();
-  const uint64_t width   = sort.bv_size();
+  const uint64_t width = sort.bv_size();
   // A text that is no number (a decimal "1-2") has no size to compare:
   // the term manager refuses it below.
   if (util::is_valid_bv_str(text, base) && text != "-"
@@ -278,9 +272,7 @@ Parser::parse_constant(Token op,
 }
 
 bool
-Parser::parse_slice(int64_t id,
-                    int64_t sort_id,
-                    const vorlanix::Sort& sort,
+Parser::parse_slice(int64_t id, int64_t sort_id, const vorlanix::Sort& sort,
                     vorlanix::Term& res)
 {
   vorlanix::Term a;
@@ -306,16 +298,14 @@ Parser::parse_slice(int64_t id,
                  + std::to_string(sort_id) + "' of size "
                  + std::to_string(width));
   }
-  res = d_tm.mk_term(Kind::BV_EXTRACT,
-                     {a},
-                     {static_cast<uint64_t>(upper),
-                      static_cast<uint64_t>(lower)});
+  res = d_tm.mk_term(
+      Kind::BV_EXTRACT, {a},
+      {static_cast<uint64_t>(upper), static_cast<uint64_t>(lower)});
   return true;
 }
 
 bool
-Parser::parse_write(int64_t sort_id,
-                    const vorlanix::Sort& sort,
+Parser::parse_write(int64_t sort_id, const vorlanix::Sort& sort,
                     vorlanix::Term& res)
 {
   vorlanix::Term array, index, element;

@@ -42,10 +42,10 @@ Lexer::init(std::istream* istream)
 {
   d_istream = istream;
   d_buf_idx = d_buf_len = 0;
-  d_end_idx             = s_no_end;
-  d_put_back            = false;
+  d_end_idx = s_no_end;
+  d_put_back = false;
   d_coo = d_cur = d_last_coo = Coordinate();
-  d_last_col                 = 1;
+  d_last_col = 1;
 }
 
 void
@@ -55,7 +55,7 @@ Lexer::configure_buffer(uint64_t size)
   d_buf_size = std::max<uint64_t>(size, 1);
   d_buffer.assign(d_buf_size + 1, 0);
   d_buf_idx = d_buf_len = 0;
-  d_end_idx             = s_no_end;
+  d_end_idx = s_no_end;
 }
 
 void
@@ -75,8 +75,8 @@ Lexer::fill_buffer()
   if (n < d_buf_size)
   {
     d_buffer[n] = s_end_mark;
-    d_end_idx   = n;
-    d_buf_len   = n + 1;
+    d_end_idx = n;
+    d_buf_len = n + 1;
   }
 }
 
@@ -105,7 +105,7 @@ Token
 Lexer::error(int ch, std::string msg)
 {
   if (!d_put_back) put_back(ch);
-  d_coo       = d_cur;
+  d_coo = d_cur;
   d_error_msg = std::move(msg);
   return Token::INVALID;
 }
@@ -140,14 +140,14 @@ Lexer::take_run(InRun in_run)
   for (;;)
   {
     const unsigned char* buf = d_buffer.data();
-    const uint64_t start     = d_buf_idx;
-    const uint64_t len       = d_buf_len;
+    const uint64_t start = d_buf_idx;
+    const uint64_t len = d_buf_len;
     // Room for the rest of the buffer: no test per character.
     if (d_token_size + (len - start) >= d_token_text.size())
     {
       grow_token_text(len - start);
     }
-    char* dst  = d_token_text.data() + d_token_size;
+    char* dst = d_token_text.data() + d_token_size;
     uint64_t i = start;
     for (; i < len && in_run(buf[i]); ++i)
     {
@@ -174,8 +174,8 @@ Lexer::skip_white_space()
   for (;;)
   {
     const unsigned char* buf = d_buffer.data();
-    const uint64_t len       = d_buf_len;
-    uint64_t i               = d_buf_idx;
+    const uint64_t len = d_buf_len;
+    uint64_t i = d_buf_idx;
     uint64_t line = d_cur.line, col = d_cur.col;
     for (; i < len; ++i)
     {
@@ -196,7 +196,7 @@ Lexer::skip_white_space()
     // registers: copying d_cur right after these stores would stall.
     d_cur.line = d_coo.line = line;
     d_cur.col = d_coo.col = col;
-    d_buf_idx             = i;
+    d_buf_idx = i;
     if (i < len) return;
     fill_buffer();
   }
@@ -205,7 +205,7 @@ Lexer::skip_white_space()
 Token
 Lexer::next_token_aux()
 {
-  d_token_size    = 0;
+  d_token_size = 0;
   d_token_text[0] = '\0';
   for (;;)
   {
@@ -241,10 +241,10 @@ Lexer::skip_comment()
     const uint64_t limit = d_end_idx == s_no_end ? d_buf_len : d_end_idx;
     const unsigned char* begin = d_buffer.data() + d_buf_idx;
     const void* nl = std::memchr(begin, '\n', limit - d_buf_idx);
-    const uint64_t n =
-        nl == nullptr ? limit - d_buf_idx
-                      : static_cast<uint64_t>(
-                          static_cast<const unsigned char*>(nl) - begin);
+    const uint64_t n = nl == nullptr
+                           ? limit - d_buf_idx
+                           : static_cast<uint64_t>(
+                               static_cast<const unsigned char*>(nl) - begin);
     d_cur.col += n;
     d_buf_idx += n;
     if (nl != nullptr)

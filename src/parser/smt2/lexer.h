@@ -19,7 +19,7 @@ class Lexer
   struct Coordinate
   {
     uint64_t line = 1;
-    uint64_t col  = 1;
+    uint64_t col = 1;
     bool operator==(const Coordinate&) const = default;
   };
 
@@ -111,7 +111,7 @@ class Lexer
       grow_token_text(1);
     }
     d_token_text[d_token_size++] = static_cast<char>(ch);
-    d_token_text[d_token_size]   = '\0';
+    d_token_text[d_token_size] = '\0';
   }
   void grow_token_text(uint64_t n);
   std::string token_string() const;
@@ -119,7 +119,7 @@ class Lexer
   void fill_buffer();
 
   uint64_t d_buf_size = 1024;
-  uint64_t d_buf_idx  = 0;
+  uint64_t d_buf_idx = 0;
   std::istream* d_istream = nullptr;
   Coordinate d_coo;
   Coordinate d_cur;
@@ -146,9 +146,9 @@ Lexer::next_char()
   {
     fill_buffer();
   }
-  const uint64_t idx    = d_buf_idx++;
+  const uint64_t idx = d_buf_idx++;
   const unsigned char c = d_buffer[idx];
-  d_put_back            = false;
+  d_put_back = false;
   if (c == '\n')
   {
     d_last_col = d_cur.col;

@@ -15,7 +15,7 @@ constexpr std::string_view s_sig_parse_stream =
     "virtual bool vorx::parser::smt2::Parser::parse(const string&, "
     "std::istream&, bool)";
 
-constexpr uint64_t s_file_buffer_size  = 1024;
+constexpr uint64_t s_file_buffer_size = 1024;
 constexpr uint64_t s_stdin_buffer_size = 1;
 
 constexpr uint64_t s_base_classes =
@@ -27,32 +27,32 @@ constexpr uint64_t s_base_classes =
 // Indexed by the position of the command token within its class; null for
 // the commands that are refused as unsupported.
 const std::array<Parser::Handler, 26> Parser::s_handlers = {
-    &Parser::parse_command_assert,  // assert
-    &Parser::parse_command_check_sat,  // check-sat
-    &Parser::parse_command_check_sat_assuming,  // check-sat-assuming
-    &Parser::parse_command_declare_const,  // declare-const
-    &Parser::parse_command_declare_fun,    // declare-fun
-    &Parser::parse_command_declare_sort,   // declare-sort
-    &Parser::parse_command_define_fun,     // define-fun
-    &Parser::parse_command_define_sort,    // define-sort
-    &Parser::parse_command_echo,        // echo
-    &Parser::parse_command_exit,        // exit
-    nullptr,                            // get-assertions
-    nullptr,                            // get-assignment
-    nullptr,                            // get-info
-    &Parser::parse_command_get_model,  // get-model
-    nullptr,                            // get-option
-    nullptr,                            // get-proof
+    &Parser::parse_command_assert,                 // assert
+    &Parser::parse_command_check_sat,              // check-sat
+    &Parser::parse_command_check_sat_assuming,     // check-sat-assuming
+    &Parser::parse_command_declare_const,          // declare-const
+    &Parser::parse_command_declare_fun,            // declare-fun
+    &Parser::parse_command_declare_sort,           // declare-sort
+    &Parser::parse_command_define_fun,             // define-fun
+    &Parser::parse_command_define_sort,            // define-sort
+    &Parser::parse_command_echo,                   // echo
+    &Parser::parse_command_exit,                   // exit
+    nullptr,                                       // get-assertions
+    nullptr,                                       // get-assignment
+    nullptr,                                       // get-info
+    &Parser::parse_command_get_model,              // get-model
+    nullptr,                                       // get-option
+    nullptr,                                       // get-proof
     &Parser::parse_command_get_unsat_assumptions,  // get-unsat-assumptions
-    &Parser::parse_command_get_unsat_core,  // get-unsat-core
-    &Parser::parse_command_get_value,  // get-value
-    &Parser::parse_command_pop,  // pop
-    &Parser::parse_command_push,  // push
-    &Parser::parse_command_reset,       // reset
-    &Parser::parse_command_reset_assertions,  // reset-assertions
-    &Parser::parse_command_set_info,    // set-info
-    &Parser::parse_command_set_logic,   // set-logic
-    &Parser::parse_command_set_option,  // set-option
+    &Parser::parse_command_get_unsat_core,         // get-unsat-core
+    &Parser::parse_command_get_value,              // get-value
+    &Parser::parse_command_pop,                    // pop
+    &Parser::parse_command_push,                   // push
+    &Parser::parse_command_reset,                  // reset
+    &Parser::parse_command_reset_assertions,       // reset-assertions
+    &Parser::parse_command_set_info,               // set-info
+    &Parser::parse_command_set_logic,              // set-logic
+    &Parser::parse_command_set_option,             // set-option
 };
 
 Parser::ParsedItem::ParsedItem(Token token, const Lexer::Coordinate& coo)
@@ -64,7 +64,7 @@ Parser::ParsedItem::ParsedItem(Token token, const Lexer::Coordinate& coo)
 // with two: these are the names clients read, so they stay.
 Parser::Statistics::Statistics()
     : num_assertions(
-          d_stats.register_statistic<uint64_t>("parser::smt2:num_assertions")),
+        d_stats.register_statistic<uint64_t>("parser::smt2:num_assertions")),
       num_check_sat(
           d_stats.register_statistic<uint64_t>("parser::smt2:num_check_sat")),
       num_commands(
@@ -77,8 +77,7 @@ Parser::Statistics::Statistics()
 {
 }
 
-Parser::Parser(vorlanix::TermManager& tm,
-               vorlanix::Options& options,
+Parser::Parser(vorlanix::TermManager& tm, vorlanix::Options& options,
                std::ostream* out)
     : vorx::parser::Parser(tm, options, out),
       d_lexer(std::make_unique<Lexer>()),
@@ -87,7 +86,10 @@ Parser::Parser(vorlanix::TermManager& tm,
   d_lexer->configure_buffer(s_file_buffer_size);
 }
 
-Parser::~Parser() { d_table.clear_pending_symbols(); }
+Parser::~Parser()
+{
+  d_table.clear_pending_symbols();
+}
 
 bool
 Parser::parse(const std::string& input, bool parse_only, bool parse_file)
@@ -119,8 +121,7 @@ Parser::parse(const std::string& input, bool parse_only, bool parse_file)
 }
 
 bool
-Parser::parse(const std::string& infile_name,
-              std::istream& input,
+Parser::parse(const std::string& infile_name, std::istream& input,
               bool parse_only)
 {
   util::Timer timer(d_statistics.time_parse);
@@ -221,8 +222,8 @@ Parser::parse_command(bool parse_only)
   {
     d_logger.log(2) << "parse command '" << token << "'";
   }
-  const uint32_t index = static_cast<uint32_t>(token)
-                         - static_cast<uint32_t>(TokenClass::COMMAND);
+  const uint32_t index =
+      static_cast<uint32_t>(token) - static_cast<uint32_t>(TokenClass::COMMAND);
   const Handler handler = s_handlers[index];
   if (handler == nullptr)
   {
@@ -273,14 +274,14 @@ Parser::reset()
   // keep the levels pushed by earlier inputs.
   d_work.clear();
   d_work_control.assign(1, 0);
-  d_done                   = false;
-  d_expect_body            = false;
-  d_expect_sorted_var      = false;
-  d_expect_var_binding     = false;
+  d_done = false;
+  d_expect_body = false;
+  d_expect_sorted_var = false;
+  d_expect_var_binding = false;
   d_expect_attribute_value = false;
-  d_record_expr            = false;
-  d_in_assert              = false;
-  d_last_node              = nullptr;
+  d_record_expr = false;
+  d_in_assert = false;
+  d_last_node = nullptr;
 }
 
 void

@@ -24,10 +24,10 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
-#include <unordered_map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -62,16 +62,13 @@ class Parser : public vorx::parser::Parser
     bool d_is_rational = false;
   };
 
-  Parser(vorlanix::TermManager& tm,
-         vorlanix::Options& options,
+  Parser(vorlanix::TermManager& tm, vorlanix::Options& options,
          std::ostream* out);
   ~Parser() override;
 
-  bool parse(const std::string& input,
-             bool parse_only,
+  bool parse(const std::string& input, bool parse_only,
              bool parse_file) override;
-  bool parse(const std::string& infile_name,
-             std::istream& input,
+  bool parse(const std::string& infile_name, std::istream& input,
              bool parse_only) override;
   bool parse_term(const std::string& input, vorlanix::Term& result) override;
   bool parse_sort(const std::string& input, vorlanix::Sort& result) override;
@@ -123,11 +120,8 @@ class Parser : public vorx::parser::Parser
   /** Skips up to and including the n-th unmatched ')'. */
   bool skip_sexprs(uint64_t n);
   /** Reads a symbol to be bound; pushes its item. */
-  bool parse_symbol(std::string_view doc,
-                    bool shadow,
-                    bool pending,
-                    bool look_ahead = false,
-                    Token token     = Token::INVALID);
+  bool parse_symbol(std::string_view doc, bool shadow, bool pending,
+                    bool look_ahead = false, Token token = Token::INVALID);
   /** Reads a decimal numeral of at most 64 bits. */
   bool parse_uint64(uint64_t& value);
 
@@ -183,8 +177,7 @@ class Parser : public vorx::parser::Parser
   /* Terms. -------------------------------------------------------- */
 
   void push_item(Token token, const Lexer::Coordinate& coo, Node* node);
-  void push_item(Token token,
-                 const Lexer::Coordinate& coo,
+  void push_item(Token token, const Lexer::Coordinate& coo,
                  const vorlanix::Term& term);
   /** Removes the top item, which must be a TERM, and returns its term. */
   vorlanix::Term pop_term_arg();
@@ -230,7 +223,8 @@ class Parser : public vorx::parser::Parser
   bool pop_args(uint64_t op_idx, std::vector<vorlanix::Term>& args);
   bool check_arg_count(const ParsedItem& op, size_t n);
   bool check_index_count(const ParsedItem& op);
-  bool check_arg_sorts(uint64_t op_idx, const std::vector<vorlanix::Term>& args);
+  bool check_arg_sorts(uint64_t op_idx,
+                       const std::vector<vorlanix::Term>& args);
   bool check_array_args(uint64_t op_idx,
                         const std::vector<vorlanix::Term>& args);
   bool check_fp_fp_args(uint64_t op_idx,
@@ -333,8 +327,7 @@ class Parser : public vorx::parser::Parser
   bool set_option_registry(const std::string& name);
   bool set_info_status();
   /** Applies a part of a logic name found at `pos`; the position after. */
-  size_t enable_theory(const std::string& logic,
-                       std::string_view part,
+  size_t enable_theory(const std::string& logic, std::string_view part,
                        size_t pos);
   bool is_supported_logic(const std::string& logic);
   void enable_arrays();
@@ -344,14 +337,14 @@ class Parser : public vorx::parser::Parser
 
   std::unique_ptr<Lexer> d_lexer;
   SymbolTable d_table;
-  bool d_print_success       = false;
+  bool d_print_success = false;
   /** Set by the first command that uses the solver object: options set
    * later could no longer reach it. */
-  bool d_solver_started      = false;
+  bool d_solver_started = false;
   bool d_global_declarations = false;
-  bool d_arrays_enabled      = false;
-  bool d_bv_enabled          = false;
-  bool d_fp_enabled          = false;
+  bool d_arrays_enabled = false;
+  bool d_bv_enabled = false;
+  bool d_fp_enabled = false;
   std::string d_logic;
   uint64_t d_assertion_level = 0;
   backtrack::vector<Node*> d_declared_funs;
@@ -359,12 +352,12 @@ class Parser : public vorx::parser::Parser
   std::vector<ParsedItem> d_work;
   std::vector<uint64_t> d_work_control{0};
   uint64_t d_token_class_mask;
-  bool d_expect_body            = false;
-  bool d_expect_sorted_var      = false;
-  bool d_expect_var_binding     = false;
+  bool d_expect_body = false;
+  bool d_expect_sorted_var = false;
+  bool d_expect_var_binding = false;
   bool d_expect_attribute_value = false;
-  Node* d_last_node             = nullptr;
-  bool d_record_expr            = false;
+  Node* d_last_node = nullptr;
+  bool d_record_expr = false;
   std::string d_expr;
   bool d_in_assert = false;
   std::unordered_map<vorlanix::Term, Node*> d_named_assertions;

@@ -23,8 +23,8 @@ items_after(const std::vector<Parser::ParsedItem>& work, uint64_t idx)
 Parser::Node*
 Parser::fresh_entry(Node* node, bool pending)
 {
-  Node* fresh = d_table.insert(
-      Token::SYMBOL, node->d_symbol, pending, d_assertion_level);
+  Node* fresh =
+      d_table.insert(Token::SYMBOL, node->d_symbol, pending, d_assertion_level);
   d_last_node = fresh;
   if (!d_work.empty() && d_work.back().d_token == Token::SYMBOL)
   {
@@ -58,9 +58,9 @@ Parser::parse_open_term_sorted_var()
   node->d_coo = d_lexer->coo();
   vorlanix::Sort sort;
   if (!parse_sort(sort, false, Token::INVALID)) return false;
-  node->d_term          = d_tm.mk_var(sort, node->d_symbol);
+  node->d_term = d_tm.mk_var(sort, node->d_symbol);
   d_work.back().d_token = Token::TERM;
-  d_work.back().d_item  = node->d_term;
+  d_work.back().d_item = node->d_term;
   return true;
 }
 
@@ -153,7 +153,7 @@ bool
 Parser::close_term_parletbind()
 {
   d_expect_var_binding = false;
-  d_expect_body        = true;
+  d_expect_body = true;
   return true;
 }
 
@@ -174,8 +174,8 @@ Parser::close_term_sorted_var()
 bool
 Parser::close_term_sorted_vars()
 {
-  uint64_t idx        = d_work_control.back();
-  d_expect_body       = true;
+  uint64_t idx = d_work_control.back();
+  d_expect_body = true;
   d_expect_sorted_var = false;
   d_work.erase(d_work.begin() + static_cast<std::ptrdiff_t>(idx));
   return true;
@@ -198,7 +198,7 @@ bool
 Parser::close_term_let()
 {
   uint64_t idx = d_work_control.back();
-  bool ok      = items_after(d_work, idx) >= 1 && top_is_term();
+  bool ok = items_after(d_work, idx) >= 1 && top_is_term();
   for (size_t i = idx + 1; ok && i + 1 < d_work.size(); ++i)
   {
     ok = d_work[i].d_token == Token::SYMBOL;
@@ -219,16 +219,16 @@ bool
 Parser::close_term_as()
 {
   uint64_t idx = d_work_control.back();
-  size_t n     = items_after(d_work, idx);
+  size_t n = items_after(d_work, idx);
   if (n != 1)
   {
-    return error("expected exactly 1 term argument to 'as', got "
-                     + std::to_string(n),
-                 d_work[idx].d_coo);
+    return error(
+        "expected exactly 1 term argument to 'as', got " + std::to_string(n),
+        d_work[idx].d_coo);
   }
   if (!top_is_term()) return error_arg("expected term");
   vorlanix::Term value = pop_term_arg();
-  vorlanix::Sort sort  = std::get<vorlanix::Sort>(d_work[idx].d_item);
+  vorlanix::Sort sort = std::get<vorlanix::Sort>(d_work[idx].d_item);
   close_with_term(idx, d_tm.mk_const_array(sort, value));
   return true;
 }
@@ -237,12 +237,13 @@ bool
 Parser::close_term_bang()
 {
   uint64_t a = d_work_control.back();
-  size_t n   = items_after(d_work, a);
+  size_t n = items_after(d_work, a);
   if (n < 3)
   {
-    return error("invalid annotation syntax, expected at least 3 arguments, got "
-                     + std::to_string(n),
-                 d_work[a].d_coo);
+    return error(
+        "invalid annotation syntax, expected at least 3 arguments, got "
+            + std::to_string(n),
+        d_work[a].d_coo);
   }
   if (d_work[a + 1].d_token != Token::TERM)
   {
@@ -255,7 +256,8 @@ Parser::close_term_bang()
     if (!close_term_attribute(i, term)) return false;
   }
   d_expect_attribute_value = false;
-  d_work.erase(d_work.begin() + static_cast<std::ptrdiff_t>(a + 1), d_work.end());
+  d_work.erase(d_work.begin() + static_cast<std::ptrdiff_t>(a + 1),
+               d_work.end());
   close_with_term(a, term);
   return true;
 }
@@ -282,7 +284,7 @@ Parser::close_term_attribute(size_t i, const vorlanix::Term& term)
     const ParsedItem& at = i + 1 < d_work.size() ? d_work[i + 1] : attr;
     return error("invalid annotation syntax, expected symbol", at.d_coo);
   }
-  Node* name   = std::get<Node*>(d_work[i + 1].d_item);
+  Node* name = std::get<Node*>(d_work[i + 1].d_item);
   name->d_term = term;
   if (d_in_assert) d_named_assertions.emplace(term, name);
   return true;

@@ -30,7 +30,8 @@ Parser::parse_command_define_fun(bool)
   vorlanix::Sort sort;
   if (!parse_sort(sort, false, Token::INVALID)) return false;
   if (!parse_term(false, Token::INVALID)) return false;
-  if (!top_is_term(fun_idx + 1 + args.size())) return error_arg("expected term");
+  if (!top_is_term(fun_idx + 1 + args.size()))
+    return error_arg("expected term");
   vorlanix::Term body = pop_term_arg();
   if (body.sort() != sort)
   {
@@ -118,17 +119,17 @@ Parser::parse_command_reset(bool)
   d_table.reset();
   clear_declarations();
   d_assertion_level = 0;
-  d_options         = d_options_orig;
+  d_options = d_options_orig;
   // Everything a script may have set goes back to its start.
   d_logic.clear();
-  d_arrays_enabled      = false;
-  d_bv_enabled          = false;
-  d_fp_enabled          = false;
-  d_token_class_mask    = s_base_token_classes;
-  d_print_success       = false;
+  d_arrays_enabled = false;
+  d_bv_enabled = false;
+  d_fp_enabled = false;
+  d_token_class_mask = s_base_token_classes;
+  d_print_success = false;
   d_global_declarations = false;
-  d_status              = vorlanix::Result::UNKNOWN;
-  d_result              = vorlanix::Result::UNKNOWN;
+  d_status = vorlanix::Result::UNKNOWN;
+  d_result = vorlanix::Result::UNKNOWN;
   if (d_outfile.is_open()) d_outfile.close();
   d_out = d_client_out;
   return true;

@@ -14,7 +14,8 @@ namespace vorx::parser::smt2 {
 void
 Parser::init_solver()
 {
-  if (!d_solver) d_solver = std::make_shared<vorlanix::Vorlanix>(d_tm, d_options);
+  if (!d_solver)
+    d_solver = std::make_shared<vorlanix::Vorlanix>(d_tm, d_options);
 }
 
 void
@@ -30,7 +31,7 @@ Parser::parse_command_assert(bool)
 {
   init_solving_command();
   d_in_assert = true;
-  bool ok     = parse_term(false, Token::INVALID);
+  bool ok = parse_term(false, Token::INVALID);
   d_in_assert = false;
   if (!ok) return false;
   if (!top_is_term(1)) return error_arg("expected term");
@@ -128,7 +129,8 @@ Parser::pop_level()
     {
       for (Node* node : *list)
       {
-        if (node->d_level > d_assertion_level) node->d_level = d_assertion_level;
+        if (node->d_level > d_assertion_level)
+          node->d_level = d_assertion_level;
       }
     }
     return;
@@ -176,9 +178,9 @@ Parser::parse_assumptions(std::vector<vorlanix::Term>& assumptions)
   {
     if (!assumptions[i].sort().is_bool())
     {
-      return error("assumption at index " + std::to_string(i)
-                       + " is not a formula",
-                   d_work.back().d_coo);
+      return error(
+          "assumption at index " + std::to_string(i) + " is not a formula",
+          d_work.back().d_coo);
     }
     d_assumptions.emplace(assumptions[i], texts[i]);
   }
@@ -229,7 +231,7 @@ Parser::print_model(bool asked)
   {
     model << "  (define-fun " << node->d_symbol << " (";
     const vorlanix::Term& fun = node->d_term;
-    vorlanix::Term value      = d_solver->get_value(fun);
+    vorlanix::Term value = d_solver->get_value(fun);
     if (!fun.sort().is_fun())
     {
       model << ") " << fun.sort() << " " << value << ")" << std::endl;

@@ -28,7 +28,7 @@ Parser::parse_command_declare_sort(bool)
   uint64_t arity = 0;
   if (!parse_uint64(arity)) return false;
   if (arity != 0) return error("'declare-sort' of arity > 0 not supported");
-  Node* node   = std::get<Node*>(d_work.back().d_item);
+  Node* node = std::get<Node*>(d_work.back().d_item);
   node->d_sort = d_tm.mk_uninterpreted_sort(node->d_symbol);
   if (!parse_rpar()) return false;
   d_declared_sorts.push_back(pop_node_arg());
@@ -82,8 +82,7 @@ Parser::parse_declare_fun(bool is_const)
   if (!is_const)
   {
     if (!parse_lpar()) return false;
-    for (Token token = next_token(); token != Token::RPAR;
-         token       = next_token())
+    for (Token token = next_token(); token != Token::RPAR; token = next_token())
     {
       if (!parse_sort(domain.emplace_back(), true, token)) return false;
     }
@@ -91,7 +90,7 @@ Parser::parse_declare_fun(bool is_const)
   vorlanix::Sort sort;
   if (!parse_sort(sort, false, Token::INVALID)) return false;
   if (!domain.empty()) sort = d_tm.mk_fun_sort(domain, sort);
-  Node* node   = std::get<Node*>(d_work.back().d_item);
+  Node* node = std::get<Node*>(d_work.back().d_item);
   node->d_term = d_tm.mk_const(sort, node->d_symbol);
   if (!parse_rpar()) return false;
   d_declared_funs.push_back(pop_node_arg());

@@ -19,19 +19,19 @@ namespace {
 /** How the arguments of an operator are checked. */
 enum class ArgRule : uint8_t
 {
-  BOOL,        // every argument Boolean
-  SAME,        // every argument of the sort of the one before
-  ITE,         // Boolean, then two of one sort
-  SELECT,      // array, index
-  STORE,       // array, index, element
-  BV,          // bit-vectors of one sort
-  BV_ANY,      // bit-vectors of any sort
-  FP,          // floating-point of one sort
-  RM_FP,       // rounding mode, then floating-point of one sort
-  FP_FP,       // the three bit-vectors of `fp`
-  TO_FP,       // the forms of to_fp and to_fp_unsigned
-  FUN_APP,     // function, then its domain
-  QUANT,       // variables, then a Boolean body
+  BOOL,     // every argument Boolean
+  SAME,     // every argument of the sort of the one before
+  ITE,      // Boolean, then two of one sort
+  SELECT,   // array, index
+  STORE,    // array, index, element
+  BV,       // bit-vectors of one sort
+  BV_ANY,   // bit-vectors of any sort
+  FP,       // floating-point of one sort
+  RM_FP,    // rounding mode, then floating-point of one sort
+  FP_FP,    // the three bit-vectors of `fp`
+  TO_FP,    // the forms of to_fp and to_fp_unsigned
+  FUN_APP,  // function, then its domain
+  QUANT,    // variables, then a Boolean body
 };
 
 /** One operator: 0 arguments stands for "at least 2". */
@@ -173,8 +173,8 @@ bool
 Parser::check_arg_count(const ParsedItem& op, size_t n)
 {
   const OpInfo& info = op_info(op.d_token);
-  std::string t      = name(op.d_token);
-  std::string got    = ", got " + std::to_string(n);
+  std::string t = name(op.d_token);
+  std::string got = ", got " + std::to_string(n);
   if (op.d_token == Token::FP_TO_FP)
   {
     if (op.d_strs.empty())
@@ -195,8 +195,9 @@ Parser::check_arg_count(const ParsedItem& op, size_t n)
   }
   if (n == info.num_args) return true;
   std::string c = std::to_string(info.num_args);
-  return error("expected " + c + (info.num_args == 1 ? " argument" : " arguments")
-                   + " to " + t + got,
+  return error("expected " + c
+                   + (info.num_args == 1 ? " argument" : " arguments") + " to "
+                   + t + got,
                op.d_coo);
 }
 
@@ -204,9 +205,10 @@ bool
 Parser::check_index_count(const ParsedItem& op)
 {
   const OpInfo& info = op_info(op.d_token);
-  size_t k           = op.d_uints.size();
+  size_t k = op.d_uints.size();
   if (k >= info.num_indices) return true;
-  std::string what = info.num_indices == 1 ? "expected 1 index" : "expected 2 indices";
+  std::string what =
+      info.num_indices == 1 ? "expected 1 index" : "expected 2 indices";
   return error(what + " as argument to " + name(op.d_token) + ", got "
                    + std::to_string(k),
                op.d_coo);
@@ -216,7 +218,7 @@ bool
 Parser::pop_args(uint64_t op_idx, std::vector<vorlanix::Term>& args)
 {
   const ParsedItem& op = d_work[op_idx];
-  size_t n             = d_work.size() - op_idx - 1;
+  size_t n = d_work.size() - op_idx - 1;
   if (!check_arg_count(op, n)) return false;
   if (!check_index_count(op)) return false;
   for (size_t i = 0; i < n; ++i)
@@ -231,16 +233,18 @@ Parser::pop_args(uint64_t op_idx, std::vector<vorlanix::Term>& args)
   }
   if (!check_arg_sorts(op_idx, args)) return false;
   if (!check_indices(op_idx, args)) return false;
-  d_work.erase(d_work.begin() + static_cast<std::ptrdiff_t>(op_idx + 1), d_work.end());
+  d_work.erase(d_work.begin() + static_cast<std::ptrdiff_t>(op_idx + 1),
+               d_work.end());
   return true;
 }
 
 bool
-Parser::check_arg_sorts(uint64_t op_idx, const std::vector<vorlanix::Term>& args)
+Parser::check_arg_sorts(uint64_t op_idx,
+                        const std::vector<vorlanix::Term>& args)
 {
   Token token = d_work[op_idx].d_token;
-  auto at     = [&](size_t i) { return arg_coo(op_idx + 1 + i); };
-  auto same   = [&](size_t i) {
+  auto at = [&](size_t i) { return arg_coo(op_idx + 1 + i); };
+  auto same = [&](size_t i) {
     if (i == 0 || args[i].sort() == args[i - 1].sort()) return true;
     return error("expected terms of same sort at indices "
                      + std::to_string(i - 1) + " and " + std::to_string(i)
@@ -293,8 +297,7 @@ Parser::check_arg_sorts(uint64_t op_idx, const std::vector<vorlanix::Term>& args
       }
       return true;
     case ArgRule::FP:
-    case ArgRule::RM_FP:
-    {
+    case ArgRule::RM_FP: {
       size_t first = 0;
       if (op_info(token).rule == ArgRule::RM_FP)
       {
@@ -325,7 +328,8 @@ Parser::check_arg_sorts(uint64_t op_idx, const std::vector<vorlanix::Term>& args
 }
 
 bool
-Parser::check_array_args(uint64_t op_idx, const std::vector<vorlanix::Term>& args)
+Parser::check_array_args(uint64_t op_idx,
+                         const std::vector<vorlanix::Term>& args)
 {
   Token token = d_work[op_idx].d_token;
   vorlanix::Sort array = args[0].sort();
@@ -348,7 +352,8 @@ Parser::check_array_args(uint64_t op_idx, const std::vector<vorlanix::Term>& arg
 }
 
 bool
-Parser::check_fp_fp_args(uint64_t op_idx, const std::vector<vorlanix::Term>& args)
+Parser::check_fp_fp_args(uint64_t op_idx,
+                         const std::vector<vorlanix::Term>& args)
 {
   vorlanix::Sort s0 = args[0].sort();
   if (!s0.is_bv() || s0.bv_size() != 1)
@@ -373,10 +378,11 @@ Parser::check_fp_fp_args(uint64_t op_idx, const std::vector<vorlanix::Term>& arg
 }
 
 bool
-Parser::check_to_fp_args(uint64_t op_idx, const std::vector<vorlanix::Term>& args)
+Parser::check_to_fp_args(uint64_t op_idx,
+                         const std::vector<vorlanix::Term>& args)
 {
   const ParsedItem& op = d_work[op_idx];
-  Token token          = op.d_token;
+  Token token = op.d_token;
   if (token == Token::FP_TO_FP && args.size() == 1 && op.d_strs.empty())
   {
     if (!args[0].sort().is_bv())
@@ -393,9 +399,9 @@ Parser::check_to_fp_args(uint64_t op_idx, const std::vector<vorlanix::Term>& arg
   }
   if (args.size() == 2 && !args[1].sort().is_bv() && !args[1].sort().is_fp())
   {
-    return error("expected bit-vector or floating-point term"
-                     + as_argument_to(1, token),
-                 arg_coo(op_idx + 2));
+    return error(
+        "expected bit-vector or floating-point term" + as_argument_to(1, token),
+        arg_coo(op_idx + 2));
   }
   return true;
 }
@@ -433,7 +439,8 @@ Parser::check_fun_app_args(uint64_t op_idx,
 }
 
 bool
-Parser::check_quant_args(uint64_t op_idx, const std::vector<vorlanix::Term>& args)
+Parser::check_quant_args(uint64_t op_idx,
+                         const std::vector<vorlanix::Term>& args)
 {
   Token token = d_work[op_idx].d_token;
   // The last variable is innermost in the symbol table: remove from there.
@@ -475,8 +482,7 @@ Parser::check_indices(uint64_t op_idx, const std::vector<vorlanix::Term>& args)
   constexpr uint64_t max = BitVector::s_max_size;
   switch (op.d_token)
   {
-    case Token::BV_EXTRACT:
-    {
+    case Token::BV_EXTRACT: {
       uint64_t w = args[0].sort().bv_size();
       if (op.d_uints[0] >= w)
       {
@@ -495,13 +501,11 @@ Parser::check_indices(uint64_t op_idx, const std::vector<vorlanix::Term>& args)
     }
     case Token::BV_REPEAT:
     case Token::BV_SIGN_EXTEND:
-    case Token::BV_ZERO_EXTEND:
-    {
+    case Token::BV_ZERO_EXTEND: {
       uint64_t w = args[0].sort().bv_size();
       uint64_t i = op.d_uints[0];
-      bool too_large = op.d_token == Token::BV_REPEAT
-                           ? (i != 0 && w > max / i)
-                           : i > max - w;
+      bool too_large = op.d_token == Token::BV_REPEAT ? (i != 0 && w > max / i)
+                                                      : i > max - w;
       if (!too_large) return true;
       return error("index '" + std::to_string(i) + "' as argument to "
                        + name(op.d_token)
@@ -510,8 +514,7 @@ Parser::check_indices(uint64_t op_idx, const std::vector<vorlanix::Term>& args)
                        + std::to_string(max),
                    op.d_uints_coo[0]);
     }
-    case Token::FP_TO_FP:
-    {
+    case Token::FP_TO_FP: {
       if (args.size() != 1 || !op.d_strs.empty()) return true;
       uint64_t w = args[0].sort().bv_size();
       if (w == op.d_uints[0] + op.d_uints[1]) return true;
@@ -528,8 +531,8 @@ void
 Parser::close_with_term(uint64_t op_idx, const vorlanix::Term& term)
 {
   ParsedItem& op = d_work[op_idx];
-  op.d_token     = Token::TERM;
-  op.d_item      = term;
+  op.d_token = Token::TERM;
+  op.d_item = term;
 }
 
 bool
@@ -573,7 +576,7 @@ bool
 Parser::close_term_fp()
 {
   uint64_t op_idx = d_work_control.back();
-  Token token     = d_work[op_idx].d_token;
+  Token token = d_work[op_idx].d_token;
   if (token == Token::REAL_DIV) return close_term_real_div(op_idx);
   if (token == Token::FP_TO_FP || token == Token::FP_TO_FP_UNSIGNED)
   {
@@ -587,8 +590,8 @@ Parser::close_term_fp()
     close_with_term(op_idx, d_tm.mk_fp_value(args[0], args[1], args[2]));
     return true;
   }
-  close_with_term(op_idx,
-                  d_tm.mk_term(op_info(token).kind, args, d_work[op_idx].d_uints));
+  close_with_term(
+      op_idx, d_tm.mk_term(op_info(token).kind, args, d_work[op_idx].d_uints));
   return true;
 }
 
@@ -596,7 +599,7 @@ bool
 Parser::close_term_real_div(uint64_t op_idx)
 {
   ParsedItem& op = d_work[op_idx];
-  size_t n       = d_work.size() - op_idx - 1;
+  size_t n = d_work.size() - op_idx - 1;
   if (op.d_strs.size() != 2 || n != 0)
   {
     return error("expected 2 arguments to '/', got " + std::to_string(n),

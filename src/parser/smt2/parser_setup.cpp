@@ -41,8 +41,7 @@ Parser::parse_command_set_logic(bool)
 }
 
 size_t
-Parser::enable_theory(const std::string& logic,
-                      std::string_view part,
+Parser::enable_theory(const std::string& logic, std::string_view part,
                       size_t pos)
 {
   if (logic == "ALL")
@@ -249,8 +248,7 @@ Parser::parse_command_set_info(bool)
   const Token token = next_token();
   if (token == Token::ENDOFFILE) return error_eof();
   if (token == Token::INVALID) return error_invalid();
-  if (!is_token_class(token, TokenClass::KEYWORD)
-      && token != Token::ATTRIBUTE)
+  if (!is_token_class(token, TokenClass::KEYWORD) && token != Token::ATTRIBUTE)
   {
     return error("missing keyword after 'set-info'");
   }

@@ -16,7 +16,7 @@ Parser::parse_sort(vorlanix::Sort& sort, bool look_ahead, Token token)
   for (;;)
   {
     if (!look_ahead) token = next_token();
-    look_ahead      = false;
+    look_ahead = false;
     bool opens_array = false;
     vorlanix::Sort done;
     if (!parse_sort_head(done, token, opens_array)) return false;

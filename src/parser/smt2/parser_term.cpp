@@ -29,8 +29,7 @@ Parser::push_item(Token token, const Lexer::Coordinate& coo, Node* node)
 }
 
 void
-Parser::push_item(Token token,
-                  const Lexer::Coordinate& coo,
+Parser::push_item(Token token, const Lexer::Coordinate& coo,
                   const vorlanix::Term& term)
 {
   push_item(token, coo);
@@ -65,8 +64,8 @@ void
 Parser::close_term_scope(const vorlanix::Term& term)
 {
   ParsedItem& item = d_work.back();
-  item.d_token     = Token::TERM;
-  item.d_item      = term;
+  item.d_token = Token::TERM;
+  item.d_item = term;
   d_work_control.pop_back();
 }
 
@@ -127,7 +126,7 @@ Parser::parse_term_list(std::vector<vorlanix::Term>& terms,
       d_record_expr = false;
       return true;
     }
-    bool ok       = parse_term(true, token);
+    bool ok = parse_term(true, token);
     d_record_expr = false;
     if (!ok) return false;
     if (!top_is_term()) return error("missing '('");
@@ -346,7 +345,7 @@ Parser::parse_open_term_fp(Token token)
     default: return true;
   }
   d_work.back().d_token = Token::TERM;
-  d_work.back().d_item  = d_tm.mk_rm_value(rm);
+  d_work.back().d_item = d_tm.mk_rm_value(rm);
   return true;
 }
 
@@ -395,7 +394,7 @@ bool
 Parser::parse_open_term_indexed()
 {
   Lexer::Coordinate lpar_coo = d_lexer->last_coo();
-  Token token                = next_token(false);
+  Token token = next_token(false);
   if (token == Token::ENDOFFILE) return error_eof();
   if (token == Token::INVALID) return error_invalid();
   IndexedIdentifier id{token, 1, 1};
@@ -470,8 +469,8 @@ Parser::mk_indexed_value(Token token)
   if (token == Token::SYMBOL)
   {
     // "bv" without digits is refused by the term manager.
-    return d_tm.mk_bv_value(
-        d_tm.mk_bv_sort(item.d_uints[0]), item.d_strs.back(), 10);
+    return d_tm.mk_bv_value(d_tm.mk_bv_sort(item.d_uints[0]),
+                            item.d_strs.back(), 10);
   }
   vorlanix::Sort sort = d_tm.mk_fp_sort(item.d_uints[0], item.d_uints[1]);
   switch (token)
@@ -493,9 +492,9 @@ Parser::open_indexed_operator(Token token, const Lexer::Coordinate& lpar_coo)
     return error("missing '(' before '(_'", d_work[m - 1].d_coo);
   }
   ParsedItem& item = d_work[m];
-  item.d_token     = token;
-  item.d_item      = d_last_node;
-  item.d_coo       = lpar_coo;
+  item.d_token = token;
+  item.d_item = d_last_node;
+  item.d_coo = lpar_coo;
   d_work.erase(d_work.begin() + static_cast<std::ptrdiff_t>(m - 1));
   d_work_control.pop_back();
   return true;
@@ -507,7 +506,7 @@ Parser::close_term()
   if (d_work_control.size() == 1) return error("expected expression");
   uint64_t idx = d_work_control.back();
   ParsedItem& op = d_work[idx];
-  Token token    = op.d_token;
+  Token token = op.d_token;
   if (token == Token::OPEN) return error("unexpected '()'", op.d_coo);
   if (token == Token::TERM)
   {
@@ -574,13 +573,12 @@ Parser::close_term_finish(Token token, uint64_t d)
       d_work.erase(d_work.begin() + static_cast<std::ptrdiff_t>(d - 1));
       d_work_control.pop_back();
       return true;
-    case Token::LETBIND:
-    {
+    case Token::LETBIND: {
       Node* node = pop_node_arg();
       d_work.pop_back();
       d_work_control.pop_back();
       d_work.back().d_token = Token::SYMBOL;
-      d_work.back().d_item  = node;
+      d_work.back().d_item = node;
       return true;
     }
     case Token::PARLETBIND:

@@ -38,12 +38,12 @@ Parser::next_token(bool pending)
   if (token == Token::SYMBOL || token == Token::ATTRIBUTE)
   {
     const std::string_view text = d_lexer->token_view();
-    Node* node                  = word_or_symbol(d_table.find(text), text);
+    Node* node = word_or_symbol(d_table.find(text), text);
     if (node == nullptr)
     {
       node = d_table.insert(token, text, pending, d_assertion_level);
     }
-    token       = node->d_token;
+    token = node->d_token;
     d_last_node = node;
   }
   if (d_record_expr)
@@ -89,11 +89,8 @@ Parser::skip_sexprs(uint64_t n)
 }
 
 bool
-Parser::parse_symbol(std::string_view doc,
-                     bool shadow,
-                     bool pending,
-                     bool look_ahead,
-                     Token token)
+Parser::parse_symbol(std::string_view doc, bool shadow, bool pending,
+                     bool look_ahead, Token token)
 {
   if (!look_ahead) token = next_token(pending);
   if (token == Token::ENDOFFILE) return error_eof();
@@ -105,8 +102,8 @@ Parser::parse_symbol(std::string_view doc,
   Node* node = d_last_node;
   if (shadow && node->d_coo.line != 0)
   {
-    node = d_table.insert(
-        Token::SYMBOL, d_lexer->token_view(), pending, d_assertion_level);
+    node = d_table.insert(Token::SYMBOL, d_lexer->token_view(), pending,
+                          d_assertion_level);
     node->d_coo = d_lexer->coo();
     d_last_node = node;
   }
@@ -157,7 +154,8 @@ bool
 Parser::error_refused(const std::string& msg)
 {
   // Items of a command stand where it begins; the current token is nearer.
-  if (!d_work.empty() && !is_token_class(d_work.back().d_token, TokenClass::COMMAND))
+  if (!d_work.empty()
+      && !is_token_class(d_work.back().d_token, TokenClass::COMMAND))
   {
     return error(without_signature(msg), d_work.back().d_coo);
   }
@@ -183,7 +181,7 @@ Parser::push_item(Token token, const Lexer::Coordinate& coo)
   if (!d_work.empty() && d_work.back().d_token == Token::OPEN)
   {
     d_work.back().d_token = token;
-    d_work.back().d_coo   = coo;
+    d_work.back().d_coo = coo;
     return;
   }
   d_work.emplace_back(token, coo);

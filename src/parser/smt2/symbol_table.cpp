@@ -76,9 +76,7 @@ SymbolTable::find(std::string_view symbol) const
 }
 
 SymbolTable::Node*
-SymbolTable::insert(Token token,
-                    std::string_view symbol,
-                    bool pending,
+SymbolTable::insert(Token token, std::string_view symbol, bool pending,
                     uint64_t level)
 {
   auto node = std::make_unique<Node>(token, symbol, level);
@@ -104,7 +102,7 @@ SymbolTable::insert(std::unique_ptr<Node> node)
     return;
   }
   node->d_next = std::move(it->second);
-  it->second   = std::move(node);
+  it->second = std::move(node);
 }
 
 void
@@ -120,7 +118,7 @@ SymbolTable::remove(std::string_view symbol)
   assert(it != d_symbols.end() && "removing an unknown symbol");
   if (it == d_symbols.end()) return;
   std::unique_ptr<Node> head = std::move(it->second);
-  it->second                 = std::move(head->d_next);
+  it->second = std::move(head->d_next);
   if (it->second == nullptr) d_symbols.erase(it);
 }
 
@@ -141,7 +139,7 @@ SymbolTable::pop_level(uint64_t level)
     while (head != nullptr && head->d_level >= level)
     {
       std::unique_ptr<Node> old = std::move(head);
-      head                      = std::move(old->d_next);
+      head = std::move(old->d_next);
     }
     it = head == nullptr ? d_symbols.erase(it) : std::next(it);
   }

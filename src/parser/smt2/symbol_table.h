@@ -26,7 +26,7 @@ class SymbolTable
     Node(Token token, std::string_view symbol, uint64_t level);
     /** Frees the chain below iteratively: shadowing can be deep. */
     ~Node();
-    Node(const Node&)            = delete;
+    Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
     bool has_symbol() const { return !d_symbol.empty(); }
@@ -70,9 +70,7 @@ class SymbolTable
    * A new entry at the given level. A pending entry stays invisible to
    * find until insert_pending_symbols; any other shadows the text's chain.
    */
-  Node* insert(Token token,
-               std::string_view symbol,
-               bool pending,
+  Node* insert(Token token, std::string_view symbol, bool pending,
                uint64_t level);
   /** Makes the node the head of its text's chain. */
   void insert(std::unique_ptr<Node> node);

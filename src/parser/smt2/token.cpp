@@ -8,9 +8,9 @@ namespace {
 
 #define VORX_NAME_FIRST(cls, name, text) text,
 #define VORX_NAME_NEXT(name, text) text,
-#define VORX_NAMES(list)                                          \
-  constexpr std::string_view s_names_##list[] = {list(VORX_NAME_FIRST, \
-                                                      VORX_NAME_NEXT)};
+#define VORX_NAMES(list)                          \
+  constexpr std::string_view s_names_##list[] = { \
+      list(VORX_NAME_FIRST, VORX_NAME_NEXT)};
 VORX_SMT2_TOKEN_LISTS(VORX_NAMES)
 #undef VORX_NAMES
 #undef VORX_NAME_NEXT
@@ -25,9 +25,8 @@ struct ClassNames
 
 #define VORX_BASE_FIRST(cls, name, text) token_bits::cls
 #define VORX_BASE_NEXT(name, text)
-#define VORX_CLASS(list)                                 \
-  ClassNames{list(VORX_BASE_FIRST, VORX_BASE_NEXT),      \
-             s_names_##list,                             \
+#define VORX_CLASS(list)                                            \
+  ClassNames{list(VORX_BASE_FIRST, VORX_BASE_NEXT), s_names_##list, \
              static_cast<uint32_t>(std::size(s_names_##list))},
 constexpr ClassNames s_classes[] = {VORX_SMT2_TOKEN_LISTS(VORX_CLASS)};
 #undef VORX_CLASS
@@ -72,7 +71,7 @@ std::string_view
 token_name(Token token)
 {
   const uint32_t value = static_cast<uint32_t>(token);
-  const ClassNames* c  = find_class(value & ~s_index_mask);
+  const ClassNames* c = find_class(value & ~s_index_mask);
   const uint32_t index = value & s_index_mask;
   if (c == nullptr || index >= c->count) return "<unsupported token>";
   return c->names[index];

@@ -12,30 +12,30 @@
 namespace vorx::parser::smt2 {
 
 namespace token_bits {
-inline constexpr uint32_t NONE     = 0;
-inline constexpr uint32_t LITERAL  = 0x100;
+inline constexpr uint32_t NONE = 0;
+inline constexpr uint32_t LITERAL = 0x100;
 inline constexpr uint32_t RESERVED = 0x200;
-inline constexpr uint32_t COMMAND  = 0x400;
-inline constexpr uint32_t KEYWORD  = 0x800;
-inline constexpr uint32_t CORE     = 0x1000;
-inline constexpr uint32_t ARRAY    = 0x2000;
-inline constexpr uint32_t BV       = 0x4000;
-inline constexpr uint32_t FP       = 0x8000;
-inline constexpr uint32_t REAL     = 0x10000;
+inline constexpr uint32_t COMMAND = 0x400;
+inline constexpr uint32_t KEYWORD = 0x800;
+inline constexpr uint32_t CORE = 0x1000;
+inline constexpr uint32_t ARRAY = 0x2000;
+inline constexpr uint32_t BV = 0x4000;
+inline constexpr uint32_t FP = 0x8000;
+inline constexpr uint32_t REAL = 0x10000;
 }  // namespace token_bits
 
 /** Single bits; or-ed together they form a mask of classes. */
 enum class TokenClass : uint32_t
 {
-  LITERAL  = token_bits::LITERAL,
+  LITERAL = token_bits::LITERAL,
   RESERVED = token_bits::RESERVED,
-  COMMAND  = token_bits::COMMAND,
-  KEYWORD  = token_bits::KEYWORD,
-  CORE     = token_bits::CORE,
-  ARRAY    = token_bits::ARRAY,
-  BV       = token_bits::BV,
-  FP       = token_bits::FP,
-  REAL     = token_bits::REAL,
+  COMMAND = token_bits::COMMAND,
+  KEYWORD = token_bits::KEYWORD,
+  CORE = token_bits::CORE,
+  ARRAY = token_bits::ARRAY,
+  BV = token_bits::BV,
+  FP = token_bits::FP,
+  REAL = token_bits::REAL,
 };
 
 #define VORX_SMT2_TOKEN_FIRST(cls, name, text) name = token_bits::cls,

@@ -100,7 +100,8 @@ AigScore::compute(const Node& term)
   if (bv::BvSolver::is_leaf(term))
   {
     if (!term.is_value()) return fresh();
-    if (type.is_bool()) return {term.value<bool>() ? bi.mk_true() : bi.mk_false()};
+    if (type.is_bool())
+      return {term.value<bool>() ? bi.mk_true() : bi.mk_false()};
     if (type.is_bv()) return bb.bv_value(term.value<BitVector>());
     return fresh();
   }
@@ -124,7 +125,8 @@ AigScore::compute(const Node& term)
     case Kind::BV_SHL: return bb.bv_shl(operand(term, 0), operand(term, 1));
     case Kind::BV_SHR: return bb.bv_shr(operand(term, 0), operand(term, 1));
     case Kind::BV_SLT: return bb.bv_slt(operand(term, 0), operand(term, 1));
-    case Kind::BV_ULT: return {bb.ult_helper(operand(term, 0), operand(term, 1))};
+    case Kind::BV_ULT:
+      return {bb.ult_helper(operand(term, 0), operand(term, 1))};
     case Kind::BV_CONCAT: {
       Bits res = operand(term, 0);
       const Bits& low = operand(term, 1);

@@ -24,7 +24,7 @@ class AigScore
   /** `poll`, if not null, is stepped with every new gate. */
   explicit AigScore(TerminatorPoll* poll = nullptr);
   ~AigScore();
-  AigScore(const AigScore&)            = delete;
+  AigScore(const AigScore&) = delete;
   AigScore& operator=(const AigScore&) = delete;
 
   /** The terms still to measure; the owner appends to it. */

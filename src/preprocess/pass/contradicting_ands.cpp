@@ -16,7 +16,7 @@ using node::Kind;
 
 PassContradictingAnds::Statistics::Statistics(Env& env)
     : num_substs(env.statistics().register_statistic<uint64_t>(
-          "preprocess::contradicting_ands::num_substs"))
+        "preprocess::contradicting_ands::num_substs"))
 {
 }
 
@@ -40,8 +40,8 @@ PassContradictingAnds::is_contradicting_and(const Node& term,
   {
     Node cur = std::move(visit.back());
     visit.pop_back();
-    bool negated      = cur.is_inverted();
-    const Node& base  = negated ? cur[0] : cur;
+    bool negated = cur.is_inverted();
+    const Node& base = negated ? cur[0] : cur;
     auto [it, is_new] = signs.emplace(base, negated);
     if (!is_new)
     {
@@ -98,7 +98,7 @@ PassContradictingAnds::apply(AssertionVector& assertions)
     // A copy: replace overwrites the entry.
     Node assertion = assertions[i];
     if (processed(assertion)) continue;
-    bool negated    = assertion.is_inverted();
+    bool negated = assertion.is_inverted();
     const Node& top = negated ? assertion[0] : assertion;
     if (top.num_children() == 0) continue;
     // The top node is kept: it is rebuilt over substituted operands.

@@ -15,7 +15,7 @@ using node::Kind;
 
 PassElimExtract::Statistics::Statistics(Env& env)
     : num_elim(env.statistics().register_statistic<uint64_t>(
-          "preprocess::elim_extract::num_elim"))
+        "preprocess::elim_extract::num_elim"))
 {
 }
 
@@ -34,7 +34,8 @@ PassElimExtract::apply(AssertionVector& assertions)
   ExtractMap extracts;
   for (uint64_t i = 0, n = assertions.size(); i < n; ++i)
   {
-    if (cache_assertion(assertions[i])) collect_extracts(assertions[i], extracts);
+    if (cache_assertion(assertions[i]))
+      collect_extracts(assertions[i], extracts);
   }
   for (const auto& [x, terms] : extracts)
   {
@@ -99,9 +100,9 @@ PassElimExtract::compute_non_overlapping(RangeSet& ranges)
       if (p) break;
     }
     if (!p) return split;
-    split      = true;
-    Range a    = *p;
-    Range b    = *q;
+    split = true;
+    Range a = *p;
+    Range b = *q;
     ranges.erase(a);
     ranges.erase(b);
     if (a.first == b.first)

@@ -19,7 +19,7 @@ class PassElimExtract : public PreprocessingPass
 {
  public:
   /** (upper, lower), both inclusive. */
-  using Range    = std::pair<uint64_t, uint64_t>;
+  using Range = std::pair<uint64_t, uint64_t>;
   using RangeSet = std::unordered_set<Range>;
   using ExtractMap = std::unordered_map<Node, std::vector<Node>>;
 

@@ -50,7 +50,7 @@ struct ScopedHash
 
 PassElimLambda::Statistics::Statistics(Env& env)
     : num_elim(env.statistics().register_statistic<uint64_t>(
-          "preprocess::lambda::num_elim"))
+        "preprocess::lambda::num_elim"))
 {
 }
 
@@ -171,7 +171,7 @@ PassElimLambda::reduce(const Node& app)
   while (!visit.empty())
   {
     Scoped cur = visit.back();
-    auto it    = results.find(cur);
+    auto it = results.find(cur);
     if (it == results.end())
     {
       results.emplace(cur, Node());
@@ -198,7 +198,8 @@ PassElimLambda::reduce(const Node& app)
       {
         res = result_of({lookup(d_cache, node), cur.scope});
       }
-      else if (node.kind() == Kind::VARIABLE && scopes[cur.scope].contains(node))
+      else if (node.kind() == Kind::VARIABLE
+               && scopes[cur.scope].contains(node))
       {
         res = scopes[cur.scope].at(node);
       }
@@ -208,8 +209,8 @@ PassElimLambda::reduce(const Node& app)
         res = scopes[inner].empty()
                   ? node
                   : node::utils::rebuild_node(
-                        nm, node,
-                        std::vector<Node>{node[0], result_of({node[1], inner})});
+                      nm, node,
+                      std::vector<Node>{node[0], result_of({node[1], inner})});
       }
       else
       {

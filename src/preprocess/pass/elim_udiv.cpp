@@ -15,7 +15,7 @@ using node::Kind;
 
 PassElimUdiv::Statistics::Statistics(Env& env)
     : num_eliminated(env.statistics().register_statistic<uint64_t>(
-          "preprocess::elim_udiv::num_eliminated"))
+        "preprocess::elim_udiv::num_eliminated"))
 {
 }
 
@@ -59,7 +59,7 @@ PassElimUdiv::process(const Node& assertion)
   while (!visit.empty())
   {
     Node cur = visit.back();
-    auto it  = d_cache.find(cur);
+    auto it = d_cache.find(cur);
     if (it == d_cache.end())
     {
       Kind k = cur.kind();
@@ -87,15 +87,15 @@ PassElimUdiv::process(const Node& assertion)
       {
         const Node& a = children[0];
         const Node& b = children[1];
-        Node q        = quotient(cur);
-        Node r        = remainder(cur);
-        uint64_t w    = q.type().bv_size();
-        Node zero     = nm.mk_value(BitVector::mk_zero(w));
-        Node ones     = nm.mk_value(BitVector::mk_ones(w));
-        Node nonzero  = nm.mk_node(Kind::DISTINCT, {b, zero});
-        Node is_zero  = nm.mk_node(Kind::EQUAL, {b, zero});
-        Node qb       = nm.mk_node(Kind::BV_MUL, {q, b});
-        Node qbr      = nm.mk_node(Kind::BV_ADD, {qb, r});
+        Node q = quotient(cur);
+        Node r = remainder(cur);
+        uint64_t w = q.type().bv_size();
+        Node zero = nm.mk_value(BitVector::mk_zero(w));
+        Node ones = nm.mk_value(BitVector::mk_ones(w));
+        Node nonzero = nm.mk_node(Kind::DISTINCT, {b, zero});
+        Node is_zero = nm.mk_node(Kind::EQUAL, {b, zero});
+        Node qb = nm.mk_node(Kind::BV_MUL, {q, b});
+        Node qbr = nm.mk_node(Kind::BV_ADD, {qb, r});
         constraints.push_back(nm.mk_node(
             Kind::IMPLIES, {nonzero, nm.mk_node(Kind::EQUAL, {qbr, a})}));
         constraints.push_back(nm.mk_node(
@@ -138,8 +138,8 @@ const Node&
 PassElimUdiv::fresh(BacktrackNodeMap& map, Kind kind, const Node& term)
 {
   NodeManager& nm = d_env.nm();
-  Node key        = nm.mk_node(kind, {term[0], term[1]});
-  auto it         = map.find(key);
+  Node key = nm.mk_node(kind, {term[0], term[1]});
+  auto it = map.find(key);
   if (it != map.end()) return it->second;
   return map.insert(key, nm.mk_const(key.type())).first->second;
 }

@@ -30,7 +30,7 @@ width_for(uint64_t count)
 
 PassElimUninterpreted::Statistics::Statistics(Env& env)
     : num_substs(env.statistics().register_statistic<uint64_t>(
-          "preprocess::uninterpreted::num_substs"))
+        "preprocess::uninterpreted::num_substs"))
 {
 }
 
@@ -117,7 +117,8 @@ PassElimUninterpreted::apply(AssertionVector& assertions)
       for (const Type& t : type.fun_types()) note_sorts(t);
     }
   };
-  for (uint64_t i = 0; i < assertions.size(); ++i) visit.push_back(assertions[i]);
+  for (uint64_t i = 0; i < assertions.size(); ++i)
+    visit.push_back(assertions[i]);
   while (!visit.empty())
   {
     Node cur = std::move(visit.back());
@@ -166,7 +167,7 @@ PassElimUninterpreted::apply(AssertionVector& assertions)
     // A copy: replace overwrites the entry.
     Node assertion = assertions[j];
     if (processed(assertion)) continue;
-    bool negated    = assertion.is_inverted();
+    bool negated = assertion.is_inverted();
     const Node& top = negated ? assertion[0] : assertion;
     if (top.num_children() == 0) continue;
     children.clear();
@@ -184,8 +185,7 @@ PassElimUninterpreted::apply(AssertionVector& assertions)
 // room for one more index and two more elements.
 bool
 PassElimUninterpreted::add_witnesses(
-    const Node& equality,
-    std::unordered_map<uint64_t, uint64_t>& counts,
+    const Node& equality, std::unordered_map<uint64_t, uint64_t>& counts,
     const std::function<void(const Type&)>& note_sorts)
 {
   const Type& type = equality[0].type();
@@ -193,7 +193,7 @@ PassElimUninterpreted::add_witnesses(
   {
     return true;
   }
-  uint64_t n     = equality.num_children();
+  uint64_t n = equality.num_children();
   uint64_t pairs = n * (n - 1) / 2;
   std::vector<Type> domain;
   Type codomain;

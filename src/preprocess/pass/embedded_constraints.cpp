@@ -11,7 +11,7 @@ namespace vorx::preprocess::pass {
 
 PassEmbeddedConstraints::Statistics::Statistics(Env& env)
     : num_substs(env.statistics().register_statistic<uint64_t>(
-          "preprocess::embedded_constraints::num_substs"))
+        "preprocess::embedded_constraints::num_substs"))
 {
 }
 
@@ -33,7 +33,7 @@ PassEmbeddedConstraints::apply(AssertionVector& assertions)
     d_logger.log(1) << "Apply embedded constraints preprocessing pass";
   }
   NodeManager& nm = d_env.nm();
-  Node true_value  = nm.mk_value(true);
+  Node true_value = nm.mk_value(true);
   Node false_value = nm.mk_value(false);
   uint64_t num_found = 0;
   for (uint64_t i = 0, n = assertions.size(); i < n; ++i)
@@ -89,7 +89,8 @@ PassEmbeddedConstraints::process(const Node& term)
 Node
 PassEmbeddedConstraints::_process(const Node& term, NodeMap& cache)
 {
-  auto [substituted, num_substs] = substitute_once(term, d_substitutions, cache);
+  auto [substituted, num_substs] =
+      substitute_once(term, d_substitutions, cache);
   d_stats_embedded.num_substs += num_substs;
   return d_env.rewriter().rewrite(substituted);
 }

@@ -14,7 +14,7 @@ using node::Kind;
 
 PassFlattenAnd::Statistics::Statistics(Env& env)
     : num_flattened(env.statistics().register_statistic<uint64_t>(
-          "preprocess::flatten_and::num_flattened")),
+        "preprocess::flatten_and::num_flattened")),
       num_assertions(env.statistics().register_statistic<uint64_t>(
           "preprocess::flatten_and::num_assertions"))
 {

@@ -15,7 +15,7 @@ using node::Kind;
 
 namespace {
 
-constexpr uint64_t s_score_budget    = 100000;
+constexpr uint64_t s_score_budget = 100000;
 constexpr uint64_t s_distribute_depth = 5;
 constexpr uint64_t s_max_score_width = 64;
 
@@ -35,7 +35,8 @@ PassNormalize::Statistics::Statistics(Env& env)
       time_adder_chains(stat<util::TimerStatistic>(env, "time_adder_chains")),
       time_score(stat<util::TimerStatistic>(env, "time_score")),
       num_normalizations(stat<uint64_t>(env, "num_normalizations")),
-      num_normalized_assertions(stat<uint64_t>(env, "num_normalized_assertions"))
+      num_normalized_assertions(
+          stat<uint64_t>(env, "num_normalized_assertions"))
 {
 }
 
@@ -70,17 +71,18 @@ PassNormalize::apply(AssertionVector& assertions)
     }
     pass1.push_back(rw.rewrite(process(a)));
     processed_any = true;
-    found_false   = pass1.back().is_value() && !pass1.back().value<bool>();
+    found_false = pass1.back().is_value() && !pass1.back().value<bool>();
   }
 
   const std::vector<Node>* candidate = &pass1;
-  bool commit                        = found_false;
+  bool commit = found_false;
   std::vector<Node> pass2;
   if (d_enable_scoring && !found_false && processed_any)
   {
     normalize_adders(pass1, pass2);
     util::Timer timer_score(d_stats_normalize.time_score);
-    AigScore initial(&d_env.poll()), score1(&d_env.poll()), score2(&d_env.poll());
+    AigScore initial(&d_env.poll()), score1(&d_env.poll()),
+        score2(&d_env.poll());
     uint64_t size0 = 0, size1 = 0, size2 = 0;
     bool false2 = false;
     for (uint64_t i = 0; i < size && !false2; ++i)
@@ -94,8 +96,8 @@ PassNormalize::apply(AssertionVector& assertions)
     if (false2)
     {
       candidate = &pass2;
-      commit    = true;
-      size1     = 1;
+      commit = true;
+      size1 = 1;
     }
     else
     {
@@ -118,7 +120,7 @@ PassNormalize::apply(AssertionVector& assertions)
       if (size1 > size2)
       {
         candidate = &pass2;
-        commit    = size2 < size0;
+        commit = size2 < size0;
       }
       else
       {
@@ -180,7 +182,7 @@ PassNormalize::process(const Node& term)
       if (it->second.is_null())
       {
         Node node = top;
-        Node res  = process_node(node, changed);
+        Node res = process_node(node, changed);
         // The rules may add entries: the entry is looked up again.
         d_process_cache.at(node) = res;
       }
@@ -199,7 +201,8 @@ PassNormalize::process_node(const Node& node, bool& changed)
   NodeManager& nm = d_env.nm();
   if (node.num_children() == 0) return node;
   std::vector<Node> children;
-  for (const Node& child : node) children.push_back(lookup(d_process_cache, child));
+  for (const Node& child : node)
+    children.push_back(lookup(d_process_cache, child));
   RuleResult res;
   switch (node.kind())
   {

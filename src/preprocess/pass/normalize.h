@@ -50,46 +50,41 @@ class PassNormalize : public PreprocessingPass
 
   /** Adds the leaves of the maximal `kind`-tree below `node` to `map`,
    * each with its number of paths from `node`. */
-  void compute_coefficients(const Node& node, node::Kind kind, CoeffMap& map) const;
+  void compute_coefficients(const Node& node, node::Kind kind,
+                            CoeffMap& map) const;
   /** Folds the values of a sum's map into the constant part (returned),
    * and removes negations; `keep` puts the constant back into the map. */
-  BitVector normalize_add(const Node& node,
-                          CoeffMap& map,
-                          bool keep_value,
+  BitVector normalize_add(const Node& node, CoeffMap& map, bool keep_value,
                           bool expand_negated_sums) const;
   /** Folds the value factors of a product's map (returned). */
-  BitVector normalize_mul(const Node& node, CoeffMap& map, bool keep_value) const;
+  BitVector normalize_mul(const Node& node, CoeffMap& map,
+                          bool keep_value) const;
   /** Moves the negated terms of one side of a sum equation to the other. */
-  void normalize_coefficients_eq_add(CoeffMap& map,
-                                     CoeffMap& other,
+  void normalize_coefficients_eq_add(CoeffMap& map, CoeffMap& other,
                                      BitVector& value) const;
   /** Takes the part common to both maps out of them and answers it. */
   static CoeffMap compute_common_coefficients(CoeffMap& a, CoeffMap& b);
   static void remove_zero_coeffs(CoeffMap& map);
   /** The term a map stands for; null for an empty map. */
   Node mk_node(node::Kind kind, const CoeffMap& map) const;
-  static Node mk_coeff_term(NodeManager& nm, const Node& term, const BitVector& coeff);
+  static Node mk_coeff_term(NodeManager& nm, const Node& term,
+                            const BitVector& coeff);
 
   /* Rules. */
 
   RuleResult normalize_eq_add_mul(const Node& left, const Node& right);
-  void normalize_coefficients_eq(const Node& left,
-                                 const Node& right,
-                                 CoeffMap& lcoeffs,
-                                 CoeffMap& rcoeffs);
-  std::pair<Node, Node> _normalize_eq_add(CoeffMap& lcoeffs,
-                                          CoeffMap& rcoeffs,
+  void normalize_coefficients_eq(const Node& left, const Node& right,
+                                 CoeffMap& lcoeffs, CoeffMap& rcoeffs);
+  std::pair<Node, Node> _normalize_eq_add(CoeffMap& lcoeffs, CoeffMap& rcoeffs,
                                           uint64_t width);
   std::pair<Node, Node> _normalize_eq_mul(CoeffMap& lcoeffs, CoeffMap& rcoeffs);
-  RuleResult normalize_comm_assoc(node::Kind kind, const Node& a, const Node& b);
-  std::pair<Node, Node> normalize_common(node::Kind kind,
-                                         CoeffMap& lcoeffs,
+  RuleResult normalize_comm_assoc(node::Kind kind, const Node& a,
+                                  const Node& b);
+  std::pair<Node, Node> normalize_common(node::Kind kind, CoeffMap& lcoeffs,
                                          CoeffMap& rcoeffs);
   static Node get_top(const Node& node);
   Node rebuild_top(const Node& node, const Node& top, const Node& replacement);
-  static Node distribute_mul(NodeManager& nm,
-                             const Node& a,
-                             const Node& b,
+  static Node distribute_mul(NodeManager& nm, const Node& a, const Node& b,
                              uint64_t depth);
   /** (x udiv d) * d = 0 as d = 0 or d > x; null when it does not match. */
   Node normalize_udiv_mul_zero(const Node& left, const Node& right);

@@ -86,9 +86,9 @@ PassNormalize::normalize_adders(const std::vector<Node>& assertions,
     }
     sizes.emplace_back(adder, map.size());
   }
-  std::stable_sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
-    return a.second > b.second;
-  });
+  std::stable_sort(
+      sizes.begin(), sizes.end(),
+      [](const auto& a, const auto& b) { return a.second > b.second; });
   std::unordered_map<Node, uint64_t> index;
   for (size_t i = 0; i < sizes.size(); ++i) index.emplace(sizes[i].first, i);
   std::unordered_map<Node, std::vector<uint64_t>> keys;

@@ -51,8 +51,7 @@ add_to(PassNormalize::CoeffMap& map, const Node& key, const BitVector& coeff)
 }  // namespace
 
 void
-PassNormalize::compute_coefficients(const Node& node,
-                                    Kind kind,
+PassNormalize::compute_coefficients(const Node& node, Kind kind,
                                     CoeffMap& map) const
 {
   util::Timer timer(d_stats_normalize.time_compute_coeff);
@@ -123,15 +122,13 @@ PassNormalize::compute_coefficients(const Node& node,
 }
 
 BitVector
-PassNormalize::normalize_add(const Node& node,
-                             CoeffMap& map,
-                             bool keep_value,
+PassNormalize::normalize_add(const Node& node, CoeffMap& map, bool keep_value,
                              bool expand_negated_sums) const
 {
   util::Timer timer(d_stats_normalize.time_normalize_add);
   const uint64_t width = node.type().bv_size();
-  BitVector value      = BitVector::mk_zero(width);
-  bool restart         = true;
+  BitVector value = BitVector::mk_zero(width);
+  bool restart = true;
   while (restart)
   {
     restart = false;
@@ -160,7 +157,7 @@ PassNormalize::normalize_add(const Node& node,
       if (operand.kind() != Kind::BV_ADD || !expand_negated_sums) continue;
       // c * ~s == -c * s - c, with s expanded into its terms.
       BitVector c = coeff;
-      coeff       = BitVector::mk_zero(width);
+      coeff = BitVector::mk_zero(width);
       CoeffMap sum;
       compute_coefficients(operand, Kind::BV_ADD, sum);
       BitVector neg_c = c.bvneg();
@@ -189,12 +186,11 @@ PassNormalize::normalize_add(const Node& node,
 }
 
 BitVector
-PassNormalize::normalize_mul(const Node& node,
-                             CoeffMap& map,
+PassNormalize::normalize_mul(const Node& node, CoeffMap& map,
                              bool keep_value) const
 {
   const uint64_t width = node.type().bv_size();
-  BitVector value      = BitVector::mk_one(width);
+  BitVector value = BitVector::mk_one(width);
   for (auto& [term, exponent] : map)
   {
     if (!term.is_value() || exponent.is_zero()) continue;
@@ -209,17 +205,16 @@ PassNormalize::normalize_mul(const Node& node,
 }
 
 void
-PassNormalize::normalize_coefficients_eq_add(CoeffMap& map,
-                                             CoeffMap& other,
+PassNormalize::normalize_coefficients_eq_add(CoeffMap& map, CoeffMap& other,
                                              BitVector& value) const
 {
   NodeManager& nm = d_env.nm();
-  Node one        = nm.mk_value(BitVector::mk_one(value.size()));
+  Node one = nm.mk_value(BitVector::mk_one(value.size()));
   for (auto& [term, coeff] : map)
   {
     if (coeff.is_zero() || !term.is_inverted()) continue;
     const Node& x = term[0];
-    Node rest     = x;
+    Node rest = x;
     if (x.kind() == Kind::BV_ADD)
     {
       // ~(1 + y) == -y - 2
@@ -238,7 +233,7 @@ PassNormalize::normalize_coefficients_eq_add(CoeffMap& map,
       value.ibvsub(value, coeff);
     }
     BitVector c = coeff;
-    coeff       = BitVector::mk_zero(c.size());
+    coeff = BitVector::mk_zero(c.size());
     if (rest.is_value())
     {
       value.ibvsub(value, rest.value<BitVector>().bvmul(c));
@@ -261,7 +256,7 @@ PassNormalize::compute_common_coefficients(CoeffMap& a, CoeffMap& b)
     auto it = b.find(term);
     if (it == b.end()) continue;
     BitVector& cb = it->second;
-    BitVector m   = ca.compare(cb) <= 0 ? ca : cb;
+    BitVector m = ca.compare(cb) <= 0 ? ca : cb;
     if (m.is_zero()) continue;
     ca.ibvsub(ca, m);
     cb.ibvsub(cb, m);
@@ -303,9 +298,10 @@ PassNormalize::mk_node(Kind kind, const CoeffMap& map) const
   // products (x1 ... xi)^(ci - c(i+1)).
   while (list.size() >= 2)
   {
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-      return a.second.compare(b.second) > 0;
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) {
+                       return a.second.compare(b.second) > 0;
+                     });
     while (!list.empty() && list.back().second.is_zero()) list.pop_back();
     if (list.size() < 2) break;
     for (size_t i = 1; i < list.size(); ++i)
@@ -324,8 +320,7 @@ PassNormalize::mk_node(Kind kind, const CoeffMap& map) const
 }
 
 Node
-PassNormalize::mk_coeff_term(NodeManager& nm,
-                             const Node& term,
+PassNormalize::mk_coeff_term(NodeManager& nm, const Node& term,
                              const BitVector& coeff)
 {
   if (coeff.is_one()) return term;

@@ -58,18 +58,16 @@ top_position(const Node& node)
 }  // namespace
 
 void
-PassNormalize::normalize_coefficients_eq(const Node& left,
-                                         const Node& right,
-                                         CoeffMap& lcoeffs,
-                                         CoeffMap& rcoeffs)
+PassNormalize::normalize_coefficients_eq(const Node& left, const Node& right,
+                                         CoeffMap& lcoeffs, CoeffMap& rcoeffs)
 {
   compute_coefficients(left, left.kind(), lcoeffs);
   compute_coefficients(right, right.kind(), rcoeffs);
   if (left.kind() == Kind::BV_ADD)
   {
     uint64_t width = left.type().bv_size();
-    BitVector lv   = normalize_add(left, lcoeffs, false, true);
-    BitVector rv   = normalize_add(right, rcoeffs, false, true);
+    BitVector lv = normalize_add(left, lcoeffs, false, true);
+    BitVector rv = normalize_add(right, rcoeffs, false, true);
     normalize_coefficients_eq_add(lcoeffs, rcoeffs, lv);
     normalize_coefficients_eq_add(rcoeffs, lcoeffs, rv);
     lv.ibvsub(lv, rv);
@@ -83,7 +81,7 @@ PassNormalize::normalize_coefficients_eq(const Node& left,
   if (!rv.is_one()) add_one(rcoeffs, d_env.nm().mk_value(rv), 64);
   // Common factors are shared, not cancelled: a product may be zero.
   CoeffMap common = compute_common_coefficients(lcoeffs, rcoeffs);
-  Node g          = mk_node(Kind::BV_MUL, common);
+  Node g = mk_node(Kind::BV_MUL, common);
   if (g.is_null()) return;
   add_one(lcoeffs, g, 64);
   add_one(rcoeffs, g, 64);
@@ -110,13 +108,13 @@ PassNormalize::normalize_eq_add_mul(const Node& left, const Node& right)
                     ? _normalize_eq_add(lcoeffs, rcoeffs, left.type().bv_size())
                     : _normalize_eq_mul(lcoeffs, rcoeffs);
   if (l == r) return {nm.mk_value(true), true};
-  if (l == left && r == right) return {nm.mk_node(Kind::EQUAL, {left, right}), false};
+  if (l == left && r == right)
+    return {nm.mk_node(Kind::EQUAL, {left, right}), false};
   return {nm.mk_node(Kind::EQUAL, {l, r}), true};
 }
 
 std::pair<Node, Node>
-PassNormalize::_normalize_eq_add(CoeffMap& lcoeffs,
-                                 CoeffMap& rcoeffs,
+PassNormalize::_normalize_eq_add(CoeffMap& lcoeffs, CoeffMap& rcoeffs,
                                  uint64_t width)
 {
   NodeManager& nm = d_env.nm();
@@ -181,7 +179,7 @@ PassNormalize::normalize_common(Kind kind, CoeffMap& lcoeffs, CoeffMap& rcoeffs)
   uint64_t wr = rcoeffs.begin()->first.type().bv_size();
   uint64_t cw = kind == Kind::BV_MUL ? 64 : wl;
   CoeffMap common = compute_common_coefficients(lcoeffs, rcoeffs);
-  Node g          = mk_node(kind, common);
+  Node g = mk_node(kind, common);
   if (!g.is_null())
   {
     add_one(lcoeffs, g, cw);
@@ -254,7 +252,8 @@ PassNormalize::get_top(const Node& node)
 }
 
 Node
-PassNormalize::rebuild_top(const Node& node, const Node& top, const Node& replacement)
+PassNormalize::rebuild_top(const Node& node, const Node& top,
+                           const Node& replacement)
 {
   NodeManager& nm = d_env.nm();
   std::vector<Node> path;
@@ -265,7 +264,7 @@ PassNormalize::rebuild_top(const Node& node, const Node& top, const Node& replac
     cur = cur[pos];
   }
   assert(cur == top && "the top of the term expected");
-  (void) top;
+  (void)top;
   Node res = replacement;
   std::vector<Node> children;
   for (auto it = path.rbegin(); it != path.rend(); ++it)
@@ -278,20 +277,20 @@ PassNormalize::rebuild_top(const Node& node, const Node& top, const Node& replac
 }
 
 Node
-PassNormalize::distribute_mul(NodeManager& nm,
-                              const Node& a,
-                              const Node& b,
+PassNormalize::distribute_mul(NodeManager& nm, const Node& a, const Node& b,
                               uint64_t depth)
 {
   if (depth == 0) return nm.mk_node(Kind::BV_MUL, {a, b});
   // (x << s) * b == (x * b) << s, (p + q) * b == p * b + q * b
   if (a.kind() == Kind::BV_SHL && !b.is_value())
   {
-    return nm.mk_node(Kind::BV_SHL, {distribute_mul(nm, a[0], b, depth - 1), a[1]});
+    return nm.mk_node(Kind::BV_SHL,
+                      {distribute_mul(nm, a[0], b, depth - 1), a[1]});
   }
   if (b.kind() == Kind::BV_SHL && !a.is_value())
   {
-    return nm.mk_node(Kind::BV_SHL, {distribute_mul(nm, b[0], a, depth - 1), b[1]});
+    return nm.mk_node(Kind::BV_SHL,
+                      {distribute_mul(nm, b[0], a, depth - 1), b[1]});
   }
   if (a.kind() == Kind::BV_ADD && !b.is_value())
   {
@@ -309,19 +308,20 @@ PassNormalize::distribute_mul(NodeManager& nm,
 Node
 PassNormalize::normalize_udiv_mul_zero(const Node& left, const Node& right)
 {
-  const Node* mul  = nullptr;
+  const Node* mul = nullptr;
   const Node* zero = nullptr;
   if (left.kind() == Kind::BV_MUL)
   {
-    mul  = &left;
+    mul = &left;
     zero = &right;
   }
   else if (right.kind() == Kind::BV_MUL)
   {
-    mul  = &right;
+    mul = &right;
     zero = &left;
   }
-  if (mul == nullptr || !zero->is_value() || !zero->value<BitVector>().is_zero())
+  if (mul == nullptr || !zero->is_value()
+      || !zero->value<BitVector>().is_zero())
   {
     return Node();
   }

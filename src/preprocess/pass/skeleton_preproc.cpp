@@ -123,8 +123,8 @@ PassSkeletonPreproc::apply(AssertionVector& assertions)
       for (const auto& entry : d_encode_cache)
       {
         const Node& node = entry.first;
-        int32_t l  = lit(node);
-        int64_t k  = std::abs(int64_t{l});
+        int32_t l = lit(node);
+        int64_t k = std::abs(int64_t{l});
         if (d_asserted.contains(k)) continue;
         int32_t fixed = d_sat->fixed(l);
         if (fixed == 0) continue;
@@ -155,7 +155,7 @@ PassSkeletonPreproc::apply(AssertionVector& assertions)
 int32_t
 PassSkeletonPreproc::lit(const Node& node)
 {
-  bool negated    = node.kind() == Kind::NOT;
+  bool negated = node.kind() == Kind::NOT;
   const Node& var = negated ? node[0] : node;
   auto [it, inserted] = d_numbers.try_emplace(var, 0);
   if (inserted)
@@ -196,7 +196,8 @@ PassSkeletonPreproc::encode(const Node& root)
     if (inserted)
     {
       Kind k = cur.kind();
-      if (k == Kind::NOT || k == Kind::EQUAL || k == Kind::ITE || k == Kind::AND)
+      if (k == Kind::NOT || k == Kind::EQUAL || k == Kind::ITE
+          || k == Kind::AND)
       {
         // Pushing may move the stack, so `cur` is not used after this.
         Node node = cur;
@@ -210,7 +211,7 @@ PassSkeletonPreproc::encode(const Node& root)
       continue;
     }
     it->second = true;
-    Node node  = cur;
+    Node node = cur;
     visit.pop_back();
     int32_t x = lit(node);
     switch (node.kind())

@@ -35,7 +35,7 @@ settled(NodeManager& nm, Node assertion)
 PassVariableSubstitution::Statistics::Statistics(Env& env,
                                                  const std::string& prefix)
     : time_register(env.statistics().register_statistic<util::TimerStatistic>(
-          prefix + "time_register")),
+        prefix + "time_register")),
       time_direct_cycle_check(
           env.statistics().register_statistic<util::TimerStatistic>(
               prefix + "time_direct_cycle_check")),
@@ -49,8 +49,8 @@ PassVariableSubstitution::Statistics::Statistics(Env& env,
       time_find_substitution(
           env.statistics().register_statistic<util::TimerStatistic>(
               prefix + "time_find_substitution")),
-      num_substs(env.statistics().register_statistic<uint64_t>(prefix
-                                                               + "num_substs")),
+      num_substs(
+          env.statistics().register_statistic<uint64_t>(prefix + "num_substs")),
       num_linear_eq(env.statistics().register_statistic<uint64_t>(
           prefix + "normalize_eq::num_linear_eq")),
       num_gauss_elim(env.statistics().register_statistic<uint64_t>(
@@ -75,7 +75,7 @@ PassVariableSubstitution::Cache::push()
 {
   // Copied from the back before appending: growing may move the maps.
   NodeMap substitutions = d_substitutions.back();
-  NodeMap cache         = d_cache.back();
+  NodeMap cache = d_cache.back();
   d_substitutions.push_back(std::move(substitutions));
   d_cache.push_back(std::move(cache));
 }
@@ -109,8 +109,8 @@ PassVariableSubstitution::apply(AssertionVector& assertions)
     d_logger.log(1) << "Apply variable substitution";
   }
   const uint64_t num_initial = d_cache.substitutions().size();
-  const uint64_t start       = assertions.start_index();
-  const uint64_t size        = assertions.size();
+  const uint64_t start = assertions.start_index();
+  const uint64_t size = assertions.size();
 
   CandidateMap candidates;
   std::unordered_map<Node, uint64_t> positions;
@@ -204,7 +204,8 @@ PassVariableSubstitution::process(const Node& term)
 Node
 PassVariableSubstitution::process(const Node& term, const Node& excluded)
 {
-  Node res = substitute(term, excluded, d_cache.substitutions(), d_cache.cache());
+  Node res =
+      substitute(term, excluded, d_cache.substitutions(), d_cache.cache());
   return d_env.rewriter().rewrite(res);
 }
 
@@ -277,8 +278,7 @@ PassVariableSubstitution::is_safe_to_substitute(const Node& var,
 }
 
 Node
-PassVariableSubstitution::substitute(const Node& term,
-                                     const Node& excluded,
+PassVariableSubstitution::substitute(const Node& term, const Node& excluded,
                                      const NodeMap& substitutions,
                                      NodeMap& cache)
 {

@@ -93,18 +93,13 @@ class PassVariableSubstitution : public PreprocessingPass
 
   void find_vars(const Node& assertion, uint64_t index);
   bool is_safe_to_substitute(const Node& var, uint64_t start) const;
-  Node substitute(const Node& term,
-                  const Node& excluded,
-                  const NodeMap& substitutions,
-                  NodeMap& cache);
+  Node substitute(const Node& term, const Node& excluded,
+                  const NodeMap& substitutions, NodeMap& cache);
 
   /** c * x + r == term with x a constant and c odd; the budget is shared
    * by every step of one decomposition. */
-  bool extract_linear_term(const Node& term,
-                           BitVector& coeff,
-                           Node& var,
-                           Node& rest,
-                           uint64_t& budget);
+  bool extract_linear_term(const Node& term, BitVector& coeff, Node& var,
+                           Node& rest, uint64_t& budget);
 
   /** Constant -> (term, defining assertion). */
   backtrack::unordered_map<Node, std::pair<Node, Node>> d_substitutions;

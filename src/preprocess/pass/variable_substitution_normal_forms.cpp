@@ -38,7 +38,7 @@ split_concat_eq(Rewriter& rw, const Node& e, size_t side)
   const Node& concat = e[side];
   if (concat.kind() != Kind::BV_CONCAT) return e;
   const Node& other = e[1 - side];
-  uint64_t w  = width(other);
+  uint64_t w = width(other);
   uint64_t wl = w - width(concat[0]);
   Node ho = rw.mk_node(Kind::BV_EXTRACT, {other}, {w - 1, wl});
   Node lo = rw.mk_node(Kind::BV_EXTRACT, {other}, {wl - 1, 0});
@@ -49,7 +49,7 @@ split_concat_eq(Rewriter& rw, const Node& e, size_t side)
     if (part->kind() == Kind::BV_EXTRACT && !(*part)[0].is_const()) return e;
   }
   Node high = rw.mk_node(Kind::EQUAL, {hc, ho});
-  Node low  = rw.mk_node(Kind::EQUAL, {lc, lo});
+  Node low = rw.mk_node(Kind::EQUAL, {lc, lo});
   return rw.mk_node(Kind::AND, {high, low});
 }
 
@@ -114,7 +114,7 @@ get_subst_inv_ineq_kind(Kind kind)
 std::vector<Node>
 PassVariableSubstitution::normalize_for_substitution(const Node& assertion)
 {
-  NodeManager& nm             = d_env.nm();
+  NodeManager& nm = d_env.nm();
   const option::Options& opts = d_env.options();
   if (opts.pp_variable_subst_norm_diseq() && assertion.is_inverted()
       && assertion[0].kind() == Kind::EQUAL)
@@ -150,22 +150,22 @@ std::pair<Node, Node>
 PassVariableSubstitution::normalize_substitution_bv_ineq(const Node& assertion)
 {
   NodeManager& nm = d_env.nm();
-  bool negated    = assertion.is_inverted();
+  bool negated = assertion.is_inverted();
   const Node& ineq = negated ? assertion[0] : assertion;
-  Kind kind        = ineq.kind();
+  Kind kind = ineq.kind();
   if (negated) kind = kind == Kind::BV_ULT ? Kind::BV_UGE : Kind::BV_SGE;
 
   Node var, bound;
   if (ineq[0].is_const())
   {
-    var   = ineq[0];
+    var = ineq[0];
     bound = ineq[1];
   }
   else if (ineq[1].is_const())
   {
-    var   = ineq[1];
+    var = ineq[1];
     bound = ineq[0];
-    kind  = get_subst_inv_ineq_kind(kind);
+    kind = get_subst_inv_ineq_kind(kind);
   }
   else
   {
@@ -195,8 +195,8 @@ PassVariableSubstitution::normalize_substitution_bv_ineq(const Node& assertion)
     case Kind::BV_UGE:
     case Kind::BV_UGT: {
       bool upper = kind == Kind::BV_ULE || kind == Kind::BV_ULT;
-      uint64_t h = upper ? value.count_leading_zeros()
-                         : value.count_leading_ones();
+      uint64_t h =
+          upper ? value.count_leading_zeros() : value.count_leading_ones();
       if (h == w || h == 0) return {};
       ++d_stats_subst.num_ult;
       prefix = upper ? BitVector::mk_zero(h) : BitVector::mk_ones(h);
@@ -290,10 +290,8 @@ PassVariableSubstitution::normalize_substitution_eq(const Node& assertion)
 
 bool
 PassVariableSubstitution::extract_linear_term(const Node& term,
-                                              BitVector& coeff,
-                                              Node& var,
-                                              Node& rest,
-                                              uint64_t& budget)
+                                              BitVector& coeff, Node& var,
+                                              Node& rest, uint64_t& budget)
 {
   if (budget == 0) return false;
   --budget;
@@ -331,9 +329,9 @@ PassVariableSubstitution::extract_linear_term(const Node& term,
       }
       return false;
     case Kind::CONSTANT:
-      var   = term;
+      var = term;
       coeff = BitVector::mk_one(width(term));
-      rest  = nm.mk_value(BitVector::mk_zero(width(term)));
+      rest = nm.mk_value(BitVector::mk_zero(width(term)));
       return true;
     default: return false;
   }

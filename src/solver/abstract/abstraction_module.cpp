@@ -15,12 +15,12 @@ AbstractionModule::Statistics::Statistics(util::Statistics& stats,
                                           const std::string& prefix)
     : num_terms(stats.register_statistic<uint64_t>(prefix + "terms::total")),
       num_checks(stats.register_statistic<uint64_t>(prefix + "num_checks")),
-      terms(stats.register_statistic<util::HistogramStatistic>(prefix
-                                                               + "terms")),
+      terms(
+          stats.register_statistic<util::HistogramStatistic>(prefix + "terms")),
       lemmas(stats.register_statistic<util::HistogramStatistic>(prefix
                                                                 + "lemmas")),
-      time_check(stats.register_statistic<util::TimerStatistic>(prefix
-                                                                + "time_check"))
+      time_check(
+          stats.register_statistic<util::TimerStatistic>(prefix + "time_check"))
 {
 }
 
@@ -34,7 +34,8 @@ AbstractionModule::AbstractionModule(Env& env, SolverState& state)
       d_active_assertions(state.backtrack_mgr()),
       d_refined_assertions(state.backtrack_mgr()),
       d_added_lemmas(state.backtrack_mgr()),
-      d_minimum_size(std::max<uint64_t>(env.options().abstraction_bv_size(), 3)),
+      d_minimum_size(
+          std::max<uint64_t>(env.options().abstraction_bv_size(), 3)),
       d_opt_eager_refine(env.options().abstraction_eager_refine()),
       d_opt_value_inst_limit(env.options().abstraction_value_limit()),
       d_opt_value_inst_only(env.options().abstraction_value_only()),

@@ -45,7 +45,7 @@ class AbstractionModule
  public:
   AbstractionModule(Env& env, SolverState& state);
   ~AbstractionModule();
-  AbstractionModule(const AbstractionModule&)            = delete;
+  AbstractionModule(const AbstractionModule&) = delete;
   AbstractionModule& operator=(const AbstractionModule&) = delete;
 
   /** The assertion with its abstractable terms replaced; the engine
@@ -85,26 +85,16 @@ class AbstractionModule
 
   void check_term_abstraction(const Node& t);
   void check_term_abstraction_ite(const Node& t, const Node& term);
-  void check_equality(const Node& t,
-                      const Node& term,
-                      const Node& x,
-                      const Node& s,
-                      const Node& val_t);
+  void check_equality(const Node& t, const Node& term, const Node& x,
+                      const Node& s, const Node& val_t);
   /** Queues the fallback lemma of a wrong operator term. */
-  void queue_fallback(const Node& t,
-                      const Node& term,
-                      const Node& val_x,
-                      const Node& val_s,
-                      const Node& val_t,
+  void queue_fallback(const Node& t, const Node& term, const Node& val_x,
+                      const Node& val_s, const Node& val_t,
                       const Node& expected);
   bool check_assertion_abstractions();
-  bool check_lemma(const AbstractionLemma* lemma,
-                   const Node& val_x,
-                   const Node& val_s,
-                   const Node& val_t,
-                   const Node& x,
-                   const Node& s,
-                   const Node& t);
+  bool check_lemma(const AbstractionLemma* lemma, const Node& val_x,
+                   const Node& val_s, const Node& val_t, const Node& x,
+                   const Node& s, const Node& t);
   bool lemma_no_abstract(const Node& lemma, LemmaKind kind);
   void queue(const Node& term, const Node& lemma, LemmaKind kind);
   Node mk_fresh_const(const Type& type);

@@ -73,9 +73,9 @@ AbstractionModule::check_term_abstraction(const Node& t)
   }
   NodeManager& nm = d_env.nm();
   Node x = t[1], s = t[2];
-  Node val_x    = d_solver_state.value(x);
-  Node val_s    = d_solver_state.value(s);
-  Node val_t    = d_solver_state.value(t);
+  Node val_x = d_solver_state.value(x);
+  Node val_s = d_solver_state.value(s);
+  Node val_t = d_solver_state.value(t);
   Node expected = d_rewriter.eval(nm.mk_node(kind, {val_x, val_s}));
   if (val_t == expected)
   {
@@ -94,8 +94,8 @@ AbstractionModule::check_term_abstraction(const Node& t)
   }
   if (!d_opt_value_inst_only)
   {
-    bool commutative = kind == Kind::BV_ADD || kind == Kind::BV_MUL
-                       || kind == Kind::EQUAL;
+    bool commutative =
+        kind == Kind::BV_ADD || kind == Kind::BV_MUL || kind == Kind::EQUAL;
     bool added = false;
     for (const auto& lemma : d_abstr_lemmas.at(kind))
     {
@@ -118,20 +118,18 @@ AbstractionModule::check_term_abstraction(const Node& t)
 }
 
 void
-AbstractionModule::queue_fallback(const Node& t,
-                                  const Node& term,
-                                  const Node& val_x,
-                                  const Node& val_s,
-                                  const Node& val_t,
-                                  const Node& expected)
+AbstractionModule::queue_fallback(const Node& t, const Node& term,
+                                  const Node& val_x, const Node& val_s,
+                                  const Node& val_t, const Node& expected)
 {
   NodeManager& nm = d_env.nm();
-  Kind kind       = term.kind();
-  const Node& x   = t[1];
-  const Node& s   = t[2];
-  uint64_t w      = val_x.value<BitVector>().size();
-  uint64_t budget = d_opt_value_inst_limit == 0 ? 0 : w / d_opt_value_inst_limit;
-  auto count      = [](const std::unordered_map<Node, uint64_t>& map,
+  Kind kind = term.kind();
+  const Node& x = t[1];
+  const Node& s = t[2];
+  uint64_t w = val_x.value<BitVector>().size();
+  uint64_t budget =
+      d_opt_value_inst_limit == 0 ? 0 : w / d_opt_value_inst_limit;
+  auto count = [](const std::unordered_map<Node, uint64_t>& map,
                   const Node& n) {
     auto it = map.find(n);
     return it == map.end() ? uint64_t{0} : it->second;
@@ -144,11 +142,11 @@ AbstractionModule::queue_fallback(const Node& t,
       d_logger.log(2) << value_kind << " inconsistent";
     }
     queue(term,
-          nm.mk_node(Kind::IMPLIES,
-                     {nm.mk_node(Kind::AND,
-                                 {nm.mk_node(Kind::EQUAL, {x, val_x}),
-                                  nm.mk_node(Kind::EQUAL, {s, val_s})}),
-                      nm.mk_node(Kind::EQUAL, {t, expected})}),
+          nm.mk_node(
+              Kind::IMPLIES,
+              {nm.mk_node(Kind::AND, {nm.mk_node(Kind::EQUAL, {x, val_x}),
+                                      nm.mk_node(Kind::EQUAL, {s, val_s})}),
+               nm.mk_node(Kind::EQUAL, {t, expected})}),
           value_kind);
     if (kind == Kind::BV_MUL && val_x == val_s) ++d_square_insts[term];
     return;
@@ -159,12 +157,11 @@ AbstractionModule::queue_fallback(const Node& t,
                      .bvxor(expected.value<BitVector>())
                      .count_trailing_zeros();
     uint64_t h = std::min(w, d + 32) - 1;
-    auto low   = [&](const Node& n) {
+    auto low = [&](const Node& n) {
       return nm.mk_node(Kind::BV_EXTRACT, {n}, {h, 0});
     };
     queue(term,
-          nm.mk_node(Kind::EQUAL,
-                     {low(t), nm.mk_node(kind, {low(x), low(s)})}),
+          nm.mk_node(Kind::EQUAL, {low(t), nm.mk_node(kind, {low(x), low(s)})}),
           d + 32 < w ? LemmaKind::BITBLAST_INC : LemmaKind::BITBLAST_FULL);
     return;
   }
@@ -191,10 +188,8 @@ AbstractionModule::queue_fallback(const Node& t,
 }
 
 void
-AbstractionModule::check_equality(const Node& t,
-                                  const Node& term,
-                                  const Node& x,
-                                  const Node& s,
+AbstractionModule::check_equality(const Node& t, const Node& term,
+                                  const Node& x, const Node& s,
                                   const Node& val_t)
 {
   NodeManager& nm = d_env.nm();
@@ -239,12 +234,13 @@ AbstractionModule::check_term_abstraction_ite(const Node& t, const Node& term)
   const Node& c = t[1];
   const Node& a = t[2];
   const Node& b = t[3];
-  bool val_c    = bool_value(c);
-  Node val_t    = d_solver_state.value(t);
+  bool val_c = bool_value(c);
+  Node val_t = d_solver_state.value(t);
   const Node& branch = val_c ? a : b;
   if (d_solver_state.value(branch) == val_t)
   {
-    if (d_logger.is_log_enabled(2)) d_logger.log(2) << "skip: assignment correct";
+    if (d_logger.is_log_enabled(2))
+      d_logger.log(2) << "skip: assignment correct";
     return;
   }
   d_found_wrong = true;
@@ -278,7 +274,7 @@ AbstractionModule::check_assertion_abstractions()
   size_t n = d_active_assertions.size();
   if (n == 0) return false;
   NodeManager& nm = d_env.nm();
-  uint64_t count  = 0;
+  uint64_t count = 0;
   for (size_t i = 0; i < n; ++i)
   {
     Node b = d_active_assertions[i];
@@ -299,13 +295,9 @@ AbstractionModule::check_assertion_abstractions()
 }
 
 bool
-AbstractionModule::check_lemma(const AbstractionLemma* lemma,
-                               const Node& val_x,
-                               const Node& val_s,
-                               const Node& val_t,
-                               const Node& x,
-                               const Node& s,
-                               const Node& t)
+AbstractionModule::check_lemma(const AbstractionLemma* lemma, const Node& val_x,
+                               const Node& val_s, const Node& val_t,
+                               const Node& x, const Node& s, const Node& t)
 {
   Node result;
   Node probe = lemma->instance(val_x, val_s, val_t);

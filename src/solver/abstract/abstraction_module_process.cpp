@@ -78,9 +78,10 @@ AbstractionModule::process(const Node& assertion, bool is_lemma)
     if (abstract(cur))
     {
       std::vector<Node> children{abstr_uf(cur)};
-      for (const Node& child : cur) children.push_back(d_abstraction_cache.at(child));
+      for (const Node& child : cur)
+        children.push_back(d_abstraction_cache.at(child));
       Node abstr = d_rewriter.rewrite(nm.mk_node(Kind::APPLY, children));
-      entry      = abstr;
+      entry = abstr;
       add_abstraction(cur, abstr);
     }
     else
@@ -100,7 +101,7 @@ AbstractionModule::process(const Node& assertion, bool is_lemma)
     return processed;
   }
   Node processed_copy = processed;
-  Node b              = abstract_assertion(processed_copy, assertion);
+  Node b = abstract_assertion(processed_copy, assertion);
   return d_abstraction_cache.at(b);
 }
 
@@ -115,8 +116,8 @@ AbstractionModule::abstract_assertion(const Node& processed,
     const Node& b = it->second;
     if (d_logger.is_log_enabled(2))
     {
-      d_logger.log(2) << "abstract assertion: " << processed
-                      << " (abstr: " << b << ", orig: " << assertion << ")";
+      d_logger.log(2) << "abstract assertion: " << processed << " (abstr: " << b
+                      << ", orig: " << assertion << ")";
     }
     add_abstraction(processed, b);
     d_abstraction_cache.try_emplace(b, b);

@@ -11,7 +11,8 @@ mk_lemma(NodeManager& nm, LemmaKind kind)
 {
 #define VORX_MK_LEMMA_0(name)
 #define VORX_MK_LEMMA_3(name) \
-  case LemmaKind::name: return std::make_unique<Lemma<LemmaKind::name>>(nm);
+  case LemmaKind::name:       \
+    return std::make_unique<Lemma<LemmaKind::name>>(nm);
 #define VORX_MK_LEMMA_6(name) VORX_MK_LEMMA_3(name)
 #define VORX_MK_LEMMA(name, op, form, list) VORX_MK_LEMMA_##form(name)
   switch (kind)

@@ -10,22 +10,17 @@ namespace {
 /** (=> (and (= x[w-1] bit) (= s[w-1] bit)) (cmp t (op x s))): both top bits
  * set (the sum wraps) or both clear (it does not). */
 Node
-overflow_lemma(vorx::NodeManager& nm,
-               const Node& x,
-               const Node& s,
-               const Node& t,
-               bool top_bits_set)
+overflow_lemma(vorx::NodeManager& nm, const Node& x, const Node& s,
+               const Node& t, bool top_bits_set)
 {
   SchemaBuilder b(nm, x);
-  Node bit   = b.bit(top_bits_set);
+  Node bit = b.bit(top_bits_set);
   uint64_t m = b.width() - 1;
   vorx::node::Kind cmp = top_bits_set ? BV_ULT : BV_UGE;
-  vorx::node::Kind op  = top_bits_set ? BV_AND : BV_OR;
-  return b(IMPLIES,
-           {b(AND,
-              {b(EQUAL, {b(BV_EXTRACT, {x}, {m, m}), bit}),
-               b(EQUAL, {b(BV_EXTRACT, {s}, {m, m}), bit})}),
-            b(cmp, {t, b(op, {x, s})})});
+  vorx::node::Kind op = top_bits_set ? BV_AND : BV_OR;
+  return b(IMPLIES, {b(AND, {b(EQUAL, {b(BV_EXTRACT, {x}, {m, m}), bit}),
+                             b(EQUAL, {b(BV_EXTRACT, {s}, {m, m}), bit})}),
+                     b(cmp, {t, b(op, {x, s})})});
 }
 
 Node
@@ -38,7 +33,8 @@ even_lemma(vorx::NodeManager& nm, const Node& a, const Node& b_, const Node& t)
 }
 
 Node
-inverse_lemma(vorx::NodeManager& nm, const Node& x, const Node& s, const Node& t)
+inverse_lemma(vorx::NodeManager& nm, const Node& x, const Node& s,
+              const Node& t)
 {
   SchemaBuilder b(nm, x);
   Node ones = b.ones();
@@ -50,8 +46,8 @@ or_lemma(vorx::NodeManager& nm, const Node& x, const Node& s, const Node& t)
 {
   SchemaBuilder b(nm, x);
   Node zero = b.zero();
-  return b(IMPLIES,
-           {b(EQUAL, {b(BV_AND, {x, s}), zero}), b(EQUAL, {t, b(BV_OR, {x, s})})});
+  return b(IMPLIES, {b(EQUAL, {b(BV_AND, {x, s}), zero}),
+                     b(EQUAL, {t, b(BV_OR, {x, s})})});
 }
 
 }  // namespace
@@ -63,21 +59,51 @@ VORX_SCHEMA3(ADD_ZERO)
   return b(IMPLIES, {b(EQUAL, {s, zero}), b(EQUAL, {t, x})});
 }
 
-VORX_SCHEMA3(ADD_SAME) { return even_lemma(d_nm, x, s, t); }
-VORX_SCHEMA3(ADD_INV) { return inverse_lemma(d_nm, x, s, t); }
-VORX_SCHEMA3(ADD_OVFL1) { return overflow_lemma(d_nm, x, s, t, true); }
-VORX_SCHEMA3(ADD_OVFL2) { return overflow_lemma(d_nm, x, s, t, false); }
-VORX_SCHEMA3(ADD_OR) { return or_lemma(d_nm, x, s, t); }
-VORX_SCHEMA3(ADD_REF1) { return even_lemma(d_nm, s, x, t); }
-VORX_SCHEMA3(ADD_REF2) { return inverse_lemma(d_nm, x, s, t); }
-VORX_SCHEMA3(ADD_REF3) { return or_lemma(d_nm, x, s, t); }
-VORX_SCHEMA3(ADD_REF4) { return overflow_lemma(d_nm, x, s, t, false); }
-VORX_SCHEMA3(ADD_REF5) { return overflow_lemma(d_nm, x, s, t, true); }
+VORX_SCHEMA3(ADD_SAME)
+{
+  return even_lemma(d_nm, x, s, t);
+}
+VORX_SCHEMA3(ADD_INV)
+{
+  return inverse_lemma(d_nm, x, s, t);
+}
+VORX_SCHEMA3(ADD_OVFL1)
+{
+  return overflow_lemma(d_nm, x, s, t, true);
+}
+VORX_SCHEMA3(ADD_OVFL2)
+{
+  return overflow_lemma(d_nm, x, s, t, false);
+}
+VORX_SCHEMA3(ADD_OR)
+{
+  return or_lemma(d_nm, x, s, t);
+}
+VORX_SCHEMA3(ADD_REF1)
+{
+  return even_lemma(d_nm, s, x, t);
+}
+VORX_SCHEMA3(ADD_REF2)
+{
+  return inverse_lemma(d_nm, x, s, t);
+}
+VORX_SCHEMA3(ADD_REF3)
+{
+  return or_lemma(d_nm, x, s, t);
+}
+VORX_SCHEMA3(ADD_REF4)
+{
+  return overflow_lemma(d_nm, x, s, t, false);
+}
+VORX_SCHEMA3(ADD_REF5)
+{
+  return overflow_lemma(d_nm, x, s, t, true);
+}
 
 VORX_SCHEMA3(ADD_REF6)
 {
   SchemaBuilder b(d_nm, x);
-  Node one  = b.one();
+  Node one = b.one();
   Node zero = b.zero();
   return b(EQUAL, {zero, b(BV_AND, {x, b(BV_AND, {s, b(BV_AND, {t, one})})})});
 }

@@ -11,12 +11,8 @@ namespace {
  * the trailing zeros of `pow2`. */
 template <class Factor>
 Node
-shift_lemma(vorx::NodeManager& nm,
-            const vorx::BitVector& pow2,
-            const Node& val_x,
-            const Node& x,
-            const Node& t,
-            Factor factor)
+shift_lemma(vorx::NodeManager& nm, const vorx::BitVector& pow2,
+            const Node& val_x, const Node& x, const Node& t, Factor factor)
 {
   Node k = nm.mk_value(
       vorx::BitVector::from_ui(pow2.size(), pow2.count_trailing_zeros()));
@@ -42,9 +38,8 @@ VORX_SCHEMA6(MUL_NEG_POW2)
   if (v.is_min_signed()) return Node();
   BitVector m = v.bvneg();
   if (!m.is_power_of_two()) return Node();
-  return shift_lemma(d_nm, m, val_x, x, t, [&](SchemaBuilder& b) {
-    return b(BV_NEG, {s});
-  });
+  return shift_lemma(d_nm, m, val_x, x, t,
+                     [&](SchemaBuilder& b) { return b(BV_NEG, {s}); });
 }
 
 VORX_SCHEMA3(MUL_IC)
@@ -56,18 +51,20 @@ VORX_SCHEMA3(MUL_IC)
 VORX_SCHEMA3(MUL_ODD)
 {
   SchemaBuilder b(d_nm, x);
-  return b(EQUAL,
-           {b(BV_EXTRACT, {t}, {0, 0}),
-            b(BV_AND, {b(BV_EXTRACT, {x}, {0, 0}), b(BV_EXTRACT, {s}, {0, 0})})});
+  return b(
+      EQUAL,
+      {b(BV_EXTRACT, {t}, {0, 0}),
+       b(BV_AND, {b(BV_EXTRACT, {x}, {0, 0}), b(BV_EXTRACT, {s}, {0, 0})})});
 }
 
 VORX_SCHEMA3(MUL_REF1)
 {
   SchemaBuilder b(d_nm, x);
   Node one = b.one();
-  return b(NOT,
-           {b(EQUAL,
-              {s, b(BV_NOT, {b(BV_OR, {t, b(BV_AND, {one, b(BV_OR, {x, s})})})})})});
+  return b(
+      NOT,
+      {b(EQUAL,
+         {s, b(BV_NOT, {b(BV_OR, {t, b(BV_AND, {one, b(BV_OR, {x, s})})})})})});
 }
 
 VORX_SCHEMA3(MUL_REF3)

@@ -11,7 +11,8 @@ VORX_SCHEMA6(UDIV_POW2)
   if (!val_s.is_value()) return Node();
   const BitVector& v = val_s.value<BitVector>();
   if (!v.is_power_of_two()) return Node();
-  Node n = d_nm.mk_value(BitVector::from_ui(v.size(), v.count_trailing_zeros()));
+  Node n =
+      d_nm.mk_value(BitVector::from_ui(v.size(), v.count_trailing_zeros()));
   SchemaBuilder b(d_nm, val_s);
   return b(IMPLIES, {b(EQUAL, {s, val_s}), b(EQUAL, {t, b(BV_SHR, {x, n})})});
 }
@@ -26,11 +27,10 @@ VORX_SCHEMA3(UDIV_REF1)
 VORX_SCHEMA3(UDIV_REF2)
 {
   SchemaBuilder b(d_nm, x);
-  Node one  = b.one();
+  Node one = b.one();
   Node zero = b.zero();
-  return b(IMPLIES,
-           {b(AND, {b(EQUAL, {s, x}), b(DISTINCT, {s, zero})}),
-            b(EQUAL, {t, one})});
+  return b(IMPLIES, {b(AND, {b(EQUAL, {s, x}), b(DISTINCT, {s, zero})}),
+                     b(EQUAL, {t, one})});
 }
 
 VORX_SCHEMA3(UDIV_REF3)
@@ -45,9 +45,8 @@ VORX_SCHEMA3(UDIV_REF4)
 {
   SchemaBuilder b(d_nm, x);
   Node zero = b.zero();
-  return b(IMPLIES,
-           {b(AND, {b(EQUAL, {x, zero}), b(DISTINCT, {s, zero})}),
-            b(EQUAL, {t, zero})});
+  return b(IMPLIES, {b(AND, {b(EQUAL, {x, zero}), b(DISTINCT, {s, zero})}),
+                     b(EQUAL, {t, zero})});
 }
 
 VORX_SCHEMA3(UDIV_REF5)
@@ -62,9 +61,8 @@ VORX_SCHEMA3(UDIV_REF6)
   SchemaBuilder b(d_nm, x);
   Node ones = b.ones();
   Node zero = b.zero();
-  return b(IMPLIES,
-           {b(AND, {b(EQUAL, {s, ones}), b(DISTINCT, {x, ones})}),
-            b(EQUAL, {t, zero})});
+  return b(IMPLIES, {b(AND, {b(EQUAL, {s, ones}), b(DISTINCT, {x, ones})}),
+                     b(EQUAL, {t, zero})});
 }
 
 VORX_SCHEMA3(UDIV_REF7)
@@ -223,7 +221,8 @@ VORX_SCHEMA3(UDIV_REF31)
 {
   SchemaBuilder b(d_nm, x);
   Node one = b.one();
-  return b(DISTINCT, {x, b(BV_ADD, {t, b(BV_ADD, {one, b(BV_SHL, {one, x})})})});
+  return b(DISTINCT,
+           {x, b(BV_ADD, {t, b(BV_ADD, {one, b(BV_SHL, {one, x})})})});
 }
 
 VORX_SCHEMA3(UDIV_REF32)

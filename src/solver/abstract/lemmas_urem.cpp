@@ -20,9 +20,8 @@ VORX_SCHEMA6(UREM_POW2)
   }
   return b(IMPLIES,
            {b(EQUAL, {s, val_s}),
-            b(EQUAL,
-              {t,
-               b(BV_ZERO_EXTEND, {b(BV_EXTRACT, {x}, {k - 1, 0})}, {w - k})})});
+            b(EQUAL, {t, b(BV_ZERO_EXTEND, {b(BV_EXTRACT, {x}, {k - 1, 0})},
+                           {w - k})})});
 }
 
 VORX_SCHEMA3(UREM_REF1)

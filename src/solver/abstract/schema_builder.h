@@ -29,14 +29,16 @@ class SchemaBuilder
   Node ones() { return d_nm.mk_value(BitVector::mk_ones(d_width)); }
   /** Every bit set but bit 0, as one value. */
   Node not_one() { return d_nm.mk_value(BitVector::mk_one(d_width).ibvnot()); }
-  Node value(uint64_t v) { return d_nm.mk_value(BitVector::from_ui(d_width, v)); }
+  Node value(uint64_t v)
+  {
+    return d_nm.mk_value(BitVector::from_ui(d_width, v));
+  }
   Node bit(bool b)
   {
     return d_nm.mk_value(b ? BitVector::mk_true() : BitVector::mk_false());
   }
 
-  Node operator()(node::Kind kind,
-                  std::initializer_list<Node> children,
+  Node operator()(node::Kind kind, std::initializer_list<Node> children,
                   std::initializer_list<uint64_t> indices = {})
   {
     return d_nm.mk_node(kind, children, indices);
@@ -52,16 +54,12 @@ class SchemaBuilder
 #define VORX_SCHEMA3(name)                                               \
   template <>                                                            \
   Node vorx::abstract::Lemma<vorx::abstract::LemmaKind::name>::instance( \
-      [[maybe_unused]] const Node& x,                                    \
-      [[maybe_unused]] const Node& s,                                    \
+      [[maybe_unused]] const Node& x, [[maybe_unused]] const Node& s,    \
       [[maybe_unused]] const Node& t) const
 
-#define VORX_SCHEMA6(name)                                               \
-  template <>                                                            \
-  Node vorx::abstract::Lemma<vorx::abstract::LemmaKind::name>::instance( \
-      [[maybe_unused]] const Node& val_x,                                \
-      [[maybe_unused]] const Node& val_s,                                \
-      [[maybe_unused]] const Node& val_t,                                \
-      [[maybe_unused]] const Node& x,                                    \
-      [[maybe_unused]] const Node& s,                                    \
-      [[maybe_unused]] const Node& t) const
+#define VORX_SCHEMA6(name)                                                    \
+  template <>                                                                 \
+  Node vorx::abstract::Lemma<vorx::abstract::LemmaKind::name>::instance(      \
+      [[maybe_unused]] const Node& val_x, [[maybe_unused]] const Node& val_s, \
+      [[maybe_unused]] const Node& val_t, [[maybe_unused]] const Node& x,     \
+      [[maybe_unused]] const Node& s, [[maybe_unused]] const Node& t) const

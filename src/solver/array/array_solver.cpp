@@ -11,8 +11,7 @@ namespace vorx::array {
 
 using node::Kind;
 
-ArraySolver::Access::Access(const Node& access,
-                            const Node& index_value,
+ArraySolver::Access::Access(const Node& access, const Node& index_value,
                             const Node& element_value)
     : d_access(access),
       d_hash(index_value.id()),
@@ -49,11 +48,11 @@ ArraySolver::KeyEqualPair::operator()(const NodePair& a,
 
 ArraySolver::Statistics::Statistics(util::Statistics& stats)
     : num_checks(
-          stats.register_statistic<uint64_t>("solver::array::num_checks")),
+        stats.register_statistic<uint64_t>("solver::array::num_checks")),
       propagations(
           stats.register_statistic<uint64_t>("solver::array::propagations")),
-      propagations_up(stats.register_statistic<uint64_t>(
-          "solver::array::propagations_up")),
+      propagations_up(
+          stats.register_statistic<uint64_t>("solver::array::propagations_up")),
       propagations_down(stats.register_statistic<uint64_t>(
           "solver::array::propagations_down")),
       lemma_size(stats.register_statistic<util::HistogramStatistic>(
@@ -122,12 +121,11 @@ ArraySolver::check()
   for (size_t i = 0; i < d_equalities.size(); ++i)
   {
     Node equality = d_equalities[i];
-    bool value    = bool_value(equality);
+    bool value = bool_value(equality);
     d_active_equalities[{equality[0], equality[1]}] = value;
     if (log)
     {
-      d_logger.log(2) << "  " << (value ? "true" : "false") << ": "
-                      << equality;
+      d_logger.log(2) << "  " << (value ? "true" : "false") << ": " << equality;
     }
     compute_parents(equality);
   }
@@ -183,8 +181,7 @@ ArraySolver::Access
 ArraySolver::make_access(const Node& term)
 {
   Node index_value = model_value(term[1]);
-  const Node& element =
-      term.kind() == Kind::SELECT ? term : term[2];
+  const Node& element = term.kind() == Kind::SELECT ? term : term[2];
   // Array elements are compared as terms; their values are built after the
   // check from the complete accesses, so only their registration is due.
   if (element.type().is_array())
@@ -225,7 +222,7 @@ ArraySolver::check_access(const Node& term)
     ++propagations;
 
     AccessSet& accesses = d_accesses[array];
-    auto it             = accesses.find(access);
+    auto it = accesses.find(access);
     if (it != accesses.end())
     {
       if (is_equal(access, *it)) continue;
@@ -294,14 +291,13 @@ ArraySolver::check_access(const Node& term)
 }
 
 void
-ArraySolver::propagate_up(const Access& access,
-                          const Node& array,
+ArraySolver::propagate_up(const Access& access, const Node& array,
                           std::vector<Node>& visit)
 {
   if (!d_parents_visited.contains(array)) return;
-  bool log                          = d_logger.is_log_enabled(2);
+  bool log = d_logger.is_log_enabled(2);
   const std::vector<Node>& parents = d_parents.get(array);
-  uint64_t up                       = 0;
+  uint64_t up = 0;
   for (size_t i = 0; i < parents.size(); ++i)
   {
     Node parent = parents[i];
@@ -380,8 +376,7 @@ ArraySolver::check_equality(const Node& equality)
   }
   if (const_arrays.size() == 2)
   {
-    if (model_value(const_arrays[0][0])
-        != model_value(const_arrays[1][0]))
+    if (model_value(const_arrays[0][0]) != model_value(const_arrays[1][0]))
     {
       check_access(const_arrays[0]);
       check_access(const_arrays[1]);

@@ -39,7 +39,8 @@ class ArraySolver : public Solver
   class Access
   {
    public:
-    Access(const Node& access, const Node& index_value, const Node& element_value);
+    Access(const Node& access, const Node& index_value,
+           const Node& element_value);
 
     const Node& get() const { return d_access; }
     const Node& index() const { return d_access[1]; }
@@ -119,8 +120,7 @@ class ArraySolver : public Solver
   void check_equality(const Node& equality);
   void compute_parents(const Node& equality);
   /** Pushes the parents of `array` that the access propagates up to. */
-  void propagate_up(const Access& access,
-                    const Node& array,
+  void propagate_up(const Access& access, const Node& array,
                     std::vector<Node>& visit);
   Access make_access(const Node& term);
   /**
@@ -137,18 +137,15 @@ class ArraySolver : public Solver
   bool bool_value(const Node& term);
 
   // Lemmas.
-  void add_congruence_lemma(const Node& array,
-                            const Access& access1,
+  void add_congruence_lemma(const Node& array, const Access& access1,
                             const Access& access2);
   void add_access_store_lemma(const Access& access, const Node& store);
   void add_access_const_array_lemma(const Access& access,
                                     const Node& const_array);
   const NodePair& add_disequality_lemma(const Node& equality);
-  void collect_path_conditions(const Access& access,
-                               const Node& target,
+  void collect_path_conditions(const Access& access, const Node& target,
                                Conditions& conditions);
-  void add_path_condition(const Access& access,
-                          const Node& term,
+  void add_path_condition(const Access& access, const Node& term,
                           Conditions& conditions,
                           std::unordered_set<Node>& cache);
   /** IMPLIES(AND(conditions), conclusion), or the bare conclusion. */
@@ -178,7 +175,8 @@ class ArraySolver : public Solver
   /** The array elements whose inside is registered. */
   backtrack::unordered_set<Node> d_registered_elements;
   std::unordered_set<Node> d_lemma_cache;
-  std::unordered_map<NodePair, bool, HashPair, KeyEqualPair> d_active_equalities;
+  std::unordered_map<NodePair, bool, HashPair, KeyEqualPair>
+      d_active_equalities;
   /** The array terms whose value is being computed: an array element read
    * back from one of them would need its own value. */
   std::unordered_set<Node> d_values_in_progress;

@@ -21,8 +21,7 @@ namespace vorx::array {
 using node::Kind;
 
 void
-ArraySolver::add_congruence_lemma(const Node& array,
-                                  const Access& access1,
+ArraySolver::add_congruence_lemma(const Node& array, const Access& access1,
                                   const Access& access2)
 {
   NodeManager& nm = d_env.nm();
@@ -70,13 +69,13 @@ ArraySolver::add_disequality_lemma(const Node& equality)
     return it->second.reads;
   }
   NodeManager& nm = d_env.nm();
-  Node witness    = nm.mk_const(equality[0].type().array_index(),
+  Node witness = nm.mk_const(equality[0].type().array_index(),
                              "@diseq_wit_" + std::to_string(equality.id()));
-  Node read0      = nm.mk_node(Kind::SELECT, {equality[0], witness});
-  Node read1      = nm.mk_node(Kind::SELECT, {equality[1], witness});
-  Node diseq      = nm.mk_node(Kind::IMPLIES,
-                          {nm.mk_node(Kind::NOT, {equality}),
-                           nm.mk_node(Kind::DISTINCT, {read0, read1})});
+  Node read0 = nm.mk_node(Kind::SELECT, {equality[0], witness});
+  Node read1 = nm.mk_node(Kind::SELECT, {equality[1], witness});
+  Node diseq =
+      nm.mk_node(Kind::IMPLIES, {nm.mk_node(Kind::NOT, {equality}),
+                                 nm.mk_node(Kind::DISTINCT, {read0, read1})});
   lemma(diseq);
   return d_diseq_witnesses
       .emplace(equality, Witness{NodePair(read0, read1), diseq})
@@ -84,8 +83,7 @@ ArraySolver::add_disequality_lemma(const Node& equality)
 }
 
 void
-ArraySolver::collect_path_conditions(const Access& access,
-                                     const Node& target,
+ArraySolver::collect_path_conditions(const Access& access, const Node& target,
                                      Conditions& conditions)
 {
   const Node& start = access.array();
@@ -113,8 +111,7 @@ ArraySolver::collect_path_conditions(const Access& access,
       break;
     }
     if (!visited.insert(cur).second) continue;
-    if (cur.kind() == Kind::STORE
-        && model_value(cur[1]) != index_value)
+    if (cur.kind() == Kind::STORE && model_value(cur[1]) != index_value)
     {
       queue.emplace_back(cur[0], false);
       pred.try_emplace(cur[0], cur);
@@ -135,9 +132,7 @@ ArraySolver::collect_path_conditions(const Access& access,
       bool follow = false;
       switch (parent.kind())
       {
-        case Kind::STORE:
-          follow = model_value(parent[1]) != index_value;
-          break;
+        case Kind::STORE: follow = model_value(parent[1]) != index_value; break;
         case Kind::ITE:
           follow = (bool_value(parent[0]) ? parent[1] : parent[2]) == cur;
           break;
@@ -177,8 +172,7 @@ ArraySolver::collect_path_conditions(const Access& access,
 }
 
 void
-ArraySolver::add_path_condition(const Access& access,
-                                const Node& term,
+ArraySolver::add_path_condition(const Access& access, const Node& term,
                                 Conditions& conditions,
                                 std::unordered_set<Node>& cache)
 {
@@ -195,8 +189,8 @@ ArraySolver::add_path_condition(const Access& access,
       }
       break;
     case Kind::ITE:
-      condition = bool_value(term[0]) ? term[0]
-                                      : nm.mk_node(Kind::NOT, {term[0]});
+      condition =
+          bool_value(term[0]) ? term[0] : nm.mk_node(Kind::NOT, {term[0]});
       break;
     case Kind::EQUAL: condition = term; break;
     default: break;

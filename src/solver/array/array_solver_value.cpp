@@ -35,7 +35,7 @@ class InProgress
   {
     if (d_inserted) d_set.erase(d_term);
   }
-  InProgress(const InProgress&)            = delete;
+  InProgress(const InProgress&) = delete;
   InProgress& operator=(const InProgress&) = delete;
 
  private:
@@ -113,7 +113,7 @@ flatten(ArraySolver::IndexValuePairs& pairs, Node base)
   {
     pairs.try_emplace(base[1], base[2]);
     Node below = base[0];  // base may hold the chain's only reference
-    base       = std::move(below);
+    base = std::move(below);
   }
   return base;
 }
@@ -146,7 +146,7 @@ ArraySolver::select_value(const Node& select)
   Node index = d_solver_state.value(select[1]);
   IndexValuePairs pairs;
   Node base = flatten(pairs, get_index_value_pairs(select[0], pairs));
-  auto it   = pairs.find(index);
+  auto it = pairs.find(index);
   if (it != pairs.end()) return it->second;
   return d_solver_state.value(base[0]);
 }
@@ -182,7 +182,7 @@ Node
 ArraySolver::get_index_value_pairs(const Node& array, IndexValuePairs& pairs)
 {
   NodeManager& nm = d_env.nm();
-  Node cur        = array;
+  Node cur = array;
   // Each round of the loop handles one array term; reads of arrays of
   // arrays and the ends of store chains continue with another one.
   while (true)
@@ -197,7 +197,7 @@ ArraySolver::get_index_value_pairs(const Node& array, IndexValuePairs& pairs)
         {
           Node branch =
               d_solver_state.value(cur[0]).value<bool>() ? cur[1] : cur[2];
-          cur         = std::move(branch);
+          cur = std::move(branch);
         }
         if (cur.kind() != Kind::STORE) break;
         Node index = d_solver_state.value(cur[1]);
@@ -214,7 +214,7 @@ ArraySolver::get_index_value_pairs(const Node& array, IndexValuePairs& pairs)
           }
         }
         Node below = cur[0];
-        cur        = std::move(below);
+        cur = std::move(below);
       }
       if (cur.kind() == Kind::CONST_ARRAY)
       {
@@ -227,7 +227,7 @@ ArraySolver::get_index_value_pairs(const Node& array, IndexValuePairs& pairs)
       Node index = d_solver_state.value(cur[1]);
       IndexValuePairs outer;
       Node outer_base = flatten(outer, get_index_value_pairs(cur[0], outer));
-      auto it         = outer.find(index);
+      auto it = outer.find(index);
       if (it == outer.end()) return outer_base[0];
       cur = it->second;
       continue;
@@ -240,12 +240,12 @@ Node
 ArraySolver::normalize(IndexValuePairs& pairs, Node base)
 {
   NodeManager& nm = d_env.nm();
-  base            = flatten(pairs, base);
-  Node fallback   = base[0];
-  Node best       = fallback;
+  base = flatten(pairs, base);
+  Node fallback = base[0];
+  Node best = fallback;
   const Type& index_type = base.type().array_index();
   std::optional<uint64_t> n = num_values(index_type);
-  uint64_t m               = pairs.size();
+  uint64_t m = pairs.size();
   // With more indices outside the pairs than inside, the base element
   // takes the most indices whatever the pairs hold.
   if (n && *n <= 2 * m)
@@ -271,8 +271,7 @@ ArraySolver::normalize(IndexValuePairs& pairs, Node base)
       }
     }
   }
-  Node result =
-      best == fallback ? base : nm.mk_const_array(base.type(), best);
+  Node result = best == fallback ? base : nm.mk_const_array(base.type(), best);
   for (const auto& [index, element] : pairs)
   {
     if (element != best)

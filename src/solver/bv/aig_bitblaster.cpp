@@ -115,15 +115,14 @@ AigBitblaster::compute_bits(const Node& term)
     case Kind::VALUE:
       if (term.type().is_bool())
       {
-        return d_bitblaster.bv_value(term.value<bool>() ? BitVector::mk_true()
-                                                        : BitVector::mk_false());
+        return d_bitblaster.bv_value(
+            term.value<bool>() ? BitVector::mk_true() : BitVector::mk_false());
       }
       return d_bitblaster.bv_value(term.value<BitVector>());
 
     case Kind::EQUAL: return d_bitblaster.bv_eq(child(0), child(1));
 
-    case Kind::ITE:
-      return d_bitblaster.bv_ite(child(0)[0], child(1), child(2));
+    case Kind::ITE: return d_bitblaster.bv_ite(child(0)[0], child(1), child(2));
     case Kind::AND:
     case Kind::BV_AND: return d_bitblaster.bv_and(child(0), child(1));
     case Kind::OR: return d_bitblaster.bv_or(child(0), child(1));
@@ -131,13 +130,11 @@ AigBitblaster::compute_bits(const Node& term)
     case Kind::BV_NOT: return d_bitblaster.bv_not(child(0));
     case Kind::BV_XOR: return d_bitblaster.bv_xor(child(0), child(1));
 
-    case Kind::BV_ADD:
-    {
+    case Kind::BV_ADD: {
       auto [a, b] = ordered(child(0), child(1));
       return d_bitblaster.add_helper(*a, *b);
     }
-    case Kind::BV_MUL:
-    {
+    case Kind::BV_MUL: {
       if (term[0] == term[1])
       {
         return d_bitblaster.bv_mul_square(child(0));

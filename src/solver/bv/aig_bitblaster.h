@@ -22,28 +22,32 @@ class AigBitblaster
   /** Hashes and compares handles by signed id. */
   struct AigNodeRefHash
   {
-    size_t operator()(const std::reference_wrapper<const bitblast::AigNode>& n) const
+    size_t operator()(
+        const std::reference_wrapper<const bitblast::AigNode>& n) const
     {
       return static_cast<size_t>(n.get().get_id());
     }
   };
   struct AigNodeRefEqual
   {
-    bool operator()(const std::reference_wrapper<const bitblast::AigNode>& a,
-                    const std::reference_wrapper<const bitblast::AigNode>& b) const
+    bool operator()(
+        const std::reference_wrapper<const bitblast::AigNode>& a,
+        const std::reference_wrapper<const bitblast::AigNode>& b) const
     {
       return a.get().get_id() == b.get().get_id();
     }
   };
   using AigNodeRefSet =
       std::unordered_set<std::reference_wrapper<const bitblast::AigNode>,
-                         AigNodeRefHash,
-                         AigNodeRefEqual>;
+                         AigNodeRefHash, AigNodeRefEqual>;
 
   AigBitblaster() = default;
   /** The cache goes before the graph, which frees all its records at once. */
-  ~AigBitblaster() { d_bitblaster.bit_interface().aig_manager().stop_collecting(); }
-  AigBitblaster(const AigBitblaster&)            = delete;
+  ~AigBitblaster()
+  {
+    d_bitblaster.bit_interface().aig_manager().stop_collecting();
+  }
+  AigBitblaster(const AigBitblaster&) = delete;
   AigBitblaster& operator=(const AigBitblaster&) = delete;
 
   /**

@@ -1,7 +1,7 @@
 #include "solver/bv/bv_bitblast_solver.h"
 
-#include <cassert>
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <new>
 
@@ -10,8 +10,8 @@
 #include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "sat/sat_solver.h"
-#include "util/memory_usage.h"
 #include "solver/solver_state.h"
+#include "util/memory_usage.h"
 
 namespace vorx::bv {
 
@@ -20,21 +20,23 @@ const std::string s_prefix = "solver::bv::bitblast::";
 /** What CaDiCaL takes per variable once it has solved (measured: 140 bytes
  * when named, 165 after a solve). */
 constexpr uint64_t s_sat_bytes_per_var = 160;
-}
+}  // namespace
 
 BvBitblastSolver::Statistics::Statistics(util::Statistics& stats)
     : time_sat(stats.register_statistic<util::TimerStatistic>(
-          s_prefix + "sat::time_solve")),
+        s_prefix + "sat::time_solve")),
       time_bitblast(stats.register_statistic<util::TimerStatistic>(
           s_prefix + "aig::time_bitblast")),
       time_encode(stats.register_statistic<util::TimerStatistic>(
           s_prefix + "cnf::time_encode")),
-      num_aig_ands(stats.register_statistic<uint64_t>(s_prefix + "aig::num_ands")),
+      num_aig_ands(
+          stats.register_statistic<uint64_t>(s_prefix + "aig::num_ands")),
       num_aig_consts(
           stats.register_statistic<uint64_t>(s_prefix + "aig::num_consts")),
       num_aig_shared(
           stats.register_statistic<uint64_t>(s_prefix + "aig::num_shared")),
-      num_cnf_vars(stats.register_statistic<uint64_t>(s_prefix + "cnf::num_vars")),
+      num_cnf_vars(
+          stats.register_statistic<uint64_t>(s_prefix + "cnf::num_vars")),
       num_cnf_clauses(
           stats.register_statistic<uint64_t>(s_prefix + "cnf::num_clauses")),
       num_cnf_literals(
@@ -88,7 +90,8 @@ BvBitblastSolver::ensure_bitblaster()
 {
   if (d_bitblaster) return;
   d_bitblaster = std::make_unique<AigBitblaster>();
-  d_bitblaster->circuits().bit_interface().aig_manager().set_poll(&d_env.poll());
+  d_bitblaster->circuits().bit_interface().aig_manager().set_poll(
+      &d_env.poll());
   util::Timer timer(d_stats.time_bitblast);
   for (const Node& assertion : d_encoded) d_bitblaster->bitblast(assertion);
   for (const Node& assertion : d_assertions) d_bitblaster->bitblast(assertion);
@@ -109,7 +112,8 @@ BvBitblastSolver::renew_sat_solver()
   drop_sat_solver();
   d_sat_solver = sat::new_sat_solver(d_env.options());
   d_bitblast_sat_solver = std::make_unique<BitblastSatSolver>(*d_sat_solver);
-  d_cnf_encoder = std::make_unique<bitblast::AigCnfEncoder>(*d_bitblast_sat_solver);
+  d_cnf_encoder =
+      std::make_unique<bitblast::AigCnfEncoder>(*d_bitblast_sat_solver);
   d_cnf_encoder->set_poll(&d_env.poll());
   d_sat_vars = 0;
   if (d_encoded.empty()) return;
@@ -132,8 +136,7 @@ BvBitblastSolver::drop_sat_solver()
 BvBitblastSolver::~BvBitblastSolver() = default;
 
 void
-BvBitblastSolver::register_assertion(const Node& assertion,
-                                     bool top_level,
+BvBitblastSolver::register_assertion(const Node& assertion, bool top_level,
                                      bool is_lemma)
 {
   try
@@ -213,9 +216,12 @@ BvBitblastSolver::check_sat_room()
   const uint64_t limit_mb = d_env.options().memory_limit();
   if (limit_mb != 0 && vars > d_sat_vars)
   {
-    uint64_t need = static_cast<uint64_t>(vars - d_sat_vars) * s_sat_bytes_per_var;
-    uint64_t limit = limit_mb > (UINT64_MAX >> 20) ? UINT64_MAX : limit_mb << 20;
-    if (util::current_memory_usage() > limit || need > limit - util::current_memory_usage())
+    uint64_t need =
+        static_cast<uint64_t>(vars - d_sat_vars) * s_sat_bytes_per_var;
+    uint64_t limit =
+        limit_mb > (UINT64_MAX >> 20) ? UINT64_MAX : limit_mb << 20;
+    if (util::current_memory_usage() > limit
+        || need > limit - util::current_memory_usage())
     {
       throw Terminated();
     }
@@ -264,7 +270,8 @@ BvBitblastSolver::unsat_core(std::vector<Node>& core) const
   }
   for (const Node& assumption : d_assumptions)
   {
-    if (d_sat_solver->failed(static_cast<int32_t>(first_bit(assumption).get_id())))
+    if (d_sat_solver->failed(
+            static_cast<int32_t>(first_bit(assumption).get_id())))
     {
       core.push_back(assumption);
     }
@@ -306,13 +313,13 @@ BvBitblastSolver::update_statistics()
 {
   if (!d_bitblaster) return;
   const auto& aig = d_bitblaster->aig_manager().statistics();
-  d_stats.num_aig_ands   = aig.num_ands;
+  d_stats.num_aig_ands = aig.num_ands;
   d_stats.num_aig_consts = aig.num_consts;
   d_stats.num_aig_shared = aig.num_shared;
   if (!d_cnf_encoder) return;
   const auto& cnf = d_cnf_encoder->statistics();
-  d_stats.num_cnf_vars     = cnf.num_vars;
-  d_stats.num_cnf_clauses  = cnf.num_clauses;
+  d_stats.num_cnf_vars = cnf.num_vars;
+  d_stats.num_cnf_clauses = cnf.num_clauses;
   d_stats.num_cnf_literals = cnf.num_literals;
 }
 

@@ -37,8 +37,7 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
 
   Node value(const Node& term) override;
   Result solve() override;
-  void register_assertion(const Node& assertion,
-                          bool top_level,
+  void register_assertion(const Node& assertion, bool top_level,
                           bool is_lemma) override;
   void unsat_core(std::vector<Node>& core) const override;
 

@@ -24,7 +24,8 @@ const char* const s_prefix = "solver::bv::prop::";
 
 /** option + counter, or 0 (no limit) for an option of 0; saturates, so that
  *  a huge option never wraps into a limit that is already reached. */
-uint64_t limit(uint64_t option, uint64_t counter)
+uint64_t
+limit(uint64_t option, uint64_t counter)
 {
   if (option == 0) return 0;
   uint64_t max = std::numeric_limits<uint64_t>::max();
@@ -32,7 +33,8 @@ uint64_t limit(uint64_t option, uint64_t counter)
 }
 
 /** The local-search kind of a term kind; CONST for an input. */
-ls::NodeKind ls_kind(Kind kind)
+ls::NodeKind
+ls_kind(Kind kind)
 {
   switch (kind)
   {
@@ -67,25 +69,27 @@ BvPropSolver::LsBacktrack::LsBacktrack(backtrack::BacktrackManager* mgr)
   enroll();
 }
 
-void BvPropSolver::LsBacktrack::push()
+void
+BvPropSolver::LsBacktrack::push()
 {
   if (d_ls) d_ls->push();
 }
 
-void BvPropSolver::LsBacktrack::pop()
+void
+BvPropSolver::LsBacktrack::pop()
 {
   if (d_ls) d_ls->pop();
 }
 
 BvPropSolver::Statistics::Statistics(util::Statistics& stats)
-    : num_checks(stats.register_statistic<uint64_t>(
-        std::string(s_prefix) + "num_checks")),
-      num_assertions(stats.register_statistic<uint64_t>(
-          std::string(s_prefix) + "num_assertions")),
-      num_bits_fixed(stats.register_statistic<uint64_t>(
-          std::string(s_prefix) + "num_bits_fixed")),
-      num_bits_total(stats.register_statistic<uint64_t>(
-          std::string(s_prefix) + "num_bits_total")),
+    : num_checks(stats.register_statistic<uint64_t>(std::string(s_prefix)
+                                                    + "num_checks")),
+      num_assertions(stats.register_statistic<uint64_t>(std::string(s_prefix)
+                                                        + "num_assertions")),
+      num_bits_fixed(stats.register_statistic<uint64_t>(std::string(s_prefix)
+                                                        + "num_bits_fixed")),
+      num_bits_total(stats.register_statistic<uint64_t>(std::string(s_prefix)
+                                                        + "num_bits_total")),
       time_mk_node(stats.register_statistic<util::TimerStatistic>(
           std::string(s_prefix) + "time_mk_node")),
       time_check(stats.register_statistic<util::TimerStatistic>(
@@ -93,8 +97,7 @@ BvPropSolver::Statistics::Statistics(util::Statistics& stats)
 {
 }
 
-BvPropSolver::BvPropSolver(Env& env,
-                           SolverState& state,
+BvPropSolver::BvPropSolver(Env& env, SolverState& state,
                            BvBitblastSolver& bb_solver)
     : Solver(env, state),
       d_bb_solver(bb_solver),
@@ -127,9 +130,9 @@ BvPropSolver::BvPropSolver(Env& env,
 
 BvPropSolver::~BvPropSolver() = default;
 
-void BvPropSolver::register_assertion(const Node& assertion,
-                                      bool top_level,
-                                      bool is_lemma)
+void
+BvPropSolver::register_assertion(const Node& assertion, bool top_level,
+                                 bool is_lemma)
 {
   (void)is_lemma;
   ++d_stats.num_assertions;
@@ -163,7 +166,8 @@ void BvPropSolver::register_assertion(const Node& assertion,
   d_root_map[id] = assertion;
 }
 
-uint64_t BvPropSolver::mk_node(const Node& term)
+uint64_t
+BvPropSolver::mk_node(const Node& term)
 {
   util::Timer timer(d_stats.time_mk_node);
   const Type& type = term.type();
@@ -193,9 +197,10 @@ uint64_t BvPropSolver::mk_node(const Node& term)
   else
     symbol = "@t" + std::to_string(term.id());
 
-  ls::NodeKind kind = BvSolver::is_leaf(term) ? ls::NodeKind::CONST
-                                              : ls_kind(term.kind());
-  if (kind == ls::NodeKind::CONST) return d_ls->mk_node(domain.lo(), domain, symbol);
+  ls::NodeKind kind =
+      BvSolver::is_leaf(term) ? ls::NodeKind::CONST : ls_kind(term.kind());
+  if (kind == ls::NodeKind::CONST)
+    return d_ls->mk_node(domain.lo(), domain, symbol);
   std::vector<uint64_t> children;
   std::vector<uint64_t> indices;
   Node x;
@@ -215,7 +220,8 @@ uint64_t BvPropSolver::mk_node(const Node& term)
   return d_ls->mk_node(kind, domain, children, indices, symbol);
 }
 
-Result BvPropSolver::solve()
+Result
+BvPropSolver::solve()
 {
   util::Timer timer(d_stats.time_check);
   ++d_stats.num_checks;
@@ -269,7 +275,8 @@ Result BvPropSolver::solve()
   return res;
 }
 
-bool BvPropSolver::model_holds()
+bool
+BvPropSolver::model_holds()
 {
   NodeManager& nm = d_env.nm();
   std::unordered_map<Node, Node> leaves;
@@ -296,13 +303,15 @@ bool BvPropSolver::model_holds()
   Rewriter& rw = d_env.rewriter();
   for (uint64_t id : d_ls->roots())
   {
-    Node v = rw.eval(node::utils::substitute(nm, d_root_map.at(id), leaves, cache));
+    Node v =
+        rw.eval(node::utils::substitute(nm, d_root_map.at(id), leaves, cache));
     if (!v.is_value() || !v.type().is_bool() || !v.value<bool>()) return false;
   }
   return true;
 }
 
-Node BvPropSolver::value(const Node& term)
+Node
+BvPropSolver::value(const Node& term)
 {
   NodeManager& nm = d_env.nm();
   auto it = d_node_map.find(term);
@@ -315,12 +324,14 @@ Node BvPropSolver::value(const Node& term)
   return nm.mk_value(v);
 }
 
-void BvPropSolver::unsat_core(std::vector<Node>& core) const
+void
+BvPropSolver::unsat_core(std::vector<Node>& core) const
 {
   core.push_back(d_root_map.at(d_ls->get_false_root()));
 }
 
-void BvPropSolver::print_progress() const
+void
+BvPropSolver::print_progress() const
 {
   if (!d_logger.is_msg_enabled(2)) return;
   uint64_t roots = d_ls->get_num_roots();

@@ -25,8 +25,7 @@ class BvPropSolver : public Solver, public BvSolverInterface
   BvPropSolver(Env& env, SolverState& state, BvBitblastSolver& bb_solver);
   ~BvPropSolver() override;
 
-  void register_assertion(const Node& assertion,
-                          bool top_level,
+  void register_assertion(const Node& assertion, bool top_level,
                           bool is_lemma) override;
   /**
    * Moves until every root holds, a root is the constant false, a limit is

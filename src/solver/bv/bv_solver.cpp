@@ -47,8 +47,7 @@ BvSolver::BvSolver(Env& env, SolverState& state)
 BvSolver::~BvSolver() = default;
 
 void
-BvSolver::register_assertion(const Node& assertion,
-                             bool top_level,
+BvSolver::register_assertion(const Node& assertion, bool top_level,
                              bool is_lemma)
 {
   ++d_stats.num_assertions;
@@ -77,9 +76,7 @@ BvSolver::solve()
     case option::BvSolver::BITBLAST:
       d_last_result = d_bitblast_solver.solve();
       break;
-    case option::BvSolver::PROP:
-      d_last_result = d_prop_solver->solve();
-      break;
+    case option::BvSolver::PROP: d_last_result = d_prop_solver->solve(); break;
     case option::BvSolver::PREPROP:
       d_cur_solver = option::BvSolver::PROP;
       d_last_result = d_prop_solver->solve();

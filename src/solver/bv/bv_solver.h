@@ -27,8 +27,7 @@ class BvSolver : public Solver, public BvSolverInterface
   ~BvSolver() override;
 
   Node value(const Node& term) override;
-  void register_assertion(const Node& assertion,
-                          bool top_level,
+  void register_assertion(const Node& assertion, bool top_level,
                           bool is_lemma) override;
   Result solve() override;
   void unsat_core(std::vector<Node>& core) const override;

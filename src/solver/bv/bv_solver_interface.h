@@ -16,8 +16,7 @@ class BvSolverInterface
    * Takes a Boolean assertion. `top_level`: asserted on no pushed level;
    * `is_lemma`: sent by a theory solver.
    */
-  virtual void register_assertion(const Node& assertion,
-                                  bool top_level,
+  virtual void register_assertion(const Node& assertion, bool top_level,
                                   bool is_lemma) = 0;
   virtual Result solve() = 0;
   /** Appends the assertions that the last unsat answer rests on. */

@@ -47,9 +47,10 @@ FpSolver::check()
   for (size_t i = d_queue_index.get(), n = d_queue.size(); i < n; ++i)
   {
     Node term = d_queue[i];
-    Node bits        = d_word_blaster.word_blast(term);
+    Node bits = d_word_blaster.word_blast(term);
     if (bits == term) continue;
-    Node rhs = term.type().is_bool() ? node::utils::bv1_to_bool(nm, bits) : bits;
+    Node rhs =
+        term.type().is_bool() ? node::utils::bv1_to_bool(nm, bits) : bits;
     d_solver_state.lemma(nm.mk_node(Kind::EQUAL, {term, rhs}));
   }
   d_queue_index = d_queue.size();
@@ -59,19 +60,20 @@ FpSolver::check()
 Node
 FpSolver::value(const Node& term)
 {
-  NodeManager& nm  = d_env.nm();
+  NodeManager& nm = d_env.nm();
   const Type& type = term.type();
   if (type.is_bool())
   {
     throw Error("floating-point solver asked for the value of a Boolean term");
   }
   Kind kind = term.kind();
-  if (!d_word_blaster.is_word_blasted(term) && kind != Kind::FP_TO_SBV && kind != Kind::FP_TO_UBV
-      && kind != Kind::FP_MIN && kind != Kind::FP_MAX)
+  if (!d_word_blaster.is_word_blasted(term) && kind != Kind::FP_TO_SBV
+      && kind != Kind::FP_TO_UBV && kind != Kind::FP_MIN
+      && kind != Kind::FP_MAX)
   {
     return node::utils::mk_default_value(nm, type);
   }
-  Node bits  = d_env.rewriter().rewrite(d_word_blaster.word_blast(term));
+  Node bits = d_env.rewriter().rewrite(d_word_blaster.word_blast(term));
   Node value = d_solver_state.value(bits);
   if (type.is_bv()) return value;
   const BitVector& bv = value.value<BitVector>();

@@ -17,12 +17,14 @@ template <bool is_signed>
 SymFpuSymBV<is_signed>::SymFpuSymBV(bwt w, bwt v)
 {
   check_width(w, "constructor");
-  d_node = sym_nm().mk_value(is_signed ? BitVector::from_si(w, static_cast<int64_t>(uint64_t{v}), true)
-                                   : BitVector::from_ui(w, v, true));
+  d_node = sym_nm().mk_value(
+      is_signed ? BitVector::from_si(w, static_cast<int64_t>(uint64_t{v}), true)
+                : BitVector::from_ui(w, v, true));
 }
 
 template <bool is_signed>
-SymFpuSymBV<is_signed>::SymFpuSymBV(const BitVector& bv) : d_node(sym_nm().mk_value(bv))
+SymFpuSymBV<is_signed>::SymFpuSymBV(const BitVector& bv)
+    : d_node(sym_nm().mk_value(bv))
 {
 }
 
@@ -34,7 +36,8 @@ SymFpuSymBV<is_signed>::SymFpuSymBV(const SymFpuBV<is_signed>& bv)
 
 template <bool is_signed>
 SymFpuSymBV<is_signed>::SymFpuSymBV(bool value)
-    : d_node(sym_nm().mk_value(value ? BitVector::mk_true() : BitVector::mk_false()))
+    : d_node(
+        sym_nm().mk_value(value ? BitVector::mk_true() : BitVector::mk_false()))
 {
 }
 
@@ -313,7 +316,8 @@ SymFpuSymBV<is_signed>::contract(bwt n) const
 {
   bwt w = getWidth();
   if (n >= w) width_error("contract");
-  return SymFpuSymBV(sym_nm().mk_node(Kind::BV_EXTRACT, {d_node}, {uint64_t{w - n - 1}, uint64_t{0}}));
+  return SymFpuSymBV(sym_nm().mk_node(Kind::BV_EXTRACT, {d_node},
+                                      {uint64_t{w - n - 1}, uint64_t{0}}));
 }
 
 template <bool is_signed>
@@ -332,7 +336,8 @@ SymFpuSymBV<is_signed>
 SymFpuSymBV<is_signed>::extract(bwt u, bwt l) const
 {
   if (u >= getWidth() || l > u) width_error("extract");
-  return SymFpuSymBV(sym_nm().mk_node(Kind::BV_EXTRACT, {d_node}, {uint64_t{u}, uint64_t{l}}));
+  return SymFpuSymBV(
+      sym_nm().mk_node(Kind::BV_EXTRACT, {d_node}, {uint64_t{u}, uint64_t{l}}));
 }
 
 template <bool is_signed>

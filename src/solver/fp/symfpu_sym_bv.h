@@ -70,8 +70,14 @@ class SymFpuSymBV
   SymFpuSymBV decrement() const;
 
   // Every kind wraps around, so the modular forms are the plain ones.
-  SymFpuSymBV modularLeftShift(const SymFpuSymBV& op) const { return *this << op; }
-  SymFpuSymBV modularRightShift(const SymFpuSymBV& op) const { return *this >> op; }
+  SymFpuSymBV modularLeftShift(const SymFpuSymBV& op) const
+  {
+    return *this << op;
+  }
+  SymFpuSymBV modularRightShift(const SymFpuSymBV& op) const
+  {
+    return *this >> op;
+  }
   SymFpuSymBV modularIncrement() const { return increment(); }
   SymFpuSymBV modularDecrement() const { return decrement(); }
   SymFpuSymBV modularAdd(const SymFpuSymBV& op) const { return *this + op; }

@@ -19,7 +19,8 @@ sym_nm()
 /* --- SymFpuSymProp -------------------------------------------------------- */
 
 SymFpuSymProp::SymFpuSymProp(bool value)
-    : d_node(sym_nm().mk_value(value ? BitVector::mk_true() : BitVector::mk_false()))
+    : d_node(
+        sym_nm().mk_value(value ? BitVector::mk_true() : BitVector::mk_false()))
 {
 }
 
@@ -31,8 +32,8 @@ SymFpuSymProp::SymFpuSymProp(const Node& node)
     return;
   }
   NodeManager& m = sym_nm();
-  d_node         = m.mk_node(Kind::ITE,
-                             {node, m.mk_value(BitVector::mk_true()), m.mk_value(BitVector::mk_false())});
+  d_node = m.mk_node(Kind::ITE, {node, m.mk_value(BitVector::mk_true()),
+                                 m.mk_value(BitVector::mk_false())});
 }
 
 SymFpuSymProp
@@ -85,7 +86,9 @@ SymFpuSymRM::mk_value(RoundingMode rm)
   return sym_nm().mk_value(BitVector::from_ui(3, static_cast<uint64_t>(rm)));
 }
 
-SymFpuSymRM::SymFpuSymRM(RoundingMode rm) : d_node(mk_value(rm)) {}
+SymFpuSymRM::SymFpuSymRM(RoundingMode rm) : d_node(mk_value(rm))
+{
+}
 
 SymFpuSymRM::SymFpuSymRM(const Node& node)
 {
@@ -100,7 +103,8 @@ SymFpuSymRM::SymFpuSymRM(const Node& node)
   else
   {
     NodeManager& m = sym_nm();
-    d_node = m.mk_const(m.mk_bv_type(3), "_rm_var_" + std::to_string(node.id()) + "_");
+    d_node = m.mk_const(m.mk_bv_type(3),
+                        "_rm_var_" + std::to_string(node.id()) + "_");
   }
 }
 
@@ -114,7 +118,7 @@ SymFpuSymProp
 SymFpuSymRM::valid() const
 {
   NodeManager& m = sym_nm();
-  Node five      = m.mk_value(BitVector::from_ui(d_node.type().bv_size(), 5));
+  Node five = m.mk_value(BitVector::from_ui(d_node.type().bv_size(), 5));
   return SymFpuSymProp(
       node::utils::bool_to_bv1(m, m.mk_node(Kind::BV_ULT, {d_node, five})));
 }

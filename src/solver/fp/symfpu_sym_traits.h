@@ -14,12 +14,12 @@ namespace vorx::fp {
 
 struct SymFpuSymTraits
 {
-  using bwt  = uint32_t;
+  using bwt = uint32_t;
   using prop = SymFpuSymProp;
-  using rm   = SymFpuSymRM;
-  using fpt  = FloatingPointTypeInfo;
-  using sbv  = SymFpuSymBV<true>;
-  using ubv  = SymFpuSymBV<false>;
+  using rm = SymFpuSymRM;
+  using fpt = FloatingPointTypeInfo;
+  using sbv = SymFpuSymBV<true>;
+  using ubv = SymFpuSymBV<false>;
 
   static rm RNE() { return rm(RoundingMode::RNE); }
   static rm RNA() { return rm(RoundingMode::RNA); }
@@ -48,7 +48,8 @@ struct ite<vorx::fp::SymFpuSymProp, vorx::fp::SymFpuSymProp>
                                              const vorx::fp::SymFpuSymProp& a,
                                              const vorx::fp::SymFpuSymProp& b)
   {
-    return vorx::fp::SymFpuSymProp(vorx::fp::mk_sym_ite(c.getNode(), a.getNode(), b.getNode()));
+    return vorx::fp::SymFpuSymProp(
+        vorx::fp::mk_sym_ite(c.getNode(), a.getNode(), b.getNode()));
   }
 };
 
@@ -59,16 +60,18 @@ struct ite<vorx::fp::SymFpuSymProp, vorx::fp::SymFpuSymRM>
                                            const vorx::fp::SymFpuSymRM& a,
                                            const vorx::fp::SymFpuSymRM& b)
   {
-    return vorx::fp::SymFpuSymRM(vorx::fp::mk_sym_ite(c.getNode(), a.getNode(), b.getNode()));
+    return vorx::fp::SymFpuSymRM(
+        vorx::fp::mk_sym_ite(c.getNode(), a.getNode(), b.getNode()));
   }
 };
 
 template <bool is_signed>
 struct ite<vorx::fp::SymFpuSymProp, vorx::fp::SymFpuSymBV<is_signed>>
 {
-  static const vorx::fp::SymFpuSymBV<is_signed> iteOp(const vorx::fp::SymFpuSymProp& c,
-                                                      const vorx::fp::SymFpuSymBV<is_signed>& a,
-                                                      const vorx::fp::SymFpuSymBV<is_signed>& b)
+  static const vorx::fp::SymFpuSymBV<is_signed> iteOp(
+      const vorx::fp::SymFpuSymProp& c,
+      const vorx::fp::SymFpuSymBV<is_signed>& a,
+      const vorx::fp::SymFpuSymBV<is_signed>& b)
   {
     return vorx::fp::SymFpuSymBV<is_signed>(
         vorx::fp::mk_sym_ite(c.getNode(), a.getNode(), b.getNode()));

@@ -19,22 +19,25 @@ namespace vorx::fp {
 
 using node::Kind;
 using prop = SymFpuSymProp;
-using sbv  = SymFpuSymTraits::sbv;
-using ubv  = SymFpuSymTraits::ubv;
+using sbv = SymFpuSymTraits::sbv;
+using ubv = SymFpuSymTraits::ubv;
 
 namespace {
 
 bool
 is_foreign_leaf(const Node& term)
 {
-  return array::ArraySolver::is_theory_leaf(term) || fun::FunSolver::is_theory_leaf(term)
+  return array::ArraySolver::is_theory_leaf(term)
+         || fun::FunSolver::is_theory_leaf(term)
          || quant::QuantSolver::is_theory_leaf(term);
 }
 
 }  // namespace
 
 WordBlaster::WordBlaster(Env& env, SolverState& state)
-    : d_internal(std::make_unique<Internal>()), d_env(env), d_solver_state(state)
+    : d_internal(std::make_unique<Internal>()),
+      d_env(env),
+      d_solver_state(state)
 {
 }
 
@@ -44,18 +47,21 @@ Node
 WordBlaster::word_blast(const Node& term)
 {
   Internal& in = *d_internal;
-  if (auto it = in.d_packed_float_map.find(term); it != in.d_packed_float_map.end())
+  if (auto it = in.d_packed_float_map.find(term);
+      it != in.d_packed_float_map.end())
   {
     return it->second.getNode();
   }
   const Type& type = term.type();
   if (type.is_bool())
   {
-    if (auto it = in.d_prop_map.find(term); it != in.d_prop_map.end()) return it->second.getNode();
+    if (auto it = in.d_prop_map.find(term); it != in.d_prop_map.end())
+      return it->second.getNode();
   }
   if (type.is_rm())
   {
-    if (auto it = in.d_rm_map.find(term); it != in.d_rm_map.end()) return it->second.getNode();
+    if (auto it = in.d_rm_map.find(term); it != in.d_rm_map.end())
+      return it->second.getNode();
   }
   if (in.d_unpacked_float_map.contains(term)) return packed(term);
   return _word_blast(term);
@@ -65,7 +71,9 @@ bool
 WordBlaster::is_word_blasted(const Node& term) const
 {
   const Internal& in = *d_internal;
-  if (in.d_packed_float_map.contains(term) || in.d_unpacked_float_map.contains(term)) return true;
+  if (in.d_packed_float_map.contains(term)
+      || in.d_unpacked_float_map.contains(term))
+    return true;
   const Type& type = term.type();
   if (type.is_bool()) return in.d_prop_map.contains(term);
   if (type.is_rm()) return in.d_rm_map.contains(term);
@@ -76,7 +84,8 @@ Node
 WordBlaster::packed(const Node& term)
 {
   Internal& in = *d_internal;
-  if (auto it = in.d_packed_float_map.find(term); it != in.d_packed_float_map.end())
+  if (auto it = in.d_packed_float_map.find(term);
+      it != in.d_packed_float_map.end())
   {
     return it->second.getNode();
   }
@@ -90,8 +99,9 @@ WordBlaster::_word_blast(const Node& term)
 {
   Internal& in = *d_internal;
   auto translated = [&in](const Node& t) {
-    return in.d_prop_map.contains(t) || in.d_rm_map.contains(t) || in.d_sbv_map.contains(t)
-           || in.d_ubv_map.contains(t) || in.d_unpacked_float_map.contains(t);
+    return in.d_prop_map.contains(t) || in.d_rm_map.contains(t)
+           || in.d_sbv_map.contains(t) || in.d_ubv_map.contains(t)
+           || in.d_unpacked_float_map.contains(t);
   };
   std::vector<Node> visit{term};
   std::unordered_map<Node, bool> visited;
@@ -104,27 +114,32 @@ WordBlaster::_word_blast(const Node& term)
     if (inserted)
     {
       visit.push_back(cur);
-      if (!is_foreign_leaf(cur)) visit.insert(visit.end(), cur.begin(), cur.end());
+      if (!is_foreign_leaf(cur))
+        visit.insert(visit.end(), cur.begin(), cur.end());
       continue;
     }
     if (it->second) continue;
     translate(cur);
     it->second = true;
   }
-  if (auto it = in.d_prop_map.find(term); it != in.d_prop_map.end()) return it->second.getNode();
-  if (auto it = in.d_rm_map.find(term); it != in.d_rm_map.end()) return it->second.getNode();
-  if (auto it = in.d_sbv_map.find(term); it != in.d_sbv_map.end()) return it->second.getNode();
-  if (auto it = in.d_ubv_map.find(term); it != in.d_ubv_map.end()) return it->second.getNode();
+  if (auto it = in.d_prop_map.find(term); it != in.d_prop_map.end())
+    return it->second.getNode();
+  if (auto it = in.d_rm_map.find(term); it != in.d_rm_map.end())
+    return it->second.getNode();
+  if (auto it = in.d_sbv_map.find(term); it != in.d_sbv_map.end())
+    return it->second.getNode();
+  if (auto it = in.d_ubv_map.find(term); it != in.d_ubv_map.end())
+    return it->second.getNode();
   return packed(term);
 }
 
 void
 WordBlaster::translate(const Node& cur)
 {
-  Internal& in     = *d_internal;
-  NodeManager& nm  = d_env.nm();
+  Internal& in = *d_internal;
+  NodeManager& nm = d_env.nm();
   const Type& type = cur.type();
-  Kind kind        = cur.kind();
+  Kind kind = cur.kind();
   if (kind == Kind::ITE && cur[1].type().is_rm())
   {
     const SymFpuSymRM& a = Internal::operand(in.d_rm_map, cur[1]);
@@ -134,16 +149,22 @@ WordBlaster::translate(const Node& cur)
   }
   if (kind == Kind::ITE && cur[1].type().is_fp())
   {
-    const SymUnpackedFloat& a = Internal::operand(in.d_unpacked_float_map, cur[1]);
-    const SymUnpackedFloat& b = Internal::operand(in.d_unpacked_float_map, cur[2]);
-    auto ite = [&](const Node& t, const Node& e) { return nm.mk_node(Kind::ITE, {cur[0], t, e}); };
+    const SymUnpackedFloat& a =
+        Internal::operand(in.d_unpacked_float_map, cur[1]);
+    const SymUnpackedFloat& b =
+        Internal::operand(in.d_unpacked_float_map, cur[2]);
+    auto ite = [&](const Node& t, const Node& e) {
+      return nm.mk_node(Kind::ITE, {cur[0], t, e});
+    };
     in.d_unpacked_float_map.emplace(
-        cur, SymUnpackedFloat(prop(ite(a.getNaN().getNode(), b.getNaN().getNode())),
-                              prop(ite(a.getInf().getNode(), b.getInf().getNode())),
-                              prop(ite(a.getZero().getNode(), b.getZero().getNode())),
-                              prop(ite(a.getSign().getNode(), b.getSign().getNode())),
-                              sbv(ite(a.getExponent().getNode(), b.getExponent().getNode())),
-                              ubv(ite(a.getSignificand().getNode(), b.getSignificand().getNode()))));
+        cur, SymUnpackedFloat(
+                 prop(ite(a.getNaN().getNode(), b.getNaN().getNode())),
+                 prop(ite(a.getInf().getNode(), b.getInf().getNode())),
+                 prop(ite(a.getZero().getNode(), b.getZero().getNode())),
+                 prop(ite(a.getSign().getNode(), b.getSign().getNode())),
+                 sbv(ite(a.getExponent().getNode(), b.getExponent().getNode())),
+                 ubv(ite(a.getSignificand().getNode(),
+                         b.getSignificand().getNode()))));
     return;
   }
   if (type.is_rm())
@@ -162,10 +183,12 @@ WordBlaster::translate(const Node& cur)
   {
     if (cur.is_value())
     {
-      const FloatingPoint::UnpackedFloat& uf = cur.value<FloatingPoint>().unpacked();
+      const FloatingPoint::UnpackedFloat& uf =
+          cur.value<FloatingPoint>().unpacked();
       in.d_unpacked_float_map.emplace(
-          cur, SymUnpackedFloat(prop(uf.getNaN()), prop(uf.getInf()), prop(uf.getZero()),
-                                prop(uf.getSign()), sbv(uf.getExponent().getBv()),
+          cur, SymUnpackedFloat(prop(uf.getNaN()), prop(uf.getInf()),
+                                prop(uf.getZero()), prop(uf.getSign()),
+                                sbv(uf.getExponent().getBv()),
                                 ubv(uf.getSignificand().getBv())));
       return;
     }
@@ -177,10 +200,12 @@ WordBlaster::translate(const Node& cur)
   }
   if (kind == Kind::EQUAL && cur[0].type().is_fp())
   {
-    const SymUnpackedFloat& a = Internal::operand(in.d_unpacked_float_map, cur[0]);
-    const SymUnpackedFloat& b = Internal::operand(in.d_unpacked_float_map, cur[1]);
-    in.d_prop_map.emplace(
-        cur, symfpu::smtlibEqual<SymFpuSymTraits>(FloatingPointTypeInfo(cur[0].type()), a, b));
+    const SymUnpackedFloat& a =
+        Internal::operand(in.d_unpacked_float_map, cur[0]);
+    const SymUnpackedFloat& b =
+        Internal::operand(in.d_unpacked_float_map, cur[1]);
+    in.d_prop_map.emplace(cur, symfpu::smtlibEqual<SymFpuSymTraits>(
+                                   FloatingPointTypeInfo(cur[0].type()), a, b));
     return;
   }
   if (kind == Kind::EQUAL && cur[0].type().is_rm())
@@ -209,16 +234,17 @@ WordBlaster::translate_fp_leaf(const Node& cur)
   NodeManager& nm = d_env.nm();
   FloatingPointTypeInfo format(cur.type());
   std::string prefix = "_fp_var_" + std::to_string(cur.id());
-  auto component     = [&](const char* tag, uint64_t width) {
+  auto component = [&](const char* tag, uint64_t width) {
     return nm.mk_const(nm.mk_bv_type(width), prefix + tag + "_component_");
   };
-  Node inf  = component("inf", 1);
-  Node nan  = component("nan", 1);
+  Node inf = component("inf", 1);
+  Node nan = component("nan", 1);
   Node sign = component("sign", 1);
   Node zero = component("zero", 1);
-  Node exp  = component("exp", SymUnpackedFloat::exponentWidth(format));
-  Node sig  = component("sig", SymUnpackedFloat::significandWidth(format));
-  SymUnpackedFloat uf{prop(nan), prop(inf), prop(zero), prop(sign), sbv(exp), ubv(sig)};
+  Node exp = component("exp", SymUnpackedFloat::exponentWidth(format));
+  Node sig = component("sig", SymUnpackedFloat::significandWidth(format));
+  SymUnpackedFloat uf{prop(nan),  prop(inf), prop(zero),
+                      prop(sign), sbv(exp),  ubv(sig)};
   prop valid(uf.valid(format));
   if (format.exponentWidth() == 2 && format.significandWidth() == 3)
   {

@@ -32,7 +32,7 @@ class WordBlaster
  public:
   WordBlaster(Env& env, SolverState& state);
   ~WordBlaster();
-  WordBlaster(const WordBlaster&)            = delete;
+  WordBlaster(const WordBlaster&) = delete;
   WordBlaster& operator=(const WordBlaster&) = delete;
 
   /**
@@ -54,10 +54,12 @@ class WordBlaster
   {
     size_t operator()(const std::pair<node::Kind, Type>& key) const
     {
-      return std::hash<Type>()(key.second) * 31 + static_cast<size_t>(key.first);
+      return std::hash<Type>()(key.second) * 31
+             + static_cast<size_t>(key.first);
     }
   };
-  using FunctionMap = std::unordered_map<std::pair<node::Kind, Type>, Node, KeyHash>;
+  using FunctionMap =
+      std::unordered_map<std::pair<node::Kind, Type>, Node, KeyHash>;
 
   /** The post-order walk below `term`, then its translation. */
   Node _word_blast(const Node& term);

@@ -15,7 +15,7 @@
 namespace vorx::fp {
 
 using SymUnpackedFloat = symfpu::unpackedFloat<SymFpuSymTraits>;
-using SymOps           = SymFpuOps<SymFpuSymTraits>;
+using SymOps = SymFpuOps<SymFpuSymTraits>;
 
 /** Entries are never changed or removed; inserting a present key keeps it. */
 struct WordBlaster::Internal
@@ -29,12 +29,14 @@ struct WordBlaster::Internal
 
   /** The entry of an operand, which the walk translated first. */
   template <class T>
-  static const T& operand(const std::unordered_map<Node, T>& map, const Node& term)
+  static const T& operand(const std::unordered_map<Node, T>& map,
+                          const Node& term)
   {
     auto it = map.find(term);
     if (it == map.end())
     {
-      throw Error("no translation of operand " + term.str() + " in the word blaster");
+      throw Error("no translation of operand " + term.str()
+                  + " in the word blaster");
     }
     return it->second;
   }

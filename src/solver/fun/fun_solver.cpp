@@ -115,7 +115,7 @@ FunSolver::check()
     if (log) d_logger.log(1) << "check: " << apply;
     Apply entry(d_solver_state, apply, true);
     ApplySet& applies = d_applications[apply[0]];
-    auto it           = applies.find(entry);
+    auto it = applies.find(entry);
     if (it == applies.end())
     {
       applies.insert(std::move(entry));
@@ -129,8 +129,7 @@ FunSolver::check()
 }
 
 void
-FunSolver::add_function_congruence_lemma(const Node& apply1,
-                                         const Node& apply2)
+FunSolver::add_function_congruence_lemma(const Node& apply1, const Node& apply2)
 {
   NodeManager& nm = d_env.nm();
   std::vector<Node> equalities;
@@ -139,9 +138,9 @@ FunSolver::add_function_congruence_lemma(const Node& apply1,
     equalities.push_back(nm.mk_node(Kind::EQUAL, {apply1[i], apply2[i]}));
   }
   Node conclusion = nm.mk_node(Kind::EQUAL, {apply1, apply2});
-  d_solver_state.lemma(
-      nm.mk_node(Kind::IMPLIES,
-                 {node::utils::mk_nary(nm, Kind::AND, equalities), conclusion}));
+  d_solver_state.lemma(nm.mk_node(
+      Kind::IMPLIES,
+      {node::utils::mk_nary(nm, Kind::AND, equalities), conclusion}));
 }
 
 }  // namespace vorx::fun

@@ -77,7 +77,7 @@ FunSolver::apply_value(const Node& apply)
 Node
 FunSolver::function_value(const Node& fun, const ApplySet& applies)
 {
-  NodeManager& nm              = d_env.nm();
+  NodeManager& nm = d_env.nm();
   const std::vector<Type>& types = fun.type().fun_types();
   std::vector<Node> vars;
   for (size_t i = 0; i + 1 < types.size(); ++i)
@@ -93,10 +93,8 @@ FunSolver::function_value(const Node& fun, const ApplySet& applies)
     {
       tests[i] = nm.mk_node(Kind::EQUAL, {vars[i], values[i]});
     }
-    body = nm.mk_node(Kind::ITE,
-                      {node::utils::mk_nary(nm, Kind::AND, tests),
-                       apply.value(),
-                       body});
+    body = nm.mk_node(Kind::ITE, {node::utils::mk_nary(nm, Kind::AND, tests),
+                                  apply.value(), body});
   }
   vars.push_back(body);
   return node::utils::mk_binder(nm, Kind::LAMBDA, vars);
@@ -108,12 +106,11 @@ FunSolver::beta_reduce(const Node& application)
   NodeMap map;
   Node body = application[0];
   for (size_t i = 1, n = application.num_children();
-       i < n && body.kind() == Kind::LAMBDA;
-       ++i)
+       i < n && body.kind() == Kind::LAMBDA; ++i)
   {
     map[body[0]] = application[i];
-    Node inner   = body[1];
-    body         = std::move(inner);
+    Node inner = body[1];
+    body = std::move(inner);
   }
 
   // One frame per binder that rebinds a mapped variable: inside it the
@@ -139,12 +136,12 @@ FunSolver::beta_reduce(const Node& application)
       Node binder = frame.binder;
       frames.pop_back();
       if (frames.empty()) return result;
-      Frame& parent         = frames.back();
+      Frame& parent = frames.back();
       parent.results[binder] = nm.mk_node(binder.kind(), {binder[0], result});
       continue;
     }
     Node cur = frame.visit.back();
-    auto it  = frame.results.find(cur);
+    auto it = frame.results.find(cur);
     if (it == frame.results.end())
     {
       if (is_binder(cur.kind()) && frame.subst.contains(cur[0]))
@@ -158,8 +155,8 @@ FunSolver::beta_reduce(const Node& application)
           continue;
         }
         NodeMap results = subst;
-        frames.push_back({std::move(subst), std::move(results), {cur[1]},
-                          cur[1], cur});
+        frames.push_back(
+            {std::move(subst), std::move(results), {cur[1]}, cur[1], cur});
         continue;
       }
       frame.results.emplace(cur, Node());

@@ -26,15 +26,14 @@ operator<<(std::ostream& out, QuantSolver::LemmaKind kind)
   switch (kind)
   {
     case QuantSolver::LemmaKind::MBQI_INST: return out << "MBQI_INST";
-    case QuantSolver::LemmaKind::SKOLEMIZATION:
-      return out << "SKOLEMIZATION";
+    case QuantSolver::LemmaKind::SKOLEMIZATION: return out << "SKOLEMIZATION";
   }
   return out;
 }
 
 QuantSolver::Statistics::Statistics(util::Statistics& stats)
     : mbqi_checks(
-          stats.register_statistic<uint64_t>("solver::quant::mbqi_checks")),
+        stats.register_statistic<uint64_t>("solver::quant::mbqi_checks")),
       num_lemmas(
           stats.register_statistic<uint64_t>("solver::quant::num_lemmas")),
       lemmas(stats.register_statistic<util::HistogramStatistic>(
@@ -200,10 +199,8 @@ QuantSolver::process_binder(const Node& binder)
 }
 
 const Node&
-QuantSolver::quant_const(std::unordered_map<Node, Node>& consts,
-                         const Node& q,
-                         const Type& type,
-                         const char* prefix,
+QuantSolver::quant_const(std::unordered_map<Node, Node>& consts, const Node& q,
+                         const Type& type, const char* prefix,
                          const char* log_text)
 {
   auto [it, inserted] = consts.try_emplace(q);

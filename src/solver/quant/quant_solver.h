@@ -40,7 +40,7 @@ class QuantSolver : public Solver
  public:
   enum class LemmaKind : uint8_t
   {
-    MBQI_INST     = 0,
+    MBQI_INST = 0,
     SKOLEMIZATION = 1,
   };
 
@@ -78,8 +78,7 @@ class QuantSolver : public Solver
    * vorx::Error "cannot determine the value of a quantified term" when the
    * sub-context answers unknown.
    */
-  bool decide(const Node& q,
-              Terminator* terminator,
+  bool decide(const Node& q, Terminator* terminator,
               const std::function<Node(const Node&)>& value_of);
 
  private:
@@ -94,18 +93,15 @@ class QuantSolver : public Solver
 
   /** Substitutes the map's keys; a binder that rebinds a key is left as it
    * is, and replacements are not substituted again. */
-  Node substitute(const Node& term,
-                  const std::unordered_map<Node, Node>& map);
+  Node substitute(const Node& term, const std::unordered_map<Node, Node>& map);
   /** The innermost body of the quantifier's chain with the map applied. */
   Node instantiate(const Node& q, const std::unordered_map<Node, Node>& map);
 
   const Node& skolem_const(const Node& q);
   const Node& inst_const(const Node& q);
   /** One constant per quantifier, named "<prefix>(<id>)". */
-  const Node& quant_const(std::unordered_map<Node, Node>& consts,
-                          const Node& q,
-                          const Type& type,
-                          const char* prefix,
+  const Node& quant_const(std::unordered_map<Node, Node>& consts, const Node& q,
+                          const Type& type, const char* prefix,
                           const char* log_text);
 
   Node skolemize(const Node& q);

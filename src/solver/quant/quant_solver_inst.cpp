@@ -67,9 +67,7 @@ constants_below(const std::vector<Node>& terms)
  * by an entry of `values` that the caller substitutes into what it asserts.
  */
 void
-fix_constant(SolvingContext& ctx,
-             const Node& k,
-             const Node& value,
+fix_constant(SolvingContext& ctx, const Node& k, const Node& value,
              std::unordered_map<Node, Node>& values)
 {
   if (k.type().is_fun() || k.type().is_array())
@@ -90,7 +88,7 @@ class QuantSolver::TerminatorScope
     d_ctx.env().configure_terminator(terminator);
   }
   ~TerminatorScope() { d_ctx.env().configure_terminator(nullptr); }
-  TerminatorScope(const TerminatorScope&)            = delete;
+  TerminatorScope(const TerminatorScope&) = delete;
   TerminatorScope& operator=(const TerminatorScope&) = delete;
 
  private:
@@ -103,8 +101,7 @@ QuantSolver::new_mbqi_context(Env& env, Terminator* terminator)
   option::Options options;
   options.set(option::Option::ABSTRACTION, env.options().abstraction(), false);
   options.set(option::Option::PP_NORMALIZE, false, false);
-  auto ctx =
-      std::make_unique<SolvingContext>(env.nm(), options, "mbqi", true);
+  auto ctx = std::make_unique<SolvingContext>(env.nm(), options, "mbqi", true);
   ctx->env().configure_terminator(terminator);
   return ctx;
 }
@@ -119,7 +116,7 @@ QuantSolver::substitute(const Node& term,
   std::vector<Node> visit{term};
   while (!visit.empty())
   {
-    Node cur            = visit.back();
+    Node cur = visit.back();
     auto [it, inserted] = cache.try_emplace(cur);
     if (inserted)
     {
@@ -168,7 +165,7 @@ QuantSolver::skolemize(const Node& q)
   for (const Node& qi : chain(q))
   {
     const Node& sk = skolem_const(qi);
-    map[qi[0]]     = sk;
+    map[qi[0]] = sk;
     if (log) d_logger.log(2) << "  " << qi[0] << " -> " << sk;
   }
   return instantiate(q, map);
@@ -187,7 +184,7 @@ QuantSolver::skolemization_lemma(const Node& q)
     d_logger.log(2) << "Skolemization lemma: " << q;
   }
   NodeManager& nm = d_env.nm();
-  Node lemma      = nm.mk_node(
+  Node lemma = nm.mk_node(
       Kind::IMPLIES,
       {nm.mk_node(Kind::NOT, {q}), nm.mk_node(Kind::NOT, {skolemize(q)})});
   Node rewritten = d_env.rewriter().rewrite(lemma);
@@ -234,10 +231,10 @@ QuantSolver::mbqi_lemma(const Node& q)
   std::unordered_map<Node, Node> values, terms;
   for (const Node& qi : chain(q))
   {
-    Node value    = d_mbqi_ctx->get_value(inst_const(qi));
-    Node term     = ground_term(value);
+    Node value = d_mbqi_ctx->get_value(inst_const(qi));
+    Node term = ground_term(value);
     values[qi[0]] = value;
-    terms[qi[0]]  = term.is_null() ? value : term;
+    terms[qi[0]] = term.is_null() ? value : term;
   }
   // An instance at ground terms holds only while they keep their values:
   // over a finite domain the same counterexample could come back forever,
@@ -277,7 +274,7 @@ QuantSolver::mbqi_check(const std::vector<Node>& active)
     for (Node& inst : insts) inst = substitute(inst, values);
   }
 
-  bool log       = d_logger.is_log_enabled(2);
+  bool log = d_logger.is_log_enabled(2);
   size_t settled = 0;
   for (size_t i = 0; i < active.size(); ++i)
   {
@@ -304,8 +301,7 @@ QuantSolver::mbqi_check(const std::vector<Node>& active)
 }
 
 bool
-QuantSolver::decide(const Node& q,
-                    Terminator* terminator,
+QuantSolver::decide(const Node& q, Terminator* terminator,
                     const std::function<Node(const Node&)>& value_of)
 {
   auto ctx = new_mbqi_context(d_env, terminator);

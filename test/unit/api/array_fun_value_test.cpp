@@ -10,21 +10,20 @@ class ArrayFunValueTest : public SolverTest
  protected:
   Term bv4(uint64_t value) { return d_tm.mk_bv_value_uint64(d_bv4s, value); }
 
-  Sort d_bv2s  = d_tm.mk_bv_sort(2);
-  Sort d_bv4s  = d_tm.mk_bv_sort(4);
+  Sort d_bv2s = d_tm.mk_bv_sort(2);
+  Sort d_bv4s = d_tm.mk_bv_sort(4);
   Sort d_array = d_tm.mk_array_sort(d_bv2s, d_bv4s);
-  Term d_arr   = d_tm.mk_const(d_array, "arr");
+  Term d_arr = d_tm.mk_const(d_array, "arr");
   Term d_fresh = d_tm.mk_const(d_array, "fresh");
-  Term d_f     = d_tm.mk_const(d_tm.mk_fun_sort({d_bv4s}, d_bv4s), "f");
-  Term d_g     = d_tm.mk_const(d_tm.mk_fun_sort({d_bv4s}, d_bv4s), "g");
+  Term d_f = d_tm.mk_const(d_tm.mk_fun_sort({d_bv4s}, d_bv4s), "f");
+  Term d_g = d_tm.mk_const(d_tm.mk_fun_sort({d_bv4s}, d_bv4s), "g");
 };
 
 TEST_F(ArrayFunValueTest, ArrayValuesAreStoreChainsOverValues)
 {
-  d_solver.assert_formula(
-      mk(Kind::EQUAL, {mk(Kind::SELECT, {d_arr, d_tm.mk_bv_value_uint64(
-                                                    d_bv2s, 1)}),
-                       bv4(3)}));
+  d_solver.assert_formula(mk(
+      Kind::EQUAL,
+      {mk(Kind::SELECT, {d_arr, d_tm.mk_bv_value_uint64(d_bv2s, 1)}), bv4(3)}));
   ASSERT_EQ(d_solver.check_sat(), Result::SAT);
   Term value = d_solver.get_value(d_arr);
   ASSERT_EQ(value.kind(), Kind::STORE);

@@ -63,14 +63,14 @@ TEST(Enums, PrintingInvalidNumbersRaises)
   std::stringstream ss;
   const ErrorCase cases[] = {
       {"kind", [&] { ss << static_cast<Kind>(100); }, "invalid term kind"},
-      {"kind str", [] { (void) std::to_string(static_cast<Kind>(100)); },
+      {"kind str", [] { (void)std::to_string(static_cast<Kind>(100)); },
        "invalid term kind"},
       {"rm", [&] { ss << static_cast<RoundingMode>(5); },
        "invalid rounding mode"},
-      {"rm str", [] { (void) std::to_string(static_cast<RoundingMode>(5)); },
+      {"rm str", [] { (void)std::to_string(static_cast<RoundingMode>(5)); },
        "invalid rounding mode"},
       {"result", [&] { ss << static_cast<Result>(1); }, "invalid result"},
-      {"result str", [] { (void) std::to_string(static_cast<Result>(1)); },
+      {"result str", [] { (void)std::to_string(static_cast<Result>(1)); },
        "invalid result"},
   };
   for (const auto& c : cases) EXPECT_EQ(error_of(c.call), c.expected) << c.name;

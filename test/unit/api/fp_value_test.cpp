@@ -24,18 +24,22 @@ TEST_F(FpValueTest, Texts)
   Term one = d_tm.mk_fp_value(d_tm.mk_bv_zero(d_bv1),
                               d_tm.mk_bv_value_uint64(d_bv8, 127),
                               d_tm.mk_bv_zero(d_tm.mk_bv_sort(23)));
-  const std::string encoding = "0" "01111111" + std::string(23, '0');
+  const std::string encoding =
+      "0"
+      "01111111"
+      + std::string(23, '0');
   for (uint8_t base : {2, 3, 10, 16})
   {
     EXPECT_EQ(one.value<std::string>(base), encoding);
   }
-  EXPECT_EQ(one.value<Fields>(2), Fields("0", "01111111", std::string(23, '0')));
+  EXPECT_EQ(one.value<Fields>(2),
+            Fields("0", "01111111", std::string(23, '0')));
   EXPECT_EQ(one.value<Fields>(16), Fields("0", "7f", "0"));
   EXPECT_EQ(one.value<Fields>(10), Fields("0", "127", "0"));
   const std::string base3 =
       "invalid base for string representations of values (must be 2 for "
       "binary, 10 for decimalor 16 for hexadecimal), is '3'";
-  EXPECT_EQ(error_of([&] { (void) one.value<Fields>(3); }),
+  EXPECT_EQ(error_of([&] { (void)one.value<Fields>(3); }),
             framed("T vorlanix::Term::value(uint8_t) const [with T = "
                    "std::tuple<std::__cxx11::basic_string<char, "
                    "std::char_traits<char>, std::allocator<char> >, "
@@ -49,10 +53,11 @@ TEST_F(FpValueTest, Texts)
 TEST_F(FpValueTest, Predicates)
 {
   using Pred = bool (Term::*)() const;
-  const Pred preds[] = {&Term::is_fp_value_pos_zero, &Term::is_fp_value_neg_zero,
-                        &Term::is_fp_value_pos_inf, &Term::is_fp_value_neg_inf,
-                        &Term::is_fp_value_nan};
-  const Term values[] = {d_tm.mk_fp_pos_zero(d_fp32), d_tm.mk_fp_neg_zero(d_fp32),
+  const Pred preds[] = {&Term::is_fp_value_pos_zero,
+                        &Term::is_fp_value_neg_zero, &Term::is_fp_value_pos_inf,
+                        &Term::is_fp_value_neg_inf, &Term::is_fp_value_nan};
+  const Term values[] = {d_tm.mk_fp_pos_zero(d_fp32),
+                         d_tm.mk_fp_neg_zero(d_fp32),
                          d_tm.mk_fp_pos_inf(d_fp32), d_tm.mk_fp_neg_inf(d_fp32),
                          d_tm.mk_fp_nan(d_fp32)};
   for (size_t v = 0; v < 5; ++v)
@@ -63,7 +68,7 @@ TEST_F(FpValueTest, Predicates)
     for (size_t p = 0; p < 5; ++p)
     {
       Pred pred = preds[p];
-      bool got  = (value.*pred)();
+      bool got = (value.*pred)();
       EXPECT_EQ(got, v == p) << v << " " << p;
     }
   }
@@ -73,9 +78,9 @@ TEST_F(FpValueTest, Predicates)
 TEST_F(FpValueTest, Makers)
 {
   Term sign = d_tm.mk_bv_zero(d_bv1);
-  Term exp  = d_tm.mk_bv_value_uint64(d_bv8, 127);
-  Term sig  = d_tm.mk_bv_zero(d_tm.mk_bv_sort(23));
-  Term one  = d_tm.mk_fp_value(sign, exp, sig);
+  Term exp = d_tm.mk_bv_value_uint64(d_bv8, 127);
+  Term sig = d_tm.mk_bv_zero(d_tm.mk_bv_sort(23));
+  Term one = d_tm.mk_fp_value(sign, exp, sig);
   EXPECT_TRUE(one.is_value());
   EXPECT_EQ(one.sort(), d_fp32);
   Term rne = d_tm.mk_rm_value(RoundingMode::RNE);
@@ -94,8 +99,10 @@ TEST_F(FpValueTest, Makers)
                               d_tm.mk_bv_one(d_tm.mk_bv_sort(23)));
   EXPECT_EQ(nan, d_tm.mk_fp_nan(d_fp32));
   // 0.1 is not exact: rounding down and up give neighbours.
-  Term rtn = d_tm.mk_fp_value(d_fp32, d_tm.mk_rm_value(RoundingMode::RTN), "0.1");
-  Term rtp = d_tm.mk_fp_value(d_fp32, d_tm.mk_rm_value(RoundingMode::RTP), "0.1");
+  Term rtn =
+      d_tm.mk_fp_value(d_fp32, d_tm.mk_rm_value(RoundingMode::RTN), "0.1");
+  Term rtp =
+      d_tm.mk_fp_value(d_fp32, d_tm.mk_rm_value(RoundingMode::RTP), "0.1");
   EXPECT_EQ(rtn.value<std::string>(), "00111101110011001100110011001100");
   EXPECT_EQ(rtp.value<std::string>(), "00111101110011001100110011001101");
 
@@ -115,8 +122,8 @@ TEST_F(FpValueTest, Makers)
     EXPECT_EQ(cur[1], d_tm.mk_fp_value(d_fp32, d_tm.mk_rm_value(rm), "0.1"));
     cur = cur[2];
   }
-  EXPECT_EQ(cur,
-            d_tm.mk_fp_value(d_fp32, d_tm.mk_rm_value(RoundingMode::RTZ), "0.1"));
+  EXPECT_EQ(cur, d_tm.mk_fp_value(d_fp32, d_tm.mk_rm_value(RoundingMode::RTZ),
+                                  "0.1"));
 }
 
 }  // namespace vorlanix::test

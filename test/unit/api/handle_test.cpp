@@ -54,97 +54,97 @@ TEST_F(TermManagerTest, AccessorRefusals)
   Term t;
   Sort s;
   Term one = d_tm.mk_bv_one(d_bv8);
-  Sort u   = d_tm.mk_uninterpreted_sort();
+  Sort u = d_tm.mk_uninterpreted_sort();
   const std::string nn = "expected non-null object";
   const std::string ts = "std::__cxx11::basic_string<char>";
   const std::vector<ErrorCase> cases = {
-      {"id", [&] { (void) t.id(); },
+      {"id", [&] { (void)t.id(); },
        framed("uint64_t vorlanix::Term::id() const", nn)},
-      {"kind", [&] { (void) t.kind(); },
+      {"kind", [&] { (void)t.kind(); },
        framed("vorlanix::Kind vorlanix::Term::kind() const", nn)},
-      {"sort", [&] { (void) t.sort(); },
+      {"sort", [&] { (void)t.sort(); },
        framed("vorlanix::Sort vorlanix::Term::sort() const", nn)},
-      {"num_children", [&] { (void) t.num_children(); },
+      {"num_children", [&] { (void)t.num_children(); },
        framed("size_t vorlanix::Term::num_children() const", nn)},
-      {"children", [&] { (void) t.children(); },
+      {"children", [&] { (void)t.children(); },
        framed("std::vector<vorlanix::Term> vorlanix::Term::children() const",
               nn)},
-      {"num_indices", [&] { (void) t.num_indices(); },
+      {"num_indices", [&] { (void)t.num_indices(); },
        framed("size_t vorlanix::Term::num_indices() const", nn)},
-      {"indices", [&] { (void) t.indices(); },
+      {"indices", [&] { (void)t.indices(); },
        framed("std::vector<long unsigned int> vorlanix::Term::indices() const",
               nn)},
-      {"symbol", [&] { (void) t.symbol(); },
+      {"symbol", [&] { (void)t.symbol(); },
        framed("std::optional<std::reference_wrapper<const "
               "std::__cxx11::basic_string<char> > > "
               "vorlanix::Term::symbol() const",
               nn)},
-      {"str", [&] { (void) t.str(); },
+      {"str", [&] { (void)t.str(); },
        framed("std::string vorlanix::Term::str(uint8_t) const", nn)},
-      {"operator[] null", [&] { (void) t[0]; },
+      {"operator[] null", [&] { (void)t[0]; },
        framed("vorlanix::Term vorlanix::Term::operator[](size_t) const", nn)},
-      {"operator[] range", [&] { (void) d_x[0]; },
+      {"operator[] range", [&] { (void)d_x[0]; },
        framed("vorlanix::Term vorlanix::Term::operator[](size_t) const",
               "invalid access into term children, index '0' is greater than "
               "number of children")},
-      {"value bool null", [&] { (void) t.value<bool>(); },
+      {"value bool null", [&] { (void)t.value<bool>(); },
        framed(value_sig("bool"), nn)},
-      {"value bool", [&] { (void) one.value<bool>(); },
+      {"value bool", [&] { (void)one.value<bool>(); },
        framed(value_sig("bool"), "expected boolean value")},
-      {"value rm", [&] { (void) d_r.value<RoundingMode>(); },
+      {"value rm", [&] { (void)d_r.value<RoundingMode>(); },
        framed(value_sig("vorlanix::RoundingMode"),
               "expected rounding-mode value")},
-      {"value string null", [&] { (void) t.value<std::string>(); },
+      {"value string null", [&] { (void)t.value<std::string>(); },
        framed(value_sig(ts), nn)},
-      {"value string", [&] { (void) d_x.value<std::string>(); },
+      {"value string", [&] { (void)d_x.value<std::string>(); },
        framed(value_sig(ts), "expected value term")},
-      {"value string base", [&] { (void) one.value<std::string>(3); },
+      {"value string base", [&] { (void)one.value<std::string>(3); },
        framed(value_sig(ts), s_base_msg)},
-      {"value tuple null", [&] { (void) t.value<Fields>(); },
+      {"value tuple null", [&] { (void)t.value<Fields>(); },
        framed(value_sig(s_tuple), nn)},
-      {"value tuple sort", [&] { (void) one.value<Fields>(); },
+      {"value tuple sort", [&] { (void)one.value<Fields>(); },
        framed(value_sig(s_tuple), "expected floating-point term")},
-      {"value tuple const", [&] { (void) d_f.value<Fields>(); },
+      {"value tuple const", [&] { (void)d_f.value<Fields>(); },
        framed(value_sig(s_tuple), "expected value term")},
-      {"sort id", [&] { (void) s.id(); },
+      {"sort id", [&] { (void)s.id(); },
        framed("uint64_t vorlanix::Sort::id() const", nn)},
-      {"bv_size null", [&] { (void) s.bv_size(); },
+      {"bv_size null", [&] { (void)s.bv_size(); },
        framed("uint64_t vorlanix::Sort::bv_size() const", nn)},
-      {"bv_size", [&] { (void) d_bool.bv_size(); },
+      {"bv_size", [&] { (void)d_bool.bv_size(); },
        framed("uint64_t vorlanix::Sort::bv_size() const",
               "expected bit-vector sort")},
-      {"fp_exp_size", [&] { (void) d_bv8.fp_exp_size(); },
+      {"fp_exp_size", [&] { (void)d_bv8.fp_exp_size(); },
        framed("uint64_t vorlanix::Sort::fp_exp_size() const",
               "expected floating-point sort")},
-      {"fp_sig_size", [&] { (void) d_bv8.fp_sig_size(); },
+      {"fp_sig_size", [&] { (void)d_bv8.fp_sig_size(); },
        framed("uint64_t vorlanix::Sort::fp_sig_size() const",
               "expected floating-point sort")},
-      {"array_index", [&] { (void) d_bv8.array_index(); },
+      {"array_index", [&] { (void)d_bv8.array_index(); },
        framed("vorlanix::Sort vorlanix::Sort::array_index() const",
               "expected array sort")},
-      {"array_element", [&] { (void) d_bv8.array_element(); },
+      {"array_element", [&] { (void)d_bv8.array_element(); },
        framed("vorlanix::Sort vorlanix::Sort::array_element() const",
               "expected array sort")},
-      {"fun_domain", [&] { (void) d_bv8.fun_domain(); },
+      {"fun_domain", [&] { (void)d_bv8.fun_domain(); },
        framed("std::vector<vorlanix::Sort> vorlanix::Sort::fun_domain() const",
               "expected function sort")},
-      {"fun_codomain", [&] { (void) d_bv8.fun_codomain(); },
+      {"fun_codomain", [&] { (void)d_bv8.fun_codomain(); },
        framed("vorlanix::Sort vorlanix::Sort::fun_codomain() const",
               "expected function sort")},
-      {"fun_arity", [&] { (void) d_arr.fun_arity(); },
+      {"fun_arity", [&] { (void)d_arr.fun_arity(); },
        framed("size_t vorlanix::Sort::fun_arity() const",
               "expected function sort")},
-      {"uninterpreted_symbol", [&] { (void) d_bv8.uninterpreted_symbol(); },
+      {"uninterpreted_symbol", [&] { (void)d_bv8.uninterpreted_symbol(); },
        framed("std::optional<std::__cxx11::basic_string<char> > "
               "vorlanix::Sort::uninterpreted_symbol() const",
               "expected uninterpreted sort")},
-      {"sort str", [&] { (void) s.str(); },
+      {"sort str", [&] { (void)s.str(); },
        framed("std::string vorlanix::Sort::str() const", nn)},
-      {"hash term", [&] { (void) std::hash<Term>{}(t); },
+      {"hash term", [&] { (void)std::hash<Term>{}(t); },
        framed("std::size_t std::hash<vorlanix::Term>::operator()(const "
               "vorlanix::Term&) const",
               "expected non-null term")},
-      {"hash sort", [&] { (void) std::hash<Sort>{}(s); },
+      {"hash sort", [&] { (void)std::hash<Sort>{}(s); },
        framed("std::size_t std::hash<vorlanix::Sort>::operator()(const "
               "vorlanix::Sort&) const",
               "expected non-null sort")},
@@ -209,7 +209,6 @@ TEST_F(TermManagerTest, ValueTexts)
   EXPECT_EQ(d_tm.mk_rm_value(RoundingMode::RTP).value<RoundingMode>(),
             RoundingMode::RTP);
   EXPECT_EQ(d_tm.mk_rm_value(RoundingMode::RNA).value<std::string>(), "RNA");
-
 }
 
 TEST_F(TermManagerTest, PrintingFollowsManipulators)
@@ -237,7 +236,7 @@ TEST_F(TermManagerTest, PrintingFollowsManipulators)
 TEST_F(TermManagerTest, UnprintableSymbolRaisesPublicException)
 {
   Term bad = d_tm.mk_const(d_bv8, "a|b");
-  EXPECT_EQ(error_of([&] { (void) bad.str(); }),
+  EXPECT_EQ(error_of([&] { (void)bad.str(); }),
             "invalid symbol 'a|b', symbol is not SMT-LIB compliant");
   std::stringstream ss;
   EXPECT_EQ(error_of([&] { ss << bad; }),
@@ -255,8 +254,7 @@ TEST_F(TermManagerTest, Predicates)
   const std::vector<Case> cases = {
       {d_tm.mk_true(), {&Term::is_value, &Term::is_true}},
       {d_tm.mk_false(), {&Term::is_value, &Term::is_false}},
-      {d_tm.mk_bv_zero(d_bv8),
-       {&Term::is_value, &Term::is_bv_value_zero}},
+      {d_tm.mk_bv_zero(d_bv8), {&Term::is_value, &Term::is_bv_value_zero}},
       {d_tm.mk_bv_one(d_bv8), {&Term::is_value, &Term::is_bv_value_one}},
       {d_tm.mk_bv_ones(d_bv8), {&Term::is_value, &Term::is_bv_value_ones}},
       {d_tm.mk_bv_min_signed(d_bv8),
@@ -323,7 +321,7 @@ TEST(Handles, IdsCountFromOneAndAreNotReused)
   uint64_t first;
   {
     Term c = tm.mk_const(bv);
-    first  = c.id();
+    first = c.id();
     EXPECT_EQ(first, 1u);
   }
   Term again = tm.mk_const(bv);

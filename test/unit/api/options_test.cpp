@@ -75,11 +75,11 @@ TEST(Options, NumOptionsAndOutOfRangeAreLookupMisses)
   Options o;
   for (Option opt : {Option::NUM_OPTIONS, static_cast<Option>(55)})
   {
-    EXPECT_THROW((void) o.is_bool(opt), std::out_of_range);
-    EXPECT_THROW((void) o.lng(opt), std::out_of_range);
-    EXPECT_THROW((void) o.modes(opt), std::out_of_range);
-    EXPECT_THROW((void) o.get(opt), std::out_of_range);
-    EXPECT_THROW((void) o.get_mode(opt), std::out_of_range);
+    EXPECT_THROW((void)o.is_bool(opt), std::out_of_range);
+    EXPECT_THROW((void)o.lng(opt), std::out_of_range);
+    EXPECT_THROW((void)o.modes(opt), std::out_of_range);
+    EXPECT_THROW((void)o.get(opt), std::out_of_range);
+    EXPECT_THROW((void)o.get_mode(opt), std::out_of_range);
     EXPECT_THROW(o.set(opt, uint64_t{1}), std::out_of_range);
     EXPECT_THROW(o.set(opt, std::string("x")), std::out_of_range);
     EXPECT_EQ(error_of([&] { OptionInfo info(o, opt); }), "invalid option");
@@ -90,7 +90,7 @@ TEST(Options, NullTextsRaiseLogicError)
 {
   Options o;
   const char* null = nullptr;
-  EXPECT_THROW((void) o.option(null), std::logic_error);
+  EXPECT_THROW((void)o.option(null), std::logic_error);
   EXPECT_THROW(o.set(Option::BV_SOLVER, null), std::logic_error);
   // The mode-option check comes before the text is read.
   EXPECT_EQ(error_of([&] { o.set(Option::SEED, null); }),
@@ -127,9 +127,9 @@ TEST(Options, RegistryRefusalIsOptionException)
     }
     catch (const option::Exception& e)
     {
-      EXPECT_EQ(e.msg(),
-                std::string("invalid configuration for option --sat-solver") +
-                    tail);
+      EXPECT_EQ(
+          e.msg(),
+          std::string("invalid configuration for option --sat-solver") + tail);
     }
     EXPECT_EQ(o.get_mode(Option::SAT_SOLVER), "cadical");
   }
@@ -209,9 +209,9 @@ TEST(Options, Refusals)
 {
   Options o;
   const std::vector<ErrorCase> cases = {
-      {"get mode option", [&] { (void) o.get(Option::BV_SOLVER); },
+      {"get mode option", [&] { (void)o.get(Option::BV_SOLVER); },
        framed(s_sig_get, "expected Boolean or numeric option")},
-      {"get_mode numeric", [&] { (void) o.get_mode(Option::SEED); },
+      {"get_mode numeric", [&] { (void)o.get_mode(Option::SEED); },
        framed(s_sig_get_mode, "expected option with option modes")},
       {"set above max", [&] { o.set(Option::VERBOSITY, uint64_t{5}); },
        framed(s_sig_set_num, "invalid option value, expected value <= 4")},
@@ -221,11 +221,12 @@ TEST(Options, Refusals)
        framed(s_sig_set_num, "expected Boolean or numeric option")},
       {"set mode on numeric", [&] { o.set(Option::SEED, std::string("a")); },
        framed(s_sig_set_mode, "expected option with option modes")},
-      {"set invalid mode", [&] { o.set(Option::BV_SOLVER, std::string("foo")); },
+      {"set invalid mode",
+       [&] { o.set(Option::BV_SOLVER, std::string("foo")); },
        framed(s_sig_set_mode, "invalid mode for option")},
       {"set invalid mode cstr", [&] { o.set(Option::BV_SOLVER, "foo"); },
        framed(s_sig_set_cstr, "invalid mode for option")},
-      {"option unknown", [&] { (void) o.option("foo"); },
+      {"option unknown", [&] { (void)o.option("foo"); },
        framed(s_sig_option, "invalid option 'foo'")},
       {"text empty name", [&] { o.set("", ""); },
        framed(s_sig_set_text, "argument 'lng' must not be an empty string")},
@@ -268,18 +269,27 @@ TEST(Options, Refusals)
        framed(s_sig_set_args,
               "invalid value '3' for numeric option '--rewrite-level', "
               "maximum is 2")},
-      {"args below min", [&] { o.set({"-j", "0"}); },
+      {"args below min",
+       [&] {
+         o.set({"-j", "0"});
+       },
        framed(s_sig_set_args,
               "invalid value '0' for numeric option '-j', minimum is 1")},
       {"args mode empty", [&] { o.set({"--bv-solver"}); },
        framed(s_sig_set_args, "expected value for option '--bv-solver'")},
       {"args mode invalid", [&] { o.set({"--bv-solver=foo"}); },
        framed(s_sig_set_args, "invalid mode 'foo' for option '--bv-solver'")},
-      {"args bool value", [&] { o.set({"--produce-models", "file.smt2"}); },
+      {"args bool value",
+       [&] {
+         o.set({"--produce-models", "file.smt2"});
+       },
        framed(s_sig_set_args,
               "invalid option value for Boolean option '--produce-models', "
               "expected '1', '0', 'true' or 'false'; got 'file.smt2'")},
-      {"args incremental past max", [&] { o.set({"-v", "-v", "-v", "-v", "-v"}); },
+      {"args incremental past max",
+       [&] {
+         o.set({"-v", "-v", "-v", "-v", "-v"});
+       },
        framed(s_sig_set_num, "invalid option value, expected value <= 4")},
   };
   for (const auto& c : cases)
@@ -293,8 +303,8 @@ TEST(Options, Refusals)
 TEST(Options, FailedSetterLeavesOptionUnchanged)
 {
   Options o;
-  (void) error_of([&] { o.set(Option::VERBOSITY, uint64_t{5}); });
-  (void) error_of([&] { o.set("rewrite-level", "9"); });
+  (void)error_of([&] { o.set(Option::VERBOSITY, uint64_t{5}); });
+  (void)error_of([&] { o.set("rewrite-level", "9"); });
   EXPECT_EQ(o.get(Option::VERBOSITY), 0u);
   EXPECT_EQ(o.get(Option::REWRITE_LEVEL), 2u);
 }
@@ -342,12 +352,12 @@ TEST(Options, OptionInfo)
 
   const std::string sig = "T vorlanix::OptionInfo::value() const [with T = ";
   const std::vector<ErrorCase> cases = {
-      {"bool", [&] { (void) sat.value<OptionInfo::Bool>(); },
+      {"bool", [&] { (void)sat.value<OptionInfo::Bool>(); },
        framed(sig + "vorlanix::OptionInfo::Bool]", "expected Boolean option")},
-      {"numeric", [&] { (void) sat.value<OptionInfo::Numeric>(); },
+      {"numeric", [&] { (void)sat.value<OptionInfo::Numeric>(); },
        framed(sig + "vorlanix::OptionInfo::Numeric]",
               "expected numeric option")},
-      {"mode", [&] { (void) seed.value<OptionInfo::Mode>(); },
+      {"mode", [&] { (void)seed.value<OptionInfo::Mode>(); },
        framed(sig + "vorlanix::OptionInfo::Mode]",
               "expected option with modes")},
   };

@@ -72,17 +72,14 @@ TEST(ParserFrontEndConstruction, RefusesLanguagesAndNullStream)
   const std::string bad_language =
       "invalid input language, expected 'smt2' or 'btor2'";
   const ErrorCase cases[] = {
-      {"upper case",
-       [&] { parser::Parser p(tm, options, "SMT2", &out); },
+      {"upper case", [&] { parser::Parser p(tm, options, "SMT2", &out); },
        framed(s_sig_ctor, bad_language)},
-      {"empty",
-       [&] { parser::Parser p(tm, options, "", &out); },
+      {"empty", [&] { parser::Parser p(tm, options, "", &out); },
        framed(s_sig_ctor, bad_language)},
       {"language before stream",
        [&] { parser::Parser p(tm, options, "smt", nullptr); },
        framed(s_sig_ctor, bad_language)},
-      {"null stream",
-       [&] { parser::Parser p(tm, options, "smt2", nullptr); },
+      {"null stream", [&] { parser::Parser p(tm, options, "smt2", nullptr); },
        framed(s_sig_ctor, "expected non-null object")},
   };
   for (const ErrorCase& c : cases)
@@ -198,8 +195,9 @@ TEST_F(ParserFrontEnd, FailedParserRefusesFurtherInput)
 
 TEST_F(ParserFrontEnd, FailedFileOpenFailsTheParser)
 {
-  EXPECT_EQ(parse_error_of([&] { d_parser.parse("no/such/file", false, true); }),
-            "failed to open 'no/such/file'");
+  EXPECT_EQ(
+      parse_error_of([&] { d_parser.parse("no/such/file", false, true); }),
+      "failed to open 'no/such/file'");
   EXPECT_EQ(error_of([&] { d_parser.vorlanix(); }),
             framed(s_sig_vorlanix, "Vorlanix instance not yet initialized"));
   EXPECT_EQ(parse_error_of([&] { d_parser.parse("(exit)", false, false); }),

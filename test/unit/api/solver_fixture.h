@@ -37,12 +37,12 @@ class SolverTest : public ::testing::Test
   TermManager d_tm;
   TermManager d_other;
   Sort d_bool = d_tm.mk_bool_sort();
-  Sort d_bv8  = d_tm.mk_bv_sort(8);
-  Term d_a    = d_tm.mk_const(d_bool, "a");
-  Term d_b    = d_tm.mk_const(d_bool, "b");
-  Term d_c    = d_tm.mk_const(d_bool, "c");
-  Term d_x    = d_tm.mk_const(d_bv8, "x");
-  Term d_y    = d_tm.mk_const(d_bv8, "y");
+  Sort d_bv8 = d_tm.mk_bv_sort(8);
+  Term d_a = d_tm.mk_const(d_bool, "a");
+  Term d_b = d_tm.mk_const(d_bool, "b");
+  Term d_c = d_tm.mk_const(d_bool, "c");
+  Term d_x = d_tm.mk_const(d_bv8, "x");
+  Term d_y = d_tm.mk_const(d_bv8, "y");
   Term d_not_a = mk(Kind::NOT, {d_a});
   Term d_other_a = d_other.mk_const(d_other.mk_bool_sort(), "a");
   Vorlanix d_plain{d_tm};

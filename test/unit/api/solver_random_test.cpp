@@ -14,8 +14,8 @@ namespace vorlanix::test {
 namespace {
 
 constexpr uint64_t s_seed = 20261227;
-constexpr int s_scripts   = 30;
-constexpr int s_steps     = 12;
+constexpr int s_scripts = 30;
+constexpr int s_steps = 12;
 
 /** Random formulas over two Booleans and two 3-bit constants (256 inputs). */
 class FormulaGenerator
@@ -25,7 +25,7 @@ class FormulaGenerator
   {
     d_bools = {d_tm.mk_const(d_tm.mk_bool_sort(), "p"),
                d_tm.mk_const(d_tm.mk_bool_sort(), "q")};
-    d_bvs   = {d_tm.mk_const(d_bv3, "u"), d_tm.mk_const(d_bv3, "v")};
+    d_bvs = {d_tm.mk_const(d_bv3, "u"), d_tm.mk_const(d_bv3, "v")};
   }
 
   const std::vector<Term>& bools() const { return d_bools; }
@@ -39,13 +39,13 @@ class FormulaGenerator
     if (depth == 0 || pick(5) == 0) return d_bools[pick(d_bools.size())];
     static constexpr Kind s_bool_ops[] = {Kind::NOT, Kind::AND,     Kind::OR,
                                           Kind::XOR, Kind::IMPLIES, Kind::ITE};
-    static constexpr Kind s_preds[]    = {Kind::EQUAL,  Kind::DISTINCT,
-                                          Kind::BV_ULT, Kind::BV_SLT,
-                                          Kind::BV_ULE, Kind::BV_SGE};
+    static constexpr Kind s_preds[] = {Kind::EQUAL,  Kind::DISTINCT,
+                                       Kind::BV_ULT, Kind::BV_SLT,
+                                       Kind::BV_ULE, Kind::BV_SGE};
     if (pick(2) == 0)
     {
       uint64_t w = 3 + pick(2);
-      Kind k     = s_preds[pick(std::size(s_preds))];
+      Kind k = s_preds[pick(std::size(s_preds))];
       return d_tm.mk_term(k, {bv(w, depth - 1), bv(w, depth - 1)});
     }
     Kind k = s_bool_ops[pick(std::size(s_bool_ops))];
@@ -72,10 +72,10 @@ class FormulaGenerator
       return d_bvs[pick(d_bvs.size())];
     }
     static constexpr Kind s_ops[] = {
-        Kind::BV_ADD, Kind::BV_SUB,  Kind::BV_MUL,  Kind::BV_AND,
-        Kind::BV_OR,  Kind::BV_XOR,  Kind::BV_SHL,  Kind::BV_SHR,
-        Kind::BV_UDIV, Kind::BV_UREM, Kind::BV_NOT, Kind::BV_NEG,
-        Kind::ITE,    Kind::BV_EXTRACT};
+        Kind::BV_ADD,  Kind::BV_SUB,    Kind::BV_MUL, Kind::BV_AND,
+        Kind::BV_OR,   Kind::BV_XOR,    Kind::BV_SHL, Kind::BV_SHR,
+        Kind::BV_UDIV, Kind::BV_UREM,   Kind::BV_NOT, Kind::BV_NEG,
+        Kind::ITE,     Kind::BV_EXTRACT};
     Kind k = s_ops[pick(std::size(s_ops))];
     switch (k)
     {
@@ -84,8 +84,7 @@ class FormulaGenerator
       case Kind::ITE:
         return d_tm.mk_term(
             k, {formula(depth - 1), bv(3, depth - 1), bv(3, depth - 1)});
-      case Kind::BV_EXTRACT:
-        return d_tm.mk_term(k, {bv(4, depth - 1)}, {2, 0});
+      case Kind::BV_EXTRACT: return d_tm.mk_term(k, {bv(4, depth - 1)}, {2, 0});
       default: return d_tm.mk_term(k, {bv(3, depth - 1), bv(3, depth - 1)});
     }
   }
@@ -175,9 +174,7 @@ struct Script
 };
 
 void
-check_sat_answer(Vorlanix& solver,
-                 FormulaGenerator& gen,
-                 Oracle& oracle,
+check_sat_answer(Vorlanix& solver, FormulaGenerator& gen, Oracle& oracle,
                  const std::vector<Term>& formulas)
 {
   std::unordered_map<Term, Term> model;
@@ -192,8 +189,7 @@ check_sat_answer(Vorlanix& solver,
 
 /** Returns the number of failed assumptions. */
 size_t
-check_unsat_answer(Vorlanix& solver,
-                   Oracle& oracle,
+check_unsat_answer(Vorlanix& solver, Oracle& oracle,
                    const std::vector<Term>& asserted,
                    const std::vector<Term>& assumptions)
 {
@@ -258,8 +254,8 @@ TEST(SolverRandomTest, AnswersModelsCoresAndAssumptions)
       }
       std::vector<Term> asserted = script.asserted();
       Result res = solver.check_sat(assumptions);
-      SCOPED_TRACE("script " + std::to_string(s) + " step " +
-                   std::to_string(step));
+      SCOPED_TRACE("script " + std::to_string(s) + " step "
+                   + std::to_string(step));
       ASSERT_NE(res, Result::UNKNOWN);
       if (res == Result::SAT)
       {

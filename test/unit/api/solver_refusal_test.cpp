@@ -48,8 +48,9 @@ TEST_F(SolverTest, RefusalsOnAFreshSolver)
   std::ostringstream out;
   expect_all({
       {"pop", [&] { d_solver.pop(1); },
-       framed(s_sig_pop, "number of context levels to pop (1) greater than "
-                         "number of pushed context levels (0)")},
+       framed(s_sig_pop,
+              "number of context levels to pop (1) greater than "
+              "number of pushed context levels (0)")},
       {"assert null", [&] { d_solver.assert_formula(Term()); },
        framed(s_sig_assert, "expected non-null term")},
       {"assert bv", [&] { d_solver.assert_formula(d_x); },
@@ -58,13 +59,19 @@ TEST_F(SolverTest, RefusalsOnAFreshSolver)
        framed(s_sig_assert, "expected non-variable term")},
       {"assert foreign", [&] { d_solver.assert_formula(d_other_a); },
        framed(s_sig_assert, "mismatching term manager for asserted formula")},
-      {"check null", [&] { d_solver.check_sat({d_a, Term()}); },
+      {"check null",
+       [&] {
+         d_solver.check_sat({d_a, Term()});
+       },
        framed(s_sig_check, "expected non-null term")},
       {"check bv", [&] { d_solver.check_sat({d_x}); },
        framed(s_sig_check, "expected Boolean term")},
       {"check var", [&] { d_solver.check_sat({var}); },
        framed(s_sig_check, "expected non-variable term")},
-      {"check foreign", [&] { d_solver.check_sat({d_a, d_other_a}); },
+      {"check foreign",
+       [&] {
+         d_solver.check_sat({d_a, d_other_a});
+       },
        framed(s_sig_check,
               "mismatching term manager for assumption at position 1")},
       {"simplify null", [&] { d_solver.simplify(Term()); },
@@ -80,8 +87,9 @@ TEST_F(SolverTest, RefusalsOnAFreshSolver)
       {"ua not enabled", [&] { d_plain.is_unsat_assumption(Term()); },
        framed(s_sig_is_ua, "unsat assumptions production not enabled")},
       {"ua not unsat", [&] { d_solver.is_unsat_assumption(Term()); },
-       framed(s_sig_is_ua, "cannot query for unsat assumptions if input "
-                           "formula is not unsat")},
+       framed(s_sig_is_ua,
+              "cannot query for unsat assumptions if input "
+              "formula is not unsat")},
       {"uas not enabled", [&] { d_plain.get_unsat_assumptions(); },
        framed(s_sig_get_ua, "unsat assumptions production not enabled")},
       {"uas not unsat", [&] { d_solver.get_unsat_assumptions(); },
@@ -90,8 +98,9 @@ TEST_F(SolverTest, RefusalsOnAFreshSolver)
       {"core not enabled", [&] { d_plain.get_unsat_core(); },
        framed(s_sig_core, "unsat core production not enabled")},
       {"core not unsat", [&] { d_solver.get_unsat_core(); },
-       framed(s_sig_core, "cannot get unsat core if input formula is not "
-                          "unsat")},
+       framed(s_sig_core,
+              "cannot get unsat core if input formula is not "
+              "unsat")},
       {"print empty", [&] { d_solver.print_formula(out, ""); },
        framed(s_sig_print, "argument 'format' must not be an empty string")},
       {"print smt", [&] { d_solver.print_formula(out, "smt"); },
@@ -124,8 +133,9 @@ TEST_F(SolverTest, RefusalsAfterAnUnsatAnswer)
        framed(s_sig_value, "cannot get value if input formula is not sat")},
       // The assumption level is not the client's to pop.
       {"pop", [&] { d_solver.pop(1); },
-       framed(s_sig_pop, "number of context levels to pop (1) greater than "
-                         "number of pushed context levels (0)")},
+       framed(s_sig_pop,
+              "number of context levels to pop (1) greater than "
+              "number of pushed context levels (0)")},
   });
   // None of the refusals closed the level or forgot the answer.
   EXPECT_TRUE(d_solver.is_unsat_assumption(d_not_a));
@@ -136,17 +146,20 @@ TEST_F(SolverTest, PopRefusalCountsOnlyClientLevels)
 {
   d_solver.push(1);
   EXPECT_EQ(error_of([&] { d_solver.pop(2); }),
-            framed(s_sig_pop, "number of context levels to pop (2) greater "
-                              "than number of pushed context levels (1)"));
+            framed(s_sig_pop,
+                   "number of context levels to pop (2) greater "
+                   "than number of pushed context levels (1)"));
   d_solver.push(3);
   d_solver.check_sat({d_a});
   EXPECT_EQ(error_of([&] { d_solver.pop(5); }),
-            framed(s_sig_pop, "number of context levels to pop (5) greater "
-                              "than number of pushed context levels (4)"));
+            framed(s_sig_pop,
+                   "number of context levels to pop (5) greater "
+                   "than number of pushed context levels (4)"));
   d_solver.pop(4);
   EXPECT_EQ(error_of([&] { d_solver.pop(1); }),
-            framed(s_sig_pop, "number of context levels to pop (1) greater "
-                              "than number of pushed context levels (0)"));
+            framed(s_sig_pop,
+                   "number of context levels to pop (1) greater "
+                   "than number of pushed context levels (0)"));
 }
 
 TEST_F(SolverTest, RefusedCallsKeepTheAnswerAndTheAssertions)
@@ -156,8 +169,12 @@ TEST_F(SolverTest, RefusedCallsKeepTheAnswerAndTheAssertions)
   std::vector<Term> before = d_solver.get_assertions();
   std::vector<std::function<void()>> refused{
       [&] { d_solver.assert_formula(d_x); },
-      [&] { d_solver.check_sat({d_a, d_other_a}); },
-      [&] { d_solver.check_sat({d_a, d_x}); },
+      [&] {
+        d_solver.check_sat({d_a, d_other_a});
+      },
+      [&] {
+        d_solver.check_sat({d_a, d_x});
+      },
       [&] { d_solver.pop(1); },
       [&] { d_solver.simplify(Term()); },
       [&] { d_solver.simplify(d_other_a); },

@@ -133,7 +133,7 @@ class ReentrantTerminator : public Terminator
   {
     if (d_polled) return false;
     d_polled = true;
-    d_error  = error_of(d_call);
+    d_error = error_of(d_call);
     return false;
   }
   std::function<void()> d_call;
@@ -195,13 +195,15 @@ TEST_F(SolverTerminatorTest, ThrowingTerminatorReachesCallerAndSolverGoesOn)
 
 TEST_F(SolverTerminatorTest, ReentrantCallsAreRefused)
 {
-  const std::string msg = "not allowed from inside the terminator of this solver";
+  const std::string msg =
+      "not allowed from inside the terminator of this solver";
   const std::string cls = "vorlanix::Vorlanix::";
   Vorlanix& s = d_solver;
   std::ostringstream out;
   std::vector<ErrorCase> cases = {
       {"check_sat", [&] { s.check_sat(); },
-       "vorlanix::Result " + cls + "check_sat(const std::vector<vorlanix::Term>&)"},
+       "vorlanix::Result " + cls
+           + "check_sat(const std::vector<vorlanix::Term>&)"},
       {"configure_terminator", [&] { s.configure_terminator(nullptr); },
        "void " + cls + "configure_terminator(vorlanix::Terminator*)"},
       {"push", [&] { s.push(1); }, "void " + cls + "push(uint32_t)"},

@@ -148,7 +148,9 @@ TEST_F(SolverTest, AssumptionLevelClosesAtTheNextChange)
 TEST_F(SolverTest, RefusedAssumptionIsNotAsserted)
 {
   d_solver.assert_formula(d_not_a);
-  EXPECT_NE(error_of([&] { d_solver.check_sat({d_a, d_other_a}); }),
+  EXPECT_NE(error_of([&] {
+              d_solver.check_sat({d_a, d_other_a});
+            }),
             "<no exception>");
   EXPECT_EQ(d_solver.get_assertions(), std::vector<Term>{d_not_a});
   EXPECT_EQ(d_solver.check_sat(), Result::SAT);

@@ -98,11 +98,17 @@ TEST_F(TermManagerTest, SortAndConstantRefusals)
        framed(s_sig_fun, "function arity must be > 0")},
       {"fun null codomain", [&] { d_tm.mk_fun_sort({d_bv8}, null); },
        framed(s_sig_fun, "expected non-null sort")},
-      {"fun null domain", [&] { d_tm.mk_fun_sort({d_bv8, null}, d_bool); },
+      {"fun null domain",
+       [&] {
+         d_tm.mk_fun_sort({d_bv8, null}, d_bool);
+       },
        framed(s_sig_types, "expected non-null sort")},
       {"fun foreign domain",
-       [&] { d_tm.mk_fun_sort({d_bv8, d_bv8, d_other_bv8}, d_bool); },
-       framed(s_sig_fun, "mismatching term manager for domain sort at index 2")},
+       [&] {
+         d_tm.mk_fun_sort({d_bv8, d_bv8, d_other_bv8}, d_bool);
+       },
+       framed(s_sig_fun,
+              "mismatching term manager for domain sort at index 2")},
       {"fun foreign codomain", [&] { d_tm.mk_fun_sort({d_bv8}, d_other_bool); },
        framed(s_sig_fun, "mismatching term manager for codomain sort")},
       {"const null", [&] { d_tm.mk_const(null); },
@@ -120,7 +126,8 @@ TEST_F(TermManagerTest, SortAndConstantRefusals)
       {"carr null term", [&] { d_tm.mk_const_array(d_arr, null_term); },
        framed(s_sig_const_array, "expected non-null term")},
       {"carr not array", [&] { d_tm.mk_const_array(d_bv8, d_x); },
-       framed(s_sig_const_array, "sort of constant array is not an array sort")},
+       framed(s_sig_const_array,
+              "sort of constant array is not an array sort")},
       {"carr element", [&] { d_tm.mk_const_array(d_arr, d_z); },
        framed(s_sig_const_array,
               "sort of constant array element does not match given array "

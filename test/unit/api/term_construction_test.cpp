@@ -22,8 +22,8 @@ TEST_F(TermManagerTest, EveryOperatorKind)
 {
   Sort bv32 = d_tm.mk_bv_sort(32);
   Sort fp16 = d_tm.mk_fp_sort(5, 11);
-  Term w    = d_tm.mk_const(bv32, "w");
-  Term v    = d_tm.mk_var(d_bv8, "v");
+  Term w = d_tm.mk_const(bv32, "w");
+  Term v = d_tm.mk_var(d_bv8, "v");
   Term body = d_tm.mk_term(Kind::EQUAL, {v, d_x});
   struct Case
   {
@@ -44,7 +44,9 @@ TEST_F(TermManagerTest, EveryOperatorKind)
       {Kind::EXISTS, {v, body}, {}, d_bool},
       {Kind::FORALL, {v, body}, {}, d_bool},
       {Kind::APPLY, {d_fn, d_x, d_a}, {}, d_bv4},
-      {Kind::LAMBDA, {v, d_tm.mk_term(Kind::BV_ADD, {v, d_x})}, {},
+      {Kind::LAMBDA,
+       {v, d_tm.mk_term(Kind::BV_ADD, {v, d_x})},
+       {},
        d_tm.mk_fun_sort({d_bv8}, d_bv8)},
       {Kind::SELECT, {d_m, d_x}, {}, d_bv8},
       {Kind::STORE, {d_m, d_x, d_y}, {}, d_arr},
@@ -103,8 +105,10 @@ TEST_F(TermManagerTest, EveryOperatorKind)
       {Kind::FP_DIV, {d_r, d_f, d_g}, {}, d_fp32},
       {Kind::FP_EQUAL, {d_f, d_g}, {}, d_bool},
       {Kind::FP_FMA, {d_r, d_f, d_g, d_f}, {}, d_fp32},
-      {Kind::FP_FP, {d_tm.mk_const(d_bv1), d_x, d_tm.mk_const(d_tm.mk_bv_sort(23))},
-       {}, d_fp32},
+      {Kind::FP_FP,
+       {d_tm.mk_const(d_bv1), d_x, d_tm.mk_const(d_tm.mk_bv_sort(23))},
+       {},
+       d_fp32},
       {Kind::FP_GEQ, {d_f, d_g}, {}, d_bool},
       {Kind::FP_GT, {d_f, d_g}, {}, d_bool},
       {Kind::FP_IS_INF, {d_f}, {}, d_bool},
@@ -135,7 +139,7 @@ TEST_F(TermManagerTest, EveryOperatorKind)
   for (const auto& c : cases)
   {
     std::string name = std::to_string(c.kind);
-    Term t           = d_tm.mk_term(c.kind, c.args, c.indices);
+    Term t = d_tm.mk_term(c.kind, c.args, c.indices);
     EXPECT_EQ(t.kind(), c.kind) << name;
     EXPECT_EQ(t.children(), c.args) << name;
     EXPECT_EQ(t.indices(), c.indices) << name;
@@ -151,14 +155,17 @@ TEST_F(TermManagerTest, NaryFolding)
 {
   Term c = d_tm.mk_const(d_bool, "c");
   Term z = d_tm.mk_const(d_bv8, "zz");
-  auto mk = [&](Kind k, std::vector<Term> args) { return d_tm.mk_term(k, args); };
+  auto mk = [&](Kind k, std::vector<Term> args) {
+    return d_tm.mk_term(k, args);
+  };
 
   EXPECT_EQ(mk(Kind::AND, {d_a, d_b, c}),
             mk(Kind::AND, {mk(Kind::AND, {d_a, d_b}), c}));
   EXPECT_EQ(mk(Kind::IMPLIES, {d_a, d_b, c}),
             mk(Kind::IMPLIES, {d_a, mk(Kind::IMPLIES, {d_b, c})}));
-  EXPECT_EQ(mk(Kind::EQUAL, {d_x, d_y, z}),
-            mk(Kind::AND, {mk(Kind::EQUAL, {d_x, d_y}), mk(Kind::EQUAL, {d_y, z})}));
+  EXPECT_EQ(
+      mk(Kind::EQUAL, {d_x, d_y, z}),
+      mk(Kind::AND, {mk(Kind::EQUAL, {d_x, d_y}), mk(Kind::EQUAL, {d_y, z})}));
   EXPECT_EQ(mk(Kind::DISTINCT, {d_x, d_y, z}),
             mk(Kind::AND, {mk(Kind::AND, {mk(Kind::DISTINCT, {d_x, d_y}),
                                           mk(Kind::DISTINCT, {d_x, z})}),
@@ -167,13 +174,14 @@ TEST_F(TermManagerTest, NaryFolding)
             mk(Kind::BV_CONCAT, {mk(Kind::BV_CONCAT, {d_x, d_z}), d_y}));
   EXPECT_EQ(mk(Kind::BV_CONCAT, {d_x, d_z, d_y}).sort().bv_size(), 20u);
   EXPECT_EQ(mk(Kind::FP_LT, {d_f, d_g, d_f}),
-            mk(Kind::AND, {mk(Kind::FP_LT, {d_f, d_g}), mk(Kind::FP_LT, {d_g, d_f})}));
+            mk(Kind::AND,
+               {mk(Kind::FP_LT, {d_f, d_g}), mk(Kind::FP_LT, {d_g, d_f})}));
   Term iff = mk(Kind::IFF, {d_a, d_b});
   EXPECT_EQ(iff, mk(Kind::EQUAL, {d_a, d_b}));
   EXPECT_EQ(iff.kind(), Kind::EQUAL);
 
-  Term x  = d_tm.mk_var(d_bv8, "x");
-  Term y  = d_tm.mk_var(d_bv8, "y");
+  Term x = d_tm.mk_var(d_bv8, "x");
+  Term y = d_tm.mk_var(d_bv8, "y");
   Term xy = mk(Kind::EQUAL, {x, y});
   EXPECT_EQ(mk(Kind::FORALL, {x, y, xy}),
             mk(Kind::FORALL, {x, mk(Kind::FORALL, {y, xy})}));
@@ -182,14 +190,15 @@ TEST_F(TermManagerTest, NaryFolding)
 TEST_F(TermManagerTest, ConstructionRefusals)
 {
   Term n;
-  Term v   = d_tm.mk_var(d_bv8, "v");
+  Term v = d_tm.mk_var(d_bv8, "v");
   Term fn2 = d_fn;  // (bv8, Bool) -> bv4
   Sort bv2 = d_tm.mk_bv_sort(2);
-  Term t2  = d_tm.mk_const(bv2);
+  Term t2 = d_tm.mk_const(bv2);
   Term w32 = d_tm.mk_const(d_tm.mk_bv_sort(32));
-  Term s1  = d_tm.mk_const(d_bv1);
+  Term s1 = d_tm.mk_const(d_bv1);
   Term widest = d_tm.mk_const(d_tm.mk_bv_sort(2147483647));
-  auto mk  = [&](Kind k, std::vector<Term> args, std::vector<uint64_t> idx = {}) {
+  auto mk = [&](Kind k, std::vector<Term> args,
+                std::vector<uint64_t> idx = {}) {
     return [=, this] { d_tm.mk_term(k, args, idx); };
   };
   const std::vector<ErrorCase> cases = {
@@ -343,8 +352,8 @@ TEST_F(TermManagerTest, ConstructionRefusals)
 TEST_F(TermManagerTest, WidthLimitsPassAtTheBoundary)
 {
   Sort bv2 = d_tm.mk_bv_sort(2);
-  Term t2  = d_tm.mk_const(bv2);
-  Term r   = d_tm.mk_term(Kind::BV_REPEAT, {t2}, {1073741823});
+  Term t2 = d_tm.mk_const(bv2);
+  Term r = d_tm.mk_term(Kind::BV_REPEAT, {t2}, {1073741823});
   EXPECT_EQ(r.sort().bv_size(), 2147483646u);
   Term e = d_tm.mk_term(Kind::BV_ZERO_EXTEND, {d_x}, {2147483639});
   EXPECT_EQ(e.sort().bv_size(), 2147483647u);

@@ -44,7 +44,8 @@ TEST_F(TermManagerTest, ValuesAreHashConsed)
   EXPECT_EQ(d_tm.mk_bv_max_signed(d_bv1), d_tm.mk_bv_zero(d_bv1));
   EXPECT_EQ(d_tm.mk_rm_value(RoundingMode::RNE),
             d_tm.mk_rm_value(RoundingMode::RNE));
-  EXPECT_EQ(d_tm.mk_bv_value(d_bv8, "FF", 16), d_tm.mk_bv_value(d_bv8, "ff", 16));
+  EXPECT_EQ(d_tm.mk_bv_value(d_bv8, "FF", 16),
+            d_tm.mk_bv_value(d_bv8, "ff", 16));
   EXPECT_EQ(d_tm.mk_bv_value(d_bv8, "011111111", 2).value<std::string>(10),
             "255");
   EXPECT_EQ(d_tm.mk_bv_value(d_bv8, "-1", 10), d_tm.mk_bv_ones(d_bv8));
@@ -95,7 +96,7 @@ TEST_F(TermManagerTest, BvValueTextsOfSmallWidths)
 TEST_F(TermManagerTest, WideValues)
 {
   Sort wide = d_tm.mk_bv_sort(100);
-  Term v    = d_tm.mk_bv_value(wide, "1" + std::string(99, '0'), 2);
+  Term v = d_tm.mk_bv_value(wide, "1" + std::string(99, '0'), 2);
   EXPECT_TRUE(v.is_bv_value_min_signed());
   EXPECT_EQ(d_tm.mk_bv_value_uint64(wide, UINT64_MAX).value<std::string>(16),
             "ffffffffffffffff");
@@ -155,24 +156,24 @@ TEST_F(TermManagerTest, BvValueRefusals)
       {"int64 foreign", [&] { d_tm.mk_bv_value_int64(d_other_bv8, 1); },
        framed(s_bv_int64, "mismatching term manager for bit-vector sort")},
   };
-  const std::pair<const char*, Term (TermManager::*)(const Sort&)> specials[] = {
-      {"mk_bv_zero", &TermManager::mk_bv_zero},
-      {"mk_bv_one", &TermManager::mk_bv_one},
-      {"mk_bv_ones", &TermManager::mk_bv_ones},
-      {"mk_bv_min_signed", &TermManager::mk_bv_min_signed},
-      {"mk_bv_max_signed", &TermManager::mk_bv_max_signed},
-      {"mk_fp_pos_zero", &TermManager::mk_fp_pos_zero},
-      {"mk_fp_neg_zero", &TermManager::mk_fp_neg_zero},
-      {"mk_fp_pos_inf", &TermManager::mk_fp_pos_inf},
-      {"mk_fp_neg_inf", &TermManager::mk_fp_neg_inf},
-      {"mk_fp_nan", &TermManager::mk_fp_nan}};
+  const std::pair<const char*, Term (TermManager::*)(const Sort&)> specials[] =
+      {{"mk_bv_zero", &TermManager::mk_bv_zero},
+       {"mk_bv_one", &TermManager::mk_bv_one},
+       {"mk_bv_ones", &TermManager::mk_bv_ones},
+       {"mk_bv_min_signed", &TermManager::mk_bv_min_signed},
+       {"mk_bv_max_signed", &TermManager::mk_bv_max_signed},
+       {"mk_fp_pos_zero", &TermManager::mk_fp_pos_zero},
+       {"mk_fp_neg_zero", &TermManager::mk_fp_neg_zero},
+       {"mk_fp_pos_inf", &TermManager::mk_fp_pos_inf},
+       {"mk_fp_neg_inf", &TermManager::mk_fp_neg_inf},
+       {"mk_fp_nan", &TermManager::mk_fp_nan}};
   for (const auto& [name, maker] : specials)
   {
-    std::string s  = sig(std::string(name) + "(const vorlanix::Sort&)");
-    bool bv        = std::string(name).find("bv") != std::string::npos;
-    Sort wrong     = bv ? d_fp32 : d_bv8;
-    Sort foreign   = bv ? d_other_bv8 : d_other.mk_fp_sort(8, 24);
-    auto m         = maker;
+    std::string s = sig(std::string(name) + "(const vorlanix::Sort&)");
+    bool bv = std::string(name).find("bv") != std::string::npos;
+    Sort wrong = bv ? d_fp32 : d_bv8;
+    Sort foreign = bv ? d_other_bv8 : d_other.mk_fp_sort(8, 24);
+    auto m = maker;
     cases.push_back({name, [this, m] { (d_tm.*m)(Sort()); },
                      framed(s, "expected non-null sort")});
     cases.push_back({name, [this, m, wrong] { (d_tm.*m)(wrong); },
@@ -190,15 +191,15 @@ TEST_F(TermManagerTest, FpValueRefusals)
 {
   Sort null;
   Term nt;
-  Term s1  = d_tm.mk_bv_zero(d_bv1);
-  Term e8  = d_tm.mk_bv_zero(d_bv8);
+  Term s1 = d_tm.mk_bv_zero(d_bv1);
+  Term e8 = d_tm.mk_bv_zero(d_bv8);
   Term m23 = d_tm.mk_bv_zero(d_tm.mk_bv_sort(23));
   Term rne = d_tm.mk_rm_value(RoundingMode::RNE);
   Sort other_fp = d_other.mk_fp_sort(8, 24);
   Term other_rm = d_other.mk_rm_value(RoundingMode::RNE);
   Term other_s1 = d_other.mk_bv_zero(d_other.mk_bv_sort(1));
   Term other_e8 = d_other.mk_bv_zero(d_other_bv8);
-  Term other_m  = d_other.mk_bv_zero(d_other.mk_bv_sort(23));
+  Term other_m = d_other.mk_bv_zero(d_other.mk_bv_sort(23));
   const std::vector<ErrorCase> cases = {
       {"fields null sign", [&] { d_tm.mk_fp_value(nt, e8, m23); },
        framed(s_fp_fields, "expected non-null term")},
@@ -208,7 +209,8 @@ TEST_F(TermManagerTest, FpValueRefusals)
        framed(s_fp_fields, "expected bit-vector value")},
       {"fields bool", [&] { d_tm.mk_fp_value(s1, e8, d_tm.mk_true()); },
        framed(s_fp_fields, "expected bit-vector value")},
-      {"fields sign size", [&] { d_tm.mk_fp_value(d_tm.mk_bv_zero(d_tm.mk_bv_sort(2)), e8, m23); },
+      {"fields sign size",
+       [&] { d_tm.mk_fp_value(d_tm.mk_bv_zero(d_tm.mk_bv_sort(2)), e8, m23); },
        framed(s_fp_fields,
               "invalid bit-vector size for argument 'bv_sign', expected size "
               "1")},

@@ -91,10 +91,10 @@ TEST_F(CHandleManagerTest, CountsPassThirtyTwoBits)
 TEST_F(CHandleManagerTest, RefusedCallsMakeNoHandle)
 {
   VorlanixSort bv8 = vorlanix_mk_bv_sort(d_tm, 8);
-  VorlanixTerm x   = vorlanix_mk_const(d_tm, bv8, "x");
-  EXPECT_EQ(vorlanix_mk_term2(d_tm, VORLANIX_KIND_BV_ADD, x,
-                              vorlanix_mk_true(d_tm)),
-            nullptr);
+  VorlanixTerm x = vorlanix_mk_const(d_tm, bv8, "x");
+  EXPECT_EQ(
+      vorlanix_mk_term2(d_tm, VORLANIX_KIND_BV_ADD, x, vorlanix_mk_true(d_tm)),
+      nullptr);
   EXPECT_EQ(s_aborts, 1);
   // mk_true's handle stays; the refused sum made none.
   EXPECT_EQ(d_tm->d_terms.size(), 2u);
@@ -114,8 +114,8 @@ TEST_F(CHandleManagerTest, ManagerReleaseEmptiesTheTables)
   vorlanix_term_manager_release(d_tm);
   EXPECT_TRUE(d_tm->d_terms.empty());
   EXPECT_TRUE(d_tm->d_sorts.empty());
-  VorlanixTerm three = vorlanix_mk_bv_value_uint64(
-      d_tm, vorlanix_mk_bv_sort(d_tm, 8), 3);
+  VorlanixTerm three =
+      vorlanix_mk_bv_value_uint64(d_tm, vorlanix_mk_bv_sort(d_tm, 8), 3);
   EXPECT_EQ(three->d_refs, 1u);
   EXPECT_EQ(d_tm->d_sorts.begin()->second.d_refs, 1u);
 }
@@ -128,9 +128,9 @@ TEST_F(CHandleManagerTest, SolverRecordsAndParsersAreCounted)
       vorlanix_parser_new(d_tm, options, "smt2", 2, "<stdout>");
   EXPECT_EQ(d_tm->d_users, 2u);
   // A refused parser gives its count back.
-  EXPECT_EQ(vorlanix_parser_new(d_tm, options, "smt2", 2,
-                                "/nonexistent-dir/out.txt"),
-            nullptr);
+  EXPECT_EQ(
+      vorlanix_parser_new(d_tm, options, "smt2", 2, "/nonexistent-dir/out.txt"),
+      nullptr);
   EXPECT_EQ(s_aborts, 1);
   EXPECT_EQ(d_tm->d_users, 2u);
   vorlanix_delete(solver);
@@ -147,14 +147,15 @@ TEST_F(CHandleManagerTest, EveryExceptionIsDelivered)
     const char* text;
   };
   static const Case s_cases[] = {
-      {[] { throw vorlanix::Exception("public"); }, "vorlanix: error:  public\n"},
+      {[] { throw vorlanix::Exception("public"); },
+       "vorlanix: error:  public\n"},
       {[] { throw std::out_of_range("table"); }, "vorlanix: error:  table\n"},
       {[] { throw 42; }, "vorlanix: error:  unknown exception\n"},
   };
   for (const Case& c : s_cases)
   {
     s_aborts = 0;
-    int res  = vorx::capi::guarded(7, [&] {
+    int res = vorx::capi::guarded(7, [&] {
       c.raise();
       return 1;
     });

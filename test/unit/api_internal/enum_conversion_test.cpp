@@ -36,10 +36,10 @@ TEST(EnumConversion, KindNumbers)
 {
   // Spot checks where public and internal orders differ.
   const std::pair<Kind, uint32_t> cases[] = {
-      {Kind::CONSTANT, 1},     {Kind::CONST_ARRAY, 93}, {Kind::AND, 7},
-      {Kind::ITE, 6},          {Kind::BV_INC, 19},      {Kind::BV_SDIVO, 37},
-      {Kind::BV_SDIV, 36},     {Kind::BV_EXTRACT, 18},  {Kind::FP_ABS, 62},
-      {Kind::FP_TO_UBV, 92},   {Kind::LAMBDA, 99},      {Kind::BV_SHR, 41}};
+      {Kind::CONSTANT, 1},   {Kind::CONST_ARRAY, 93}, {Kind::AND, 7},
+      {Kind::ITE, 6},        {Kind::BV_INC, 19},      {Kind::BV_SDIVO, 37},
+      {Kind::BV_SDIV, 36},   {Kind::BV_EXTRACT, 18},  {Kind::FP_ABS, 62},
+      {Kind::FP_TO_UBV, 92}, {Kind::LAMBDA, 99},      {Kind::BV_SHR, 41}};
   for (const auto& [kind, internal] : cases)
   {
     EXPECT_EQ(static_cast<uint32_t>(to_internal(kind)), internal)
@@ -66,11 +66,11 @@ TEST(EnumConversion, RoundingModesAndResults)
 TEST(EnumConversion, OptionNumbers)
 {
   // The internal number of each public option 0 to 54.
-  const uint32_t internal[] = {
-      0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 18,
-      19, 13, 14, 20, 15, 17, 16, 21, 22, 23, 24, 25, 26, 27,
-      28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
-      42, 43, 44, 45, 46, 49, 50, 48, 51, 52, 53, 54, 55};
+  const uint32_t internal[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                               11, 12, 18, 19, 13, 14, 20, 15, 17, 16, 21,
+                               22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
+                               33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43,
+                               44, 45, 46, 49, 50, 48, 51, 52, 53, 54, 55};
   vorx::option::Options registry;
   for (uint32_t i = 0; i < 55; ++i)
   {

@@ -24,15 +24,14 @@ TEST(ExceptionGate, EveryInternalTypeLeavesAsItsPublicType)
     const std::type_info& expected;
   };
   const Case cases[] = {
-      {"option registry",
-       [&] { throw vorx::option::Exception(msg); },
+      {"option registry", [&] { throw vorx::option::Exception(msg); },
        typeid(option::Exception)},
-      {"printer", [&] { throw vorx::printer::Exception(msg); }, typeid(Exception)},
+      {"printer", [&] { throw vorx::printer::Exception(msg); },
+       typeid(Exception)},
       {"internal", [&] { throw vorx::Error(msg); }, typeid(Exception)},
       // Public exceptions raised by checks inside the gate pass as they are.
       {"public", [&] { throw Exception(msg); }, typeid(Exception)},
-      {"public option",
-       [&] { throw option::Exception(msg); },
+      {"public option", [&] { throw option::Exception(msg); },
        typeid(option::Exception)},
   };
   for (const Case& c : cases)
@@ -59,7 +58,7 @@ TEST(ExceptionGate, ResultsPassThrough)
 {
   EXPECT_EQ(detail::guarded([] { return std::string("value"); }), "value");
   int target = 0;
-  int& ref   = detail::guarded([&]() -> int& { return target; });
+  int& ref = detail::guarded([&]() -> int& { return target; });
   EXPECT_EQ(&ref, &target);
 }
 

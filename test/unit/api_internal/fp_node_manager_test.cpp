@@ -16,7 +16,7 @@ TEST(FpNodeManager, RestoredAfterMakersAndRefusals)
   Term v = tm.mk_fp_value(fp, rm, "1.5");
   EXPECT_EQ(v.kind(), Kind::ITE);
   EXPECT_EQ(vorx::fp::SymFpuNM::s_nm, nullptr);
-  (void) tm.mk_fp_nan(fp);
+  (void)tm.mk_fp_nan(fp);
   EXPECT_EQ(vorx::fp::SymFpuNM::s_nm, nullptr);
   EXPECT_THROW(tm.mk_fp_value(fp, rm, "1", "0"), Exception);
   EXPECT_EQ(vorx::fp::SymFpuNM::s_nm, nullptr);

@@ -12,13 +12,13 @@ TEST(HandleCount, FollowsHeldNodesAndTypes)
   detail::HandleCount* count = detail::Handles::count(tm);
   EXPECT_EQ(count->live, 0u);
   {
-    Sort bv   = tm.mk_bv_sort(8);
-    Term x    = tm.mk_const(bv, "x");
+    Sort bv = tm.mk_bv_sort(8);
+    Term x = tm.mk_const(bv, "x");
     Term copy = x;  // shares the held node
     EXPECT_EQ(count->live, 2u);
     Term add = tm.mk_term(Kind::BV_ADD, {x, copy});
     std::vector<Term> kids = add.children();
-    Sort s                 = add.sort();
+    Sort s = add.sort();
     EXPECT_EQ(count->live, 6u);
     EXPECT_EQ(detail::Handles::count(add), count);
     EXPECT_EQ(detail::Handles::count(s), count);
@@ -30,7 +30,7 @@ TEST(HandleCount, RefusedMakersLeaveNoHandle)
 {
   TermManager tm;
   detail::HandleCount* count = detail::Handles::count(tm);
-  Sort bv                    = tm.mk_bv_sort(8);
+  Sort bv = tm.mk_bv_sort(8);
   EXPECT_THROW(tm.mk_term(Kind::BV_ADD, {tm.mk_const(bv)}), Exception);
   EXPECT_EQ(count->live, 1u);
 }

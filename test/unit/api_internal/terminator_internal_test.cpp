@@ -19,7 +19,7 @@ class ToggleTerminator : public Terminator
     return d_answer;
   }
   bool d_answer = false;
-  int d_calls   = 0;
+  int d_calls = 0;
 };
 
 }  // namespace

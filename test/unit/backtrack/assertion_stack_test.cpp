@@ -29,7 +29,7 @@ class AssertionStackTest : public ::testing::Test
   NodeManager d_nm;
   BacktrackManager d_mgr;
   Node d_false = d_nm.mk_value(false);
-  Node d_true  = d_nm.mk_value(true);
+  Node d_true = d_nm.mk_value(true);
   Node a = mk_bool("a"), b = mk_bool("b"), c = mk_bool("c");
 };
 
@@ -145,7 +145,7 @@ TEST_F(AssertionStackTest, Replace)
 TEST_F(AssertionStackTest, PopMovesCursorsBehindTheEnd)
 {
   AssertionStack s(&d_mgr);
-  AssertionView& far  = s.view();
+  AssertionView& far = s.view();
   AssertionView& near = s.view();
   for (const Node& n : {a, b, c}) s.push_back(n);
   d_mgr.push();

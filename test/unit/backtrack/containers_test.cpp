@@ -240,7 +240,10 @@ TEST(Backtrack, RandomOperationsMatchSnapshots)
   };
   struct Tracked
   {
-    explicit Tracked(BacktrackManager* mgr) : vec(mgr), set(mgr), map(mgr), obj(mgr) {}
+    explicit Tracked(BacktrackManager* mgr)
+        : vec(mgr), set(mgr), map(mgr), obj(mgr)
+    {
+    }
     vector<int> vec;
     unordered_set<std::string> set;
     unordered_map<int, std::string> map;
@@ -287,7 +290,7 @@ TEST(Backtrack, RandomOperationsMatchSnapshots)
     else
     {
       Tracked& t = *all[rng() % all.size()];
-      int x      = static_cast<int>(rng() % 64);
+      int x = static_cast<int>(rng() % 64);
       std::string key = std::to_string(x);
       t.vec.push_back(x);
       t.cur.vec.push_back(x);

@@ -17,7 +17,10 @@ class Probe : public Backtrackable
 {
  public:
   Probe(BacktrackManager* mgr, int& pushes, int& pops, uint64_t& level_at_pop)
-      : Backtrackable(mgr), d_pushes(pushes), d_pops(pops), d_level(level_at_pop)
+      : Backtrackable(mgr),
+        d_pushes(pushes),
+        d_pops(pops),
+        d_level(level_at_pop)
   {
     enroll();
   }
@@ -103,11 +106,7 @@ struct FollowCase
 TEST(PopCallback, FollowerIsPoppedOnlyWhenLevel)
 {
   const FollowCase cases[] = {
-      {2, 0, 0},
-      {2, 1, 1},
-      {2, 2, 1},
-      {1, 1, 0},
-      {3, 2, 2},
+      {2, 0, 0}, {2, 1, 1}, {2, 2, 1}, {1, 1, 0}, {3, 2, 2},
   };
   for (const FollowCase& c : cases)
   {

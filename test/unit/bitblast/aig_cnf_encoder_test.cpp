@@ -16,7 +16,10 @@ using Clauses = std::vector<std::vector<int64_t>>;
 class AigCnfEncoderTest : public ::testing::Test
 {
  protected:
-  AigNode mk_and(const AigNode& a, const AigNode& b) { return d_mgr.rewrite_and(a, b); }
+  AigNode mk_and(const AigNode& a, const AigNode& b)
+  {
+    return d_mgr.rewrite_and(a, b);
+  }
 
   AigManager d_mgr;
   AigNode d_x2 = d_mgr.mk_input();
@@ -61,7 +64,8 @@ TEST_F(AigCnfEncoderTest, IteShape)
   AigNode n = mk_and(~x, ~y);
   int64_t id = n.get_id();
   d_encoder.encode(n);
-  EXPECT_EQ(d_sink.take(), (Clauses{{-id, 2, -4}, {-id, -2, -3}, {id, 2, 4}, {id, -2, 3}}));
+  EXPECT_EQ(d_sink.take(),
+            (Clauses{{-id, 2, -4}, {-id, -2, -3}, {id, 2, 4}, {id, -2, 3}}));
   EXPECT_FALSE(d_encoder.is_encoded(x));
   EXPECT_FALSE(d_encoder.is_encoded(y));
   EXPECT_EQ(d_encoder.statistics().num_vars, 4u);
@@ -77,9 +81,15 @@ TEST_F(AigCnfEncoderTest, IteShapeNeedsSingleParents)
   AigNode other = mk_and(x, d_x5);
   d_encoder.encode(n);
   int64_t xi = x.get_id(), yi = y.get_id(), ni = n.get_id();
-  EXPECT_EQ(d_sink.take(), (Clauses{{-yi, -2}, {-yi, 4}, {yi, 2, -4},
-                                    {-xi, 2}, {-xi, 3}, {xi, -2, -3},
-                                    {-ni, -xi}, {-ni, -yi}, {ni, xi, yi}}));
+  EXPECT_EQ(d_sink.take(), (Clauses{{-yi, -2},
+                                    {-yi, 4},
+                                    {yi, 2, -4},
+                                    {-xi, 2},
+                                    {-xi, 3},
+                                    {xi, -2, -3},
+                                    {-ni, -xi},
+                                    {-ni, -yi},
+                                    {ni, xi, yi}}));
   EXPECT_EQ(d_encoder.statistics().num_vars, 6u);
 }
 
@@ -91,7 +101,8 @@ TEST_F(AigCnfEncoderTest, XorShapeTakesFirstChildAsCondition)
   int64_t id = n.get_id();
   d_encoder.encode(n);
   // c = 2, t = 3, e = -3.
-  EXPECT_EQ(d_sink.take(), (Clauses{{-id, 2, 3}, {-id, -2, -3}, {id, 2, -3}, {id, -2, 3}}));
+  EXPECT_EQ(d_sink.take(),
+            (Clauses{{-id, 2, 3}, {-id, -2, -3}, {id, 2, -3}, {id, -2, 3}}));
 }
 
 TEST_F(AigCnfEncoderTest, TopLevelConstants)
@@ -122,7 +133,9 @@ TEST_F(AigCnfEncoderTest, TopLevelConjunctionBecomesUnits)
   AigNode m = mk_and(~mk_and(d_x2, d_x4), d_x3);
   d_encoder.encode(m, true);
   int64_t inner = -m[1].get_id();
-  EXPECT_EQ(d_sink.take(), (Clauses{{-inner, 2}, {-inner, 4}, {inner, -2, -4}, {3}, {-inner}}));
+  EXPECT_EQ(
+      d_sink.take(),
+      (Clauses{{-inner, 2}, {-inner, 4}, {inner, -2, -4}, {3}, {-inner}}));
 }
 
 TEST_F(AigCnfEncoderTest, UnencodedNodeReadsFalse)
@@ -139,7 +152,10 @@ TEST_F(AigCnfEncoderTest, DeepChainIsEncodedIteratively)
   {
    public:
     void add(int64_t) override {}
-    void add_clause(const std::initializer_list<int64_t>&) override { ++d_clauses; }
+    void add_clause(const std::initializer_list<int64_t>&) override
+    {
+      ++d_clauses;
+    }
     bool value(int64_t) override { return false; }
     uint64_t d_clauses = 0;
   };

@@ -14,7 +14,10 @@ namespace vorx::bitblast::test {
 class AigManagerTest : public ::testing::Test
 {
  protected:
-  AigNode mk_and(const AigNode& a, const AigNode& b) { return d_mgr.rewrite_and(a, b); }
+  AigNode mk_and(const AigNode& a, const AigNode& b)
+  {
+    return d_mgr.rewrite_and(a, b);
+  }
 
   AigManager d_mgr;
   AigNode d_p = d_mgr.mk_input();
@@ -96,13 +99,13 @@ TEST_F(AigManagerTest, TwoLevelRules)
   EXPECT_EQ(mk_and(n, s), mk_and(n, d_r));
   EXPECT_NE(mk_and(n, m), mk_and(m, n));
 
-  EXPECT_EQ(mk_and(n, ~d_p), f);       // contradiction
-  EXPECT_EQ(mk_and(n, d_p), n);        // idempotence
-  EXPECT_EQ(mk_and(~n, ~d_p), ~d_p);   // subsumption
+  EXPECT_EQ(mk_and(n, ~d_p), f);                  // contradiction
+  EXPECT_EQ(mk_and(n, d_p), n);                   // idempotence
+  EXPECT_EQ(mk_and(~n, ~d_p), ~d_p);              // subsumption
   EXPECT_EQ(mk_and(~n, d_p), mk_and(d_p, ~d_q));  // substitution
-  EXPECT_EQ(mk_and(~n, ~o), ~d_p);     // resolution
-  EXPECT_EQ(mk_and(n, o), f);          // contradiction over both operands
-  EXPECT_EQ(mk_and(~n, o), o);         // subsumption over both operands
+  EXPECT_EQ(mk_and(~n, ~o), ~d_p);                // resolution
+  EXPECT_EQ(mk_and(n, o), f);   // contradiction over both operands
+  EXPECT_EQ(mk_and(~n, o), o);  // subsumption over both operands
   EXPECT_EQ(mk_and(o, ~n), o);
 }
 
@@ -144,7 +147,8 @@ TEST_F(AigManagerTest, RewritingIsSoundOnAllPairs)
         const AigNode& l = res[0];
         const AigNode& r = res[1];
         EXPECT_LT(std::llabs(l.get_id()), std::llabs(r.get_id()));
-        EXPECT_FALSE(l.is_true() || l.is_false() || r.is_true() || r.is_false());
+        EXPECT_FALSE(l.is_true() || l.is_false() || r.is_true()
+                     || r.is_false());
         EXPECT_NE(l.get_id(), -r.get_id());
       }
     }
@@ -214,7 +218,8 @@ TEST_F(AigManagerTest, LongChainIsCollectedIteratively)
   EXPECT_EQ(d_mgr.statistics().num_ands, 0u);
   EXPECT_EQ(d_mgr.statistics().num_consts, 3u);
   EXPECT_TRUE(d_mgr.get_node(first_id).is_null());
-  EXPECT_EQ(d_mgr.mk_input().get_id(), first_id + 2 * static_cast<int64_t>(s_length));
+  EXPECT_EQ(d_mgr.mk_input().get_id(),
+            first_id + 2 * static_cast<int64_t>(s_length));
 }
 
 TEST_F(AigManagerTest, ManagerDestroysLiveGraph)

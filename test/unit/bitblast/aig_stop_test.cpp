@@ -15,7 +15,10 @@ namespace {
 class ScheduledTerminator : public Terminator
 {
  public:
-  explicit ScheduledTerminator(std::vector<uint64_t> stops) : d_stops(std::move(stops)) {}
+  explicit ScheduledTerminator(std::vector<uint64_t> stops)
+      : d_stops(std::move(stops))
+  {
+  }
   bool terminate() override
   {
     ++d_polls;
@@ -76,7 +79,8 @@ TEST(AigStopTest, StopsLeaveEveryGateFindable)
   uint64_t shared = mgr.statistics().num_shared;
   for (size_t k = 0; k < gates.size(); ++k)
   {
-    AigNode again = mgr.rewrite_and(inputs[operands[k].first], inputs[operands[k].second]);
+    AigNode again =
+        mgr.rewrite_and(inputs[operands[k].first], inputs[operands[k].second]);
     EXPECT_EQ(again.get_id(), gates[k].get_id()) << k;
   }
   EXPECT_EQ(mgr.statistics().num_shared, shared + gates.size());

@@ -17,9 +17,9 @@ class TruthTables
   /** `inputs` become the variables of the tables, first input = bit 0. */
   explicit TruthTables(const std::vector<AigNode>& inputs)
   {
-    static constexpr uint64_t s_var[6] = {0xAAAAAAAAAAAAAAAAull, 0xCCCCCCCCCCCCCCCCull,
-                                          0xF0F0F0F0F0F0F0F0ull, 0xFF00FF00FF00FF00ull,
-                                          0xFFFF0000FFFF0000ull, 0xFFFFFFFF00000000ull};
+    static constexpr uint64_t s_var[6] = {
+        0xAAAAAAAAAAAAAAAAull, 0xCCCCCCCCCCCCCCCCull, 0xF0F0F0F0F0F0F0F0ull,
+        0xFF00FF00FF00FF00ull, 0xFFFF0000FFFF0000ull, 0xFFFFFFFF00000000ull};
     for (size_t i = 0; i < inputs.size(); ++i)
     {
       d_tables[std::llabs(inputs[i].get_id())] = s_var[i];

@@ -13,11 +13,9 @@
 #include "bv/bitvector.h"
 #include "cadical_sink.h"
 
-namespace vorx::bitblast::test
-{
+namespace vorx::bitblast::test {
 
-namespace
-{
+namespace {
 
 using Bits = AigBitblaster::Bits;
 
@@ -28,76 +26,141 @@ struct Case
   BitVector (*eval)(const BitVector& a, const BitVector& b);
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void
+PrintTo(const Case& c, std::ostream* out)
+{
+  *out << c.name;
+}
 
 const Case s_cases[] = {
-    {"bvnot", [](AigBitblaster& bb, const Bits& a, const Bits&) { return bb.bv_not(a); },
+    {"bvnot",
+     [](AigBitblaster& bb, const Bits& a, const Bits&) { return bb.bv_not(a); },
      [](const BitVector& a, const BitVector&) { return a.bvnot(); }},
-    {"bvand", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_and(a, b); },
+    {"bvand",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_and(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvand(b); }},
-    {"bvor", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_or(a, b); },
+    {"bvor",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_or(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvor(b); }},
-    {"bvxor", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_xor(a, b); },
+    {"bvxor",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_xor(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvxor(b); }},
-    {"bvshl", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_shl(a, b); },
+    {"bvshl",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_shl(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvshl(b); }},
-    {"bvshr", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_shr(a, b); },
+    {"bvshr",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_shr(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvshr(b); }},
-    {"bvashr", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_ashr(a, b); },
+    {"bvashr",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_ashr(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvashr(b); }},
-    {"bveq", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_eq(a, b); },
+    {"bveq",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_eq(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bveq(b); }},
-    {"bvult", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_ult(a, b); },
+    {"bvult",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_ult(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvult(b); }},
     {"ult_helper",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) { return Bits{bb.ult_helper(a, b)}; },
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return Bits{bb.ult_helper(a, b)};
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvult(b); }},
-    {"bvslt", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_slt(a, b); },
+    {"bvslt",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_slt(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvslt(b); }},
-    {"bvadd", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_add(a, b); },
+    {"bvadd",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_add(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvadd(b); }},
     {"add_helper",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.add_helper(b, a); },
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.add_helper(b, a);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvadd(b); }},
-    {"bvmul", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_mul(a, b); },
+    {"bvmul",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_mul(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvmul(b); }},
     {"mul_helper",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.mul_helper(b, a); },
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.mul_helper(b, a);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvmul(b); }},
     {"bvmul_square",
-     [](AigBitblaster& bb, const Bits& a, const Bits&) { return bb.bv_mul_square(a); },
+     [](AigBitblaster& bb, const Bits& a, const Bits&) {
+       return bb.bv_mul_square(a);
+     },
      [](const BitVector& a, const BitVector&) { return a.bvmul(a); }},
-    {"bvudiv", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_udiv(a, b); },
+    {"bvudiv",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_udiv(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvudiv(b); }},
-    {"bvurem", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_urem(a, b); },
+    {"bvurem",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_urem(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvurem(b); }},
-    {"bvconcat", [](AigBitblaster& bb, const Bits& a, const Bits& b) { return bb.bv_concat(a, b); },
+    {"bvconcat",
+     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+       return bb.bv_concat(a, b);
+     },
      [](const BitVector& a, const BitVector& b) { return a.bvconcat(b); }},
 };
 
 /** Binary text of `bits` read from the model, most significant first. */
-std::string model_text(AigCnfEncoder& encoder, const Bits& bits)
+std::string
+model_text(AigCnfEncoder& encoder, const Bits& bits)
 {
   std::string res;
-  for (const AigNode& bit : bits) { res.push_back(encoder.value(bit) == 1 ? '1' : '0'); }
+  for (const AigNode& bit : bits)
+  {
+    res.push_back(encoder.value(bit) == 1 ? '1' : '0');
+  }
   return res;
 }
 
-std::string random_text(std::mt19937_64& rng, uint64_t width)
+std::string
+random_text(std::mt19937_64& rng, uint64_t width)
 {
   std::string res;
-  for (uint64_t i = 0; i < width; ++i) { res.push_back(rng() % 2 ? '1' : '0'); }
+  for (uint64_t i = 0; i < width; ++i)
+  {
+    res.push_back(rng() % 2 ? '1' : '0');
+  }
   return res;
 }
 
 /** Small shift amounts and divisors are the interesting ones. */
-std::string small_text(std::mt19937_64& rng, uint64_t width)
+std::string
+small_text(std::mt19937_64& rng, uint64_t width)
 {
   return BitVector::from_ui(width, rng() % (width + 2), true).str(2);
 }
 
 /** All pairs up to width 4; above, corner values and random ones. */
-std::vector<std::pair<std::string, std::string>> operand_texts(uint64_t width, std::mt19937_64& rng)
+std::vector<std::pair<std::string, std::string>>
+operand_texts(uint64_t width, std::mt19937_64& rng)
 {
   std::vector<std::pair<std::string, std::string>> res;
   if (width <= 4)
@@ -118,12 +181,15 @@ std::vector<std::pair<std::string, std::string>> operand_texts(uint64_t width, s
     res.emplace_back(random_text(rng, width), random_text(rng, width));
     res.emplace_back(random_text(rng, width), small_text(rng, width));
   }
-  res.emplace_back(BitVector::mk_ones(width).str(2), BitVector::mk_zero(width).str(2));
-  res.emplace_back(BitVector::mk_min_signed(width).str(2), BitVector::mk_ones(width).str(2));
+  res.emplace_back(BitVector::mk_ones(width).str(2),
+                   BitVector::mk_zero(width).str(2));
+  res.emplace_back(BitVector::mk_min_signed(width).str(2),
+                   BitVector::mk_ones(width).str(2));
   return res;
 }
 
-void assume_text(CadicalSink& sink, const Bits& bits, const std::string& text)
+void
+assume_text(CadicalSink& sink, const Bits& bits, const std::string& text)
 {
   for (size_t i = 0; i < bits.size(); ++i)
   {
@@ -135,8 +201,7 @@ void assume_text(CadicalSink& sink, const Bits& bits, const std::string& text)
 }  // namespace
 
 class BitVectorCircuitTest : public ::testing::TestWithParam<Case>
-{
-};
+{};
 
 TEST_P(BitVectorCircuitTest, MatchesBitVector)
 {
@@ -150,7 +215,10 @@ TEST_P(BitVectorCircuitTest, MatchesBitVector)
     Bits out = c.build(bb, a, b);
     CadicalSink sink;
     AigCnfEncoder encoder(sink);
-    for (const AigNode& bit : out) { encoder.encode(bit); }
+    for (const AigNode& bit : out)
+    {
+      encoder.encode(bit);
+    }
     for (const auto& [ta, tb] : operand_texts(w, rng))
     {
       BitVector va(w, ta, 2);
@@ -172,8 +240,12 @@ TEST_P(BitVectorCircuitTest, FoldsOnConstants)
   std::mt19937_64 rng(9);
   for (uint64_t w : {1, 2, 3, 4, 5, 64, 65})
   {
-    std::vector<std::pair<std::string, std::string>> texts = operand_texts(w, rng);
-    if (w > 4) { texts.resize(8); }
+    std::vector<std::pair<std::string, std::string>> texts =
+        operand_texts(w, rng);
+    if (w > 4)
+    {
+      texts.resize(8);
+    }
     for (const auto& [ta, tb] : texts)
     {
       BitVector va(w, ta, 2);
@@ -195,8 +267,10 @@ TEST_P(BitVectorCircuitTest, FoldsOnConstants)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Circuits, BitVectorCircuitTest, ::testing::ValuesIn(s_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Circuits, BitVectorCircuitTest,
+                         ::testing::ValuesIn(s_cases), [](const auto& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(BitVectorValueTest, ValueBitsMostSignificantFirst)
 {

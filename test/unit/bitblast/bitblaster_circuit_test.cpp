@@ -12,29 +12,34 @@
 #include "bitblast/aig_cnf_encoder.h"
 #include "cadical_sink.h"
 
-namespace vorx::bitblast::test
-{
+namespace vorx::bitblast::test {
 
-namespace
-{
+namespace {
 
 using Bits = AigBitblaster::Bits;
 
-uint64_t mask(uint64_t width) { return width >= 64 ? ~uint64_t{0} : (uint64_t{1} << width) - 1; }
+uint64_t
+mask(uint64_t width)
+{
+  return width >= 64 ? ~uint64_t{0} : (uint64_t{1} << width) - 1;
+}
 
 /** Constant bits of `value`, most significant first. */
-Bits const_bits(AigBitblaster& bb, uint64_t value, uint64_t width)
+Bits
+const_bits(AigBitblaster& bb, uint64_t value, uint64_t width)
 {
   Bits res;
   for (uint64_t i = width; i-- > 0;)
   {
-    res.push_back((value >> i) & 1 ? bb.bit_interface().mk_true() : bb.bit_interface().mk_false());
+    res.push_back((value >> i) & 1 ? bb.bit_interface().mk_true()
+                                   : bb.bit_interface().mk_false());
   }
   return res;
 }
 
 /** The value of constant bits; fails the test on a bit that is not constant. */
-uint64_t const_value(const Bits& bits)
+uint64_t
+const_value(const Bits& bits)
 {
   uint64_t res = 0;
   for (const AigNode& bit : bits)
@@ -61,7 +66,10 @@ class Harness
   void set_output(Bits out)
   {
     d_out = std::move(out);
-    for (const AigNode& bit : d_out) { d_encoder.encode(bit); }
+    for (const AigNode& bit : d_out)
+    {
+      d_encoder.encode(bit);
+    }
   }
 
   void assume(const Bits& input, uint64_t value)
@@ -69,16 +77,21 @@ class Harness
     for (size_t i = 0; i < input.size(); ++i)
     {
       int32_t lit = static_cast<int32_t>(input[i].get_id());
-      d_sink.solver().assume((value >> (input.size() - 1 - i)) & 1 ? lit : -lit);
+      d_sink.solver().assume((value >> (input.size() - 1 - i)) & 1 ? lit
+                                                                   : -lit);
     }
   }
 
-  /** Solves under the assumptions made since the last call; reads the output. */
+  /** Solves under the assumptions made since the last call; reads the output.
+   */
   uint64_t solve()
   {
     EXPECT_EQ(d_sink.solver().solve(), Result::SAT);
     uint64_t res = 0;
-    for (const AigNode& bit : d_out) { res = (res << 1) | (d_encoder.value(bit) == 1 ? 1 : 0); }
+    for (const AigNode& bit : d_out)
+    {
+      res = (res << 1) | (d_encoder.value(bit) == 1 ? 1 : 0);
+    }
     return res;
   }
 
@@ -111,8 +124,10 @@ TEST(CircuitTest, Ite)
           h.assume({c}, cond);
           ASSERT_EQ(h.solve(), cond ? x : y);
           AigBitblaster bb;
-          const AigNode& cbit = cond ? bb.bit_interface().mk_true() : bb.bit_interface().mk_false();
-          ASSERT_EQ(const_value(bb.bv_ite(cbit, const_bits(bb, x, w), const_bits(bb, y, w))),
+          const AigNode& cbit = cond ? bb.bit_interface().mk_true()
+                                     : bb.bit_interface().mk_false();
+          ASSERT_EQ(const_value(bb.bv_ite(cbit, const_bits(bb, x, w),
+                                          const_bits(bb, y, w))),
                     cond ? x : y);
         }
       }
@@ -142,7 +157,8 @@ TEST(CircuitTest, ExtractAndConcat)
       {
         for (uint64_t y = 0; y <= mask(w2); ++y)
         {
-          ASSERT_EQ(const_value(bb.bv_concat(a, const_bits(bb, y, w2))), (x << w2) | y);
+          ASSERT_EQ(const_value(bb.bv_concat(a, const_bits(bb, y, w2))),
+                    (x << w2) | y);
         }
       }
     }
@@ -261,8 +277,7 @@ TEST(CircuitTest, SquareEqualsProduct)
 
 }  // namespace vorx::bitblast::test
 
-namespace vorx::bitblast::test
-{
+namespace vorx::bitblast::test {
 
 // Whole constraints asserted at the top level: a factorisation that exists
 // and one that does not.
@@ -283,7 +298,10 @@ TEST(CircuitTest, TopLevelConstraints)
     Bits y_small = bb.bv_ult(y, const_bits(bb, 256, 16));
     CadicalSink sink;
     AigCnfEncoder encoder(sink);
-    for (const Bits& c : {eq, x_big, y_big, x_small, y_small}) { encoder.encode(c[0], true); }
+    for (const Bits& c : {eq, x_big, y_big, x_small, y_small})
+    {
+      encoder.encode(c[0], true);
+    }
     ASSERT_EQ(sink.solver().solve(), Result::SAT);
     uint64_t vx = 0, vy = 0;
     for (size_t i = 0; i < 16; ++i)

@@ -52,7 +52,10 @@ class CadicalSink : public SatInterface
     }
     d_solver.add(0);
   }
-  bool value(int64_t var) override { return d_solver.value(static_cast<int32_t>(var)) == 1; }
+  bool value(int64_t var) override
+  {
+    return d_solver.value(static_cast<int32_t>(var)) == 1;
+  }
 
   sat::Cadical& solver() { return d_solver; }
 

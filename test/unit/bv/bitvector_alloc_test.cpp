@@ -13,7 +13,8 @@ namespace {
 using test::GmpAllocCounter;
 
 /** Runs every operator on narrow values in all forms. */
-void run_narrow_ops(uint64_t w)
+void
+run_narrow_ops(uint64_t w)
 {
   BitVector a = BitVector::mk_ones(w).bvshr(1);
   BitVector b = BitVector::from_ui(w, 3);
@@ -42,16 +43,16 @@ void run_narrow_ops(uint64_t w)
     r = a.bvconcat(b).bvextract(w, 1).bvzext(64 - w).bvextract(w, 0);
     r = a.bvsext(64 - w).bvextract(w - 1, 0).bvrepeat(64 / w);
   }
-  bool flags = a.is_uadd_overflow(b) | a.is_umul_overflow(b) |
-               a.is_smul_overflow(b) | a.is_sadd_overflow(b) |
-               a.is_ssub_overflow(b) | a.is_sdiv_overflow(b);
+  bool flags = a.is_uadd_overflow(b) | a.is_umul_overflow(b)
+               | a.is_smul_overflow(b) | a.is_sadd_overflow(b)
+               | a.is_ssub_overflow(b) | a.is_sdiv_overflow(b);
   (void)flags;
   r = BitVector(w, "101", 2);
   r = BitVector(w, "-5", 10);
   r = BitVector::mk_min_signed(w).bvadd(BitVector::mk_max_signed(w));
   r = BitVector::from_si(w, -7);
-  (void)(a.hash() + a.count_leading_zeros() + a.count_leading_ones() +
-         a.count_trailing_zeros() + a.count_trailing_ones());
+  (void)(a.hash() + a.count_leading_zeros() + a.count_leading_ones()
+         + a.count_trailing_zeros() + a.count_trailing_ones());
   (void)a.str(2);
   (void)a.str(10);
   (void)a.str(16);

@@ -97,33 +97,39 @@ struct UintOp
 };
 
 template <class I>
-I big_amount(uint64_t n)
+I
+big_amount(uint64_t n)
 {
   // Amounts beyond the width all act alike; keep them representable.
   return I(static_cast<int64_t>(n > 1000 ? 1000 : n));
 }
 template <class I>
-I ref_shli(uint64_t w, const I& a, uint64_t n)
+I
+ref_shli(uint64_t w, const I& a, uint64_t n)
 {
   return ref_shl(w, a, big_amount<I>(n));
 }
 template <class I>
-I ref_shri(uint64_t w, const I& a, uint64_t n)
+I
+ref_shri(uint64_t w, const I& a, uint64_t n)
 {
   return ref_shr(w, a, big_amount<I>(n));
 }
 template <class I>
-I ref_ashri(uint64_t w, const I& a, uint64_t n)
+I
+ref_ashri(uint64_t w, const I& a, uint64_t n)
 {
   return ref_ashr(w, a, big_amount<I>(n));
 }
 template <class I>
-I ref_roli(uint64_t w, const I& a, uint64_t n)
+I
+ref_roli(uint64_t w, const I& a, uint64_t n)
 {
   return rotate_left(w, a, n % w);
 }
 template <class I>
-I ref_rori(uint64_t w, const I& a, uint64_t n)
+I
+ref_rori(uint64_t w, const I& a, uint64_t n)
 {
   return rotate_left(w, a, (w - n % w) % w);
 }
@@ -144,49 +150,43 @@ const UintOp s_uint_ops[] = {
     UINTOP(roli, ref_roli), UINTOP(rori, ref_rori),
 };
 
-Word call(Word (*word_ref)(uint64_t, const Word&, const Word&),
-          Mpz (*)(uint64_t, const Mpz&, const Mpz&),
-          uint64_t w,
-          const Word& a,
-          const Word& b)
+Word
+call(Word (*word_ref)(uint64_t, const Word&, const Word&),
+     Mpz (*)(uint64_t, const Mpz&, const Mpz&), uint64_t w, const Word& a,
+     const Word& b)
 {
   return word_ref(w, a, b);
 }
-Mpz call(Word (*)(uint64_t, const Word&, const Word&),
-         Mpz (*mpz_ref)(uint64_t, const Mpz&, const Mpz&),
-         uint64_t w,
-         const Mpz& a,
-         const Mpz& b)
+Mpz
+call(Word (*)(uint64_t, const Word&, const Word&),
+     Mpz (*mpz_ref)(uint64_t, const Mpz&, const Mpz&), uint64_t w, const Mpz& a,
+     const Mpz& b)
 {
   return mpz_ref(w, a, b);
 }
-Word call(Word (*word_ref)(uint64_t, const Word&),
-          Mpz (*)(uint64_t, const Mpz&),
-          uint64_t w,
-          const Word& a)
+Word
+call(Word (*word_ref)(uint64_t, const Word&), Mpz (*)(uint64_t, const Mpz&),
+     uint64_t w, const Word& a)
 {
   return word_ref(w, a);
 }
-Mpz call(Word (*)(uint64_t, const Word&),
-         Mpz (*mpz_ref)(uint64_t, const Mpz&),
-         uint64_t w,
-         const Mpz& a)
+Mpz
+call(Word (*)(uint64_t, const Word&), Mpz (*mpz_ref)(uint64_t, const Mpz&),
+     uint64_t w, const Mpz& a)
 {
   return mpz_ref(w, a);
 }
-Word call(Word (*word_ref)(uint64_t, const Word&, uint64_t),
-          Mpz (*)(uint64_t, const Mpz&, uint64_t),
-          uint64_t w,
-          const Word& a,
-          uint64_t n)
+Word
+call(Word (*word_ref)(uint64_t, const Word&, uint64_t),
+     Mpz (*)(uint64_t, const Mpz&, uint64_t), uint64_t w, const Word& a,
+     uint64_t n)
 {
   return word_ref(w, a, n);
 }
-Mpz call(Word (*)(uint64_t, const Word&, uint64_t),
-         Mpz (*mpz_ref)(uint64_t, const Mpz&, uint64_t),
-         uint64_t w,
-         const Mpz& a,
-         uint64_t n)
+Mpz
+call(Word (*)(uint64_t, const Word&, uint64_t),
+     Mpz (*mpz_ref)(uint64_t, const Mpz&, uint64_t), uint64_t w, const Mpz& a,
+     uint64_t n)
 {
   return mpz_ref(w, a, n);
 }
@@ -194,27 +194,24 @@ Mpz call(Word (*)(uint64_t, const Word&, uint64_t),
 /* --- Checking all forms --------------------------------------------------- */
 
 /** Targets holding something else before an in-place form writes them. */
-std::vector<BitVector> junk_targets()
+std::vector<BitVector>
+junk_targets()
 {
   return {BitVector(), BitVector::mk_ones(7), BitVector::mk_ones(200)};
 }
 
-void expect_result(const std::string& what,
-                   const BitVector& got,
-                   const BitVector& exp)
+void
+expect_result(const std::string& what, const BitVector& got,
+              const BitVector& exp)
 {
   if (got == exp) return;
   ADD_FAILURE() << what << ": got " << got << ", expected " << exp;
 }
 
 /** Builds the description only on failure: the tables run many cases. */
-void expect_op(const char* name,
-               const BitVector& a,
-               const BitVector* b,
-               uint64_t n,
-               const char* form,
-               const BitVector& got,
-               const BitVector& exp)
+void
+expect_op(const char* name, const BitVector& a, const BitVector* b, uint64_t n,
+          const char* form, const BitVector& got, const BitVector& exp)
 {
   if (got == exp) return;
   ADD_FAILURE() << name << " a=" << a << (b ? " b=" + b->str() : "")
@@ -222,17 +219,20 @@ void expect_op(const char* name,
                 << exp;
 }
 
-std::string describe(const char* name, const BitVector& a)
+std::string
+describe(const char* name, const BitVector& a)
 {
   return std::string(name) + " a=" + a.str();
 }
-std::string describe(const char* name, const BitVector& a, const BitVector& b)
+std::string
+describe(const char* name, const BitVector& a, const BitVector& b)
 {
   return describe(name, a) + " b=" + b.str();
 }
 
 template <class I>
-void check_binary(const BinaryOp& op, uint64_t w, const I& ia, const I& ib)
+void
+check_binary(const BinaryOp& op, uint64_t w, const I& ia, const I& ib)
 {
   BitVector a = to_bv(w, ia);
   BitVector b = to_bv(w, ib);
@@ -270,7 +270,8 @@ void check_binary(const BinaryOp& op, uint64_t w, const I& ia, const I& ib)
 }
 
 template <class I>
-void check_unary(const UnaryOp& op, uint64_t w, const I& ia)
+void
+check_unary(const UnaryOp& op, uint64_t w, const I& ia)
 {
   BitVector a = to_bv(w, ia);
   uint64_t rw = op.one_bit ? 1 : w;
@@ -291,7 +292,8 @@ void check_unary(const UnaryOp& op, uint64_t w, const I& ia)
 }
 
 template <class I>
-void check_uint(const UintOp& op, uint64_t w, const I& ia, uint64_t n)
+void
+check_uint(const UintOp& op, uint64_t w, const I& ia, uint64_t n)
 {
   BitVector a = to_bv(w, ia);
   BitVector exp = to_bv(w, mod(w, call(op.word_ref, op.mpz_ref, w, ia, n)));
@@ -311,7 +313,8 @@ void check_uint(const UintOp& op, uint64_t w, const I& ia, uint64_t n)
 }
 
 template <class I>
-void check_udivurem(uint64_t w, const I& ia, const I& ib)
+void
+check_udivurem(uint64_t w, const I& ia, const I& ib)
 {
   BitVector a = to_bv(w, ia);
   BitVector b = to_bv(w, ib);
@@ -333,7 +336,8 @@ void check_udivurem(uint64_t w, const I& ia, const I& ib)
 }
 
 template <class I>
-void check_modinv(uint64_t w, const I& ia)
+void
+check_modinv(uint64_t w, const I& ia)
 {
   BitVector a = to_bv(w, ia);
   BitVector inv = a.bvmodinv();
@@ -354,14 +358,16 @@ void check_modinv(uint64_t w, const I& ia)
 
 /** All forms of every operator on one pair of operands. */
 template <class I>
-void check_all(uint64_t w, const I& a, const I& b)
+void
+check_all(uint64_t w, const I& a, const I& b)
 {
   for (const BinaryOp& op : s_binary_ops) check_binary(op, w, a, b);
   check_udivurem(w, a, b);
 }
 
 template <class I>
-void check_all(uint64_t w, const I& a)
+void
+check_all(uint64_t w, const I& a)
 {
   for (const UnaryOp& op : s_unary_ops) check_unary(op, w, a);
   check_modinv(w, a);
@@ -378,7 +384,8 @@ void check_all(uint64_t w, const I& a)
 
 /** Random values, edge values more often than their share. */
 template <class I>
-I random_value(std::mt19937_64& gen, uint64_t w)
+I
+random_value(std::mt19937_64& gen, uint64_t w)
 {
   I ones = pow2<I>(w) - I(1);
   I small = mod(w, I(static_cast<int64_t>(gen() % 8)));
@@ -402,7 +409,8 @@ I random_value(std::mt19937_64& gen, uint64_t w)
 }
 
 template <class I>
-void check_random(uint64_t w, uint32_t pairs)
+void
+check_random(uint64_t w, uint32_t pairs)
 {
   std::mt19937_64 gen(w);
   for (uint32_t i = 0; i < pairs; ++i)
@@ -445,7 +453,8 @@ TEST(BitVectorOps, RandomAroundWord128)
 /* --- Width-changing operators --------------------------------------------- */
 
 template <class I>
-void check_concat(uint64_t wa, uint64_t wb, const I& ia, const I& ib)
+void
+check_concat(uint64_t wa, uint64_t wb, const I& ia, const I& ib)
 {
   BitVector a = to_bv(wa, ia);
   BitVector b = to_bv(wb, ib);
@@ -471,12 +480,13 @@ void check_concat(uint64_t wa, uint64_t wb, const I& ia, const I& ib)
 }
 
 template <class I>
-void check_extract(uint64_t w, const I& ia, uint64_t hi, uint64_t lo)
+void
+check_extract(uint64_t w, const I& ia, uint64_t hi, uint64_t lo)
 {
   BitVector a = to_bv(w, ia);
   BitVector exp = to_bv(hi - lo + 1, mod(hi - lo + 1, ia >> lo));
-  std::string what = describe("extract", a) + " " + std::to_string(hi) + ":" +
-                     std::to_string(lo);
+  std::string what = describe("extract", a) + " " + std::to_string(hi) + ":"
+                     + std::to_string(lo);
   expect_result(what + " value", a.bvextract(hi, lo), exp);
   for (const BitVector& junk : junk_targets())
   {
@@ -490,7 +500,8 @@ void check_extract(uint64_t w, const I& ia, uint64_t hi, uint64_t lo)
 }
 
 template <class I>
-void check_extend(uint64_t w, const I& ia, uint64_t n)
+void
+check_extend(uint64_t w, const I& ia, uint64_t n)
 {
   BitVector a = to_bv(w, ia);
   BitVector zexp = to_bv(w + n, ia);
@@ -516,7 +527,8 @@ void check_extend(uint64_t w, const I& ia, uint64_t n)
 }
 
 template <class I>
-void check_repeat(uint64_t w, const I& ia, uint64_t n)
+void
+check_repeat(uint64_t w, const I& ia, uint64_t n)
 {
   BitVector a = to_bv(w, ia);
   I val(0);
@@ -653,7 +665,11 @@ TEST(BitVectorOps, ImpliesAndIte)
 
 /* --- Edge values ---------------------------------------------------------- */
 
-BitVector bv(uint64_t w, const char* dec) { return BitVector(w, dec, 10); }
+BitVector
+bv(uint64_t w, const char* dec)
+{
+  return BitVector(w, dec, 10);
+}
 
 TEST(BitVectorOps, EdgeValues)
 {

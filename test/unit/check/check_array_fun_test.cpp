@@ -20,7 +20,10 @@ class CheckArrayFunTest : public ::testing::Test
  protected:
   CheckArrayFunTest() { d_options.set(Option::CHECK_MODEL, true); }
 
-  Node val(uint64_t value) { return d_nm.mk_value(BitVector::from_ui(4, value)); }
+  Node val(uint64_t value)
+  {
+    return d_nm.mk_value(BitVector::from_ui(4, value));
+  }
   Node mk(Kind kind, std::initializer_list<Node> children)
   {
     return d_nm.mk_node(kind, children);
@@ -28,9 +31,9 @@ class CheckArrayFunTest : public ::testing::Test
 
   NodeManager d_nm;
   option::Options d_options;
-  Type d_bv4  = d_nm.mk_bv_type(4);
-  Node d_a    = d_nm.mk_const(d_nm.mk_array_type(d_bv4, d_bv4), "a");
-  Node d_f    = d_nm.mk_const(d_nm.mk_fun_type({d_bv4, d_bv4}), "f");
+  Type d_bv4 = d_nm.mk_bv_type(4);
+  Node d_a = d_nm.mk_const(d_nm.mk_array_type(d_bv4, d_bv4), "a");
+  Node d_f = d_nm.mk_const(d_nm.mk_fun_type({d_bv4, d_bv4}), "f");
 };
 
 TEST_F(CheckArrayFunTest, ModelsOfArraysAndFunctionsPass)
@@ -39,8 +42,8 @@ TEST_F(CheckArrayFunTest, ModelsOfArraysAndFunctionsPass)
   Node i = d_nm.mk_const(d_bv4);
   ctx.assert_formula(mk(Kind::EQUAL, {mk(Kind::SELECT, {d_a, i}), val(3)}));
   ctx.assert_formula(
-      mk(Kind::EQUAL, {mk(Kind::APPLY, {d_f, mk(Kind::SELECT, {d_a, val(1)})}),
-                       i}));
+      mk(Kind::EQUAL,
+         {mk(Kind::APPLY, {d_f, mk(Kind::SELECT, {d_a, val(1)})}), i}));
   testing::internal::CaptureStdout();
   ASSERT_EQ(ctx.solve(), Result::SAT);
   std::string out = testing::internal::GetCapturedStdout();
@@ -79,11 +82,11 @@ TEST_F(CheckArrayFunTest, StoredElementsAndApplicationsAreChecked)
 TEST_F(CheckArrayFunTest, ConstantArrayWithoutStoresAddsNothing)
 {
   SolvingContext ctx(d_nm, d_options, "main");
-  ctx.assert_formula(mk(Kind::EQUAL, {mk(Kind::SELECT, {d_a, val(1)}), val(3)}));
+  ctx.assert_formula(
+      mk(Kind::EQUAL, {mk(Kind::SELECT, {d_a, val(1)}), val(3)}));
   // Before any check the array's value is the default constant array, which
   // contradicts the assertion but adds no equality.
-  ASSERT_EQ(ctx.get_value(d_a),
-            d_nm.mk_const_array(d_a.type(), val(0)));
+  ASSERT_EQ(ctx.get_value(d_a), d_nm.mk_const_array(d_a.type(), val(0)));
   check::CheckModel check(ctx);
   EXPECT_TRUE(check.check());
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "bv/bitvector.h"
 #include "check/check_model.h"
 #include "check/check_unsat_core.h"
-#include "bv/bitvector.h"
 #include "common/oracle.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
@@ -25,8 +25,8 @@ class CheckTest : public ::testing::Test, protected test::TermBuilder
   void assert_sat(SolvingContext& ctx)
   {
     Type bv4 = d_nm.mk_bv_type(4);
-    d_x      = d_nm.mk_const(bv4, "x");
-    d_y      = d_nm.mk_const(bv4, "y");
+    d_x = d_nm.mk_const(bv4, "x");
+    d_y = d_nm.mk_const(bv4, "y");
     ctx.assert_formula(d_nm.mk_node(
         Kind::EQUAL, {d_nm.mk_node(Kind::BV_ADD, {d_x, d_y}), bv_value(4, 5)}));
     ctx.assert_formula(d_nm.mk_node(Kind::BV_ULT, {d_x, d_y}));
@@ -46,7 +46,7 @@ TEST_F(CheckTest, ModelOfSatisfiableProblemPasses)
   testing::internal::CaptureStdout();
   Result res = ctx.solve();
   check::CheckModel check(ctx);
-  bool passed     = check.check();
+  bool passed = check.check();
   std::string out = testing::internal::GetCapturedStdout();
   ASSERT_EQ(res, Result::SAT);
   EXPECT_TRUE(passed);
@@ -98,7 +98,7 @@ TEST_F(CheckTest, UnsatCoreConfirmedAndRefuted)
   // Before the check the engine knows no core: the empty one is refuted.
   EXPECT_FALSE(check::CheckUnsatCore(ctx).check());
   testing::internal::CaptureStdout();
-  Result res      = ctx.solve();
+  Result res = ctx.solve();
   std::string out = testing::internal::GetCapturedStdout();
   ASSERT_EQ(res, Result::UNSAT);
   EXPECT_EQ(out.find("warning"), std::string::npos) << out;

@@ -40,7 +40,10 @@ class TermBuilder
   /** `nm` may still be under construction; it is used only later. */
   explicit TermBuilder(NodeManager& nm) : d_builder_nm(nm) {}
 
-  Node bool_const() { return d_builder_nm.mk_const(d_builder_nm.mk_bool_type()); }
+  Node bool_const()
+  {
+    return d_builder_nm.mk_const(d_builder_nm.mk_bool_type());
+  }
   Node bv_const(uint64_t width)
   {
     return d_builder_nm.mk_const(d_builder_nm.mk_bv_type(width));
@@ -211,11 +214,11 @@ class Oracle
       if (!equal(read(a, index), read(b, index))) return false;
     }
     const Type& type = a.type().array_index();
-    bool covered     = type.is_bool() ? indices.size() == 2
-                       : type.is_bv() ? type.bv_size() < 64
-                                            && indices.size()
-                                                   == uint64_t{1} << type.bv_size()
-                                      : false;
+    bool covered = type.is_bool() ? indices.size() == 2
+                   : type.is_bv()
+                       ? type.bv_size() < 64
+                             && indices.size() == uint64_t{1} << type.bv_size()
+                       : false;
     if (covered) return true;
     const Node* base_a = &a;
     const Node* base_b = &b;
@@ -227,8 +230,7 @@ class Oracle
   /** The body of an applied lambda under its parameters bound to the
    * arguments' values; the innermost binder of a variable wins. Recursive:
    * for the small terms of tests only. */
-  std::optional<Node> apply_fun(const Node& n,
-                                const Args& v,
+  std::optional<Node> apply_fun(const Node& n, const Args& v,
                                 const Assignment& assignment)
   {
     if (n.kind() != node::Kind::APPLY) return std::nullopt;
@@ -241,8 +243,8 @@ class Oracle
     for (size_t i = 1; i < v.size(); ++i)
     {
       inner[body[0]] = v[i];
-      Node next      = body[1];
-      body           = std::move(next);
+      Node next = body[1];
+      body = std::move(next);
     }
     return value(body, inner);
   }
@@ -322,8 +324,7 @@ class Oracle
       case Kind::BV_REDXOR: return mkv(x(0).bvredxor());
       case Kind::BV_COMP:
         return mkv(x(0) == x(1) ? BitVector::mk_true() : BitVector::mk_false());
-      case Kind::BV_EXTRACT:
-        return mkv(x(0).bvextract(n.index(0), n.index(1)));
+      case Kind::BV_EXTRACT: return mkv(x(0).bvextract(n.index(0), n.index(1)));
       case Kind::BV_REPEAT: return mkv(x(0).bvrepeat(n.index(0)));
       case Kind::BV_ROLI: return mkv(x(0).bvroli(n.index(0) % x(0).size()));
       case Kind::BV_RORI: return mkv(x(0).bvrori(n.index(0) % x(0).size()));
@@ -350,16 +351,20 @@ class Oracle
   }
 
   /** The exact integer of fp.to_ubv / fp.to_sbv, if it is defined. */
-  static std::optional<BitVector> fp_to_int(const Node& n, const std::vector<Node>& v)
+  static std::optional<BitVector> fp_to_int(const Node& n,
+                                            const std::vector<Node>& v)
   {
     const FloatingPoint& x = v[1].value<FloatingPoint>();
-    auto rm   = static_cast<fp::test::Rm>(static_cast<int>(v[0].value<RoundingMode>()));
-    auto w    = static_cast<uint32_t>(n.type().bv_size());
-    auto bits = fp::test::decode_wide(static_cast<uint32_t>(x.get_exponent_size()),
-                                      static_cast<uint32_t>(x.get_significand_size()),
-                                      mpz_class(x.as_bv().str(10)));
+    auto rm =
+        static_cast<fp::test::Rm>(static_cast<int>(v[0].value<RoundingMode>()));
+    auto w = static_cast<uint32_t>(n.type().bv_size());
+    auto bits =
+        fp::test::decode_wide(static_cast<uint32_t>(x.get_exponent_size()),
+                              static_cast<uint32_t>(x.get_significand_size()),
+                              mpz_class(x.as_bv().str(10)));
     mpz_class res;
-    if (!fp::test::ref_val_to_int(bits, rm, w, n.kind() == node::Kind::FP_TO_SBV, res))
+    if (!fp::test::ref_val_to_int(bits, rm, w,
+                                  n.kind() == node::Kind::FP_TO_SBV, res))
     {
       return std::nullopt;
     }
@@ -370,15 +375,20 @@ class Oracle
   std::optional<Node> apply_fp(const Node& n, const Args& v)
   {
     using node::Kind;
-    auto x   = [&](size_t i) -> const FloatingPoint& { return v[i].value<FloatingPoint>(); };
-    auto bv  = [&](size_t i) -> const BitVector& { return v[i].value<BitVector>(); };
-    auto rm  = [&]() { return v[0].value<RoundingMode>(); };
+    auto x = [&](size_t i) -> const FloatingPoint& {
+      return v[i].value<FloatingPoint>();
+    };
+    auto bv = [&](size_t i) -> const BitVector& {
+      return v[i].value<BitVector>();
+    };
+    auto rm = [&]() { return v[0].value<RoundingMode>(); };
     auto mkb = [&](bool r) { return d_nm.mk_value(r); };
     auto mkf = [&](const FloatingPoint& r) { return d_nm.mk_value(r); };
     auto fmt = [&]() { return d_nm.mk_fp_type(n.index(0), n.index(1)); };
     if (is_open_fp_result(n, v))
     {
-      throw std::logic_error("oracle: the open result of " + n.str() + " is not fixed");
+      throw std::logic_error("oracle: the open result of " + n.str()
+                             + " is not fixed");
     }
     switch (n.kind())
     {
@@ -397,7 +407,8 @@ class Oracle
         // NaN gives way to the other operand; otherwise the comparison.
         if (x(0).fpisnan()) return v[1];
         if (x(1).fpisnan()) return v[0];
-        bool first = n.kind() == Kind::FP_MIN ? x(0).fple(x(1)) : x(1).fple(x(0));
+        bool first =
+            n.kind() == Kind::FP_MIN ? x(0).fple(x(1)) : x(1).fple(x(0));
         return v[first ? 0 : 1];
       }
       case Kind::FP_EQUAL:
@@ -415,12 +426,14 @@ class Oracle
       case Kind::FP_IS_NORMAL: return mkb(x(0).fpisnormal());
       case Kind::FP_IS_SUBNORMAL: return mkb(x(0).fpissubnormal());
       case Kind::FP_IS_ZERO: return mkb(x(0).fpiszero());
-      case Kind::FP_FP: return mkf(FloatingPoint::fpfp(d_nm, bv(0), bv(1), bv(2)));
+      case Kind::FP_FP:
+        return mkf(FloatingPoint::fpfp(d_nm, bv(0), bv(1), bv(2)));
       case Kind::FP_TO_FP_FROM_BV: return mkf(FloatingPoint(fmt(), bv(0)));
       case Kind::FP_TO_FP_FROM_FP: return mkf(FloatingPoint(fmt(), rm(), x(1)));
       case Kind::FP_TO_FP_FROM_SBV:
       case Kind::FP_TO_FP_FROM_UBV:
-        return mkf(FloatingPoint(fmt(), rm(), bv(1), n.kind() == Kind::FP_TO_FP_FROM_SBV));
+        return mkf(FloatingPoint(fmt(), rm(), bv(1),
+                                 n.kind() == Kind::FP_TO_FP_FROM_SBV));
       case Kind::FP_TO_SBV:
       case Kind::FP_TO_UBV: return d_nm.mk_value(*fp_to_int(n, v));
       default: return std::nullopt;
@@ -469,7 +482,8 @@ evaluate(const Node& term, const Assignment& assignment)
   return to_bv(Oracle(nm).value(term, fixed));
 }
 
-/* Functions ----------------------------------------------------------------- */
+/* Functions -----------------------------------------------------------------
+ */
 
 /**
  * The value of `term`, which may apply lambda terms, under `assignment`,
@@ -492,7 +506,7 @@ evaluate_closed(NodeManager& nm, const Node& term, const Assignment& assignment)
     for (size_t i = 1; i < term.num_children(); ++i)
     {
       inner[body[0]] = evaluate_closed(nm, term[i], assignment);
-      body           = body[1];
+      body = body[1];
     }
     return evaluate_closed(nm, body, inner);
   }
@@ -510,7 +524,8 @@ evaluate_closed(NodeManager& nm, const Node& term, const Assignment& assignment)
   return evaluate(nm.mk_node(term.kind(), values, term.indices()), {});
 }
 
-/* Kind lists ------------------------------------------------------------------ */
+/* Kind lists ------------------------------------------------------------------
+ */
 
 /** Whether `term` holds a node of one of `kinds`. */
 inline bool
@@ -535,19 +550,52 @@ inline const std::unordered_set<node::Kind>&
 eliminated_kinds()
 {
   using node::Kind;
-  static const std::unordered_set<Kind> s_kinds = {
-      Kind::IMPLIES,   Kind::OR,        Kind::XOR,       Kind::DISTINCT,
-      Kind::EXISTS,    Kind::BV_COMP,   Kind::BV_DEC,    Kind::BV_INC,
-      Kind::BV_NAND,   Kind::BV_NEG,    Kind::BV_NEGO,   Kind::BV_NOR,
-      Kind::BV_OR,     Kind::BV_REDAND, Kind::BV_REDOR,  Kind::BV_REDXOR,
-      Kind::BV_REPEAT, Kind::BV_ROL,    Kind::BV_ROLI,   Kind::BV_ROR,
-      Kind::BV_RORI,   Kind::BV_SADDO,  Kind::BV_SDIV,   Kind::BV_SDIVO,
-      Kind::BV_SGE,    Kind::BV_SGT,    Kind::BV_SIGN_EXTEND,
-      Kind::BV_SLE,    Kind::BV_SMOD,   Kind::BV_SMULO,  Kind::BV_SREM,
-      Kind::BV_SSUBO,  Kind::BV_SUB,    Kind::BV_UADDO,  Kind::BV_UGE,
-      Kind::BV_UGT,    Kind::BV_ULE,    Kind::BV_UMULO,  Kind::BV_USUBO,
-      Kind::BV_XNOR,   Kind::BV_ZERO_EXTEND, Kind::FP_EQUAL, Kind::FP_FP,
-      Kind::FP_GEQ,    Kind::FP_GT,     Kind::FP_SUB};
+  static const std::unordered_set<Kind> s_kinds = {Kind::IMPLIES,
+                                                   Kind::OR,
+                                                   Kind::XOR,
+                                                   Kind::DISTINCT,
+                                                   Kind::EXISTS,
+                                                   Kind::BV_COMP,
+                                                   Kind::BV_DEC,
+                                                   Kind::BV_INC,
+                                                   Kind::BV_NAND,
+                                                   Kind::BV_NEG,
+                                                   Kind::BV_NEGO,
+                                                   Kind::BV_NOR,
+                                                   Kind::BV_OR,
+                                                   Kind::BV_REDAND,
+                                                   Kind::BV_REDOR,
+                                                   Kind::BV_REDXOR,
+                                                   Kind::BV_REPEAT,
+                                                   Kind::BV_ROL,
+                                                   Kind::BV_ROLI,
+                                                   Kind::BV_ROR,
+                                                   Kind::BV_RORI,
+                                                   Kind::BV_SADDO,
+                                                   Kind::BV_SDIV,
+                                                   Kind::BV_SDIVO,
+                                                   Kind::BV_SGE,
+                                                   Kind::BV_SGT,
+                                                   Kind::BV_SIGN_EXTEND,
+                                                   Kind::BV_SLE,
+                                                   Kind::BV_SMOD,
+                                                   Kind::BV_SMULO,
+                                                   Kind::BV_SREM,
+                                                   Kind::BV_SSUBO,
+                                                   Kind::BV_SUB,
+                                                   Kind::BV_UADDO,
+                                                   Kind::BV_UGE,
+                                                   Kind::BV_UGT,
+                                                   Kind::BV_ULE,
+                                                   Kind::BV_UMULO,
+                                                   Kind::BV_USUBO,
+                                                   Kind::BV_XNOR,
+                                                   Kind::BV_ZERO_EXTEND,
+                                                   Kind::FP_EQUAL,
+                                                   Kind::FP_FP,
+                                                   Kind::FP_GEQ,
+                                                   Kind::FP_GT,
+                                                   Kind::FP_SUB};
   return s_kinds;
 }
 

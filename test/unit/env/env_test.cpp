@@ -23,7 +23,7 @@ class FixedTerminator : public Terminator
     return d_answer;
   }
   bool d_answer = true;
-  int d_calls   = 0;
+  int d_calls = 0;
 };
 
 class ThrowingTerminator : public Terminator

@@ -15,7 +15,10 @@ namespace {
 class FloatingPointNode : public ::testing::Test
 {
  protected:
-  FloatingPoint f16(uint64_t bits) { return FloatingPoint(d_f16, BitVector::from_ui(16, bits)); }
+  FloatingPoint f16(uint64_t bits)
+  {
+    return FloatingPoint(d_f16, BitVector::from_ui(16, bits));
+  }
 
   NodeManager d_nm;
   Type d_f16 = d_nm.mk_fp_type(5, 11);
@@ -33,8 +36,9 @@ TEST_F(FloatingPointNode, ValuesAreHashConsed)
   EXPECT_NE(d_nm.mk_value(f16(0x0000)), d_nm.mk_value(f16(0x8000)));
   EXPECT_NE(one, d_nm.mk_value(f16(0x3c01)));
   // The same bits in another format make another value of another sort.
-  Type other     = d_nm.mk_fp_type(6, 10);
-  Node same_bits = d_nm.mk_value(FloatingPoint(other, BitVector::from_ui(16, 0x3c00)));
+  Type other = d_nm.mk_fp_type(6, 10);
+  Node same_bits =
+      d_nm.mk_value(FloatingPoint(other, BitVector::from_ui(16, 0x3c00)));
   EXPECT_NE(one, same_bits);
   EXPECT_EQ(same_bits.type(), other);
 }
@@ -61,7 +65,8 @@ TEST_F(FloatingPointNode, GuardInstallsAndRestores)
       throw std::runtime_error("leave");
     }
     catch (const std::runtime_error&)
-    {}
+    {
+    }
     EXPECT_EQ(fp::SymFpuNM::s_nm, &d_nm);
   }
   EXPECT_EQ(fp::SymFpuNM::s_nm, nullptr);
@@ -69,14 +74,16 @@ TEST_F(FloatingPointNode, GuardInstallsAndRestores)
 
 TEST_F(FloatingPointNode, FieldMakers)
 {
-  FloatingPoint one = FloatingPoint::fpfp(d_nm, BitVector::mk_zero(1), BitVector::from_ui(5, 15),
-                                          BitVector::mk_zero(10));
+  FloatingPoint one =
+      FloatingPoint::fpfp(d_nm, BitVector::mk_zero(1),
+                          BitVector::from_ui(5, 15), BitVector::mk_zero(10));
   EXPECT_EQ(one, f16(0x3c00));
   EXPECT_EQ(one.size().get_type(), d_f16);
   // Unpacked fields: 1.5 * 2^1.
-  Type wide           = d_nm.mk_fp_type(6, 11);
+  Type wide = d_nm.mk_fp_type(6, 11);
   FloatingPoint three = FloatingPoint::from_unpacked(
-      d_nm, BitVector::mk_zero(1), BitVector::from_ui(6, 1), BitVector::from_ui(10, 0x300));
+      d_nm, BitVector::mk_zero(1), BitVector::from_ui(6, 1),
+      BitVector::from_ui(10, 0x300));
   EXPECT_EQ(three.size().get_type(), wide);
   EXPECT_FALSE(three.fpisnan() || three.fpisinf() || three.fpiszero());
 }

@@ -15,7 +15,10 @@ namespace {
 class FloatingPointTest : public ::testing::Test
 {
  protected:
-  FloatingPoint f16(uint64_t bits) { return FloatingPoint(d_f16, BitVector::from_ui(16, bits)); }
+  FloatingPoint f16(uint64_t bits)
+  {
+    return FloatingPoint(d_f16, BitVector::from_ui(16, bits));
+  }
 
   type::TypeManager d_tm;
   Type d_f16 = d_tm.mk_fp_type(5, 11);
@@ -41,7 +44,8 @@ TEST_F(FloatingPointTest, FormatOfASort)
 TEST_F(FloatingPointTest, SpecialValues)
 {
   FloatingPoint nan = FloatingPoint::fpnan(d_f16);
-  FloatingPoint pz = FloatingPoint::fpzero(d_f16, false), nz = FloatingPoint::fpzero(d_f16, true);
+  FloatingPoint pz = FloatingPoint::fpzero(d_f16, false),
+                nz = FloatingPoint::fpzero(d_f16, true);
   FloatingPoint pinf = FloatingPoint::fpinf(d_f16, false);
   // Structural equality: NaN equals NaN, the two zeros differ.
   EXPECT_EQ(nan, f16(0x7e00));
@@ -56,7 +60,8 @@ TEST_F(FloatingPointTest, SpecialValues)
     EXPECT_FALSE(x.fplt(nan) || x.fple(nan) || x.fpgt(nan) || x.fpge(nan));
   }
   EXPECT_FALSE(nan.fpisneg() || nan.fpispos());
-  EXPECT_TRUE(nz.fpisneg() && nz.fpiszero() && FloatingPoint::fpinf(d_f16, true).fpisneg());
+  EXPECT_TRUE(nz.fpisneg() && nz.fpiszero()
+              && FloatingPoint::fpinf(d_f16, true).fpisneg());
   EXPECT_EQ(pz.as_bv().to_uint64(), 0u);
   EXPECT_EQ(nz.as_bv().to_uint64(), 0x8000u);
   EXPECT_EQ(pinf.as_bv().to_uint64(), 0x7c00u);
@@ -66,7 +71,8 @@ TEST_F(FloatingPointTest, SpecialValues)
 TEST_F(FloatingPointTest, AbsAndNeg)
 {
   FloatingPoint nan = FloatingPoint::fpnan(d_f16);
-  EXPECT_EQ(FloatingPoint::fpzero(d_f16, true).fpabs(), FloatingPoint::fpzero(d_f16, false));
+  EXPECT_EQ(FloatingPoint::fpzero(d_f16, true).fpabs(),
+            FloatingPoint::fpzero(d_f16, false));
   EXPECT_EQ(nan.fpabs(), nan);
   EXPECT_EQ(nan.fpneg(), nan);
   EXPECT_EQ(f16(0xbc00).fpabs().as_bv().to_uint64(), 0x3c00u);
@@ -93,10 +99,13 @@ TEST_F(FloatingPointTest, Text)
   out << one;
   EXPECT_EQ(out.str(), one.str(2));
   EXPECT_EQ(fp::to_string(FloatingPoint::fpzero(d_f16, true).unpacked()),
-            "nan: 0 inf: 0 zero: 1 sign: 1 exponent: 000000 significand: 10000000000");
+            "nan: 0 inf: 0 zero: 1 sign: 1 exponent: 000000 significand: "
+            "10000000000");
   std::ostringstream uf;
   fp::operator<<(uf, one.unpacked());
-  EXPECT_EQ(uf.str(), "nan: 0 inf: 0 zero: 0 sign: 0 exponent: 000000 significand: 10000000000");
+  EXPECT_EQ(uf.str(),
+            "nan: 0 inf: 0 zero: 0 sign: 0 exponent: 000000 significand: "
+            "10000000000");
 }
 
 TEST_F(FloatingPointTest, HashFollowsEquality)
@@ -122,7 +131,7 @@ TEST_F(FloatingPointTest, CopiesAreDeep)
   FloatingPoint a = f16(0x3c00);
   FloatingPoint b(a);
   FloatingPoint c = f16(0x4000);
-  c               = a;
+  c = a;
   b.set_unpacked(f16(0x4000).unpacked());
   EXPECT_EQ(a.as_bv().to_uint64(), 0x3c00u);
   EXPECT_EQ(c.as_bv().to_uint64(), 0x3c00u);
@@ -134,7 +143,8 @@ TEST_F(FloatingPointTest, CopiesAreDeep)
 TEST_F(FloatingPointTest, SplitIeeeBits)
 {
   BitVector sign, exp, sig;
-  FloatingPoint::ieee_bv_as_bvs(d_f16, BitVector::from_ui(16, 0xbc01), sign, exp, sig);
+  FloatingPoint::ieee_bv_as_bvs(d_f16, BitVector::from_ui(16, 0xbc01), sign,
+                                exp, sig);
   EXPECT_EQ(sign.str(2), "1");
   EXPECT_EQ(exp.str(2), "01111");
   EXPECT_EQ(sig.str(2), "0000000001");
@@ -148,7 +158,9 @@ TEST_F(FloatingPointTest, FormatTwoThree)
   FloatingPoint quarter(tiny, BitVector::from_ui(5, 1));
   EXPECT_TRUE(quarter.fpissubnormal());
   EXPECT_EQ(quarter.as_bv().to_uint64(), 1u);
-  EXPECT_EQ(FloatingPoint(d_f16, RoundingMode::RNE, quarter).as_bv().to_uint64(), 0x3400u);
+  EXPECT_EQ(
+      FloatingPoint(d_f16, RoundingMode::RNE, quarter).as_bv().to_uint64(),
+      0x3400u);
   EXPECT_EQ(quarter.fpadd(RoundingMode::RNE, quarter).as_bv().to_uint64(), 2u);
   EXPECT_EQ(quarter.fpsqrt(RoundingMode::RNE).as_bv().to_uint64(), 2u);
   EXPECT_EQ(quarter.fprem(quarter).as_bv().to_uint64(), 0u);

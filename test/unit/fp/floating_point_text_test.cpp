@@ -26,7 +26,9 @@ class FloatingPointText : public ::testing::Test
   uint64_t rational(const Type& type, RoundingMode rm, const std::string& num,
                     const std::string& den)
   {
-    return FloatingPoint::from_rational(d_nm, type, rm, num, den).as_bv().to_uint64();
+    return FloatingPoint::from_rational(d_nm, type, rm, num, den)
+        .as_bv()
+        .to_uint64();
   }
 
   NodeManager d_nm;
@@ -58,7 +60,9 @@ TEST_F(FloatingPointText, Float32)
   EXPECT_EQ(real(d_f32, RoundingMode::RTP, "-" + big), 0xff7fffffu);
   // 2^-149, the least subnormal, and half of it.
   const std::string least =
-      "0.00000000000000000000000000000000000000000000140129846432481707092372958328991613128026"
+      "0."
+      "000000000000000000000000000000000000000000001401298464324817070923729583"
+      "28991613128026"
       "194187651577175706828388979108268586060148663818836212158203125";
   EXPECT_EQ(real(d_f32, rne, least), 1u);
   EXPECT_EQ(rational(d_f32, rne, least, "2"), 0u);
@@ -83,8 +87,9 @@ random_decimal(std::mt19937_64& rng)
 {
   std::string digits;
   size_t n = 1 + rng() % 12;
-  for (size_t i = 0; i < n; ++i) digits.push_back(static_cast<char>('0' + rng() % 10));
-  size_t point     = rng() % (n + 1);
+  for (size_t i = 0; i < n; ++i)
+    digits.push_back(static_cast<char>('0' + rng() % 10));
+  size_t point = rng() % (n + 1);
   std::string text = (rng() & 1) ? "-" : "";
   text += digits.substr(0, point);
   if (point < n || rng() % 2) text += "." + digits.substr(point);
@@ -96,7 +101,7 @@ decimal_value(const std::string& text)
 {
   std::string digits;
   size_t scale = 0;
-  bool point   = false;
+  bool point = false;
   for (char c : text)
   {
     if (c == '.')
@@ -126,14 +131,15 @@ TEST_F(FloatingPointText, SmallFormatsAgainstExactReference)
       for (int i = 0; i < 40; ++i)
       {
         std::string num = random_decimal(rng), den = random_decimal(rng);
-        mpq_class q       = decimal_value(num);
+        mpq_class q = decimal_value(num);
         uint64_t expected = q == 0 ? 0 : fp::test::round_signed(f, r, q);
         EXPECT_EQ(real(type, rm, num), expected) << num << " " << rm_name(r);
         mpq_class d = decimal_value(den);
         if (d == 0) continue;
         mpq_class ratio = q / d;
-        expected        = ratio == 0 ? 0 : fp::test::round_signed(f, r, ratio);
-        EXPECT_EQ(rational(type, rm, num, den), expected) << num << "/" << den << " " << rm_name(r);
+        expected = ratio == 0 ? 0 : fp::test::round_signed(f, r, ratio);
+        EXPECT_EQ(rational(type, rm, num, den), expected)
+            << num << "/" << den << " " << rm_name(r);
       }
     }
   }

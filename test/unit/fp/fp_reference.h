@@ -47,7 +47,10 @@ struct Fmt
   int64_t emin() const { return 1 - bias(); }
   int64_t emax() const { return bias(); }
   uint32_t width() const { return e + s; }
-  uint64_t mask() const { return width() == 64 ? ~uint64_t{0} : (uint64_t{1} << width()) - 1; }
+  uint64_t mask() const
+  {
+    return width() == 64 ? ~uint64_t{0} : (uint64_t{1} << width()) - 1;
+  }
 };
 
 /** A decoded value: its class, its sign and, for numbers, its magnitude. */
@@ -69,7 +72,8 @@ inline mpq_class
 pow2(int64_t k)
 {
   mpz_class p = 1;
-  mpz_mul_2exp(p.get_mpz_t(), p.get_mpz_t(), static_cast<mp_bitcnt_t>(k < 0 ? -k : k));
+  mpz_mul_2exp(p.get_mpz_t(), p.get_mpz_t(),
+               static_cast<mp_bitcnt_t>(k < 0 ? -k : k));
   return k < 0 ? mpq_class(mpz_class(1), p) : mpq_class(p);
 }
 
@@ -77,8 +81,8 @@ pow2(int64_t k)
 inline int64_t
 floor_log2(const mpq_class& q)
 {
-  int64_t l = static_cast<int64_t>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
-              static_cast<int64_t>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
+  int64_t l = static_cast<int64_t>(mpz_sizeinbase(q.get_num_mpz_t(), 2))
+              - static_cast<int64_t>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
   return q >= pow2(l) ? l : l - 1;
 }
 
@@ -106,13 +110,14 @@ zero_bits(const Fmt& f, bool neg)
 inline uint64_t
 max_bits(const Fmt& f, bool neg)
 {
-  return mk_bits(f, neg, (uint64_t{1} << f.e) - 2, (uint64_t{1} << (f.s - 1)) - 1);
+  return mk_bits(f, neg, (uint64_t{1} << f.e) - 2,
+                 (uint64_t{1} << (f.s - 1)) - 1);
 }
 
 inline Val
 decode(const Fmt& f, uint64_t bits)
 {
-  bool neg       = (bits >> (f.width() - 1)) & 1;
+  bool neg = (bits >> (f.width() - 1)) & 1;
   uint64_t ebits = (bits >> (f.s - 1)) & ((uint64_t{1} << f.e) - 1);
   uint64_t tbits = bits & ((uint64_t{1} << (f.s - 1)) - 1);
   if (ebits == (uint64_t{1} << f.e) - 1)
@@ -120,7 +125,7 @@ decode(const Fmt& f, uint64_t bits)
     return tbits ? Val{Val::NAN_, false, 0} : Val{Val::INF, neg, 0};
   }
   if (ebits == 0 && tbits == 0) return Val{Val::ZERO, neg, 0};
-  int64_t exp  = ebits == 0 ? f.emin() : static_cast<int64_t>(ebits) - f.bias();
+  int64_t exp = ebits == 0 ? f.emin() : static_cast<int64_t>(ebits) - f.bias();
   uint64_t sig = ebits == 0 ? tbits : tbits | (uint64_t{1} << (f.s - 1));
   mpz_class z;
   mpz_import(z.get_mpz_t(), 1, 1, sizeof(sig), 0, 0, &sig);
@@ -139,20 +144,15 @@ round_up(Rm rm, bool neg, const mpq_class& frac, bool sticky, bool odd)
 {
   static const mpq_class half(1, 2);
   bool inexact = frac != 0 || sticky;
-  bool above   = frac > half || (frac == half && sticky);
-  bool tie     = frac == half && !sticky;
+  bool above = frac > half || (frac == half && sticky);
+  bool tie = frac == half && !sticky;
   switch (rm)
   {
-    case Rm::RNA:
-      return above || tie;
-    case Rm::RNE:
-      return above || (tie && odd);
-    case Rm::RTN:
-      return inexact && neg;
-    case Rm::RTP:
-      return inexact && !neg;
-    case Rm::RTZ:
-      return false;
+    case Rm::RNA: return above || tie;
+    case Rm::RNE: return above || (tie && odd);
+    case Rm::RTN: return inexact && neg;
+    case Rm::RTP: return inexact && !neg;
+    case Rm::RTZ: return false;
   }
   return false;
 }
@@ -160,7 +160,8 @@ round_up(Rm rm, bool neg, const mpq_class& frac, bool sticky, bool odd)
 inline uint64_t
 overflow_bits(const Fmt& f, Rm rm, bool neg)
 {
-  bool to_inf = rm == Rm::RNE || rm == Rm::RNA || (rm == Rm::RTP && !neg) || (rm == Rm::RTN && neg);
+  bool to_inf = rm == Rm::RNE || rm == Rm::RNA || (rm == Rm::RTP && !neg)
+                || (rm == Rm::RTN && neg);
   return to_inf ? inf_bits(f, neg) : max_bits(f, neg);
 }
 
@@ -170,15 +171,16 @@ overflow_bits(const Fmt& f, Rm rm, bool neg)
  * A zero magnitude without sticky gives the zero of the given sign.
  */
 inline uint64_t
-round_exact(const Fmt& f, Rm rm, bool neg, const mpq_class& mag, bool sticky = false)
+round_exact(const Fmt& f, Rm rm, bool neg, const mpq_class& mag,
+            bool sticky = false)
 {
   if (mag == 0 && !sticky) return zero_bits(f, neg);
   int64_t exp = mag == 0 ? f.emin() : floor_log2(mag);
   if (exp < f.emin()) exp = f.emin();
-  mpq_class m    = mag / pow2(exp - (f.s - 1));
-  mpz_class n    = m.get_num() / m.get_den();
+  mpq_class m = mag / pow2(exp - (f.s - 1));
+  mpz_class n = m.get_num() / m.get_den();
   mpq_class frac = m - mpq_class(n);
-  bool odd       = mpz_odd_p(n.get_mpz_t());
+  bool odd = mpz_odd_p(n.get_mpz_t());
   if (round_up(rm, neg, frac, sticky, odd)) n += 1;
   mpz_class full = mpz_class(1) << f.s;
   mpz_class lead = mpz_class(1) << (f.s - 1);
@@ -214,17 +216,15 @@ round_to_int(const mpq_class& q, Rm rm)
   static const mpq_class half(1, 2);
   switch (rm)
   {
-    case Rm::RTN:
-      return fl;
-    case Rm::RTP:
-      return fl + 1;
-    case Rm::RTZ:
-      return q < 0 ? mpz_class(fl + 1) : fl;
+    case Rm::RTN: return fl;
+    case Rm::RTP: return fl + 1;
+    case Rm::RTZ: return q < 0 ? mpz_class(fl + 1) : fl;
     case Rm::RNA:
       if (frac == half) return q < 0 ? fl : mpz_class(fl + 1);
       return frac > half ? mpz_class(fl + 1) : fl;
     case Rm::RNE:
-      if (frac == half) return mpz_odd_p(fl.get_mpz_t()) ? mpz_class(fl + 1) : fl;
+      if (frac == half)
+        return mpz_odd_p(fl.get_mpz_t()) ? mpz_class(fl + 1) : fl;
       return frac > half ? mpz_class(fl + 1) : fl;
   }
   return fl;
@@ -275,7 +275,8 @@ ref_mul(const Fmt& f, Rm rm, uint64_t a, uint64_t b)
   Val x = decode(f, a), y = decode(f, b);
   bool neg = x.neg != y.neg;
   if (x.cls == Val::NAN_ || y.cls == Val::NAN_) return nan_bits(f);
-  if ((x.cls == Val::INF && y.cls == Val::ZERO) || (x.cls == Val::ZERO && y.cls == Val::INF))
+  if ((x.cls == Val::INF && y.cls == Val::ZERO)
+      || (x.cls == Val::ZERO && y.cls == Val::INF))
   {
     return nan_bits(f);
   }
@@ -290,7 +291,8 @@ ref_div(const Fmt& f, Rm rm, uint64_t a, uint64_t b)
   Val x = decode(f, a), y = decode(f, b);
   bool neg = x.neg != y.neg;
   if (x.cls == Val::NAN_ || y.cls == Val::NAN_) return nan_bits(f);
-  if ((x.cls == Val::INF && y.cls == Val::INF) || (x.cls == Val::ZERO && y.cls == Val::ZERO))
+  if ((x.cls == Val::INF && y.cls == Val::INF)
+      || (x.cls == Val::ZERO && y.cls == Val::ZERO))
   {
     return nan_bits(f);
   }
@@ -303,8 +305,10 @@ inline uint64_t
 ref_fma(const Fmt& f, Rm rm, uint64_t a, uint64_t b, uint64_t c)
 {
   Val x = decode(f, a), y = decode(f, b), z = decode(f, c);
-  if (x.cls == Val::NAN_ || y.cls == Val::NAN_ || z.cls == Val::NAN_) return nan_bits(f);
-  if ((x.cls == Val::INF && y.cls == Val::ZERO) || (x.cls == Val::ZERO && y.cls == Val::INF))
+  if (x.cls == Val::NAN_ || y.cls == Val::NAN_ || z.cls == Val::NAN_)
+    return nan_bits(f);
+  if ((x.cls == Val::INF && y.cls == Val::ZERO)
+      || (x.cls == Val::ZERO && y.cls == Val::INF))
   {
     return nan_bits(f);
   }
@@ -336,9 +340,9 @@ ref_sqrt(const Fmt& f, Rm rm, uint64_t a)
   if (x.cls == Val::INF) return a;
   // sqrt(x) = (r + d) / 2^k with r = isqrt(x * 4^k), 0 <= d < 1; 2^-k is
   // below the smallest quantum and x * 4^k is an integer.
-  int64_t k     = f.bias() + f.s + 2;
+  int64_t k = f.bias() + f.s + 2;
   mpq_class big = x.mag * pow2(2 * k);
-  mpz_class n   = big.get_num() / big.get_den();
+  mpz_class n = big.get_num() / big.get_den();
   mpz_class r;
   mpz_sqrt(r.get_mpz_t(), n.get_mpz_t());
   bool sticky = r * r != n;
@@ -349,7 +353,8 @@ inline uint64_t
 ref_rem(const Fmt& f, uint64_t a, uint64_t b)
 {
   Val x = decode(f, a), y = decode(f, b);
-  if (x.cls == Val::NAN_ || y.cls == Val::NAN_ || x.cls == Val::INF || y.cls == Val::ZERO)
+  if (x.cls == Val::NAN_ || y.cls == Val::NAN_ || x.cls == Val::INF
+      || y.cls == Val::ZERO)
   {
     return nan_bits(f);
   }
@@ -393,14 +398,10 @@ ref_fp_to_fp(const Fmt& from, const Fmt& to, Rm rm, uint64_t a)
   Val x = decode(from, a);
   switch (x.cls)
   {
-    case Val::NAN_:
-      return nan_bits(to);
-    case Val::INF:
-      return inf_bits(to, x.neg);
-    case Val::ZERO:
-      return zero_bits(to, x.neg);
-    case Val::NUM:
-      return round_exact(to, rm, x.neg, x.mag);
+    case Val::NAN_: return nan_bits(to);
+    case Val::INF: return inf_bits(to, x.neg);
+    case Val::ZERO: return zero_bits(to, x.neg);
+    case Val::NUM: return round_exact(to, rm, x.neg, x.mag);
   }
   return 0;
 }
@@ -427,15 +428,19 @@ ref_int_to_fp(const Fmt& to, Rm rm, uint64_t bits, uint32_t w, bool is_signed)
 inline Val
 decode_wide(uint32_t e, uint32_t s, const mpz_class& bits)
 {
-  mpz_class emask = (mpz_class(1) << e) - 1, tmask = (mpz_class(1) << (s - 1)) - 1;
-  bool neg        = mpz_tstbit(bits.get_mpz_t(), e + s - 1);
+  mpz_class emask = (mpz_class(1) << e) - 1,
+            tmask = (mpz_class(1) << (s - 1)) - 1;
+  bool neg = mpz_tstbit(bits.get_mpz_t(), e + s - 1);
   mpz_class ebits = (bits >> (s - 1)) & emask;
   mpz_class tbits = bits & tmask;
-  if (ebits == emask) return tbits != 0 ? Val{Val::NAN_, false, 0} : Val{Val::INF, neg, 0};
+  if (ebits == emask)
+    return tbits != 0 ? Val{Val::NAN_, false, 0} : Val{Val::INF, neg, 0};
   if (ebits == 0 && tbits == 0) return Val{Val::ZERO, neg, 0};
   int64_t bias = (int64_t{1} << (e - 1)) - 1;
-  int64_t exp  = ebits == 0 ? 1 - bias : static_cast<int64_t>(ebits.get_ui()) - bias;
-  mpz_class sig = ebits == 0 ? tbits : mpz_class(tbits + (mpz_class(1) << (s - 1)));
+  int64_t exp =
+      ebits == 0 ? 1 - bias : static_cast<int64_t>(ebits.get_ui()) - bias;
+  mpz_class sig =
+      ebits == 0 ? tbits : mpz_class(tbits + (mpz_class(1) << (s - 1)));
   return Val{Val::NUM, neg, mpq_class(sig) * pow2(exp - (s - 1))};
 }
 
@@ -445,9 +450,12 @@ inline bool
 ref_val_to_int(const Val& x, Rm rm, uint32_t w, bool is_signed, mpz_class& out)
 {
   if (x.cls == Val::NAN_ || x.cls == Val::INF) return false;
-  mpz_class n  = x.cls == Val::ZERO ? mpz_class(0) : round_to_int(signed_value(x), rm);
-  mpz_class lo = is_signed ? mpz_class(-(mpz_class(1) << (w - 1))) : mpz_class(0);
-  mpz_class hi = is_signed ? mpz_class(mpz_class(1) << (w - 1)) : mpz_class(mpz_class(1) << w);
+  mpz_class n =
+      x.cls == Val::ZERO ? mpz_class(0) : round_to_int(signed_value(x), rm);
+  mpz_class lo =
+      is_signed ? mpz_class(-(mpz_class(1) << (w - 1))) : mpz_class(0);
+  mpz_class hi = is_signed ? mpz_class(mpz_class(1) << (w - 1))
+                           : mpz_class(mpz_class(1) << w);
   if (n < lo || n >= hi) return false;
   if (n < 0) n += mpz_class(1) << w;
   out = n;
@@ -456,7 +464,8 @@ ref_val_to_int(const Val& x, Rm rm, uint32_t w, bool is_signed, mpz_class& out)
 
 /** The w-bit result of the conversion to an integer; false when undefined. */
 inline bool
-ref_fp_to_int(const Fmt& f, Rm rm, uint64_t a, uint32_t w, bool is_signed, uint64_t& out)
+ref_fp_to_int(const Fmt& f, Rm rm, uint64_t a, uint32_t w, bool is_signed,
+              uint64_t& out)
 {
   mpz_class n;
   if (!ref_val_to_int(decode(f, a), rm, w, is_signed, n)) return false;

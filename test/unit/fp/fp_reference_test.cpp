@@ -20,10 +20,12 @@ check_against_machine(uint64_t seed)
   {
     for (int i = 0; i < 400; ++i)
     {
-      uint64_t a = random_operand<F>(rng), b = random_operand<F>(rng), c = random_operand<F>(rng);
+      uint64_t a = random_operand<F>(rng), b = random_operand<F>(rng),
+               c = random_operand<F>(rng);
       F x = from_bits<F>(a), y = from_bits<F>(b), z = from_bits<F>(c);
       MachineRounding mode(rm);
-      SCOPED_TRACE(std::string(rm_name(rm)) + " " + hex(a) + " " + hex(b) + " " + hex(c));
+      SCOPED_TRACE(std::string(rm_name(rm)) + " " + hex(a) + " " + hex(b) + " "
+                   + hex(c));
       EXPECT_EQ(ref_add(f, rm, a, b), to_bits(machine_add(x, y)));
       EXPECT_EQ(ref_mul(f, rm, a, b), to_bits(machine_mul(x, y)));
       EXPECT_EQ(ref_div(f, rm, a, b), to_bits(machine_div(x, y)));
@@ -37,9 +39,15 @@ check_against_machine(uint64_t seed)
   }
 }
 
-TEST(FpReference, AgreesWithMachineFloat) { check_against_machine<float>(1); }
+TEST(FpReference, AgreesWithMachineFloat)
+{
+  check_against_machine<float>(1);
+}
 
-TEST(FpReference, AgreesWithMachineDouble) { check_against_machine<double>(2); }
+TEST(FpReference, AgreesWithMachineDouble)
+{
+  check_against_machine<double>(2);
+}
 
 }  // namespace
 }  // namespace vorx::fp::test

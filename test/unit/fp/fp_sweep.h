@@ -22,9 +22,9 @@ namespace vorx::fp::test {
 
 struct Tally
 {
-  uint64_t right      = 0;
-  uint64_t refused    = 0;
-  uint64_t wrong      = 0;
+  uint64_t right = 0;
+  uint64_t refused = 0;
+  uint64_t wrong = 0;
   uint64_t ill_sorted = 0;
   std::vector<std::string> failures;  // the first few wrong or ill-sorted cases
 
@@ -44,11 +44,12 @@ struct Tally
 /** How many operands a sweep draws per operation and rounding mode. */
 struct SweepSize
 {
-  uint32_t unary;                  // random operands per unary operation
-  uint32_t binary;                 // random operand pairs per binary operation
-  uint32_t targets;                // random operands per conversion target
-  bool all_targets;                // convert into every format of the grid (else neighbours)
-  uint32_t exhaustive;             // formats up to this IEEE width take every unary operand
+  uint32_t unary;    // random operands per unary operation
+  uint32_t binary;   // random operand pairs per binary operation
+  uint32_t targets;  // random operands per conversion target
+  bool all_targets;  // convert into every format of the grid (else neighbours)
+  uint32_t
+      exhaustive;  // formats up to this IEEE width take every unary operand
   uint32_t exhaustive_binary = 0;  // ... and every pair (every triple for fma
                                    // up to two bits less)
 };
@@ -58,13 +59,15 @@ class FpSweep
 {
  public:
   using Ops = SymFpuOps<t>;
-  using uf  = typename Ops::uf;
+  using uf = typename Ops::uf;
   using fpt = typename t::fpt;
   using ubv = typename t::ubv;
   using sbv = typename t::sbv;
 
-  FpSweep(const Fmt& f, uint64_t seed, const SweepSize& size) : d_fmt(f), d_rng(seed), d_size(size)
-  {}
+  FpSweep(const Fmt& f, uint64_t seed, const SweepSize& size)
+      : d_fmt(f), d_rng(seed), d_size(size)
+  {
+  }
 
   /** Runs every operation; the tallies are keyed by operation name. */
   std::map<std::string, Tally> run(const std::vector<Fmt>& grid)
@@ -73,14 +76,22 @@ class FpSweep
         "unpack/pack", [&](Rm, uint64_t a) { return pack(unpack(a)); },
         [&](Rm, uint64_t a) { return canonical(a); }, false);
     unary(
-        "fp.neg", [&](Rm, uint64_t a) { return pack(symfpu::negate<t>(fmt(), unpack(a))); },
+        "fp.neg",
+        [&](Rm, uint64_t a) {
+          return pack(symfpu::negate<t>(fmt(), unpack(a)));
+        },
         [&](Rm, uint64_t a) { return ref_neg(d_fmt, a); }, false);
     unary(
-        "fp.sqrt", [&](Rm r, uint64_t a) { return pack(Ops::sqrt(fmt(), rm(r), unpack(a))); },
+        "fp.sqrt",
+        [&](Rm r, uint64_t a) {
+          return pack(Ops::sqrt(fmt(), rm(r), unpack(a)));
+        },
         [&](Rm r, uint64_t a) { return ref_sqrt(d_fmt, r, a); }, true);
     unary(
         "fp.roundToIntegral",
-        [&](Rm r, uint64_t a) { return pack(Ops::round_to_integral(fmt(), rm(r), unpack(a))); },
+        [&](Rm r, uint64_t a) {
+          return pack(Ops::round_to_integral(fmt(), rm(r), unpack(a)));
+        },
         [&](Rm r, uint64_t a) { return ref_rti(d_fmt, r, a); }, true);
     unary(
         "classify", [&](Rm, uint64_t a) { return classify(unpack(a)); },
@@ -90,41 +101,48 @@ class FpSweep
         [&](Rm r, uint64_t a, uint64_t b) {
           return pack(Ops::add(fmt(), rm(r), unpack(a), unpack(b), true));
         },
-        [&](Rm r, uint64_t a, uint64_t b) { return ref_add(d_fmt, r, a, b); }, true);
+        [&](Rm r, uint64_t a, uint64_t b) { return ref_add(d_fmt, r, a, b); },
+        true);
     binary(
         "fp.sub",
         [&](Rm r, uint64_t a, uint64_t b) {
           return pack(Ops::add(fmt(), rm(r), unpack(a), unpack(b), false));
         },
-        [&](Rm r, uint64_t a, uint64_t b) { return ref_add(d_fmt, r, a, ref_neg(d_fmt, b)); },
+        [&](Rm r, uint64_t a, uint64_t b) {
+          return ref_add(d_fmt, r, a, ref_neg(d_fmt, b));
+        },
         true);
     binary(
         "fp.mul",
         [&](Rm r, uint64_t a, uint64_t b) {
           return pack(Ops::multiply(fmt(), rm(r), unpack(a), unpack(b)));
         },
-        [&](Rm r, uint64_t a, uint64_t b) { return ref_mul(d_fmt, r, a, b); }, true);
+        [&](Rm r, uint64_t a, uint64_t b) { return ref_mul(d_fmt, r, a, b); },
+        true);
     binary(
         "fp.div",
         [&](Rm r, uint64_t a, uint64_t b) {
           return pack(Ops::divide(fmt(), rm(r), unpack(a), unpack(b)));
         },
-        [&](Rm r, uint64_t a, uint64_t b) { return ref_div(d_fmt, r, a, b); }, true);
+        [&](Rm r, uint64_t a, uint64_t b) { return ref_div(d_fmt, r, a, b); },
+        true);
     binary(
         "fp.rem",
         [&](Rm, uint64_t a, uint64_t b) {
           return pack(Ops::remainder(fmt(), unpack(a), unpack(b)));
         },
-        [&](Rm, uint64_t a, uint64_t b) { return ref_rem(d_fmt, a, b); }, false);
+        [&](Rm, uint64_t a, uint64_t b) { return ref_rem(d_fmt, a, b); },
+        false);
     binary(
         "fp.leq/lt",
         [&](Rm, uint64_t a, uint64_t b) {
           uf x(unpack(a)), y(unpack(b));
-          return uint64_t{symfpu::ordering<t>(fmt(), x, y, true)} * 2 +
-                 uint64_t{symfpu::ordering<t>(fmt(), x, y, false)};
+          return uint64_t{symfpu::ordering<t>(fmt(), x, y, true)} * 2
+                 + uint64_t{symfpu::ordering<t>(fmt(), x, y, false)};
         },
         [&](Rm, uint64_t a, uint64_t b) {
-          return uint64_t{ref_lt(d_fmt, a, b, true)} * 2 + uint64_t{ref_lt(d_fmt, a, b, false)};
+          return uint64_t{ref_lt(d_fmt, a, b, true)} * 2
+                 + uint64_t{ref_lt(d_fmt, a, b, false)};
         },
         false);
     fma();
@@ -138,7 +156,10 @@ class FpSweep
   using Eval2 = std::function<uint64_t(Rm, uint64_t, uint64_t)>;
 
   fpt fmt() const { return fpt(d_fmt.e, d_fmt.s); }
-  static typename t::rm rm(Rm r) { return static_cast<typename t::rm>(static_cast<int>(r)); }
+  static typename t::rm rm(Rm r)
+  {
+    return static_cast<typename t::rm>(static_cast<int>(r));
+  }
 
   uf unpack(uint64_t bits) const
   {
@@ -149,8 +170,9 @@ class FpSweep
   uint64_t pack(const uf& x) const
   {
     fpt f(fmt());
-    if (x.getExponent().getWidth() != uf::exponentWidth(f) ||
-        x.getSignificand().getWidth() != uf::significandWidth(f) || !x.valid(f))
+    if (x.getExponent().getWidth() != uf::exponentWidth(f)
+        || x.getSignificand().getWidth() != uf::significandWidth(f)
+        || !x.valid(f))
     {
       throw Error("result is not a well-formed value of its format");
     }
@@ -165,44 +187,52 @@ class FpSweep
   uint64_t classify(const uf& x) const
   {
     fpt f(fmt());
-    return uint64_t{symfpu::isNormal<t>(f, x)} | uint64_t{symfpu::isSubnormal<t>(f, x)} << 1 |
-           uint64_t{symfpu::isZero<t>(f, x)} << 2 | uint64_t{symfpu::isInfinite<t>(f, x)} << 3 |
-           uint64_t{symfpu::isNaN<t>(f, x)} << 4 | uint64_t{symfpu::isNegative<t>(f, x)} << 5 |
-           uint64_t{symfpu::isPositive<t>(f, x)} << 6;
+    return uint64_t{symfpu::isNormal<t>(f, x)}
+           | uint64_t{symfpu::isSubnormal<t>(f, x)} << 1
+           | uint64_t{symfpu::isZero<t>(f, x)} << 2
+           | uint64_t{symfpu::isInfinite<t>(f, x)} << 3
+           | uint64_t{symfpu::isNaN<t>(f, x)} << 4
+           | uint64_t{symfpu::isNegative<t>(f, x)} << 5
+           | uint64_t{symfpu::isPositive<t>(f, x)} << 6;
   }
 
   uint64_t ref_classify(uint64_t a) const
   {
     Val v = decode(d_fmt, a);
-    return uint64_t{ref_is_normal(d_fmt, a)} | uint64_t{ref_is_subnormal(d_fmt, a)} << 1 |
-           uint64_t{v.cls == Val::ZERO} << 2 | uint64_t{v.cls == Val::INF} << 3 |
-           uint64_t{v.cls == Val::NAN_} << 4 | uint64_t{v.cls != Val::NAN_ && v.neg} << 5 |
-           uint64_t{v.cls != Val::NAN_ && !v.neg} << 6;
+    return uint64_t{ref_is_normal(d_fmt, a)}
+           | uint64_t{ref_is_subnormal(d_fmt, a)} << 1
+           | uint64_t{v.cls == Val::ZERO} << 2
+           | uint64_t{v.cls == Val::INF} << 3
+           | uint64_t{v.cls == Val::NAN_} << 4
+           | uint64_t{v.cls != Val::NAN_ && v.neg} << 5
+           | uint64_t{v.cls != Val::NAN_ && !v.neg} << 6;
   }
 
   /** A random operand, often one of the values at the edges of the format. */
   uint64_t operand(const Fmt& f)
   {
-    uint64_t trail   = (uint64_t{1} << (f.s - 1)) - 1;
-    uint64_t one     = static_cast<uint64_t>(f.bias()) << (f.s - 1);
-    uint64_t edges[] = {0,
-                        1,
-                        trail,
-                        trail + 1,
-                        max_bits(f, false),
-                        inf_bits(f, false),
-                        nan_bits(f),
-                        one,
-                        one | (uint64_t{1} << (f.s - 2)),
-                        one + (uint64_t{1} << (f.s - 1)) + (uint64_t{1} << (f.s - 2)),
-                        one - 1};
-    uint64_t sign    = (d_rng() & 1) ? uint64_t{1} << (f.width() - 1) : 0;
-    if (d_rng() % 3 == 0) return (edges[d_rng() % std::size(edges)] | sign) & f.mask();
+    uint64_t trail = (uint64_t{1} << (f.s - 1)) - 1;
+    uint64_t one = static_cast<uint64_t>(f.bias()) << (f.s - 1);
+    uint64_t edges[] = {
+        0,
+        1,
+        trail,
+        trail + 1,
+        max_bits(f, false),
+        inf_bits(f, false),
+        nan_bits(f),
+        one,
+        one | (uint64_t{1} << (f.s - 2)),
+        one + (uint64_t{1} << (f.s - 1)) + (uint64_t{1} << (f.s - 2)),
+        one - 1};
+    uint64_t sign = (d_rng() & 1) ? uint64_t{1} << (f.width() - 1) : 0;
+    if (d_rng() % 3 == 0)
+      return (edges[d_rng() % std::size(edges)] | sign) & f.mask();
     return d_rng() & f.mask();
   }
 
-  void record(const std::string& op, const std::function<uint64_t()>& eval, uint64_t expected,
-              const std::function<std::string()>& describe)
+  void record(const std::string& op, const std::function<uint64_t()>& eval,
+              uint64_t expected, const std::function<std::string()>& describe)
   {
     Tally& tally = d_tallies[op];
     try
@@ -216,7 +246,8 @@ class FpSweep
       ++tally.wrong;
       if (tally.failures.size() < 8)
       {
-        tally.failures.push_back(describe() + ": got " + hex(got) + ", expected " + hex(expected));
+        tally.failures.push_back(describe() + ": got " + hex(got)
+                                 + ", expected " + hex(expected));
       }
     }
     catch (const Unsupported&)
@@ -226,19 +257,22 @@ class FpSweep
     catch (const std::exception& e)
     {
       ++tally.ill_sorted;
-      if (tally.failures.size() < 8) tally.failures.push_back(describe() + ": " + e.what());
+      if (tally.failures.size() < 8)
+        tally.failures.push_back(describe() + ": " + e.what());
     }
   }
 
-  std::string name(const std::string& op, Rm r, std::initializer_list<uint64_t> args) const
+  std::string name(const std::string& op, Rm r,
+                   std::initializer_list<uint64_t> args) const
   {
-    std::string s =
-        op + " (" + std::to_string(d_fmt.e) + "," + std::to_string(d_fmt.s) + ") " + rm_name(r);
+    std::string s = op + " (" + std::to_string(d_fmt.e) + ","
+                    + std::to_string(d_fmt.s) + ") " + rm_name(r);
     for (uint64_t a : args) s += " " + hex(a);
     return s;
   }
 
-  void unary(const std::string& op, const Eval1& eval, const Eval1& ref, bool rounds)
+  void unary(const std::string& op, const Eval1& eval, const Eval1& ref,
+             bool rounds)
   {
     std::vector<uint64_t> operands;
     if (d_fmt.width() <= d_size.exhaustive)
@@ -247,15 +281,18 @@ class FpSweep
     }
     else
     {
-      for (uint32_t i = 0; i < d_size.unary; ++i) operands.push_back(operand(d_fmt));
+      for (uint32_t i = 0; i < d_size.unary; ++i)
+        operands.push_back(operand(d_fmt));
     }
-    for (Rm r : rounds ? std::vector<Rm>(std::begin(s_all_rms), std::end(s_all_rms))
-                       : std::vector<Rm>{Rm::RNE})
+    for (Rm r :
+         rounds ? std::vector<Rm>(std::begin(s_all_rms), std::end(s_all_rms))
+                : std::vector<Rm>{Rm::RNE})
     {
       for (uint64_t a : operands)
       {
         record(
-            op, [&] { return eval(r, a); }, ref(r, a), [&] { return name(op, r, {a}); });
+            op, [&] { return eval(r, a); }, ref(r, a),
+            [&] { return name(op, r, {a}); });
       }
     }
   }
@@ -265,7 +302,8 @@ class FpSweep
   {
     std::vector<std::vector<uint64_t>> result;
     uint32_t bits = d_fmt.width() * arity;
-    if (d_fmt.width() + 2 * (arity - 2) <= d_size.exhaustive_binary && bits < 20)
+    if (d_fmt.width() + 2 * (arity - 2) <= d_size.exhaustive_binary
+        && bits < 20)
     {
       for (uint64_t code = 0; code < (uint64_t{1} << bits); ++code)
       {
@@ -283,19 +321,21 @@ class FpSweep
       if (arity == 3 && i % 4 == 0)
       {
         // Cancelling addends exercise the exact zero and the sign rules.
-        tuple[2] =
-            (ref_mul(d_fmt, Rm::RNE, tuple[0], tuple[1]) ^ (uint64_t{1} << (d_fmt.width() - 1))) &
-            d_fmt.mask();
+        tuple[2] = (ref_mul(d_fmt, Rm::RNE, tuple[0], tuple[1])
+                    ^ (uint64_t{1} << (d_fmt.width() - 1)))
+                   & d_fmt.mask();
       }
       result.push_back(tuple);
     }
     return result;
   }
 
-  void binary(const std::string& op, const Eval2& eval, const Eval2& ref, bool rounds)
+  void binary(const std::string& op, const Eval2& eval, const Eval2& ref,
+              bool rounds)
   {
-    for (Rm r : rounds ? std::vector<Rm>(std::begin(s_all_rms), std::end(s_all_rms))
-                       : std::vector<Rm>{Rm::RNE})
+    for (Rm r :
+         rounds ? std::vector<Rm>(std::begin(s_all_rms), std::end(s_all_rms))
+                : std::vector<Rm>{Rm::RNE})
     {
       for (const auto& ab : tuples(2))
       {
@@ -317,7 +357,11 @@ class FpSweep
       {
         uint64_t a = abc[0], b = abc[1], c = abc[2];
         record(
-            "fp.fma", [&] { return pack(Ops::fma(fmt(), rm(r), unpack(a), unpack(b), unpack(c))); },
+            "fp.fma",
+            [&] {
+              return pack(
+                  Ops::fma(fmt(), rm(r), unpack(a), unpack(b), unpack(c)));
+            },
             ref_fma(d_fmt, r, a, b, c),
             [&] {
               return name("fp.fma", r, {a, b, c});
@@ -330,8 +374,8 @@ class FpSweep
   {
     for (const Fmt& to : grid)
     {
-      bool near =
-          to.e + 1 >= d_fmt.e && to.e <= d_fmt.e + 1 && to.s + 2 >= d_fmt.s && to.s <= d_fmt.s + 2;
+      bool near = to.e + 1 >= d_fmt.e && to.e <= d_fmt.e + 1
+                  && to.s + 2 >= d_fmt.s && to.s <= d_fmt.s + 2;
       if (!d_size.all_targets && !near) continue;
       for (Rm r : s_all_rms)
       {
@@ -349,8 +393,8 @@ class FpSweep
               },
               ref_fp_to_fp(d_fmt, to, r, a),
               [&] {
-                return name(op, r, {a}) + " to (" + std::to_string(to.e) + "," +
-                       std::to_string(to.s) + ")";
+                return name(op, r, {a}) + " to (" + std::to_string(to.e) + ","
+                       + std::to_string(to.s) + ")";
               });
         }
       }
@@ -390,18 +434,22 @@ class FpSweep
                 op,
                 [&] {
                   BitVector bv(BitVector::from_ui(w, x));
-                  uf res(is_signed ? Ops::convert_sbv_to_float(fmt(), rm(r), sbv(bv))
-                                   : Ops::convert_ubv_to_float(fmt(), rm(r), ubv(bv)));
+                  uf res(
+                      is_signed
+                          ? Ops::convert_sbv_to_float(fmt(), rm(r), sbv(bv))
+                          : Ops::convert_ubv_to_float(fmt(), rm(r), ubv(bv)));
                   return pack(res);
                 },
                 ref_int_to_fp(d_fmt, r, x, w, is_signed),
-                [&] { return name(op, r, {x}) + " from width " + std::to_string(w); });
+                [&] {
+                  return name(op, r, {x}) + " from width " + std::to_string(w);
+                });
           }
-          uint64_t a     = operand(d_fmt);
+          uint64_t a = operand(d_fmt);
           uint64_t undef = d_rng() & wmask;
           for (bool is_signed : {false, true})
           {
-            std::string op    = is_signed ? "fp.to_sbv" : "fp.to_ubv";
+            std::string op = is_signed ? "fp.to_sbv" : "fp.to_ubv";
             uint64_t expected = undef;
             ref_fp_to_int(d_fmt, r, a, w, is_signed, expected);
             record(
@@ -409,13 +457,19 @@ class FpSweep
                 [&] {
                   BitVector u(BitVector::from_ui(w, undef));
                   uf x(unpack(a));
-                  BitVector res =
-                      is_signed ? Ops::convert_float_to_sbv(fmt(), rm(r), x, w, sbv(u)).getBv()
-                                : Ops::convert_float_to_ubv(fmt(), rm(r), x, w, ubv(u)).getBv();
+                  BitVector res = is_signed ? Ops::convert_float_to_sbv(
+                                                  fmt(), rm(r), x, w, sbv(u))
+                                                  .getBv()
+                                            : Ops::convert_float_to_ubv(
+                                                  fmt(), rm(r), x, w, ubv(u))
+                                                  .getBv();
                   if (res.size() != w) throw Error("result of the wrong width");
                   return res.to_uint64();
                 },
-                expected, [&] { return name(op, r, {a}) + " to width " + std::to_string(w); });
+                expected,
+                [&] {
+                  return name(op, r, {a}) + " to width " + std::to_string(w);
+                });
           }
         }
       }

@@ -26,7 +26,7 @@ class MachineRounding
                                     : FE_TONEAREST);
   }
   ~MachineRounding() { std::fesetround(d_saved); }
-  MachineRounding(const MachineRounding&)            = delete;
+  MachineRounding(const MachineRounding&) = delete;
   MachineRounding& operator=(const MachineRounding&) = delete;
 
  private:
@@ -151,10 +151,10 @@ template <class F>
 uint64_t
 random_operand(std::mt19937_64& rng)
 {
-  const Fmt& f     = MachineBits<F>::s_fmt;
-  uint64_t sign    = (rng() & 1) ? uint64_t{1} << (f.width() - 1) : 0;
-  uint64_t trail   = (uint64_t{1} << (f.s - 1)) - 1;
-  uint64_t one     = static_cast<uint64_t>(f.bias()) << (f.s - 1);
+  const Fmt& f = MachineBits<F>::s_fmt;
+  uint64_t sign = (rng() & 1) ? uint64_t{1} << (f.width() - 1) : 0;
+  uint64_t trail = (uint64_t{1} << (f.s - 1)) - 1;
+  uint64_t one = static_cast<uint64_t>(f.bias()) << (f.s - 1);
   uint64_t edges[] = {0,
                       1,
                       trail,
@@ -167,12 +167,10 @@ random_operand(std::mt19937_64& rng)
                       one | (uint64_t{1} << (f.s - 2))};
   switch (rng() % 4)
   {
-    case 0:
-      return edges[rng() % std::size(edges)] | sign;
+    case 0: return edges[rng() % std::size(edges)] | sign;
     case 1:
       return (one + (rng() % (uint64_t{40} << (f.s - 1)))) | sign;  // near 1
-    default:
-      return rng() & f.mask();
+    default: return rng() & f.mask();
   }
 }
 

@@ -10,9 +10,14 @@
 namespace vorx {
 namespace {
 
-BitVector bv(const std::string& bits) { return BitVector(bits.size(), bits, 2); }
+BitVector
+bv(const std::string& bits)
+{
+  return BitVector(bits.size(), bits, 2);
+}
 
-BitVectorRange range(const char* min, const char* max)
+BitVectorRange
+range(const char* min, const char* max)
 {
   return BitVectorRange(bv(min), bv(max));
 }
@@ -24,8 +29,8 @@ TEST(BoundsTest, RangeValidity)
     BitVectorRange r;
     bool valid;
   } cases[] = {
-      {range("1111", "0001"), true},   // signed -1 <= 1
-      {range("0111", "1000"), true},   // unsigned 7 <= 8
+      {range("1111", "0001"), true},  // signed -1 <= 1
+      {range("0111", "1000"), true},  // unsigned 7 <= 8
       {range("0110", "0101"), false},
       {range("0101", "0101"), true},
       {BitVectorRange(), true},
@@ -58,9 +63,12 @@ TEST(BoundsTest, BoundsValidityAndMembers)
   EXPECT_FALSE(b.hi_contains(bv("0001")));
   EXPECT_TRUE(b.hi_contains(bv("1110")));
 
-  EXPECT_FALSE(BitVectorBounds(range("0001", "1000"), BitVectorRange()).valid());
-  EXPECT_FALSE(BitVectorBounds(BitVectorRange(), range("0111", "1110")).valid());
-  EXPECT_FALSE(BitVectorBounds(range("0110", "0001"), BitVectorRange()).valid());
+  EXPECT_FALSE(
+      BitVectorBounds(range("0001", "1000"), BitVectorRange()).valid());
+  EXPECT_FALSE(
+      BitVectorBounds(BitVectorRange(), range("0111", "1110")).valid());
+  EXPECT_FALSE(
+      BitVectorBounds(range("0110", "0001"), BitVectorRange()).valid());
 
   BitVectorBounds none;
   EXPECT_TRUE(none.valid());

@@ -17,10 +17,15 @@ using test::text_admits;
 using test::text_members;
 using test::to_signed;
 
-BitVector bv(const std::string& bits) { return BitVector(bits.size(), bits, 2); }
+BitVector
+bv(const std::string& bits)
+{
+  return BitVector(bits.size(), bits, 2);
+}
 
 template <typename Generator>
-std::vector<uint64_t> enumerate(Generator& gen)
+std::vector<uint64_t>
+enumerate(Generator& gen)
 {
   std::vector<uint64_t> res;
   while (gen.has_next()) res.push_back(gen.next().to_uint64());
@@ -29,7 +34,8 @@ std::vector<uint64_t> enumerate(Generator& gen)
 
 /** has_random matches the expected set, and a few draws lie in it. */
 template <typename Generator>
-void check_random(Generator& gen, const std::vector<uint64_t>& expected)
+void
+check_random(Generator& gen, const std::vector<uint64_t>& expected)
 {
   ASSERT_EQ(gen.has_random(), !expected.empty());
   if (expected.empty()) return;
@@ -95,7 +101,8 @@ TEST(DomainGeneratorTest, EdgeCases)
 
 /** Every pair (min, max) up to width 4, 150 random pairs at width 5 (the
  *  full sweep there takes seconds under the sanitizers). */
-std::vector<std::pair<uint64_t, uint64_t>> ranges(uint64_t w, RNG& rng)
+std::vector<std::pair<uint64_t, uint64_t>>
+ranges(uint64_t w, RNG& rng)
 {
   uint64_t ones = (uint64_t{1} << w) - 1;
   std::vector<std::pair<uint64_t, uint64_t>> res;
@@ -125,7 +132,8 @@ TEST(DomainGeneratorTest, EveryDomainAndRange)
       EXPECT_EQ(enumerate(whole), text_members(t, 0, ones));
       for (const auto& [min, max] : ranges(w, rng))
       {
-        BitVectorRange r(BitVector::from_ui(w, min), BitVector::from_ui(w, max));
+        BitVectorRange r(BitVector::from_ui(w, min),
+                         BitVector::from_ui(w, max));
         std::vector<uint64_t> expected = text_members(t, min, max);
         BitVectorDomainGenerator gen(d, r);
         ASSERT_EQ(gen.has_next(), !expected.empty()) << r;
@@ -159,7 +167,8 @@ TEST(DomainGeneratorTest, EverySignedRange)
         std::sort(by_signed.begin(), by_signed.end());
         std::vector<uint64_t> expected;
         for (const auto& [s, v] : by_signed) expected.push_back(v);
-        BitVectorRange r(BitVector::from_ui(w, min), BitVector::from_ui(w, max));
+        BitVectorRange r(BitVector::from_ui(w, min),
+                         BitVector::from_ui(w, max));
         BitVectorDomainSignedGenerator gen(d, r);
         ASSERT_EQ(enumerate(gen), expected) << r;
         std::sort(expected.begin(), expected.end());
@@ -174,7 +183,8 @@ TEST(DomainGeneratorTest, EverySignedRange)
 }
 
 /** Every range within one half of the values at width w, and the empty one. */
-std::vector<BitVectorRange> half_ranges(uint64_t w, bool upper)
+std::vector<BitVectorRange>
+half_ranges(uint64_t w, bool upper)
 {
   std::vector<BitVectorRange> res{BitVectorRange()};
   uint64_t base = upper ? uint64_t{1} << (w - 1) : 0;
@@ -200,7 +210,8 @@ TEST(DomainGeneratorTest, EveryDomainAndBounds)
       BitVectorDomain d(t);
       std::vector<std::pair<size_t, size_t>> pairs;
       for (size_t i = 0; i < los.size(); ++i)
-        for (size_t j = 0; j < his.size() && w <= 3; ++j) pairs.emplace_back(i, j);
+        for (size_t j = 0; j < his.size() && w <= 3; ++j)
+          pairs.emplace_back(i, j);
       for (int k = 0; k < (w == 4 ? 200 : 100) && w > 3; ++k)
         pairs.emplace_back(rng.pick_uniform<size_t>(0, los.size() - 1),
                            rng.pick_uniform<size_t>(0, his.size() - 1));
@@ -258,7 +269,8 @@ TEST(DomainGeneratorTest, WideDomains)
     {
       std::string text(w, '0');
       for (char& c : text) c = "01"[rng.flip_coin()];
-      for (int i = 0; i < 6; ++i) text[rng.pick_uniform<uint64_t>(0, w - 1)] = 'x';
+      for (int i = 0; i < 6; ++i)
+        text[rng.pick_uniform<uint64_t>(0, w - 1)] = 'x';
       SCOPED_TRACE(text);
       BitVectorDomain d(text);
       uint64_t nfree = std::count(text.begin(), text.end(), 'x');

@@ -13,7 +13,11 @@ namespace {
 using test::all_texts;
 using test::text_admits;
 
-BitVector bv(const std::string& bits) { return BitVector(bits.size(), bits, 2); }
+BitVector
+bv(const std::string& bits)
+{
+  return BitVector(bits.size(), bits, 2);
+}
 
 TEST(DomainTest, EdgeCases)
 {
@@ -62,7 +66,8 @@ TEST(DomainTest, EdgeCases)
 /** The character of bit i from lo and hi: the text form's definition. (A
  *  table: GCC 12.2 at -O2 miscompiles the same choice written as branches
  *  on two bools taken from shifted words, in this loop.) */
-char bit_char(uint64_t lo, uint64_t hi, uint64_t i)
+char
+bit_char(uint64_t lo, uint64_t hi, uint64_t i)
 {
   return "0ix1"[((lo >> i) & 1) + 2 * ((hi >> i) & 1)];
 }
@@ -78,8 +83,7 @@ TEST(DomainTest, QueriesOfEveryLoHiPair)
       {
         BitVectorDomain d(BitVector::from_ui(w, lo), BitVector::from_ui(w, hi));
         std::string text;
-        for (uint64_t i = w; i-- > 0;)
-          text += bit_char(lo, hi, i);
+        for (uint64_t i = w; i-- > 0;) text += bit_char(lo, hi, i);
         SCOPED_TRACE(text);
         ASSERT_EQ(d.str(), text);
         bool has0 = text.find('0') != std::string::npos;
@@ -146,7 +150,8 @@ TEST(DomainTest, FixingSetsTheFlag)
 }
 
 /** The operation applied to the characters of the text. */
-std::string shift_text(const std::string& t, uint64_t s, char kind)
+std::string
+shift_text(const std::string& t, uint64_t s, char kind)
 {
   uint64_t n = t.size();
   if (s > n) s = n;
@@ -158,7 +163,8 @@ std::string shift_text(const std::string& t, uint64_t s, char kind)
   }
 }
 
-std::string not_text(std::string t)
+std::string
+not_text(std::string t)
 {
   for (char& c : t)
     if (c != 'x') c = c == '0' ? '1' : '0';

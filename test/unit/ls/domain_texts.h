@@ -10,8 +10,8 @@
 namespace vorx::test {
 
 /** Every text of the width over the given characters, in counting order. */
-inline std::vector<std::string> all_texts(uint64_t width,
-                                          const std::string& chars = "01x")
+inline std::vector<std::string>
+all_texts(uint64_t width, const std::string& chars = "01x")
 {
   std::vector<std::string> res{""};
   for (uint64_t i = 0; i < width; ++i)
@@ -25,7 +25,8 @@ inline std::vector<std::string> all_texts(uint64_t width,
 }
 
 /** Whether the text admits v: every '0' and '1' agrees with v's bit. */
-inline bool text_admits(const std::string& text, uint64_t v)
+inline bool
+text_admits(const std::string& text, uint64_t v)
 {
   uint64_t n = text.size();
   for (uint64_t i = 0; i < n; ++i)
@@ -38,9 +39,8 @@ inline bool text_admits(const std::string& text, uint64_t v)
 }
 
 /** The members of the text in [min, max] (unsigned), increasing. */
-inline std::vector<uint64_t> text_members(const std::string& text,
-                                          uint64_t min,
-                                          uint64_t max)
+inline std::vector<uint64_t>
+text_members(const std::string& text, uint64_t min, uint64_t max)
 {
   std::vector<uint64_t> res;
   for (uint64_t v = min; v <= max && v < (uint64_t{1} << text.size()); ++v)
@@ -49,7 +49,8 @@ inline std::vector<uint64_t> text_members(const std::string& text,
 }
 
 /** Two's complement value of v at the width. */
-inline int64_t to_signed(uint64_t v, uint64_t width)
+inline int64_t
+to_signed(uint64_t v, uint64_t width)
 {
   uint64_t sign = uint64_t{1} << (width - 1);
   return (v & sign) ? static_cast<int64_t>(v) - static_cast<int64_t>(2 * sign)

@@ -23,16 +23,15 @@ struct Shape
 
 /** x built over inputs so that its value is a member of the domain text
  *  where the shape allows; the inputs are kept in store. */
-ls::BitVectorNode* make_x(RNG& rng,
-                          const Shape& sh,
-                          const std::string& text,
-                          std::vector<std::unique_ptr<ls::BitVectorNode>>& store)
+ls::BitVectorNode*
+make_x(RNG& rng, const Shape& sh, const std::string& text,
+       std::vector<std::unique_ptr<ls::BitVectorNode>>& store)
 {
   BitVectorDomain d(text);
   uint64_t w = text.size();
   auto input = [&](const BitVectorDomain& di) {
-    BitVector v = BitVectorDomain(di).get_copy_with_fixed_bits(
-        BitVector(di.size(), rng));
+    BitVector v =
+        BitVectorDomain(di).get_copy_with_fixed_bits(BitVector(di.size(), rng));
     store.push_back(std::make_unique<ls::BitVectorNode>(&rng, v, di));
     return store.back().get();
   };
@@ -52,11 +51,11 @@ ls::BitVectorNode* make_x(RNG& rng,
 }
 
 template <class Node>
-void check_refinement(BitVector (BitVector::*op)(const BitVector&) const,
-                      bool opt)
+void
+check_refinement(BitVector (BitVector::*op)(const BitVector&) const, bool opt)
 {
-  const Shape shapes[] = {{"concat 1 1", 1, 1, 0}, {"concat 2 2", 2, 2, 0},
-                          {"concat 1 3", 1, 3, 0}, {"concat 3 1", 3, 1, 0},
+  const Shape shapes[] = {{"concat 1 1", 1, 1, 0},  {"concat 2 2", 2, 2, 0},
+                          {"concat 1 3", 1, 3, 0},  {"concat 3 1", 3, 1, 0},
                           {"sext 1 by 1", 0, 1, 1}, {"sext 2 by 2", 0, 2, 2},
                           {"sext 3 by 1", 0, 3, 1}, {"sext 1 by 3", 0, 1, 3}};
   RNG rng(5);
@@ -83,8 +82,7 @@ void check_refinement(BitVector (BitVector::*op)(const BitVector&) const,
                        + std::to_string(pos) + " s " + std::to_string(sv));
           BitVector s = BitVector::from_ui(w, sv);
           ls::BitVectorNode other(&rng, s, BitVectorDomain(w));
-          Node node(&rng, 1, pos == 0 ? x : &other, pos == 0 ? &other : x,
-                    opt);
+          Node node(&rng, 1, pos == 0 ? x : &other, pos == 0 ? &other : x, opt);
           for (bool tv : {false, true})
           {
             BitVector t = tv ? BitVector::mk_true() : BitVector::mk_false();
@@ -96,7 +94,8 @@ void check_refinement(BitVector (BitVector::*op)(const BitVector&) const,
             // equal.
             auto takes = [&](uint64_t v) {
               if (sh.high > 0) return true;
-              BitVector top = BitVector::from_ui(w, v).bvextract(w - 1, sh.low - 1);
+              BitVector top =
+                  BitVector::from_ui(w, v).bvextract(w - 1, sh.low - 1);
               return top.is_zero() || top.is_ones();
             };
             bool exists = false;
@@ -122,8 +121,8 @@ void check_refinement(BitVector (BitVector::*op)(const BitVector&) const,
       }
     }
   }
-  std::cout << "refinement " << (opt ? "on" : "off") << ": " << misses
-            << " of " << solvable << " solvable tests missed\n";
+  std::cout << "refinement " << (opt ? "on" : "off") << ": " << misses << " of "
+            << solvable << " solvable tests missed\n";
   EXPECT_LT(misses * 4, solvable);
 }
 

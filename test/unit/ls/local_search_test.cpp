@@ -11,15 +11,21 @@ namespace {
 
 using test::check_graph;
 
-BitVector bv(const std::string& bits) { return BitVector(bits.size(), bits, 2); }
+BitVector
+bv(const std::string& bits)
+{
+  return BitVector(bits.size(), bits, 2);
+}
 
 /** An input without fixed bits. */
-uint64_t input(LocalSearchBV& ls, uint64_t width, uint64_t value = 0)
+uint64_t
+input(LocalSearchBV& ls, uint64_t width, uint64_t value = 0)
 {
   return ls.mk_node(BitVector::from_ui(width, value), BitVectorDomain(width));
 }
 
-uint64_t constant(LocalSearchBV& ls, const BitVector& v)
+uint64_t
+constant(LocalSearchBV& ls, const BitVector& v)
 {
   return ls.mk_node(v, BitVectorDomain(v));
 }
@@ -99,7 +105,8 @@ TEST(LocalSearchTest, RootsScopesAndConstantFalse)
   uint64_t k = constant(ls, bv("0011"));
   ls.register_root(ls.mk_node(NodeKind::BV_ULT, 1, {k, g}), false);
   int32_t res = 0;
-  for (int i = 0; i < 100 && res != LocalSearchBV::s_unsat; ++i) res = ls.move();
+  for (int i = 0; i < 100 && res != LocalSearchBV::s_unsat; ++i)
+    res = ls.move();
   EXPECT_EQ(res, LocalSearchBV::s_unsat);
   EXPECT_EQ(ls.get_false_root(), f);
   ls.pop();
@@ -218,7 +225,8 @@ TEST(LocalSearchTest, ExtractNormalisation)
   ls.register_root(
       ls.mk_node(NodeKind::EQ, 1, {lo, constant(ls, BitVector::from_ui(6, 1))}),
       false);
-  BitVector before_hi = ls.get_assignment(hi), before_lo = ls.get_assignment(lo);
+  BitVector before_hi = ls.get_assignment(hi),
+            before_lo = ls.get_assignment(lo);
   uint64_t nodes = ls.num_nodes();
   ls.normalize();
   auto* xh = static_cast<BitVectorExtract*>(ls.get_node(hi));
@@ -234,7 +242,8 @@ TEST(LocalSearchTest, ExtractNormalisation)
   // Two slices and a concatenation for each of the three extracts: slices
   // are not shared.
   EXPECT_EQ(ls.num_nodes(), nodes + 9);
-  EXPECT_FALSE(static_cast<BitVectorExtract*>(ls.get_node(only))->is_normalized());
+  EXPECT_FALSE(
+      static_cast<BitVectorExtract*>(ls.get_node(only))->is_normalized());
   check_graph(ls);
   // A second normalisation partitions by the old indices: nothing new.
   ls.normalize();
@@ -276,7 +285,8 @@ TEST(LocalSearchTest, ConeOrderAfterPopAndNormalisation)
 }
 
 /** An engine over x * y = c, x < k at width 16 with the given settings. */
-std::unique_ptr<LocalSearchBV> factoring(bool essential, uint32_t prob)
+std::unique_ptr<LocalSearchBV>
+factoring(bool essential, uint32_t prob)
 {
   auto ls = std::make_unique<LocalSearchBV>(0, 0, 17);
   ls->d_options.path_sel_essential = essential;
@@ -285,16 +295,19 @@ std::unique_ptr<LocalSearchBV> factoring(bool essential, uint32_t prob)
   uint64_t x = input(*ls, 16), y = input(*ls, 16);
   uint64_t m = ls->mk_node(NodeKind::BV_MUL, 16, {x, y});
   ls->register_root(
-      ls->mk_node(NodeKind::EQ, 1, {m, constant(*ls, BitVector::from_ui(16, 0x9a31))}),
+      ls->mk_node(NodeKind::EQ, 1,
+                  {m, constant(*ls, BitVector::from_ui(16, 0x9a31))}),
       false);
   ls->register_root(
-      ls->mk_node(NodeKind::BV_ULT, 1, {x, constant(*ls, BitVector::from_ui(16, 300))}),
+      ls->mk_node(NodeKind::BV_ULT, 1,
+                  {x, constant(*ls, BitVector::from_ui(16, 300))}),
       false);
   return ls;
 }
 
 /** The propagation count after each of n moves. */
-std::vector<uint64_t> trace(LocalSearchBV& ls, int n)
+std::vector<uint64_t>
+trace(LocalSearchBV& ls, int n)
 {
   std::vector<uint64_t> res;
   for (int i = 0; i < n; ++i)
@@ -339,13 +352,15 @@ class RandomGraph
       {
         BitVector v(w, d_rng);
         BitVectorDomain d(w);
-        if (d_rng.pick_with_prob(300)) d.fix_bit(d_rng.pick_uniform<uint64_t>(0, w - 1), d_rng.flip_coin());
+        if (d_rng.pick_with_prob(300))
+          d.fix_bit(d_rng.pick_uniform<uint64_t>(0, w - 1), d_rng.flip_coin());
         if (d_rng.pick_with_prob(50)) d = BitVectorDomain(v);
         add(d_ls.mk_node(d.get_copy_with_fixed_bits(v), d));
       }
     }
     for (uint64_t i = 0; i < num_ops; ++i) add(op());
-    for (uint64_t i = 0; i < num_roots; ++i) d_ls.register_root(predicate(), d_rng.flip_coin());
+    for (uint64_t i = 0; i < num_roots; ++i)
+      d_ls.register_root(predicate(), d_rng.flip_coin());
   }
 
   uint64_t predicate()
@@ -377,14 +392,13 @@ class RandomGraph
   uint64_t op()
   {
     static constexpr NodeKind binary[] = {
-        NodeKind::BV_ADD, NodeKind::BV_AND,  NodeKind::BV_XOR,
-        NodeKind::BV_MUL, NodeKind::BV_SHL,  NodeKind::BV_SHR,
+        NodeKind::BV_ADD,  NodeKind::BV_AND,  NodeKind::BV_XOR,
+        NodeKind::BV_MUL,  NodeKind::BV_SHL,  NodeKind::BV_SHR,
         NodeKind::BV_ASHR, NodeKind::BV_UDIV, NodeKind::BV_UREM};
     uint64_t w = d_rng.pick_uniform<uint64_t>(1, 8);
     switch (d_rng.pick_uniform<int>(0, 6))
     {
-      case 0:
-        return d_ls.mk_node(NodeKind::BV_NOT, w, {pick(w)});
+      case 0: return d_ls.mk_node(NodeKind::BV_NOT, w, {pick(w)});
       case 1: {
         uint64_t c = pick(1);
         return d_ls.mk_node(NodeKind::ITE, w, {c, pick(w), pick(w)});
@@ -397,7 +411,8 @@ class RandomGraph
       case 3: {
         uint64_t v = d_rng.pick_uniform<uint64_t>(w, 8);
         uint64_t lo = d_rng.pick_uniform<uint64_t>(0, v - w);
-        return d_ls.mk_node(NodeKind::BV_EXTRACT, w, {pick(v)}, {lo + w - 1, lo});
+        return d_ls.mk_node(NodeKind::BV_EXTRACT, w, {pick(v)},
+                            {lo + w - 1, lo});
       }
       case 4: {
         uint64_t n = d_rng.pick_uniform<uint64_t>(0, w - 1);

@@ -16,7 +16,8 @@
 namespace vorx::test {
 
 /** The value of node n from its children's values. */
-inline BitVector expected_value(const ls::BitVectorNode* n)
+inline BitVector
+expected_value(const ls::BitVectorNode* n)
 {
   using K = ls::NodeKind;
   auto c = [n](uint64_t i) -> const BitVector& {
@@ -49,7 +50,8 @@ inline BitVector expected_value(const ls::BitVectorNode* n)
   }
 }
 
-inline void check_graph(const ls::LocalSearchBV& ls)
+inline void
+check_graph(const ls::LocalSearchBV& ls)
 {
   std::set<uint64_t> unsat;
   for (uint64_t id : ls.roots())
@@ -60,9 +62,8 @@ inline void check_graph(const ls::LocalSearchBV& ls)
   for (uint64_t id = 0; id < ls.num_nodes(); ++id)
   {
     const ls::BitVectorNode* n = ls.get_node(id);
-    ASSERT_EQ(n->is_root(),
-              std::find(ls.roots().begin(), ls.roots().end(), id)
-                  != ls.roots().end())
+    ASSERT_EQ(n->is_root(), std::find(ls.roots().begin(), ls.roots().end(), id)
+                                != ls.roots().end())
         << n->str();
     if (n->arity() == 0)
     {

@@ -14,10 +14,15 @@ namespace {
 
 constexpr uint64_t W = 4;
 
-BitVector bv(uint64_t v) { return BitVector::from_ui(W, v); }
+BitVector
+bv(uint64_t v)
+{
+  return BitVector::from_ui(W, v);
+}
 
 /** Every range at width 4 (ends in either order) and the empty one. */
-std::vector<BitVectorRange> all_ranges()
+std::vector<BitVectorRange>
+all_ranges()
 {
   std::vector<BitVectorRange> res{BitVectorRange()};
   for (uint64_t a = 0; a < 16; ++a)
@@ -27,7 +32,8 @@ std::vector<BitVectorRange> all_ranges()
 
 /** Membership in a range; an empty range, when it means no bound, holds
  *  everything. */
-bool in(const BitVectorRange& r, uint64_t v, bool is_signed, bool empty_is_all)
+bool
+in(const BitVectorRange& r, uint64_t v, bool is_signed, bool empty_is_all)
 {
   if (r.empty()) return empty_is_all;
   int64_t x = is_signed ? to_signed(v, W) : static_cast<int64_t>(v);
@@ -47,17 +53,17 @@ TEST(NodeBoundsTest, TightenIsIntersection)
     {
       for (const BitVectorRange& next : ranges)
       {
-        ls::MinMaxBounds r = is_signed
-                                 ? ls::BitVectorNode::tighten_bounds(
-                                       BitVectorRange(), cur, BitVectorRange(), next)
-                                 : ls::BitVectorNode::tighten_bounds(
-                                       cur, BitVectorRange(), next, BitVectorRange());
+        ls::MinMaxBounds r =
+            is_signed ? ls::BitVectorNode::tighten_bounds(
+                BitVectorRange(), cur, BitVectorRange(), next)
+                      : ls::BitVectorNode::tighten_bounds(
+                          cur, BitVectorRange(), next, BitVectorRange());
         const BitVectorRange& got = is_signed ? r.s : r.u;
         ASSERT_TRUE((is_signed ? r.u : r.s).empty());
         for (uint64_t v = 0; v < 16; ++v)
         {
-          bool expected = in(next, v, is_signed, false)
-                          && in(cur, v, is_signed, true);
+          bool expected =
+              in(next, v, is_signed, false) && in(cur, v, is_signed, true);
           ASSERT_EQ(in(got, v, is_signed, false), expected)
               << cur << " " << next << " " << got << " at " << v;
         }
@@ -107,9 +113,9 @@ TEST(NodeBoundsTest, EdgeCases)
   EXPECT_TRUE(ls::BitVectorNode::tighten_bounds(r29, {}, {}, {}).u.empty());
   EXPECT_EQ(ls::BitVectorNode::tighten_bounds(r29, {}, {b8(5), b8(12)}, {}).u,
             BitVectorRange(b8(5), b8(9)));
-  EXPECT_TRUE(ls::BitVectorNode::tighten_bounds({b8(2), b8(4)}, {},
-                                                {b8(5), b8(12)}, {})
-                  .u.empty());
+  EXPECT_TRUE(
+      ls::BitVectorNode::tighten_bounds({b8(2), b8(4)}, {}, {b8(5), b8(12)}, {})
+          .u.empty());
 
   ls::BitVectorNode y(&rng, W);
   BitVectorBounds b = y.normalize_bounds({bv(3), bv(12)}, {});
@@ -180,7 +186,8 @@ TEST(NodeBoundsTest, InverseValuesLieInTheBounds)
     for (int round = 0; round < 3000; ++round)
     {
       SCOPED_TRACE(c.name);
-      const std::string& text = texts[rng.pick_uniform<size_t>(0, texts.size() - 1)];
+      const std::string& text =
+          texts[rng.pick_uniform<size_t>(0, texts.size() - 1)];
       BitVectorDomain d(text);
       BitVector xv = d.get_copy_with_fixed_bits(BitVector(W, rng));
       BitVector sv(W, rng);
@@ -200,18 +207,21 @@ TEST(NodeBoundsTest, InverseValuesLieInTheBounds)
         BitVector max =
             is_signed ? BitVector::mk_max_signed(W) : BitVector::mk_ones(W);
         bool x_first = rng.flip_coin();
-        bool holds = x_first ? (is_signed ? xv.bvslt(y) : xv.bvult(y)).is_true()
-                             : (is_signed ? y.bvslt(xv) : y.bvult(xv)).is_true();
+        bool holds = x_first
+                         ? (is_signed ? xv.bvslt(y) : xv.bvult(y)).is_true()
+                         : (is_signed ? y.bvslt(xv) : y.bvult(xv)).is_true();
         if (x_first && holds) x.update_bounds(min, y, false, true, is_signed);
         if (x_first && !holds) x.update_bounds(y, max, false, false, is_signed);
         if (!x_first && holds) x.update_bounds(y, max, true, false, is_signed);
-        if (!x_first && !holds) x.update_bounds(min, y, false, false, is_signed);
+        if (!x_first && !holds)
+          x.update_bounds(min, y, false, false, is_signed);
       }
       auto value_of = [&](uint64_t v) {
         return pos == 0 ? c.eval(bv(v), sv) : c.eval(sv, bv(v));
       };
       auto in_bounds = [&](uint64_t v) {
-        return in(x.bounds_u(), v, false, true) && in(x.bounds_s(), v, true, true);
+        return in(x.bounds_u(), v, false, true)
+               && in(x.bounds_s(), v, true, true);
       };
       bool exists = false;
       for (uint64_t v : text_members(text, 0, 15))

@@ -40,11 +40,12 @@ struct NodeFamily
 
 /** A family of two operands of width w. */
 template <class Node>
-NodeFamily binary(const std::string& name,
-                  BitVector (BitVector::*op)(const BitVector&) const,
-                  std::vector<uint64_t> inexact_inverse = {},
-                  std::vector<uint64_t> inexact_consistent = {},
-                  std::vector<uint64_t> stores = {})
+NodeFamily
+binary(const std::string& name,
+       BitVector (BitVector::*op)(const BitVector&) const,
+       std::vector<uint64_t> inexact_inverse = {},
+       std::vector<uint64_t> inexact_consistent = {},
+       std::vector<uint64_t> stores = {})
 {
   return {name,
           [name, op](uint64_t w) {
@@ -56,14 +57,13 @@ NodeFamily binary(const std::string& name,
                  },
                  [op](const Values& v) { return (v[0].*op)(v[1]); }}};
           },
-          inexact_inverse,
-          inexact_consistent,
-          stores};
+          inexact_inverse, inexact_consistent, stores};
 }
 
 template <class Node>
-NodeFamily comparison(const std::string& name,
-                      BitVector (BitVector::*op)(const BitVector&) const)
+NodeFamily
+comparison(const std::string& name,
+           BitVector (BitVector::*op)(const BitVector&) const)
 {
   return {name,
           [name, op](uint64_t w) {
@@ -80,7 +80,8 @@ NodeFamily comparison(const std::string& name,
           {}};
 }
 
-inline std::vector<NodeFamily> node_families()
+inline std::vector<NodeFamily>
+node_families()
 {
   using B = BitVector;
   std::vector<NodeFamily> res = {
@@ -111,68 +112,65 @@ inline std::vector<NodeFamily> node_families()
                  {},
                  {},
                  {}});
-  res.push_back({"bvconcat", [](uint64_t w) {
-                   // Every split of w bits into a high and a low part.
-                   std::vector<NodeCase> cs;
-                   for (uint64_t a = 1; a < w; ++a)
-                     cs.push_back({"bvconcat" + std::to_string(a) + "_"
-                                       + std::to_string(w - a),
-                                   {a, w - a},
-                                   [w](RNG* rng, const Operands& ops) {
-                                     return std::make_unique<
-                                         ls::BitVectorConcat>(rng, w, ops[0],
-                                                              ops[1]);
-                                   },
-                                   [](const Values& v) {
-                                     return v[0].bvconcat(v[1]);
-                                   }});
-                   return cs;
-                 },
-                 {},
-                 {},
-                 {}});
-  res.push_back({"bvsext", [](uint64_t w) {
-                   std::vector<NodeCase> cs;
-                   for (uint64_t n = 0; n <= 2; ++n)
-                     cs.push_back({"bvsext" + std::to_string(w) + "_"
-                                       + std::to_string(n),
-                                   {w},
-                                   [w, n](RNG* rng, const Operands& ops) {
-                                     return std::make_unique<
-                                         ls::BitVectorSignExtend>(rng, w + n,
-                                                                  ops[0], n);
-                                   },
-                                   [n](const Values& v) {
-                                     return v[0].bvsext(n);
-                                   }});
-                   return cs;
-                 },
-                 {},
-                 {},
-                 {}});
-  res.push_back({"bvextract", [](uint64_t w) {
+  res.push_back(
+      {"bvconcat",
+       [](uint64_t w) {
+         // Every split of w bits into a high and a low part.
+         std::vector<NodeCase> cs;
+         for (uint64_t a = 1; a < w; ++a)
+           cs.push_back(
+               {"bvconcat" + std::to_string(a) + "_" + std::to_string(w - a),
+                {a, w - a},
+                [w](RNG* rng, const Operands& ops) {
+                  return std::make_unique<ls::BitVectorConcat>(rng, w, ops[0],
+                                                               ops[1]);
+                },
+                [](const Values& v) { return v[0].bvconcat(v[1]); }});
+         return cs;
+       },
+       {},
+       {},
+       {}});
+  res.push_back(
+      {"bvsext",
+       [](uint64_t w) {
+         std::vector<NodeCase> cs;
+         for (uint64_t n = 0; n <= 2; ++n)
+           cs.push_back({"bvsext" + std::to_string(w) + "_" + std::to_string(n),
+                         {w},
+                         [w, n](RNG* rng, const Operands& ops) {
+                           return std::make_unique<ls::BitVectorSignExtend>(
+                               rng, w + n, ops[0], n);
+                         },
+                         [n](const Values& v) { return v[0].bvsext(n); }});
+         return cs;
+       },
+       {},
+       {},
+       {}});
+  res.push_back({"bvextract",
+                 [](uint64_t w) {
                    std::vector<NodeCase> cs;
                    for (uint64_t hi = 0; hi < w; ++hi)
                      for (uint64_t lo = 0; lo <= hi; ++lo)
-                       cs.push_back({"bvextract" + std::to_string(w) + "_"
-                                         + std::to_string(hi) + "_"
-                                         + std::to_string(lo),
-                                     {w},
-                                     [hi, lo](RNG* rng, const Operands& ops) {
-                                       return std::make_unique<
-                                           ls::BitVectorExtract>(
-                                           rng, hi - lo + 1, ops[0], hi, lo,
-                                           false);
-                                     },
-                                     [hi, lo](const Values& v) {
-                                       return v[0].bvextract(hi, lo);
-                                     }});
+                       cs.push_back(
+                           {"bvextract" + std::to_string(w) + "_"
+                                + std::to_string(hi) + "_" + std::to_string(lo),
+                            {w},
+                            [hi, lo](RNG* rng, const Operands& ops) {
+                              return std::make_unique<ls::BitVectorExtract>(
+                                  rng, hi - lo + 1, ops[0], hi, lo, false);
+                            },
+                            [hi, lo](const Values& v) {
+                              return v[0].bvextract(hi, lo);
+                            }});
                    return cs;
                  },
                  {},
                  {},
                  {}});
-  res.push_back({"ite", [](uint64_t w) {
+  res.push_back({"ite",
+                 [](uint64_t w) {
                    return std::vector<NodeCase>{
                        {"ite" + std::to_string(w),
                         {1, w, w},

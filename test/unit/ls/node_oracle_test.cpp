@@ -24,19 +24,22 @@ struct Table
 };
 
 /** The values of the other operands for combination index k. */
-Values others_of(const std::vector<uint64_t>& widths, uint64_t pos, uint64_t k)
+Values
+others_of(const std::vector<uint64_t>& widths, uint64_t pos, uint64_t k)
 {
   Values vals(widths.size());
   for (uint64_t i = 0; i < widths.size(); ++i)
   {
     if (i == pos) continue;
-    vals[i] = BitVector::from_ui(widths[i], k & ((uint64_t{1} << widths[i]) - 1));
+    vals[i] =
+        BitVector::from_ui(widths[i], k & ((uint64_t{1} << widths[i]) - 1));
     k >>= widths[i];
   }
   return vals;
 }
 
-uint64_t num_others(const std::vector<uint64_t>& widths, uint64_t pos)
+uint64_t
+num_others(const std::vector<uint64_t>& widths, uint64_t pos)
 {
   uint64_t bits = 0;
   for (uint64_t i = 0; i < widths.size(); ++i)
@@ -44,7 +47,8 @@ uint64_t num_others(const std::vector<uint64_t>& widths, uint64_t pos)
   return uint64_t{1} << bits;
 }
 
-Table tabulate(const NodeCase& c, uint64_t pos)
+Table
+tabulate(const NodeCase& c, uint64_t pos)
 {
   Table tab;
   uint64_t wx = c.widths[pos];
@@ -69,7 +73,8 @@ Table tabulate(const NodeCase& c, uint64_t pos)
   return tab;
 }
 
-bool contains(const std::vector<uint64_t>& v, uint64_t x)
+bool
+contains(const std::vector<uint64_t>& v, uint64_t x)
 {
   return std::find(v.begin(), v.end(), x) != v.end();
 }
@@ -84,17 +89,14 @@ struct Counts
 
 /** One node over x (domain text) and the other operands (combination k),
  *  tested for every t. */
-void check_node(const NodeFamily& fam,
-                const NodeCase& c,
-                uint64_t pos,
-                const Table& tab,
-                const std::string& text,
-                uint64_t k,
-                RNG& rng,
-                Counts& counts)
+void
+check_node(const NodeFamily& fam, const NodeCase& c, uint64_t pos,
+           const Table& tab, const std::string& text, uint64_t k, RNG& rng,
+           Counts& counts)
 {
   uint64_t wx = c.widths[pos];
-  std::vector<uint64_t> members = text_members(text, 0, (uint64_t{1} << wx) - 1);
+  std::vector<uint64_t> members =
+      text_members(text, 0, (uint64_t{1} << wx) - 1);
   Values vals = others_of(c.widths, pos, k);
   std::vector<std::unique_ptr<ls::BitVectorNode>> inputs;
   Operands ops;
@@ -104,8 +106,8 @@ void check_node(const NodeFamily& fam,
     {
       BitVector xv = BitVector::from_ui(
           wx, members[rng.pick_uniform<size_t>(0, members.size() - 1)]);
-      inputs.push_back(std::make_unique<ls::BitVectorNode>(
-          &rng, xv, BitVectorDomain(text)));
+      inputs.push_back(
+          std::make_unique<ls::BitVectorNode>(&rng, xv, BitVectorDomain(text)));
     }
     else
     {
@@ -175,8 +177,7 @@ void check_node(const NodeFamily& fam,
 }
 
 class NodeOracleTest : public ::testing::TestWithParam<size_t>
-{
-};
+{};
 
 TEST_P(NodeOracleTest, EveryDomainValueAndTarget)
 {
@@ -194,7 +195,8 @@ TEST_P(NodeOracleTest, EveryDomainValueAndTarget)
         Table tab = tabulate(c, pos);
         uint64_t wx = c.widths[pos];
         std::vector<std::string> texts =
-            w <= 4 ? all_texts(wx) : std::vector<std::string>{std::string(wx, 'x')};
+            w <= 4 ? all_texts(wx)
+                   : std::vector<std::string>{std::string(wx, 'x')};
         uint64_t ns = num_others(c.widths, pos);
         for (uint32_t seed = 1; seed <= (w <= 3 ? 3u : 1u); ++seed)
         {
@@ -223,7 +225,8 @@ TEST_P(NodeOracleTest, EveryDomainValueAndTarget)
 }
 
 /** A random domain around v: each bit fixed to v's with probability p. */
-BitVectorDomain domain_around(RNG& rng, const BitVector& v, uint32_t p)
+BitVectorDomain
+domain_around(RNG& rng, const BitVector& v, uint32_t p)
 {
   BitVectorDomain d(v.size());
   for (uint64_t i = 0; i < v.size(); ++i)
@@ -267,8 +270,8 @@ TEST_P(NodeOracleTest, WideValuesReachTheirTargets)
           for (uint64_t i = 0; i < vals.size(); ++i)
           {
             BitVectorDomain di = i == pos ? d : BitVectorDomain(vals[i].size());
-            inputs.push_back(std::make_unique<ls::BitVectorNode>(
-                &rng, vals[i], di));
+            inputs.push_back(
+                std::make_unique<ls::BitVectorNode>(&rng, vals[i], di));
             ops.push_back(inputs.back().get());
           }
           std::unique_ptr<ls::BitVectorNode> node = c.make(&rng, ops);
@@ -294,13 +297,11 @@ TEST_P(NodeOracleTest, WideValuesReachTheirTargets)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Families,
-    NodeOracleTest,
-    ::testing::Range<size_t>(0, node_families().size()),
-    [](const ::testing::TestParamInfo<size_t>& info) {
-      return node_families()[info.param].name;
-    });
+INSTANTIATE_TEST_SUITE_P(Families, NodeOracleTest,
+                         ::testing::Range<size_t>(0, node_families().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return node_families()[info.param].name;
+                         });
 
 }  // namespace
 }  // namespace vorx::test

@@ -10,10 +10,15 @@
 namespace vorx::ls {
 namespace {
 
-BitVector bv(const std::string& bits) { return BitVector(bits.size(), bits, 2); }
+BitVector
+bv(const std::string& bits)
+{
+  return BitVector(bits.size(), bits, 2);
+}
 
 /** Whether the two generators continue with the same draws. */
-bool same_state(RNG a, RNG b)
+bool
+same_state(RNG a, RNG b)
 {
   for (int i = 0; i < 4; ++i)
     if (a.engine()() != b.engine()()) return false;
@@ -22,10 +27,10 @@ bool same_state(RNG a, RNG b)
 
 TEST(NodeTest, KindsAndTexts)
 {
-  const char* texts[] = {"const", "and", "eq", "ite", "not", "xor", "bvadd",
-                         "bvand", "bvashr", "bvconcat", "bvextract", "bvmul",
-                         "bvnot", "bvsext", "bvshl", "bvshr", "bvslt",
-                         "bvudiv", "bvult", "bvurem", "bvxor"};
+  const char* texts[] = {
+      "const", "and",    "eq",       "ite",       "not",   "xor",    "bvadd",
+      "bvand", "bvashr", "bvconcat", "bvextract", "bvmul", "bvnot",  "bvsext",
+      "bvshl", "bvshr",  "bvslt",    "bvudiv",    "bvult", "bvurem", "bvxor"};
   for (uint32_t k = 0; k < 21; ++k)
     EXPECT_EQ(std::to_string(static_cast<NodeKind>(k)), texts[k]);
   EXPECT_EQ(std::to_string(static_cast<NodeKind>(21)), "");
@@ -261,7 +266,8 @@ TEST(NodeTest, WordWidthTestsAllocateNothing)
   for (uint64_t n = 0; n <= 2; ++n)
   {
     BitVector v(64 - n, rng);
-    store.push_back(std::make_unique<BitVectorNode>(&rng, v, BitVectorDomain(64 - n)));
+    store.push_back(
+        std::make_unique<BitVectorNode>(&rng, v, BitVectorDomain(64 - n)));
     BitVectorNode* y = store.back().get();
     store.push_back(std::make_unique<BitVectorSignExtend>(&rng, 64, y, n));
     nodes.emplace_back(store.back().get(), v.bvsext(n));

@@ -11,7 +11,8 @@
 namespace vorx {
 namespace {
 
-std::vector<uint64_t> factors(uint64_t w, uint64_t x, uint64_t limit)
+std::vector<uint64_t>
+factors(uint64_t w, uint64_t x, uint64_t limit)
 {
   WheelFactorizer f(BitVector::from_ui(w, x), limit);
   std::vector<uint64_t> res;
@@ -19,7 +20,8 @@ std::vector<uint64_t> factors(uint64_t w, uint64_t x, uint64_t limit)
   return res;
 }
 
-bool is_prime(uint64_t v)
+bool
+is_prime(uint64_t v)
 {
   if (v < 2) return false;
   for (uint64_t d = 2; d * d <= v; ++d)
@@ -34,11 +36,20 @@ TEST(WheelFactorizerTest, EdgeCases)
     uint64_t width, x, limit;
     std::vector<uint64_t> factors;
   } cases[] = {
-      {8, 12, 0, {2, 2, 3}},  {8, 97, 0, {97}},   {8, 49, 0, {7, 7}},
-      {2, 3, 0, {3}},         {2, 2, 0, {2}},     {2, 1, 0, {}},
-      {2, 0, 0, {}},          {1, 1, 0, {}},      {1, 0, 0, {}},
-      {8, 1, 0, {1}},         {8, 0, 0, {0}},     {16, 1022, 3, {2}},
-      {16, 1022, 4, {2, 7, 73}}, {16, 1022, 0, {2, 7, 73}},
+      {8, 12, 0, {2, 2, 3}},
+      {8, 97, 0, {97}},
+      {8, 49, 0, {7, 7}},
+      {2, 3, 0, {3}},
+      {2, 2, 0, {2}},
+      {2, 1, 0, {}},
+      {2, 0, 0, {}},
+      {1, 1, 0, {}},
+      {1, 0, 0, {}},
+      {8, 1, 0, {1}},
+      {8, 0, 0, {0}},
+      {16, 1022, 3, {2}},
+      {16, 1022, 4, {2, 7, 73}},
+      {16, 1022, 0, {2, 7, 73}},
       // 41 * 43: the wheel reaches 41 after its first round.
       {16, 1763, 0, {41, 43}},
   };
@@ -84,7 +95,8 @@ TEST(WheelFactorizerTest, WidePrimes)
   EXPECT_EQ(square.next(), nullptr);
 }
 
-BitVectorBounds all_values(uint64_t w)
+BitVectorBounds
+all_values(uint64_t w)
 {
   return BitVectorBounds(
       BitVectorRange(BitVector::mk_zero(w), BitVector::mk_max_signed(w)),
@@ -124,9 +136,10 @@ TEST(GetFactorTest, WithRngProductsOfFactors)
   EXPECT_NE(before.engine()(), rng.engine()());
   // No factor at all: null at once, without a draw.
   before = rng;
-  EXPECT_TRUE(BitVectorDomain(2)
-                  .get_factor(&rng, BitVector::from_ui(2, 1), all_values(2), 100)
-                  .is_null());
+  EXPECT_TRUE(
+      BitVectorDomain(2)
+          .get_factor(&rng, BitVector::from_ui(2, 1), all_values(2), 100)
+          .is_null());
   EXPECT_EQ(before.engine()(), rng.engine()());
 }
 

@@ -57,15 +57,15 @@ TEST_F(NodeTest, FindingExistingNodesAllocatesNothing)
 {
   BitVector one = BitVector::mk_one(8);
   BitVector wide = BitVector::mk_ones(130);
-  Node add  = d_nm.mk_node(Kind::BV_ADD, {x, y});
-  Node ext  = d_nm.mk_node(Kind::BV_EXTRACT, {w}, {7, 0});
-  Node val  = d_nm.mk_value(one);
-  Node wv   = d_nm.mk_value(wide);
-  Node tv   = d_nm.mk_value(true);
-  Node ca   = d_nm.mk_const_array(d_arr, w);
-  Node ap   = d_nm.mk_node(Kind::APPLY, {g, x, b1});
+  Node add = d_nm.mk_node(Kind::BV_ADD, {x, y});
+  Node ext = d_nm.mk_node(Kind::BV_EXTRACT, {w}, {7, 0});
+  Node val = d_nm.mk_value(one);
+  Node wv = d_nm.mk_value(wide);
+  Node tv = d_nm.mk_value(true);
+  Node ca = d_nm.mk_const_array(d_arr, w);
+  Node ap = d_nm.mk_node(Kind::APPLY, {g, x, b1});
   std::vector<Node> kids{add, val};
-  Node mul  = d_nm.mk_node(Kind::BV_MUL, kids);
+  Node mul = d_nm.mk_node(Kind::BV_MUL, kids);
 
   const uint64_t before = g_allocations;
   for (int i = 0; i < 100; ++i)
@@ -86,9 +86,9 @@ TEST_F(NodeTest, FindingExistingNodesAllocatesNothing)
 
 TEST_F(NodeTest, NewNodesAllocateOnce)
 {
-  Node add              = d_nm.mk_node(Kind::BV_ADD, {x, y});
+  Node add = d_nm.mk_node(Kind::BV_ADD, {x, y});
   const uint64_t before = g_allocations;
-  Node n                = d_nm.mk_node(Kind::BV_SUB, {add, x});
+  Node n = d_nm.mk_node(Kind::BV_SUB, {add, x});
   EXPECT_EQ(g_allocations, before + 1);
 }
 

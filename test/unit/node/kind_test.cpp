@@ -56,7 +56,8 @@ TEST(KindTest, Attributes)
     EXPECT_TRUE(s_info[k].commutative);
   }
   EXPECT_EQ(s_info[Kind::IMPLIES].attribute, KindAttribute::RIGHT_ASSOC);
-  for (Kind k : {Kind::FP_EQUAL, Kind::FP_GEQ, Kind::FP_GT, Kind::FP_LEQ, Kind::FP_LT})
+  for (Kind k :
+       {Kind::FP_EQUAL, Kind::FP_GEQ, Kind::FP_GT, Kind::FP_LEQ, Kind::FP_LT})
   {
     EXPECT_EQ(s_info[k].attribute, KindAttribute::CHAINABLE);
     EXPECT_FALSE(s_info[k].commutative);
@@ -95,23 +96,33 @@ TEST(KindTest, Names)
 // table.
 TEST(KindTest, Classifications)
 {
-  const std::set<Kind> predicates = {
-      Kind::DISTINCT,    Kind::EQUAL,        Kind::AND,       Kind::IMPLIES,
-      Kind::NOT,         Kind::OR,           Kind::XOR,       Kind::BV_NEGO,
-      Kind::BV_SADDO,    Kind::BV_SDIVO,     Kind::BV_SGE,    Kind::BV_SGT,
-      Kind::BV_SLE,      Kind::BV_SLT,       Kind::BV_SMULO,  Kind::BV_SSUBO,
-      Kind::BV_UADDO,    Kind::BV_UGE,       Kind::BV_UGT,    Kind::BV_ULE,
-      Kind::BV_ULT,      Kind::BV_UMULO,     Kind::BV_USUBO,  Kind::FP_EQUAL,
-      Kind::FP_GEQ,      Kind::FP_GT,        Kind::FP_IS_INF, Kind::FP_IS_NAN,
-      Kind::FP_IS_NEG,   Kind::FP_IS_NORMAL, Kind::FP_IS_POS,
-      Kind::FP_IS_SUBNORMAL, Kind::FP_IS_ZERO, Kind::FP_LEQ,  Kind::FP_LT,
-      Kind::EXISTS,      Kind::FORALL};
-  const std::set<Kind> theory_leaves = {
-      Kind::FP_EQUAL,  Kind::FP_IS_INF, Kind::FP_IS_NAN, Kind::FP_IS_NEG,
-      Kind::FP_IS_NORMAL, Kind::FP_IS_POS, Kind::FP_IS_SUBNORMAL,
-      Kind::FP_IS_ZERO, Kind::FP_LEQ,   Kind::FP_LT,     Kind::FP_TO_SBV,
-      Kind::FP_TO_UBV, Kind::SELECT,    Kind::EXISTS,    Kind::FORALL,
-      Kind::APPLY};
+  const std::set<Kind> predicates = {Kind::DISTINCT,   Kind::EQUAL,
+                                     Kind::AND,        Kind::IMPLIES,
+                                     Kind::NOT,        Kind::OR,
+                                     Kind::XOR,        Kind::BV_NEGO,
+                                     Kind::BV_SADDO,   Kind::BV_SDIVO,
+                                     Kind::BV_SGE,     Kind::BV_SGT,
+                                     Kind::BV_SLE,     Kind::BV_SLT,
+                                     Kind::BV_SMULO,   Kind::BV_SSUBO,
+                                     Kind::BV_UADDO,   Kind::BV_UGE,
+                                     Kind::BV_UGT,     Kind::BV_ULE,
+                                     Kind::BV_ULT,     Kind::BV_UMULO,
+                                     Kind::BV_USUBO,   Kind::FP_EQUAL,
+                                     Kind::FP_GEQ,     Kind::FP_GT,
+                                     Kind::FP_IS_INF,  Kind::FP_IS_NAN,
+                                     Kind::FP_IS_NEG,  Kind::FP_IS_NORMAL,
+                                     Kind::FP_IS_POS,  Kind::FP_IS_SUBNORMAL,
+                                     Kind::FP_IS_ZERO, Kind::FP_LEQ,
+                                     Kind::FP_LT,      Kind::EXISTS,
+                                     Kind::FORALL};
+  const std::set<Kind> theory_leaves = {Kind::FP_EQUAL,        Kind::FP_IS_INF,
+                                        Kind::FP_IS_NAN,       Kind::FP_IS_NEG,
+                                        Kind::FP_IS_NORMAL,    Kind::FP_IS_POS,
+                                        Kind::FP_IS_SUBNORMAL, Kind::FP_IS_ZERO,
+                                        Kind::FP_LEQ,          Kind::FP_LT,
+                                        Kind::FP_TO_SBV,       Kind::FP_TO_UBV,
+                                        Kind::SELECT,          Kind::EXISTS,
+                                        Kind::FORALL,          Kind::APPLY};
   const std::set<Kind> binders = {Kind::EXISTS, Kind::FORALL, Kind::LAMBDA};
   for (size_t k = 0; k < s_info.size; ++k)
   {

@@ -48,7 +48,7 @@ TEST_F(NodeTest, ValuesAreShared)
 {
   EXPECT_EQ(d_nm.mk_value(true), d_nm.mk_value(true));
   EXPECT_NE(d_nm.mk_value(true), d_nm.mk_value(false));
-  Node z8  = d_nm.mk_value(BitVector::mk_zero(8));
+  Node z8 = d_nm.mk_value(BitVector::mk_zero(8));
   Node z16 = d_nm.mk_value(BitVector::mk_zero(16));
   EXPECT_EQ(z8, d_nm.mk_value(BitVector::mk_zero(8)));
   EXPECT_NE(z8, z16);
@@ -92,7 +92,7 @@ TEST_F(NodeTest, ValuesSurviveTableGrowthAndCollection)
 TEST_F(NodeTest, ConstArraysDependOnSort)
 {
   Type arr2 = d_nm.mk_array_type(d_bool, d_bv32);
-  Node c1   = d_nm.mk_const_array(d_arr, w);
+  Node c1 = d_nm.mk_const_array(d_arr, w);
   EXPECT_EQ(c1, d_nm.mk_const_array(d_arr, w));
   EXPECT_NE(c1, d_nm.mk_const_array(arr2, w));
   EXPECT_EQ(d_nm.mk_const_array(arr2, w).type(), arr2);
@@ -185,10 +185,10 @@ TEST_F(NodeTest, FreedIdsAreNeverReused)
 TEST_F(NodeTest, InfoBits)
 {
   Node body = d_nm.mk_node(Kind::EQUAL, {v, x});
-  Node q    = d_nm.mk_node(Kind::FORALL, {v, body});
-  Node top  = d_nm.mk_node(Kind::AND, {b1, d_nm.mk_node(Kind::NOT, {q})});
+  Node q = d_nm.mk_node(Kind::FORALL, {v, body});
+  Node top = d_nm.mk_node(Kind::AND, {b1, d_nm.mk_node(Kind::NOT, {q})});
   EXPECT_EQ(top.node_info(), 1);
-  Node l  = d_nm.mk_node(Kind::LAMBDA, {v, x});
+  Node l = d_nm.mk_node(Kind::LAMBDA, {v, x});
   Node ap = d_nm.mk_node(Kind::APPLY, {l, y});
   EXPECT_EQ(ap.node_info(), 2);
   EXPECT_EQ(d_nm.mk_node(Kind::AND, {top, d_nm.mk_node(Kind::EQUAL, {ap, x})})
@@ -213,12 +213,12 @@ TEST_F(NodeTest, HandleSemantics)
   Node n = nm.mk_node(Kind::NOT, {c});
   uint64_t live = nm.num_live_nodes();
   Node copy = n;
-  copy      = copy;
+  copy = copy;
   Node moved = std::move(copy);
   EXPECT_TRUE(copy.is_null());
   moved = std::move(moved);
   EXPECT_EQ(moved, n);
-  n     = Node();
+  n = Node();
   moved = c;  // the last handle of NOT c goes away
   EXPECT_EQ(nm.num_live_nodes(), live - 1);
 }
@@ -268,11 +268,13 @@ TEST_F(NodeTest, ManagerDestructionFreesLiveNodes)
 {
   // Nodes still referenced inside the manager (and sorts) are freed by its
   // destruction; the sanitizer build reports anything left.
-  auto nm  = std::make_unique<NodeManager>();
-  Node c   = nm->mk_const(nm->mk_array_type(nm->mk_bv_type(4), nm->mk_bool_type()));
+  auto nm = std::make_unique<NodeManager>();
+  Node c =
+      nm->mk_const(nm->mk_array_type(nm->mk_bv_type(4), nm->mk_bool_type()));
   Node sel = nm->mk_node(Kind::SELECT, {c, nm->mk_value(BitVector::mk_one(4))});
-  Node t   = nm->mk_node(Kind::AND, {sel, nm->mk_value(true)});
-  Node str = nm->mk_value(nm->mk_uninterpreted_type(), "text value of some length");
+  Node t = nm->mk_node(Kind::AND, {sel, nm->mk_value(true)});
+  Node str =
+      nm->mk_value(nm->mk_uninterpreted_type(), "text value of some length");
   Node big = nm->mk_value(BitVector::mk_ones(200));
   // Give up the handles without releasing them, then drop the manager.
   for (Node* n : {&c, &sel, &t, &str, &big}) new (n) Node();
@@ -306,7 +308,7 @@ TEST_F(NodeTest, Text)
     std::string text;
   };
   Node anon = d_nm.mk_const(d_bv8);
-  Node var  = d_nm.mk_var(d_bv8);
+  Node var = d_nm.mk_var(d_bv8);
   const Case cases[] = {
       {d_nm.mk_node(Kind::BV_ADD, {x, y}), 2, "(bvadd x y)"},
       {d_nm.mk_node(Kind::BV_EXTRACT, {w}, {7, 0}), 2, "((_ extract 7 0) w)"},
@@ -318,7 +320,8 @@ TEST_F(NodeTest, Text)
       {d_nm.mk_value(true), 2, "true"},
       {d_nm.mk_value(RoundingMode::RTP), 2, "RTP"},
       {d_nm.mk_value(d_sort, "e"), 2, "(as e U)"},
-      {d_nm.mk_const_array(d_arr, w), 2, "((as const (Array (_ BitVec 8) (_ BitVec 32))) w)"},
+      {d_nm.mk_const_array(d_arr, w), 2,
+       "((as const (Array (_ BitVec 8) (_ BitVec 32))) w)"},
       {d_nm.mk_node(Kind::FORALL, {v, d_nm.mk_node(Kind::EQUAL, {v, x})}), 2,
        "(forall ((v (_ BitVec 8))) (= v x))"},
       {anon, 2, "@vorx.const_" + std::to_string(anon.id())},

@@ -27,14 +27,15 @@ TEST_F(NodeUtilsTest, MkNaryFolds)
   EXPECT_EQ(mk_nary(d_nm, Kind::EQUAL, {x, y, z}),
             mk(Kind::AND, {mk(Kind::EQUAL, {x, y}), mk(Kind::EQUAL, {y, z})}));
   EXPECT_EQ(mk_nary(d_nm, Kind::DISTINCT, {x, y, z}),
-            mk(Kind::AND,
-               {mk(Kind::AND, {mk(Kind::DISTINCT, {x, y}), mk(Kind::DISTINCT, {x, z})}),
-                mk(Kind::DISTINCT, {y, z})}));
+            mk(Kind::AND, {mk(Kind::AND, {mk(Kind::DISTINCT, {x, y}),
+                                          mk(Kind::DISTINCT, {x, z})}),
+                           mk(Kind::DISTINCT, {y, z})}));
   // A kind without attribute but with a Boolean result folds pairwise.
-  EXPECT_EQ(mk_nary(d_nm, Kind::BV_ULT, {x, y, z}),
-            mk(Kind::AND,
-               {mk(Kind::AND, {mk(Kind::BV_ULT, {x, y}), mk(Kind::BV_ULT, {x, z})}),
-                mk(Kind::BV_ULT, {y, z})}));
+  EXPECT_EQ(
+      mk_nary(d_nm, Kind::BV_ULT, {x, y, z}),
+      mk(Kind::AND,
+         {mk(Kind::AND, {mk(Kind::BV_ULT, {x, y}), mk(Kind::BV_ULT, {x, z})}),
+          mk(Kind::BV_ULT, {y, z})}));
   // With two arguments every kind builds plainly.
   EXPECT_EQ(mk_nary(d_nm, Kind::BV_COMP, {x, y}), mk(Kind::BV_COMP, {x, y}));
   EXPECT_EQ(mk_nary(d_nm, Kind::BV_NAND, {x, y}), mk(Kind::BV_NAND, {x, y}));
@@ -59,7 +60,7 @@ TEST_F(NodeUtilsTest, MkNaryRefusesNonBooleanChains)
 
 TEST_F(NodeUtilsTest, MkBinderNests)
 {
-  Node vy   = d_nm.mk_var(d_bv8, "vy");
+  Node vy = d_nm.mk_var(d_bv8, "vy");
   Node body = mk(Kind::EQUAL, {v, vy});
   EXPECT_EQ(mk_binder(d_nm, Kind::FORALL, {v, vy, body}),
             mk(Kind::FORALL, {v, mk(Kind::FORALL, {vy, body})}));
@@ -70,7 +71,8 @@ TEST_F(NodeUtilsTest, RebuildNode)
 {
   Node t = mk(Kind::BV_ADD, {x, y});
   EXPECT_EQ(rebuild_node(d_nm, t, std::vector<Node>{x, y}), t);
-  EXPECT_EQ(rebuild_node(d_nm, t, std::vector<Node>{y, y}), mk(Kind::BV_ADD, {y, y}));
+  EXPECT_EQ(rebuild_node(d_nm, t, std::vector<Node>{y, y}),
+            mk(Kind::BV_ADD, {y, y}));
   EXPECT_EQ(rebuild_node(d_nm, x, std::vector<Node>{y}), x);
   Node one = d_nm.mk_value(BitVector::mk_one(8));
   EXPECT_EQ(rebuild_node(d_nm, one, std::vector<Node>{}), one);
@@ -79,8 +81,8 @@ TEST_F(NodeUtilsTest, RebuildNode)
   EXPECT_EQ(rebuild_node(d_nm, e, std::vector<Node>{w2}),
             d_nm.mk_node(Kind::BV_EXTRACT, {w2}, {7, 0}));
   Type arr2 = d_nm.mk_array_type(d_bv8, d_bv32);
-  Node ca   = d_nm.mk_const_array(arr2, w);
-  Node ca2  = rebuild_node(d_nm, ca, std::vector<Node>{w2});
+  Node ca = d_nm.mk_const_array(arr2, w);
+  Node ca2 = rebuild_node(d_nm, ca, std::vector<Node>{w2});
   EXPECT_EQ(ca2, d_nm.mk_const_array(arr2, w2));
   NodeMap map{{x, y}, {y, y}};
   EXPECT_EQ(rebuild_node(d_nm, t, map), mk(Kind::BV_ADD, {y, y}));
@@ -114,7 +116,7 @@ TEST_F(NodeUtilsTest, SubstituteWithoutKeysReturnsTermAndFillsCache)
 TEST_F(NodeUtilsTest, SubstituteReachesBelowBindersAndSharedNodes)
 {
   Node body = mk(Kind::EQUAL, {v, x});
-  Node q    = mk(Kind::FORALL, {v, body});
+  Node q = mk(Kind::FORALL, {v, body});
   Node both = mk(Kind::AND, {q, mk(Kind::EQUAL, {x, y})});
   NodeMap subst{{x, z}};
   NodeMap cache;
@@ -138,7 +140,7 @@ TEST_F(NodeUtilsTest, SubstituteDeepTermIteratively)
 
 TEST_F(NodeUtilsTest, BoolBv1Conversion)
 {
-  Node one  = d_nm.mk_value(BitVector::mk_one(1));
+  Node one = d_nm.mk_value(BitVector::mk_one(1));
   Node zero = d_nm.mk_value(BitVector::mk_zero(1));
   EXPECT_EQ(bv1_to_bool(d_nm, s1), mk(Kind::EQUAL, {s1, one}));
   Node t = d_nm.mk_value(true);
@@ -149,10 +151,12 @@ TEST_F(NodeUtilsTest, BoolBv1Conversion)
 TEST_F(NodeUtilsTest, DefaultValues)
 {
   EXPECT_EQ(mk_default_value(d_nm, d_bool), d_nm.mk_value(false));
-  EXPECT_EQ(mk_default_value(d_nm, d_bv8), d_nm.mk_value(BitVector::mk_zero(8)));
+  EXPECT_EQ(mk_default_value(d_nm, d_bv8),
+            d_nm.mk_value(BitVector::mk_zero(8)));
   EXPECT_EQ(mk_default_value(d_nm, d_rm), d_nm.mk_value(RoundingMode::RNA));
   Type arr = d_nm.mk_array_type(d_nm.mk_bv_type(4), d_bool);
-  EXPECT_EQ(mk_default_value(d_nm, arr), d_nm.mk_const_array(arr, d_nm.mk_value(false)));
+  EXPECT_EQ(mk_default_value(d_nm, arr),
+            d_nm.mk_const_array(arr, d_nm.mk_value(false)));
 
   Type bv4 = d_nm.mk_bv_type(4);
   Type fun = d_nm.mk_fun_type({d_bv8, d_bv8, bv4});
@@ -167,7 +171,7 @@ TEST_F(NodeUtilsTest, DefaultValues)
 
   // Arrays of functions nest the layers.
   Type arr_fun = d_nm.mk_array_type(d_bool, d_nm.mk_fun_type({d_bool, d_bv8}));
-  Node af      = mk_default_value(d_nm, arr_fun);
+  Node af = mk_default_value(d_nm, arr_fun);
   EXPECT_EQ(af.kind(), Kind::CONST_ARRAY);
   EXPECT_EQ(af.type(), arr_fun);
   EXPECT_EQ(af[0].kind(), Kind::LAMBDA);
@@ -184,16 +188,14 @@ class SextTest : public NodeUtilsTest
  protected:
   Node sign_block(uint64_t bit, bool one_selects_ones)
   {
-    Node ext  = d_nm.mk_node(Kind::BV_EXTRACT, {z}, {bit, bit});
-    Node sel  = d_nm.mk_value(one_selects_ones ? BitVector::mk_one(1)
-                                               : BitVector::mk_zero(1));
+    Node ext = d_nm.mk_node(Kind::BV_EXTRACT, {z}, {bit, bit});
+    Node sel = d_nm.mk_value(one_selects_ones ? BitVector::mk_one(1)
+                                              : BitVector::mk_zero(1));
     Node ones = d_nm.mk_value(BitVector::mk_ones(4));
     Node zero = d_nm.mk_value(BitVector::mk_zero(4));
-    return d_nm.mk_node(
-        Kind::ITE,
-        {d_nm.mk_node(Kind::EQUAL, {ext, sel}),
-         one_selects_ones ? ones : zero,
-         one_selects_ones ? zero : ones});
+    return d_nm.mk_node(Kind::ITE, {d_nm.mk_node(Kind::EQUAL, {ext, sel}),
+                                    one_selects_ones ? ones : zero,
+                                    one_selects_ones ? zero : ones});
   }
 };
 
@@ -209,12 +211,12 @@ TEST_F(SextTest, RecognisesSignExtensions)
   EXPECT_TRUE(is_bv_sext(mk(Kind::BV_CONCAT, {sign_block(7, false), z}), out));
   EXPECT_EQ(out, z);
   // The equality's operands may come in either order.
-  Node ext     = d_nm.mk_node(Kind::BV_EXTRACT, {z}, {7, 7});
-  Node swapped = mk(Kind::ITE,
-                    {mk(Kind::EQUAL, {d_nm.mk_value(BitVector::mk_one(1)), ext}),
-                     d_nm.mk_value(BitVector::mk_ones(4)),
-                     d_nm.mk_value(BitVector::mk_zero(4))});
-  out          = Node();
+  Node ext = d_nm.mk_node(Kind::BV_EXTRACT, {z}, {7, 7});
+  Node swapped = mk(
+      Kind::ITE, {mk(Kind::EQUAL, {d_nm.mk_value(BitVector::mk_one(1)), ext}),
+                  d_nm.mk_value(BitVector::mk_ones(4)),
+                  d_nm.mk_value(BitVector::mk_zero(4))});
+  out = Node();
   EXPECT_TRUE(is_bv_sext(mk(Kind::BV_CONCAT, {swapped, z}), out));
   EXPECT_EQ(out, z);
 }

@@ -42,12 +42,12 @@ class AllocationFailureTest : public ::testing::Test
   {
     d_options.set(vorlanix::Option::PRODUCE_MODELS, true);
     vorlanix::Sort bv = d_tm.mk_bv_sort(s_width);
-    d_x               = d_tm.mk_const(bv, "x");
-    d_a               = d_tm.mk_const(bv, "a");
-    d_b               = d_tm.mk_const(bv, "b");
-    Term div          = d_tm.mk_term(Kind::BV_UDIV, {d_a, d_b});
-    d_differs         = d_tm.mk_term(Kind::DISTINCT, {d_x, div});
-    d_equals          = d_tm.mk_term(Kind::EQUAL, {d_x, div});
+    d_x = d_tm.mk_const(bv, "x");
+    d_a = d_tm.mk_const(bv, "a");
+    d_b = d_tm.mk_const(bv, "b");
+    Term div = d_tm.mk_term(Kind::BV_UDIV, {d_a, d_b});
+    d_differs = d_tm.mk_term(Kind::DISTINCT, {d_x, div});
+    d_equals = d_tm.mk_term(Kind::EQUAL, {d_x, div});
   }
 
   /** Sat with a model that holds, then unsat one level up, then sat. */
@@ -55,7 +55,7 @@ class AllocationFailureTest : public ::testing::Test
   {
     ASSERT_EQ(solver.check_sat(), Result::SAT);
     uint64_t x = value_of(solver, d_x), a = value_of(solver, d_a);
-    uint64_t b   = value_of(solver, d_b);
+    uint64_t b = value_of(solver, d_b);
     uint64_t div = b == 0 ? (uint64_t{1} << s_width) - 1 : a / b;
     EXPECT_NE(x, div) << x << " " << a << " " << b;
     solver.push(1);
@@ -99,7 +99,8 @@ std::vector<uint64_t>
 failure_points(uint64_t total)
 {
   std::vector<uint64_t> points;
-  for (uint64_t k = 1; k <= std::min<uint64_t>(total, 20); ++k) points.push_back(k);
+  for (uint64_t k = 1; k <= std::min<uint64_t>(total, 20); ++k)
+    points.push_back(k);
   uint64_t stride = std::max<uint64_t>(1, total / 60);
   for (uint64_t k = 21; k <= total; k += stride) points.push_back(k);
   points.push_back(total);
@@ -170,10 +171,11 @@ TEST_F(AllocationFailureTest, FailuresOutsideOfChecksRaiseAndChangeNothing)
 {
   // Made before any failure: only the library's allocations may fail.
   const std::vector<Term> mul_args{
-      d_x, d_tm.mk_term(Kind::BV_ADD, {d_a, d_tm.mk_term(Kind::BV_NOT, {d_b})})};
+      d_x,
+      d_tm.mk_term(Kind::BV_ADD, {d_a, d_tm.mk_term(Kind::BV_NOT, {d_b})})};
   const std::optional<std::string> symbol = "c";
-  const std::string bits                   = "101011";
-  const vorlanix::Sort bv                  = d_x.sort();
+  const std::string bits = "101011";
+  const vorlanix::Sort bv = d_x.sort();
   struct Call
   {
     const char* name;
@@ -181,9 +183,11 @@ TEST_F(AllocationFailureTest, FailuresOutsideOfChecksRaiseAndChangeNothing)
   };
   const std::vector<Call> calls = {
       {"push", [](vorlanix::Vorlanix& s) { s.push(50); }},
-      {"assert_formula", [&](vorlanix::Vorlanix& s) { s.assert_formula(d_differs); }},
+      {"assert_formula",
+       [&](vorlanix::Vorlanix& s) { s.assert_formula(d_differs); }},
       {"simplify", [&](vorlanix::Vorlanix& s) { s.simplify(d_differs); }},
-      {"mk_term", [&](vorlanix::Vorlanix&) { d_tm.mk_term(Kind::BV_MUL, mul_args); }},
+      {"mk_term",
+       [&](vorlanix::Vorlanix&) { d_tm.mk_term(Kind::BV_MUL, mul_args); }},
       // Makers other than mk_term go through the same gate.
       {"mk_bv_sort", [&](vorlanix::Vorlanix&) { d_tm.mk_bv_sort(37); }},
       {"mk_const", [&](vorlanix::Vorlanix&) { d_tm.mk_const(bv, symbol); }},
@@ -236,7 +240,7 @@ TEST(CollectionTest, FreesWithoutAllocating)
     sum = nm.mk_node(node::Kind::BV_ADD, {sum, nm.mk_const(bv8)});
   }
   Type arr = nm.mk_array_type(nm.mk_array_type(bv8, bv8), nm.mk_bv_type(5));
-  Node a   = nm.mk_const(arr);
+  Node a = nm.mk_const(arr);
   bitblast::AigManager aig;
   bitblast::AigNode gate = aig.mk_input();
   for (int i = 0; i < 20000; ++i) gate = aig.rewrite_and(gate, aig.mk_input());
@@ -247,10 +251,10 @@ TEST(CollectionTest, FreesWithoutAllocating)
     // Every allocation fails: a collection that needed one would end the
     // process from a destructor.
     Armed armed(1);
-    sum  = Node();
-    a    = Node();
-    arr  = Type();
-    bv8  = Type();
+    sum = Node();
+    a = Node();
+    arr = Type();
+    bv8 = Type();
     gate = bitblast::AigNode();
     EXPECT_EQ(FailingAllocator::count(), 0u);
   }

@@ -8,8 +8,8 @@ namespace vorx::test {
 namespace {
 
 // The library creates no threads, so plain globals do.
-bool s_armed        = false;
-uint64_t s_count     = 0;
+bool s_armed = false;
+uint64_t s_count = 0;
 uint64_t s_fail_from = 0;
 
 void*
@@ -29,9 +29,9 @@ allocate(size_t size)
 void
 FailingAllocator::arm(uint64_t fail_from)
 {
-  s_count     = 0;
+  s_count = 0;
   s_fail_from = fail_from;
-  s_armed     = true;
+  s_armed = true;
 }
 
 uint64_t
@@ -49,8 +49,16 @@ FailingAllocator::count()
 
 }  // namespace vorx::test
 
-void* operator new(size_t size) { return vorx::test::allocate(size); }
-void* operator new[](size_t size) { return vorx::test::allocate(size); }
+void*
+operator new(size_t size)
+{
+  return vorx::test::allocate(size);
+}
+void*
+operator new[](size_t size)
+{
+  return vorx::test::allocate(size);
+}
 
 void*
 operator new(size_t size, const std::nothrow_t&) noexcept
@@ -78,7 +86,23 @@ operator new[](size_t size, const std::nothrow_t&) noexcept
   }
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete[](void* p, size_t) noexcept { std::free(p); }
+void
+operator delete(void* p) noexcept
+{
+  std::free(p);
+}
+void
+operator delete[](void* p) noexcept
+{
+  std::free(p);
+}
+void
+operator delete(void* p, size_t) noexcept
+{
+  std::free(p);
+}
+void
+operator delete[](void* p, size_t) noexcept
+{
+  std::free(p);
+}

@@ -25,7 +25,7 @@ class Armed
  public:
   explicit Armed(uint64_t fail_from) { FailingAllocator::arm(fail_from); }
   ~Armed() { FailingAllocator::disarm(); }
-  Armed(const Armed&)            = delete;
+  Armed(const Armed&) = delete;
   Armed& operator=(const Armed&) = delete;
 };
 

@@ -34,8 +34,7 @@ struct Expected
 // Written down from the documented option table, independently of the
 // registry's own table.
 const Expected s_expected[] = {
-    {0, "log-level", "l", Kind::NUMERIC_INC, "0", 0u, 3u, false,
-     "log level"},
+    {0, "log-level", "l", Kind::NUMERIC_INC, "0", 0u, 3u, false, "log level"},
     {1, "produce-models", "m", Kind::BOOL, "false", 0, 0, false,
      "model production"},
     {2, "produce-unsat-assumptions", nullptr, Kind::BOOL, "false", 0, 0, false,
@@ -46,12 +45,13 @@ const Expected s_expected[] = {
      "seed for the random number generator"},
     {5, "verbosity", "v", Kind::NUMERIC_INC, "0", 0u, 4u, false,
      "verbosity level"},
-    {6, "time-limit-per", "T", Kind::NUMERIC, "0", 0u, 18446744073709551615u, false,
-     "time limit in milliseconds per satisfiability check"},
-    {7, "memory-limit", "M", Kind::NUMERIC, "0", 0u, 18446744073709551615u, false,
-     "set maximum memory limit in MB"},
+    {6, "time-limit-per", "T", Kind::NUMERIC, "0", 0u, 18446744073709551615u,
+     false, "time limit in milliseconds per satisfiability check"},
+    {7, "memory-limit", "M", Kind::NUMERIC, "0", 0u, 18446744073709551615u,
+     false, "set maximum memory limit in MB"},
     {8, "nthreads", "j", Kind::NUMERIC, "1", 1u, 18446744073709551615u, false,
-     "set number of threads to utilize in parallel (currently, this only configures parallel threads in the CryptoMiniSat back end)"},
+     "set number of threads to utilize in parallel (currently, this only "
+     "configures parallel threads in the CryptoMiniSat back end)"},
     {9, "relevant-terms", nullptr, Kind::BOOL, "false", 0, 0, false,
      "consider relevant terms only when checking"},
     {10, "bv-solver", nullptr, Kind::MODE, "bitblast", 0, 0, false,
@@ -60,42 +60,57 @@ const Expected s_expected[] = {
      "rewrite level"},
     {12, "sat-solver", "S", Kind::MODE, "cadical", 0, 0, false,
      "backend SAT solver"},
-    {13, "prop-nprops", nullptr, Kind::NUMERIC, "0", 0u, 18446744073709551615u, false,
-     "number of propagation steps used as a limit for propagation-based local search engine"},
-    {14, "prop-nupdates", nullptr, Kind::NUMERIC, "0", 0u, 18446744073709551615u, false,
-     "number of model value updates used as a limit for propagation-based local search engine"},
+    {13, "prop-nprops", nullptr, Kind::NUMERIC, "0", 0u, 18446744073709551615u,
+     false,
+     "number of propagation steps used as a limit for propagation-based local "
+     "search engine"},
+    {14, "prop-nupdates", nullptr, Kind::NUMERIC, "0", 0u,
+     18446744073709551615u, false,
+     "number of model value updates used as a limit for propagation-based "
+     "local search engine"},
     {15, "prop-path-sel", nullptr, Kind::MODE, "essential", 0, 0, false,
-     "propagation path selection mode for propagation-based local search engine"},
-    {16, "prop-prob-pick-inv-value", nullptr, Kind::NUMERIC, "990", 0u, 1000u, false,
-     "probability for producing inverse rather than consistent values (interpreted as <n>/1000)"},
-    {17, "prop-prob-pick-rand-input", nullptr, Kind::NUMERIC, "10", 0u, 1000u, false,
-     "probability for selecting a random input instead of an essential input (interpreted as <n>/1000)"},
+     "propagation path selection mode for propagation-based local search "
+     "engine"},
+    {16, "prop-prob-pick-inv-value", nullptr, Kind::NUMERIC, "990", 0u, 1000u,
+     false,
+     "probability for producing inverse rather than consistent values "
+     "(interpreted as <n>/1000)"},
+    {17, "prop-prob-pick-rand-input", nullptr, Kind::NUMERIC, "10", 0u, 1000u,
+     false,
+     "probability for selecting a random input instead of an essential input "
+     "(interpreted as <n>/1000)"},
     {18, "prop-const-bits", nullptr, Kind::BOOL, "true", 0, 0, false,
      "use constant bits propagation"},
     {19, "prop-ineq-bounds", nullptr, Kind::BOOL, "true", 0, 0, false,
-     "infer inequality bounds for invertibility conditions and inverse value computation"},
+     "infer inequality bounds for invertibility conditions and inverse value "
+     "computation"},
     {20, "prop-opt-lt-concat-sext", nullptr, Kind::BOOL, "false", 0, 0, false,
-     "optimization for inverse value computation of inequalities over concat and sign extension operands"},
+     "optimization for inverse value computation of inequalities over concat "
+     "and sign extension operands"},
     {21, "prop-sext", nullptr, Kind::BOOL, "true", 0, 0, false,
-     "use sign_extend nodes for concats that represent sign_extend nodes for propagation-based local search engine"},
+     "use sign_extend nodes for concats that represent sign_extend nodes for "
+     "propagation-based local search engine"},
     {22, "prop-normalize", nullptr, Kind::BOOL, "false", 0, 0, false,
      "enable normalization for local search"},
     {23, "abstraction", nullptr, Kind::BOOL, "false", 0, 0, false,
      "enable abstraction module"},
-    {24, "abstraction-bv-size", nullptr, Kind::NUMERIC, "32", 0u, 18446744073709551615u, false,
+    {24, "abstraction-bv-size", nullptr, Kind::NUMERIC, "32", 0u,
+     18446744073709551615u, false,
      "enable abstraction for bit-vector terms of given minimum size"},
     {25, "abstraction-eager-refine", nullptr, Kind::BOOL, "false", 0, 0, false,
      "add all violated abstraction lemmas at once"},
-    {26, "abstraction-value-limit", nullptr, Kind::NUMERIC, "8", 0u, 18446744073709551615u, false,
-     "value instantiation limit bv-size/<n> until adding original term as refinement"},
+    {26, "abstraction-value-limit", nullptr, Kind::NUMERIC, "8", 0u,
+     18446744073709551615u, false,
+     "value instantiation limit bv-size/<n> until adding original term as "
+     "refinement"},
     {27, "abstraction-value-only", nullptr, Kind::BOOL, "false", 0, 0, false,
      "only add value instantiations"},
     {28, "abstraction-assert", nullptr, Kind::BOOL, "false", 0, 0, false,
      "assertion abstraction"},
-    {29, "abstraction-assert-refs", nullptr, Kind::NUMERIC, "100", 1u, 18446744073709551615u, false,
-     "number of assertion refinements per check"},
-    {30, "abstraction-initial-lemmas", nullptr, Kind::BOOL, "false", 0, 0, false,
-     "use initial lemma refinements only"},
+    {29, "abstraction-assert-refs", nullptr, Kind::NUMERIC, "100", 1u,
+     18446744073709551615u, false, "number of assertion refinements per check"},
+    {30, "abstraction-initial-lemmas", nullptr, Kind::BOOL, "false", 0, 0,
+     false, "use initial lemma refinements only"},
     {31, "abstraction-inc-bitblast", nullptr, Kind::BOOL, "false", 0, 0, false,
      "incrementally bit-blast bvmul and bvadd"},
     {32, "abstraction-bvadd", nullptr, Kind::BOOL, "false", 0, 0, false,
@@ -128,13 +143,19 @@ const Expected s_expected[] = {
      "enable skeleton preprocessing pass"},
     {46, "pp-variable-subst", nullptr, Kind::BOOL, "true", 0, 0, false,
      "enable variable substitution preprocessing pass"},
-    {48, "pp-variable-subst-norm-bv-ineq", nullptr, Kind::BOOL, "false", 0, 0, false,
-     "enable bit-vector unsigned inequality normalization if variable substitution preprocessing pass is enabled"},
+    {48, "pp-variable-subst-norm-bv-ineq", nullptr, Kind::BOOL, "false", 0, 0,
+     false,
+     "enable bit-vector unsigned inequality normalization if variable "
+     "substitution preprocessing pass is enabled"},
     {49, "pp-variable-subst-norm-eq", nullptr, Kind::BOOL, "true", 0, 0, false,
-     "enable equality normalization via Gaussian elimination if variable substitution preprocessing pass is enabled"},
-    {50, "pp-variable-subst-norm-diseq", nullptr, Kind::BOOL, "false", 0, 0, false,
-     "enable disequality normalization if variable substitution preprocessing pass is enabled"},
-    {51, "dbg-rw-node-thresh", nullptr, Kind::NUMERIC, "0", 0u, 18446744073709551615u, true,
+     "enable equality normalization via Gaussian elimination if variable "
+     "substitution preprocessing pass is enabled"},
+    {50, "pp-variable-subst-norm-diseq", nullptr, Kind::BOOL, "false", 0, 0,
+     false,
+     "enable disequality normalization if variable substitution preprocessing "
+     "pass is enabled"},
+    {51, "dbg-rw-node-thresh", nullptr, Kind::NUMERIC, "0", 0u,
+     18446744073709551615u, true,
      "warn threshold [#] for new nodes created through rewriting steps"},
     {52, "dbg-pp-node-thresh", nullptr, Kind::NUMERIC, "0", 0u, 100u, true,
      "warn threshold [%] for new nodes created through preprocessing in total"},
@@ -264,9 +285,15 @@ TEST(OptionsTest, SetBooleanFromText)
     bool value;
   };
   const Case cases[] = {
-      {" F a L s E ", false}, {"0", false},   {"\tFALSE\n", false},
-      {" 0 ", false},         {"no", true},   {"", true},
-      {"1", true},            {"true", true}, {"00", true},
+      {" F a L s E ", false},
+      {"0", false},
+      {"\tFALSE\n", false},
+      {" 0 ", false},
+      {"no", true},
+      {"", true},
+      {"1", true},
+      {"true", true},
+      {"00", true},
       {"off", true},
   };
   for (const Case& c : cases)
@@ -453,10 +480,10 @@ TEST(OptionsTest, FinalizeWithoutPreprocessing)
   options.finalize();
   EXPECT_FALSE(options.preprocess());
   EXPECT_TRUE(options.pp_embedded());
-  for (Option o : {Option::PP_CONTR_ANDS, Option::PP_ELIM_EXTRACTS,
-                   Option::PP_ELIM_BVUDIV, Option::PP_FLATTEN_AND,
-                   Option::PP_NORMALIZE, Option::PP_SKELETON_PREPROC,
-                   Option::PP_VARIABLE_SUBST})
+  for (Option o :
+       {Option::PP_CONTR_ANDS, Option::PP_ELIM_EXTRACTS, Option::PP_ELIM_BVUDIV,
+        Option::PP_FLATTEN_AND, Option::PP_NORMALIZE,
+        Option::PP_SKELETON_PREPROC, Option::PP_VARIABLE_SUBST})
   {
     EXPECT_FALSE(options.get<bool>(o)) << options.lng(o);
     EXPECT_FALSE(options.is_set_by_user(o)) << options.lng(o);

@@ -54,8 +54,7 @@ TEST_F(DriverTest, DefinedFunctionsApplyAndParametersGoOutOfScope)
       "(declare-const x (_ BitVec 4))"
       "(define-fun inc ((x (_ BitVec 4))) (_ BitVec 4) (bvadd x #x1))"
       "(define-fun two () (_ BitVec 4) #x2)",
-      false,
-      false);
+      false, false);
   vorlanix::Term inc = d_parser.parse_term("inc");
   EXPECT_EQ(inc.kind(), vorlanix::Kind::LAMBDA);
   EXPECT_EQ(d_parser.parse_term("two").value<std::string>(10), "2");
@@ -70,9 +69,8 @@ TEST_F(DriverTest, DeclaredListsSkipDefinitions)
   d_parser.parse(
       "(declare-const a Bool) (define-fun b () Bool a) (declare-sort S 0) "
       "(define-sort T () S)",
-      false,
-      false);
-  auto funs  = d_parser.get_declared_funs();
+      false, false);
+  auto funs = d_parser.get_declared_funs();
   auto sorts = d_parser.get_declared_sorts();
   ASSERT_EQ(funs.size(), 1u);
   EXPECT_EQ(funs[0], d_parser.parse_term("a"));
@@ -85,14 +83,14 @@ TEST_F(DriverTest, ResetForgetsDeclarationsAndSettings)
   d_parser.parse(
       "(set-logic QF_BV)(set-option :print-success true)"
       "(declare-const a Bool)(declare-sort S 0)(reset)",
-      false,
-      false);
+      false, false);
   // Only the acknowledgements before and of the reset itself.
   EXPECT_EQ(d_out.str(), "success\nsuccess\nsuccess\nsuccess\n");
   EXPECT_TRUE(d_parser.get_declared_funs().empty());
   EXPECT_TRUE(d_parser.get_declared_sorts().empty());
   // No logic after the reset: the default enables every theory again.
-  d_parser.parse("(declare-const f Float32)(declare-const b Bool)", false, false);
+  d_parser.parse("(declare-const f Float32)(declare-const b Bool)", false,
+                 false);
   EXPECT_EQ(d_out.str(), "success\nsuccess\nsuccess\nsuccess\n");
   EXPECT_EQ(d_parser.get_declared_funs().size(), 1u + 1u);
   // The old a is gone.
@@ -104,8 +102,7 @@ TEST_F(DriverTest, ResetSendsOutputBackToTheClient)
   std::string path = ::testing::TempDir() + "vorx_reset_out.txt";
   d_parser.parse("(set-option :regular-output-channel \"" + path
                      + "\")(echo \"in file\")(reset)(echo \"back\")",
-                 false,
-                 false);
+                 false, false);
   std::ifstream in(path);
   std::string file((std::istreambuf_iterator<char>(in)),
                    std::istreambuf_iterator<char>());
@@ -124,8 +121,7 @@ TEST_F(DriverTest, ResetAssertionsKeepsGlobalDeclarationsOnly)
   global.parse(
       "(set-option :global-declarations true)(set-logic QF_BV)"
       "(declare-const x (_ BitVec 2))(reset-assertions)",
-      false,
-      false);
+      false, false);
   EXPECT_EQ(global.get_declared_funs().size(), 1u);
   EXPECT_EQ(global.parse_term("(bvadd x x)").sort().bv_size(), 2u);
 }

@@ -46,9 +46,9 @@ TEST_F(SolveTest, AnswerDifferingFromTheStatusIsAnError)
 
 TEST_F(SolveTest, ParseOnlyChecksNothing)
 {
-  EXPECT_EQ(run("(assert false)(check-sat)(set-info :status sat)(check-sat)",
-                true),
-            "");
+  EXPECT_EQ(
+      run("(assert false)(check-sat)(set-info :status sat)(check-sat)", true),
+      "");
 }
 
 TEST_F(SolveTest, AssertAndAssumptionsMustBeFormulas)
@@ -79,8 +79,7 @@ TEST_F(SolveTest, PushAndPopScopeDeclarationsAndNames)
   EXPECT_EQ(run("(push x)"), "error: <string>:1:7: expected 64 bit integer");
 
   vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
-  parser.parse("(declare-const a Bool)(push 1)(declare-const b Bool)",
-               false,
+  parser.parse("(declare-const a Bool)(push 1)(declare-const b Bool)", false,
                false);
   EXPECT_EQ(parser.get_declared_funs().size(), 2u);
   parser.parse("(pop 1)", false, false);
@@ -122,8 +121,7 @@ TEST_F(SolveTest, AutomaticModelFollowsEachSatisfiableCheck)
                      "(assert (not a))(check-sat)",
                false,
                false);
-  EXPECT_EQ(d_out.str(),
-            "sat\n(\n  (define-fun a () Bool true)\n)\nunsat\n");
+  EXPECT_EQ(d_out.str(), "sat\n(\n  (define-fun a () Bool true)\n)\nunsat\n");
 }
 
 TEST_F(SolveTest, FunctionModelsListTheirParameters)
@@ -137,7 +135,7 @@ TEST_F(SolveTest, FunctionModelsListTheirParameters)
     GTEST_SKIP() << "functions not decided by the engine";
   }
   ASSERT_EQ(out.rfind("sat\n(\n  (define-fun f ((", 0), 0u) << out;
-  EXPECT_NE(out.find(" (_ BitVec 2)) (") , std::string::npos) << out;
+  EXPECT_NE(out.find(" (_ BitVec 2)) ("), std::string::npos) << out;
   EXPECT_NE(out.find(")) (_ BitVec 2) "), std::string::npos) << out;
   EXPECT_EQ(out.substr(out.size() - 4), ")\n)\n") << out;
 }

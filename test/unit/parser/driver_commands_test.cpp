@@ -44,8 +44,7 @@ TEST_F(DriverTest, PrintSuccessAcknowledgesAllButEcho)
       "(set-option :print-success true)(set-logic QF_BV)"
       "(set-info :source |any text|)(echo \"e\")(set-option :print-success "
       "false)(exit)",
-      false,
-      false);
+      false, false);
   EXPECT_EQ(d_out.str(), "success\nsuccess\nsuccess\n\"e\"\n");
 }
 
@@ -69,16 +68,14 @@ TEST_F(DriverTest, SetInfoSkipsNestedValues)
   d_parser.parse(
       "(set-info :unknown-attribute (a (b c)) d)(set-info :status unsat)"
       "(set-info :smt-lib-version 2.6)(echo \"after\")",
-      false,
-      false);
+      false, false);
   EXPECT_EQ(d_out.str(), "\"after\"\n");
 }
 
 TEST_F(DriverTest, SupportedLogicNames)
 {
-  for (const char* logic : {"QF_BV", "QF_ABV", "QF_AUFBV", "QF_UFFP",
-                            "QF_BVFP", "QF_FPLRA", "BV", "ALL", "QF_",
-                            "QF_FPLRAFP", "UF"})
+  for (const char* logic : {"QF_BV", "QF_ABV", "QF_AUFBV", "QF_UFFP", "QF_BVFP",
+                            "QF_FPLRA", "BV", "ALL", "QF_", "QF_FPLRAFP", "UF"})
   {
     vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
     EXPECT_NO_THROW(
@@ -96,8 +93,8 @@ TEST_F(DriverTest, LogicEnablesTheSortsOfItsTheories)
   };
   // Floating point declares the bit-vector sorts too (to_fp reads them).
   const Case cases[] = {
-      {"QF_BV", false, true, false},  {"QF_ABV", true, true, false},
-      {"QF_FP", false, true, true},   {"QF_UF", false, false, false},
+      {"QF_BV", false, true, false},    {"QF_ABV", true, true, false},
+      {"QF_FP", false, true, true},     {"QF_UF", false, false, false},
       {"QF_AUFBVFP", true, true, true}, {"ALL", true, true, true},
   };
   for (const Case& c : cases)
@@ -129,11 +126,13 @@ TEST_F(DriverTest, SortsWithoutALogicHaveEveryTheory)
   EXPECT_EQ(d_parser.parse_sort("Float16"), d_tm.mk_fp_sort(5, 11));
   EXPECT_EQ(d_parser.parse_sort("Float64"), d_tm.mk_fp_sort(11, 53));
   EXPECT_EQ(d_parser.parse_sort("Float128"), d_tm.mk_fp_sort(15, 113));
-  EXPECT_EQ(d_parser.parse_sort("(_ FloatingPoint 2 2)"), d_tm.mk_fp_sort(2, 2));
+  EXPECT_EQ(d_parser.parse_sort("(_ FloatingPoint 2 2)"),
+            d_tm.mk_fp_sort(2, 2));
   EXPECT_EQ(d_parser.parse_sort("RoundingMode"), d_tm.mk_rm_sort());
   const vorlanix::Sort bv2 = d_tm.mk_bv_sort(2);
-  EXPECT_EQ(d_parser.parse_sort("(Array (_ BitVec 2) (Array (_ BitVec 2) Bool))"),
-            d_tm.mk_array_sort(bv2, d_tm.mk_array_sort(bv2, d_tm.mk_bool_sort())));
+  EXPECT_EQ(
+      d_parser.parse_sort("(Array (_ BitVec 2) (Array (_ BitVec 2) Bool))"),
+      d_tm.mk_array_sort(bv2, d_tm.mk_array_sort(bv2, d_tm.mk_bool_sort())));
 }
 
 TEST_F(DriverTest, ModeOptionsNeedQuotedValues)
@@ -141,8 +140,7 @@ TEST_F(DriverTest, ModeOptionsNeedQuotedValues)
   vorlanix::Options expected;
   expected.set("bv-solver", "prop");
   ASSERT_NE(d_options.get_mode(vorlanix::Option::BV_SOLVER), "prop");
-  d_parser.parse("(set-option :bv-solver \"prop\")(set-option :foo 1)",
-                 false,
+  d_parser.parse("(set-option :bv-solver \"prop\")(set-option :foo 1)", false,
                  false);
   // The client's options are copied, never changed.
   EXPECT_NE(d_options.get_mode(vorlanix::Option::BV_SOLVER), "prop");
@@ -153,8 +151,7 @@ TEST_F(DriverTest, RegularOutputChannelRedirectsAnswers)
   const std::string path = ::testing::TempDir() + "driver_channel.out";
   d_parser.parse("(set-option :regular-output-channel \"" + path
                      + "\")(set-option :print-success true)(echo \"x\")",
-                 false,
-                 false);
+                 false, false);
   EXPECT_EQ(d_out.str(), "");
   EXPECT_EQ(read_file(path), "success\n\"x\"\n");
   std::remove(path.c_str());
@@ -162,13 +159,12 @@ TEST_F(DriverTest, RegularOutputChannelRedirectsAnswers)
 
 TEST_F(DriverTest, RegularOutputChannelReplacesAnEarlierFile)
 {
-  const std::string first  = ::testing::TempDir() + "driver_channel1.out";
+  const std::string first = ::testing::TempDir() + "driver_channel1.out";
   const std::string second = ::testing::TempDir() + "driver_channel2.out";
   d_parser.parse("(set-option :regular-output-channel \"" + first
                      + "\")(echo \"1\")(set-option :regular-output-channel \""
                      + second + "\")(echo \"2\")",
-                 false,
-                 false);
+                 false, false);
   EXPECT_EQ(read_file(first), "\"1\"\n");
   EXPECT_EQ(read_file(second), "\"2\"\n");
   std::remove(first.c_str());
@@ -179,22 +175,20 @@ TEST_F(DriverTest, RegularOutputChannelNamesTheStandardStreams)
 {
   ::testing::internal::CaptureStdout();
   d_parser.parse("(set-option :regular-output-channel \"stdout\")(echo \"o\")",
-                 false,
-                 false);
+                 false, false);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "\"o\"\n");
   ::testing::internal::CaptureStderr();
   d_parser.parse("(set-option :regular-output-channel stderr)(echo \"e\")",
-                 false,
-                 false);
+                 false, false);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "\"e\"\n");
   EXPECT_EQ(d_out.str(), "");
 }
 
 TEST_F(DriverTest, UncreatableOutputChannel)
 {
-  EXPECT_EQ(error_of_text(
-                "(set-option :regular-output-channel \"no/such/dir/x\")"),
-            "<string>:1:37: cannot create 'no/such/dir/x'");
+  EXPECT_EQ(
+      error_of_text("(set-option :regular-output-channel \"no/such/dir/x\")"),
+      "<string>:1:37: cannot create 'no/such/dir/x'");
 }
 
 TEST_F(DriverTest, ExceptionDuringAParseMarksTheParserFailed)

@@ -11,8 +11,7 @@ TEST_F(DriverTest, DeclarationsAreHandedOutInOrder)
   d_parser.parse(
       "(declare-const a Bool)(declare-sort S 0)(define-sort T () S)"
       "(declare-fun f ((_ BitVec 4) T) S)(declare-const b T)",
-      false,
-      false);
+      false, false);
   const std::vector<vorlanix::Sort> sorts = d_parser.get_declared_sorts();
   ASSERT_EQ(sorts.size(), 1u);
   EXPECT_TRUE(sorts[0].is_uninterpreted());
@@ -42,8 +41,7 @@ TEST_F(DriverTest, PrintSuccessAfterDeclarations)
   d_parser.parse(
       "(set-option :print-success true)(declare-sort S 0)"
       "(define-sort T () S)(declare-const x T)(declare-fun f (T) Bool)",
-      false,
-      false);
+      false, false);
   EXPECT_EQ(d_out.str(), "success\nsuccess\nsuccess\nsuccess\nsuccess\n");
 }
 
@@ -57,10 +55,10 @@ TEST_F(DriverTest, QuotedWordsAreSymbols)
       "(declare-const |:named| Bool)(declare-const |assert| Bool)"
       "(assert (! (and |exit| (let ((|let| |assert|)) |let|) |_|) :named n))"
       "(assert |:named|)(exit)(assert |exit|)",
-      false,
-      false);
-  EXPECT_EQ(d_out.str(), "success\nsuccess\nsuccess\nsuccess\nsuccess\n"
-                         "success\nsuccess\nsuccess\nsuccess\n");
+      false, false);
+  EXPECT_EQ(d_out.str(),
+            "success\nsuccess\nsuccess\nsuccess\nsuccess\n"
+            "success\nsuccess\nsuccess\nsuccess\n");
   const std::vector<vorlanix::Term> funs = d_parser.get_declared_funs();
   ASSERT_EQ(funs.size(), 5u);
   EXPECT_EQ(funs[0].symbol()->get(), "|exit|");
@@ -119,8 +117,7 @@ TEST_F(DriverTest, TermManagerRefusalInACommandFailsTheParser)
   std::string refused;
   try
   {
-    d_parser.parse("(declare-const m (Array (Array Bool Bool) Bool))",
-                   false,
+    d_parser.parse("(declare-const m (Array (Array Bool Bool) Bool))", false,
                    false);
   }
   catch (const vorlanix::parser::Exception& e)
@@ -146,7 +143,7 @@ TEST_F(DriverTest, DeeplyNestedArraySortsNeedNoCallStack)
   text += "Bool";
   text += std::string(depth, ')');
   vorlanix::Sort sort = d_parser.parse_sort(text);
-  size_t levels       = 0;
+  size_t levels = 0;
   while (sort.is_array())
   {
     EXPECT_TRUE(sort.array_index().is_bool());
@@ -160,12 +157,12 @@ TEST_F(DriverTest, DeeplyNestedArraySortsNeedNoCallStack)
 TEST_F(DriverTest, ArraySortsInDeclarations)
 {
   d_parser.parse(
-      "(declare-const m (Array (_ BitVec 2) (Array (_ BitVec 2) Bool)))",
-      false,
+      "(declare-const m (Array (_ BitVec 2) (Array (_ BitVec 2) Bool)))", false,
       false);
   const vorlanix::Sort bv2 = d_tm.mk_bv_sort(2);
-  EXPECT_EQ(d_parser.get_declared_funs().at(0).sort(),
-            d_tm.mk_array_sort(bv2, d_tm.mk_array_sort(bv2, d_tm.mk_bool_sort())));
+  EXPECT_EQ(
+      d_parser.get_declared_funs().at(0).sort(),
+      d_tm.mk_array_sort(bv2, d_tm.mk_array_sort(bv2, d_tm.mk_bool_sort())));
   EXPECT_EQ(error_of_text("(declare-const n (Array Bool Bool Bool))"),
             "<string>:1:35: missing ')'");
 }

@@ -79,8 +79,7 @@ TEST_F(DriverTest, ErrorsOfSetUpCommands)
        "<string>:1:19: invalid value '\"sat\"' for ':status'"},
       {"(set-info :status satisfiable)",
        "<string>:1:19: invalid value 'satisfiable' for ':status'"},
-      {"(set-info :source (a b",
-       "<string>:1:23: missing ')' at end of file"},
+      {"(set-info :source (a b", "<string>:1:23: missing ')' at end of file"},
       {"(echo foo)", "<string>:1:7: expected string after 'echo'"},
       {"(echo \"a\" \"b\")", "<string>:1:11: missing ')'"},
       {"(exit 1)", "<string>:1:7: missing ')'"},
@@ -222,17 +221,17 @@ TEST_F(DriverTest, OptionsBeforeTheSolverStartsTakeEffect)
   vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
   parser.parse("(declare-const a Bool)", false, false);
   ASSERT_TRUE(parser.vorlanix());
-  parser.parse("(set-option :produce-models true)(assert a)(check-sat)"
-               "(get-value (a))",
-               false,
-               false);
+  parser.parse(
+      "(set-option :produce-models true)(assert a)(check-sat)"
+      "(get-value (a))",
+      false, false);
   EXPECT_EQ(d_out.str(), "sat\n((a true))\n");
   // And again after reset-assertions, which starts a new solver object.
   d_out.str("");
-  parser.parse("(reset-assertions)(set-option :produce-unsat-cores true)"
-               "(assert (! false :named f))(check-sat)(get-unsat-core)",
-               false,
-               false);
+  parser.parse(
+      "(reset-assertions)(set-option :produce-unsat-cores true)"
+      "(assert (! false :named f))(check-sat)(get-unsat-core)",
+      false, false);
   EXPECT_EQ(d_out.str(), "unsat\n(f)\n");
 }
 

@@ -96,7 +96,8 @@ TEST_F(TermTest, OperatorChecksNameTheOperatorAndTheArgument)
   const TextCase cases[] = {
       {"(not a b)", "<string>:1:2: expected 1 argument to 'not', got 2"},
       {"(ite c a)", "<string>:1:2: expected 3 arguments to 'ite', got 2"},
-      {"(and a)", "<string>:1:2: expected at least 2 arguments to 'and', got 1"},
+      {"(and a)",
+       "<string>:1:2: expected at least 2 arguments to 'and', got 1"},
       {"(bvadd x)",
        "<string>:1:2: expected at least 2 arguments to 'bvadd', got 1"},
       {"(extract x)",
@@ -201,8 +202,7 @@ TEST_F(TermTest, BindersAndAnnotationsReportMisuse)
       {"(exists v v)", "<string>:1:9: missing '('"},
       {"(as const (Array Bool Bool))",
        "<string>:1:2: missing '(' before '(as'"},
-      {"((as const (_ BitVec 2)) #b00)",
-       "<string>:1:23: expected array sort"},
+      {"((as const (_ BitVec 2)) #b00)", "<string>:1:23: expected array sort"},
       {"((as foo (Array Bool Bool)) true)",
        "<string>:1:6: invalid identifier 'foo'"},
       {"((as 5 (Array Bool Bool)) true)", "<string>:1:6: expected identifier"},
@@ -213,7 +213,8 @@ TEST_F(TermTest, BindersAndAnnotationsReportMisuse)
        "arguments, got 1"},
       {"(! a :named)",
        "<string>:1:12: expected symbol as attribute value to :named"},
-      {"(! :named n a)", "<string>:1:4: invalid annotation syntax, expected term"},
+      {"(! :named n a)",
+       "<string>:1:4: invalid annotation syntax, expected term"},
       {"(! a :named 5)",
        "<string>:1:13: expected symbol as attribute value to :named"},
       {"(! a :named a)",
@@ -292,7 +293,8 @@ TEST_F(TermTest, BindersScopeTheirNames)
             vorlanix::Kind::EXISTS);
   EXPECT_TRUE(term("a").sort().is_bool());
 
-  vorlanix::Term ca = term("((as const (Array (_ BitVec 2) (_ BitVec 4))) #x0)");
+  vorlanix::Term ca =
+      term("((as const (Array (_ BitVec 2) (_ BitVec 4))) #x0)");
   EXPECT_EQ(ca.kind(), vorlanix::Kind::CONST_ARRAY);
 }
 

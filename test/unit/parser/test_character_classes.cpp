@@ -13,9 +13,9 @@ using CC = CharacterClasses;
 uint8_t
 expected_classes(int b)
 {
-  const bool digit  = b >= '0' && b <= '9';
+  const bool digit = b >= '0' && b <= '9';
   const bool letter = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
-  const bool hex    = digit || (b >= 'a' && b <= 'f') || (b >= 'A' && b <= 'F');
+  const bool hex = digit || (b >= 'a' && b <= 'f') || (b >= 'A' && b <= 'F');
   const bool printable =
       b == '\t' || b == '\n' || b == '\r' || (b >= 0x20 && b <= 0x7e);
   const bool symbol =

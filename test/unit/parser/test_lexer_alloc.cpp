@@ -96,7 +96,7 @@ lex_counting(Lexer& lexer, std::istringstream& in)
   in.seekg(0);
   lexer.init(&in);
   s_allocations = 0;
-  s_counting    = true;
+  s_counting = true;
   uint64_t tokens = 0;
   Token t;
   while ((t = lexer.next_token()) != Token::ENDOFFILE && t != Token::INVALID)

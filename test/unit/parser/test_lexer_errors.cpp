@@ -34,14 +34,14 @@ const Case s_cases[] = {
     {"|a\n", "unexpected end of file in quoted symbol", 2, 1, "|a\n"},
     {"\"ab", "unexpected end of file in string", 1, 4, "\"ab"},
     {"\"a\"\"", "unexpected end of file in string", 1, 5, "\"a\"\""},
-    {"\"a\fb\"", "illegal (non-printable) character (code 12) in string", 1,
-     3, "\"a"},
-    {"\"\xe9\"", "illegal (non-printable) character (code 233) in string", 1,
-     2, "\""},
-    {"\"\xff\"", "illegal (non-printable) character (code 255) in string", 1,
-     2, "\""},
-    {bytes("\"\0\"", 3),
-     "illegal (non-printable) character (code 0) in string", 1, 2, "\""},
+    {"\"a\fb\"", "illegal (non-printable) character (code 12) in string", 1, 3,
+     "\"a"},
+    {"\"\xe9\"", "illegal (non-printable) character (code 233) in string", 1, 2,
+     "\""},
+    {"\"\xff\"", "illegal (non-printable) character (code 255) in string", 1, 2,
+     "\""},
+    {bytes("\"\0\"", 3), "illegal (non-printable) character (code 0) in string",
+     1, 2, "\""},
     {"#", "unexpected end of file after '#'", 1, 2, "#"},
     {"#b", "unexpected end of file after '#b'", 1, 3, "#b"},
     {"#b2", "expected '0' or '1' after '#b'", 1, 3, "#b"},
@@ -76,16 +76,13 @@ const Case s_cases[] = {
     {"(x)\n\xff(", "illegal (non-printable) character (code 255)", 2, 1, ""},
     // Control bytes cannot hide inside a quoted symbol.
     {bytes("|a\0b|", 5),
-     "illegal (non-printable) character (code 0) in quoted symbol", 1, 3,
-     "|a"},
-    {"|\x01|", "illegal (non-printable) character (code 1) in quoted symbol",
+     "illegal (non-printable) character (code 0) in quoted symbol", 1, 3, "|a"},
+    {"|\x01|", "illegal (non-printable) character (code 1) in quoted symbol", 1,
+     2, "|"},
+    {"|a\fb|", "illegal (non-printable) character (code 12) in quoted symbol",
+     1, 3, "|a"},
+    {"|\x7f|", "illegal (non-printable) character (code 127) in quoted symbol",
      1, 2, "|"},
-    {"|a\fb|",
-     "illegal (non-printable) character (code 12) in quoted symbol", 1, 3,
-     "|a"},
-    {"|\x7f|",
-     "illegal (non-printable) character (code 127) in quoted symbol", 1, 2,
-     "|"},
 };
 
 TEST(LexerErrors, Messages)
@@ -116,7 +113,8 @@ TEST(LexerErrors, EndOfInputEndsAComment)
       {"; c", {Token::ENDOFFILE}},
       {";", {Token::ENDOFFILE}},
       {"x\n;", {Token::SYMBOL, Token::ENDOFFILE}},
-      {"(exit) ; done", {Token::LPAR, Token::SYMBOL, Token::RPAR, Token::ENDOFFILE}},
+      {"(exit) ; done",
+       {Token::LPAR, Token::SYMBOL, Token::RPAR, Token::ENDOFFILE}},
       {"; a\n; b", {Token::ENDOFFILE}},
   };
   for (const Ending& c : cases)
@@ -186,7 +184,7 @@ TEST(LexerErrors, EverySingleByte)
   {
     const std::string one(1, static_cast<char>(b));
     test::LexResult res = lex_all(one);
-    Token token         = res.tokens.front().token;
+    Token token = res.tokens.front().token;
     std::string error;
     if (b == ' ' || b == '\t' || b == '\n' || b == '\r' || b == ';')
       EXPECT_EQ(token, Token::ENDOFFILE) << b;

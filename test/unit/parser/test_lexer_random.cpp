@@ -62,8 +62,8 @@ class ScriptGenerator
   // Every token is followed by white space or a comment, so no two merge.
   void separate()
   {
-    static const std::string seps[] = {" ", "\n", "\t", "\r\n", "  ",
-                                       " ; note (|\"#\xff\n"};
+    static const std::string seps[] = {" ",    "\n", "\t",
+                                       "\r\n", "  ", " ; note (|\"#\xff\n"};
     if (!d_text.empty()) write(seps[pick(std::size(seps))]);
   }
 
@@ -77,8 +77,7 @@ class ScriptGenerator
   Token make_token(std::string& text)
   {
     static const std::string dec = "0123456789";
-    static const std::string sym =
-        "abcxyzABZ~!@$%^&*_-+=<>.?/0123456789";
+    static const std::string sym = "abcxyzABZ~!@$%^&*_-+=<>.?/0123456789";
     switch (pick(11))
     {
       case 0: text = "("; return Token::LPAR;
@@ -95,11 +94,11 @@ class ScriptGenerator
         text = (pick(2) ? "0" : pick_of("123456789") + digits(5, dec)) + "."
                + digits(6, dec);
         return Token::REAL_VALUE;
-      case 7: text = "#x" + digits(16, "0123456789abcdefABCDEF");
+      case 7:
+        text = "#x" + digits(16, "0123456789abcdefABCDEF");
         return Token::HEXADECIMAL_VALUE;
       case 8: text = "#b" + digits(32, "01"); return Token::BINARY_VALUE;
-      case 9:
-      {
+      case 9: {
         text = "|";
         for (size_t i = 0, n = pick(10); i < n; ++i)
         {
@@ -108,8 +107,7 @@ class ScriptGenerator
         text += "|";
         return Token::SYMBOL;
       }
-      default:
-      {
+      default: {
         text = "\"";
         for (size_t i = 0, n = pick(10); i < n; ++i)
         {
@@ -127,7 +125,7 @@ class ScriptGenerator
   std::mt19937 d_rng;
   std::string d_text;
   uint64_t d_line = 1;
-  uint64_t d_col  = 1;
+  uint64_t d_col = 1;
 };
 
 TEST(LexerRandom, RoundTrip)

@@ -28,12 +28,15 @@ TEST(LexerSymbols, ExamplesTable)
     bool quoted;
   };
   const Case cases[] = {
-      {"", true, false},       {"x1", true, false},     {"1x", true, false},
-      {"a.b", true, false},    {"a b", false, false},   {"|a|", false, true},
-      {"||", false, true},     {"|a b|", false, true},  {"|", false, false},
-      {"|a|b|", false, false}, {"|a\\b|", false, false}, {"|a", false, false},
-      {"a|", false, false},    {"+oo", true, false},    {"|\n\t|", false, true},
-      {"|\xc3\xa9|", false, true}, {"\xc3\xa9", false, false},
+      {"", true, false},          {"x1", true, false},
+      {"1x", true, false},        {"a.b", true, false},
+      {"a b", false, false},      {"|a|", false, true},
+      {"||", false, true},        {"|a b|", false, true},
+      {"|", false, false},        {"|a|b|", false, false},
+      {"|a\\b|", false, false},   {"|a", false, false},
+      {"a|", false, false},       {"+oo", true, false},
+      {"|\n\t|", false, true},    {"|\xc3\xa9|", false, true},
+      {"\xc3\xa9", false, false},
   };
   for (const Case& c : cases)
   {

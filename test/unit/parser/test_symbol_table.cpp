@@ -15,9 +15,9 @@ namespace {
 
 using Node = SymbolTable::Node;
 
-constexpr TokenClass s_base_classes[] = {
-    TokenClass::RESERVED, TokenClass::COMMAND, TokenClass::KEYWORD,
-    TokenClass::CORE};
+constexpr TokenClass s_base_classes[] = {TokenClass::RESERVED,
+                                         TokenClass::COMMAND,
+                                         TokenClass::KEYWORD, TokenClass::CORE};
 
 TEST(SymbolTable, Hash)
 {
@@ -33,8 +33,8 @@ TEST(SymbolTable, Hash)
   // A byte from 0x80 counts negative; the fifth character uses p0 again.
   const uint64_t e9 = static_cast<uint64_t>(int64_t{-23});
   EXPECT_EQ(hash("\xe9"), e9 * p0);
-  EXPECT_EQ(hash("abcde"), ((((97u * p0 + 98u) * p1 + 99u) * p2 + 100u) * p3
-                            + 101u) * p0);
+  EXPECT_EQ(hash("abcde"),
+            ((((97u * p0 + 98u) * p1 + 99u) * p2 + 100u) * p3 + 101u) * p0);
   EXPECT_EQ(hash("|abcde|"), hash("abcde"));
   EXPECT_NE(hash("|a"), hash("a"));
 }
@@ -49,10 +49,10 @@ TEST(SymbolTable, Equality)
     bool equal;
   };
   const Case cases[] = {
-      {"x", "x", true},       {"|x|", "x", true},    {"x", "|x|", true},
+      {"x", "x", true},       {"|x|", "x", true},      {"x", "|x|", true},
       {"|x|", "|x|", true},   {"|x|", "||x||", false}, {"x", "y", false},
-      {"|x|", "y", false},    {"||", "", true},      {"|x", "x", false},
-      {"|a b|", "a b", true}, {"xy", "x", false},    {"|x|", "|y|", false},
+      {"|x|", "y", false},    {"||", "", true},        {"|x", "x", false},
+      {"|a b|", "a b", true}, {"xy", "x", false},      {"|x|", "|y|", false},
   };
   for (const Case& c : cases)
   {
@@ -98,13 +98,13 @@ TEST(SymbolTable, Bindings)
   vorlanix::TermManager tm;
   SymbolTable table;
   const vorlanix::Sort bv8 = tm.mk_bv_sort(8);
-  Node* outer              = table.insert(Token::SYMBOL, "x", false, 0);
-  outer->d_term            = tm.mk_const(bv8, "x");
-  outer->d_coo             = {3, 7};
-  Node* inner              = table.insert(Token::SYMBOL, "x", false, 1);
-  inner->d_term            = tm.mk_const(tm.mk_bool_sort(), "x");
-  Node* s                  = table.insert(Token::SYMBOL, "S", false, 0);
-  s->d_sort                = bv8;
+  Node* outer = table.insert(Token::SYMBOL, "x", false, 0);
+  outer->d_term = tm.mk_const(bv8, "x");
+  outer->d_coo = {3, 7};
+  Node* inner = table.insert(Token::SYMBOL, "x", false, 1);
+  inner->d_term = tm.mk_const(tm.mk_bool_sort(), "x");
+  Node* s = table.insert(Token::SYMBOL, "S", false, 0);
+  s->d_sort = bv8;
   EXPECT_EQ(table.find("x")->d_term, inner->d_term);
   table.pop_level(1);
   EXPECT_EQ(table.find("x")->d_term.sort(), bv8);
@@ -120,7 +120,7 @@ TEST(SymbolTable, BasePreloads)
     for (uint32_t i = 0; i < token_class_size(cls); ++i)
     {
       const Token t = class_token(cls, i);
-      Node* n       = table.find(to_string(t));
+      Node* n = table.find(to_string(t));
       ASSERT_NE(n, nullptr) << t;
       EXPECT_EQ(n->d_token, t);
       EXPECT_EQ(n->d_level, 0u);
@@ -145,7 +145,7 @@ TEST(SymbolTable, TheoryPreloads)
     for (uint32_t i = 0; i < token_class_size(cls); ++i)
     {
       const Token t = class_token(cls, i);
-      Node* n       = table.find(to_string(t));
+      Node* n = table.find(to_string(t));
       if (t == Token::BV_VALUE)
       {
         EXPECT_EQ(n, nullptr);
@@ -215,9 +215,9 @@ TEST(SymbolTable, PendingEntries)
 {
   SymbolTable table;
   Node* outer = table.insert(Token::SYMBOL, "x", false, 0);
-  Node* p1    = table.insert(Token::SYMBOL, "x", true, 0);
-  Node* p2    = table.insert(Token::SYMBOL, "x", true, 0);
-  Node* py    = table.insert(Token::SYMBOL, "y", true, 0);
+  Node* p1 = table.insert(Token::SYMBOL, "x", true, 0);
+  Node* p2 = table.insert(Token::SYMBOL, "x", true, 0);
+  Node* py = table.insert(Token::SYMBOL, "y", true, 0);
   EXPECT_EQ(table.find("x"), outer);
   EXPECT_EQ(table.find("y"), nullptr);
   table.insert_pending_symbols();
@@ -272,8 +272,8 @@ TEST(SymbolTable, DeepChain)
 // bindings against a plain model of the chains.
 TEST(SymbolTable, RandomScopesAgainstModel)
 {
-  const std::vector<std::string> names = {"a", "b", "|c|", "d", "|a|",
-                                          "assert", "bvadd", "|x y|"};
+  const std::vector<std::string> names = {"a",   "b",      "|c|",   "d",
+                                          "|a|", "assert", "bvadd", "|x y|"};
   auto key = [](const std::string& s) {
     return s.front() == '|' ? s.substr(1, s.size() - 2) : s;
   };
@@ -294,11 +294,11 @@ TEST(SymbolTable, RandomScopesAgainstModel)
     for (int step = 0; step < 400; ++step)
     {
       const std::string& name = names[rng() % names.size()];
-      Chain& chain            = model[key(name)];
+      Chain& chain = model[key(name)];
       switch (rng() % 6)
       {
         case 0: ++level; break;  // push
-        case 1:                   // pop
+        case 1:                  // pop
           if (level == 0) break;
           table.pop_level(level);
           for (auto& [k, c] : model)

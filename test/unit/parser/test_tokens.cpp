@@ -132,9 +132,9 @@ TEST(Tokens, PinnedValuesAndNames)
 
 TEST(Tokens, UnsupportedValues)
 {
-  const uint32_t values[] = {14,     0xff,   0x105,  0x20c,   0x41a,
-                             0x828,  0x100b, 0x2003, 0x4034,  0x8032,
-                             0x10001, 0x300, 0x20000, 0x80000000};
+  const uint32_t values[] = {14,      0xff,   0x105,   0x20c,     0x41a,
+                             0x828,   0x100b, 0x2003,  0x4034,    0x8032,
+                             0x10001, 0x300,  0x20000, 0x80000000};
   for (uint32_t v : values)
   {
     EXPECT_EQ(to_string(static_cast<Token>(v)), "<unsupported token>") << v;
@@ -151,7 +151,7 @@ TEST(Tokens, ClassNamesDistinct)
   {
     for (uint32_t i = 0; i < token_class_size(cls); ++i)
     {
-      const Token t          = class_token(cls, i);
+      const Token t = class_token(cls, i);
       const std::string name = to_string(t);
       EXPECT_NE(name, "<unsupported token>");
       EXPECT_TRUE(seen.insert(name).second) << name;
@@ -169,10 +169,9 @@ TEST(Tokens, ClassMembership)
   EXPECT_FALSE(is_token_class(Token::ASSERT, TokenClass::KEYWORD));
   EXPECT_FALSE(is_token_class(Token::REAL_DIV, TokenClass::FP));
   EXPECT_TRUE(is_token_class(Token::REAL_DIV, TokenClass::REAL));
-  EXPECT_TRUE(is_token_class(Token::BV_ADD,
-                             TokenClass::CORE | TokenClass::BV));
-  EXPECT_FALSE(is_token_class(Token::FP_ADD,
-                              TokenClass::CORE | TokenClass::BV));
+  EXPECT_TRUE(is_token_class(Token::BV_ADD, TokenClass::CORE | TokenClass::BV));
+  EXPECT_FALSE(
+      is_token_class(Token::FP_ADD, TokenClass::CORE | TokenClass::BV));
   for (uint32_t v = 0; v <= value(Token::SORTED_VARS); ++v)
   {
     for (TokenClass cls : s_all_classes)

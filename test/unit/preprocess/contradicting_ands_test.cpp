@@ -1,5 +1,5 @@
-#include "pass_fixture.h"
 #include "preprocess/pass/contradicting_ands.h"
+#include "pass_fixture.h"
 #include "rewrite/rewriter.h"
 
 namespace vorx::preprocess::test {
@@ -57,7 +57,7 @@ TEST_F(ContradictingAndsTest, ReplacesBelowTheTop)
   Node x = bv(4), y = bv(4), z = bv(4), w = bv(4), v = bv(4);
   Node p = boolean();
   Node zero = val(4, 0);
-  Node np   = mk(Kind::NOT, {p});
+  Node np = mk(Kind::NOT, {p});
   Node nested = bvand(mk(Kind::BV_ADD, {bvand(z, bvnot(z)), w}), v);
   struct Case
   {

@@ -1,5 +1,5 @@
-#include "pass_fixture.h"
 #include "preprocess/pass/elim_extract.h"
+#include "pass_fixture.h"
 
 namespace vorx::preprocess::test {
 namespace {
@@ -43,7 +43,9 @@ TEST_F(ElimExtractTest, SegmentsPartitionTheBits)
       {6, {{5, 3}, {3, 0}}, true, {{5, 4}, {3, 3}, {2, 0}}},
       {8, {{7, 0}}, false, {{7, 0}}},
       {1, {{0, 0}}, false, {{0, 0}}},
-      {8, {{7, 7}, {6, 1}, {3, 3}, {0, 0}}, true,
+      {8,
+       {{7, 7}, {6, 1}, {3, 3}, {0, 0}},
+       true,
        {{7, 7}, {6, 4}, {3, 3}, {2, 1}, {0, 0}}},
   };
   for (const Case& c : cases)
@@ -97,9 +99,9 @@ TEST_F(ElimExtractTest, AppendsTheDefinitionOfSplitConstants)
   // Not collected: extracts of values and of compound terms; the walk goes
   // on below the compound term.
   Node inner = extract(mk(Kind::BV_CONCAT, {y, z}), 3, 0);
-  Node e2    = mk(Kind::EQUAL, {extract(mk(Kind::BV_ADD, {x, inner}), 1, 0),
-                                extract(val(4, 7), 1, 0)});
-  Node e3    = mk(Kind::EQUAL, {extract(y, 1, 0), z});
+  Node e2 = mk(Kind::EQUAL, {extract(mk(Kind::BV_ADD, {x, inner}), 1, 0),
+                             extract(val(4, 7), 1, 0)});
+  Node e3 = mk(Kind::EQUAL, {extract(y, 1, 0), z});
   assert_all({e1, e2, e3});
   PassElimExtract ee(env(), &d_mgr);
   AssertionVector w = window();

@@ -1,6 +1,6 @@
+#include "preprocess/pass/elim_lambda.h"
 #include "node/node_data.h"
 #include "pass_fixture.h"
-#include "preprocess/pass/elim_lambda.h"
 
 namespace vorx::preprocess::test {
 namespace {
@@ -52,10 +52,12 @@ TEST_F(ElimLambdaTest, KeepsTheWindowEquivalent)
 TEST_F(ElimLambdaTest, Reductions)
 {
   Node x = var(2), y = var(2), a = bv(2), b = bv(2);
-  Node f = d_nm.mk_const(d_nm.mk_fun_type({d_nm.mk_bv_type(2), d_nm.mk_bv_type(2)}));
+  Node f =
+      d_nm.mk_const(d_nm.mk_fun_type({d_nm.mk_bv_type(2), d_nm.mk_bv_type(2)}));
   Node one = val(2, 1);
-  Node xy  = mk(Kind::BV_MUL, {x, y});
-  Node two = lambda(x, lambda(y, mk(Kind::BV_ADD, {x, mk(Kind::BV_MUL, {y, y})})));
+  Node xy = mk(Kind::BV_MUL, {x, y});
+  Node two =
+      lambda(x, lambda(y, mk(Kind::BV_ADD, {x, mk(Kind::BV_MUL, {y, y})})));
   struct Case
   {
     Node term, expected;
@@ -69,7 +71,8 @@ TEST_F(ElimLambdaTest, Reductions)
       {mk(Kind::APPLY, {lambda(x, mk(Kind::APPLY, {lambda(y, xy), x})), a}),
        mk(Kind::BV_MUL, {a, a}), 2},
       // A function constant stays applied, over reduced arguments.
-      {mk(Kind::APPLY, {f, mk(Kind::APPLY, {lambda(x, mk(Kind::BV_NOT, {x})), a})}),
+      {mk(Kind::APPLY,
+          {f, mk(Kind::APPLY, {lambda(x, mk(Kind::BV_NOT, {x})), a})}),
        mk(Kind::APPLY, {f, mk(Kind::BV_NOT, {a})}), 1},
       // The innermost binder of a variable that occurs twice wins.
       {mk(Kind::APPLY, {lambda(x, lambda(x, x)), a, b}), b, 1},
@@ -88,12 +91,12 @@ TEST_F(ElimLambdaTest, RebindingBinderShadowsOnlyItsVariable)
   Node x = var(2), y = var(2), a = bv(2), b = bv(2);
   // (lambda x. lambda y. (exists x. x = y)) applied to a, b.
   Node body = mk(Kind::EXISTS, {x, mk(Kind::EQUAL, {x, y})});
-  Node app  = mk(Kind::APPLY, {lambda(x, lambda(y, body)), a, b});
+  Node app = mk(Kind::APPLY, {lambda(x, lambda(y, body)), a, b});
   pass::PassElimLambda el(env(), &d_mgr);
   EXPECT_EQ(el.process(app), mk(Kind::EXISTS, {x, mk(Kind::EQUAL, {x, b})}));
   // Applied to one argument only, the inner lambda rebinds nothing.
   Node inner = lambda(x, x);
-  Node one   = mk(Kind::APPLY, {lambda(x, inner), a});
+  Node one = mk(Kind::APPLY, {lambda(x, inner), a});
   EXPECT_EQ(el.process(one), inner);
 }
 
@@ -101,7 +104,7 @@ TEST_F(ElimLambdaTest, AssertionsWithoutLambdaAreOnlyMarked)
 {
   Node x = var(2), a = bv(2);
   Node plain = mk(Kind::EQUAL, {mk(Kind::BV_ADD, {a, val(2, 0)}), a});
-  Node app   = mk(Kind::EQUAL, {mk(Kind::APPLY, {lambda(x, x), a}), a});
+  Node app = mk(Kind::EQUAL, {mk(Kind::APPLY, {lambda(x, x), a}), a});
   assert_all({plain, app});
   pass::PassElimLambda el(env(), &d_mgr);
   AssertionVector w = window();

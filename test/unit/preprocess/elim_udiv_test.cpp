@@ -1,6 +1,6 @@
+#include "preprocess/pass/elim_udiv.h"
 #include "env/terminator.h"
 #include "pass_fixture.h"
-#include "preprocess/pass/elim_udiv.h"
 #include "solver/solving_context.h"
 
 namespace vorx::preprocess::test {
@@ -28,8 +28,8 @@ TEST_F(ElimUdivTest, ConstraintsAdmitExactlyQuotientAndRemainder)
   {
     Node a = bv(w), b = bv(w);
     pass::PassElimUdiv eud(env(), &d_mgr);
-    Node div  = udiv(a, b);
-    Node top  = mk(Kind::EQUAL, {div, div});
+    Node div = udiv(a, b);
+    Node top = mk(Kind::EQUAL, {div, div});
     std::vector<Node> parts = conjuncts(eud.process(top));
     ASSERT_EQ(parts.size(), 7u);
     std::vector<Node> constraints(parts.begin(), parts.end() - 1);
@@ -40,7 +40,8 @@ TEST_F(ElimUdivTest, ConstraintsAdmitExactlyQuotientAndRemainder)
     {
       for (uint64_t vb = 0; vb < n; ++vb)
       {
-        BitVector ba = BitVector::from_ui(w, va), bb = BitVector::from_ui(w, vb);
+        BitVector ba = BitVector::from_ui(w, va),
+                  bb = BitVector::from_ui(w, vb);
         for (uint64_t vq = 0; vq < n; ++vq)
         {
           for (uint64_t vr = 0; vr < n; ++vr)
@@ -90,8 +91,8 @@ TEST_F(ElimUdivTest, PairsAndTheirConstraints)
   EXPECT_EQ(parts[0],
             mk(Kind::IMPLIES,
                {mk(Kind::DISTINCT, {y, zero}),
-                mk(Kind::EQUAL, {mk(Kind::BV_ADD, {mk(Kind::BV_MUL, {q, y}), r}),
-                                 x})}));
+                mk(Kind::EQUAL,
+                   {mk(Kind::BV_ADD, {mk(Kind::BV_MUL, {q, y}), r}), x})}));
   // Processing it again, or a later assertion with the same division, adds
   // no constraints.
   EXPECT_EQ(conjuncts(eud.process(both)).size(), 13u);
@@ -101,7 +102,7 @@ TEST_F(ElimUdivTest, PairsAndTheirConstraints)
   // Nested: the inner constraints first; the outer dividend is the inner
   // quotient, its key the unprocessed inner division.
   Node nested = mk(Kind::EQUAL, {udiv(udiv(y, z), x), z});
-  parts       = conjuncts(eud.process(nested));
+  parts = conjuncts(eud.process(nested));
   ASSERT_EQ(parts.size(), 13u);
   Node qi = eud.quotient(udiv(y, z));
   Node qo = eud.quotient(udiv(udiv(y, z), x));
@@ -121,7 +122,7 @@ TEST_F(ElimUdivTest, BindersStayAsTheyAre)
   pass::PassElimUdiv eud(env(), &d_mgr);
   Node forall = mk(Kind::FORALL, {v, mk(Kind::EQUAL, {udiv(v, y), x})});
   Node lambda = mk(Kind::LAMBDA, {v, udiv(v, y)});
-  Node app    = mk(Kind::EQUAL, {mk(Kind::APPLY, {lambda, x}), y});
+  Node app = mk(Kind::EQUAL, {mk(Kind::APPLY, {lambda, x}), y});
   EXPECT_EQ(eud.process(forall), forall);
   EXPECT_EQ(eud.process(app), app);
 }

@@ -15,8 +15,8 @@ class ElimUninterpretedTest : public PassTest
   Node uconst() { return d_nm.mk_const(d_sort); }
   uint64_t num_substs()
   {
-    return std::stoull(env().statistics().get().at(
-        "preprocess::uninterpreted::num_substs"));
+    return std::stoull(
+        env().statistics().get().at("preprocess::uninterpreted::num_substs"));
   }
   /** Applies the pass to a fresh window of the assertions. */
   std::vector<Node> run(PassElimUninterpreted& un, const std::vector<Node>& as)
@@ -65,7 +65,8 @@ TEST_F(ElimUninterpretedTest, EqualityFormulasStayEquisatisfiable)
     }
     PassElimUninterpreted un(env(), &d_mgr);
     std::vector<Node> after = run(un, before);
-    for (const Node& c : constants(after)) EXPECT_FALSE(c.type().is_uninterpreted());
+    for (const Node& c : constants(after))
+      EXPECT_FALSE(c.type().is_uninterpreted());
     Assignment base;
     bool sat_before = any_assignment({p}, {}, [&](const Assignment& a) {
       for (uint64_t v = 0; v < 27; ++v)
@@ -79,9 +80,9 @@ TEST_F(ElimUninterpretedTest, EqualityFormulasStayEquisatisfiable)
       }
       return false;
     });
-    bool sat_after = any_assignment(constants(after), {}, [&](const Assignment& a) {
-      return holds(after, a);
-    });
+    bool sat_after =
+        any_assignment(constants(after), {},
+                       [&](const Assignment& a) { return holds(after, a); });
     EXPECT_EQ(sat_before, sat_after) << testing::PrintToString(before);
     (sat_before ? num_sat : num_unsat) += 1;
   }
@@ -96,7 +97,8 @@ TEST_F(ElimUninterpretedTest, WidthsCountTheTermsOfASort)
     std::vector<Node> us;
     for (uint64_t i = 0; i < n; ++i) us.push_back(uconst());
     std::vector<Node> as;
-    for (uint64_t i = 0; i + 1 < n; ++i) as.push_back(mk(Kind::DISTINCT, {us[i], us[i + 1]}));
+    for (uint64_t i = 0; i + 1 < n; ++i)
+      as.push_back(mk(Kind::DISTINCT, {us[i], us[i + 1]}));
     if (n == 1) as.push_back(mk(Kind::EQUAL, {us[0], us[0]}));
     PassElimUninterpreted un(env(), &d_mgr);
     std::vector<Node> after = run(un, as);
@@ -138,13 +140,12 @@ TEST_F(ElimUninterpretedTest, FunctionsAndArraysKeepTheirApplications)
 {
   Node x = uconst(), y = uconst(), a = uconst(), b = uconst();
   Type bool_sort = d_nm.mk_bool_type();
-  Node f   = d_nm.mk_const(d_nm.mk_fun_type({d_sort, d_sort}));
+  Node f = d_nm.mk_const(d_nm.mk_fun_type({d_sort, d_sort}));
   Node arr = d_nm.mk_const(d_nm.mk_array_type(d_sort, bool_sort));
-  Node fx  = mk(Kind::APPLY, {f, x});
+  Node fx = mk(Kind::APPLY, {f, x});
   std::vector<Node> as{mk(Kind::EQUAL, {fx, a}),
                        mk(Kind::EQUAL, {mk(Kind::APPLY, {f, y}), b}),
-                       mk(Kind::EQUAL, {x, y}),
-                       mk(Kind::SELECT, {arr, x})};
+                       mk(Kind::EQUAL, {x, y}), mk(Kind::SELECT, {arr, x})};
   PassElimUninterpreted un(env(), &d_mgr);
   std::vector<Node> after = run(un, as);
   // Congruence carries over: both applications use one function.
@@ -164,7 +165,7 @@ TEST_F(ElimUninterpretedTest, ArrayDisequalitiesLeaveRoomForAWitness)
   // third index must exist.
   Node i = uconst(), j = uconst();
   Type bool_sort = d_nm.mk_bool_type();
-  Type arr_sort  = d_nm.mk_array_type(d_sort, bool_sort);
+  Type arr_sort = d_nm.mk_array_type(d_sort, bool_sort);
   Node a = d_nm.mk_const(arr_sort), b = d_nm.mk_const(arr_sort);
   std::vector<Node> as{
       mk(Kind::DISTINCT, {a, b}), mk(Kind::DISTINCT, {i, j}),
@@ -209,7 +210,7 @@ TEST_F(ElimUninterpretedTest, WindowsItCannotConvertStayAsTheyAre)
   PassElimUninterpreted un(env(), &d_mgr);
   d_mgr.push();
   EXPECT_NE(run(un, {eq}), std::vector<Node>{eq});
-  Node z  = uconst();
+  Node z = uconst();
   Node eq2 = mk(Kind::EQUAL, {z, x});
   EXPECT_EQ(run(un, {eq2}), std::vector<Node>{eq2});
   d_mgr.pop();

@@ -1,13 +1,12 @@
-#include "pass_fixture.h"
 #include "preprocess/pass/embedded_constraints.h"
+#include "pass_fixture.h"
 #include "rewrite/rewriter.h"
 
 namespace vorx::preprocess::test {
 namespace {
 
 class EmbeddedConstraintsTest : public PassTest
-{
-};
+{};
 
 TEST_F(EmbeddedConstraintsTest, KeepsTheWindowEquivalent)
 {

@@ -50,7 +50,8 @@ class NormalizeTest : public PassTest
     };
     if (bits <= 12)
     {
-      EXPECT_FALSE(any_assignment(consts, {}, differs)) << before << " vs " << after;
+      EXPECT_FALSE(any_assignment(consts, {}, differs))
+          << before << " vs " << after;
       return;
     }
     for (int i = 0; i < 64; ++i)
@@ -111,16 +112,20 @@ class ArithGen
     {
       case 0:
       case 1:
-      case 2: res = mk(Kind::BV_ADD, term(w, depth - 1), term(w, depth - 1)); break;
+      case 2:
+        res = mk(Kind::BV_ADD, term(w, depth - 1), term(w, depth - 1));
+        break;
       case 3:
-      case 4: res = mk(Kind::BV_MUL, term(w, depth - 1), term(w, depth - 1)); break;
+      case 4:
+        res = mk(Kind::BV_MUL, term(w, depth - 1), term(w, depth - 1));
+        break;
       case 5: res = d_nm.mk_node(Kind::BV_NOT, {term(w, depth - 1)}); break;
       case 6: res = d_nm.mk_node(Kind::BV_NEG, {term(w, depth - 1)}); break;
       case 7: res = mk(Kind::BV_SHL, term(w, depth - 1), value_below(w)); break;
       case 8: res = mk(Kind::BV_AND, term(w, depth - 1), value(w)); break;
       default: {
         Node s = term(w, depth - 1);
-        res    = mk(Kind::BV_ADD, s, s);
+        res = mk(Kind::BV_ADD, s, s);
       }
     }
     d_shared.push_back(res);
@@ -149,7 +154,10 @@ class ArithGen
 
  private:
   using Kind = node::Kind;
-  Node mk(Kind k, const Node& a, const Node& b) { return d_nm.mk_node(k, {a, b}); }
+  Node mk(Kind k, const Node& a, const Node& b)
+  {
+    return d_nm.mk_node(k, {a, b});
+  }
   Node value_below(uint64_t w)
   {
     return d_nm.mk_value(BitVector::from_ui(w, pick(0, w)));
@@ -194,8 +202,10 @@ TEST_F(NormalizeTest, CoefficientMapTable)
   // x + ~x is -1.
   Node nx = bnot(x);
   CoeffMap m = coefficients(add(x, nx), Kind::BV_ADD);
-  EXPECT_EQ(no().normalize_add(add(x, nx), m, true, true), BitVector::mk_ones(8));
-  EXPECT_EQ(m, (CoeffMap{{x, c(8, 0)}, {nx, c(8, 0)},
+  EXPECT_EQ(no().normalize_add(add(x, nx), m, true, true),
+            BitVector::mk_ones(8));
+  EXPECT_EQ(m, (CoeffMap{{x, c(8, 0)},
+                         {nx, c(8, 0)},
                          {d_nm.mk_value(BitVector::mk_ones(8)), c(8, 1)}}));
   // c * ~(a + b) == -c*a - c*b - c, only with expansion.
   Node ns = bnot(s);
@@ -205,14 +215,16 @@ TEST_F(NormalizeTest, CoefficientMapTable)
   EXPECT_EQ(m, coefficients(t3, Kind::BV_ADD));
   m = coefficients(t3, Kind::BV_ADD);
   EXPECT_EQ(no().normalize_add(t3, m, false, true), c(8, 253));
-  EXPECT_EQ(m, (CoeffMap{{a, c(8, 253)}, {b, c(8, 253)}, {z, c(8, 1)},
-                         {ns, c(8, 0)}}));
+  EXPECT_EQ(
+      m,
+      (CoeffMap{{a, c(8, 253)}, {b, c(8, 253)}, {z, c(8, 1)}, {ns, c(8, 0)}}));
   // 2 * (x * 2) == 4 * x
   Node two = val(8, 2);
-  Node px  = mul(two, mul(x, two));
+  Node px = mul(two, mul(x, two));
   m = coefficients(px, Kind::BV_MUL);
   EXPECT_EQ(no().normalize_mul(px, m, true), c(8, 4));
-  EXPECT_EQ(m, (CoeffMap{{x, c(64, 1)}, {two, c(64, 0)}, {val(8, 4), c(64, 1)}}));
+  EXPECT_EQ(m,
+            (CoeffMap{{x, c(64, 1)}, {two, c(64, 0)}, {val(8, 4), c(64, 1)}}));
 
   CoeffMap l{{x, c(8, 3)}, {y, c(8, 1)}}, r{{x, c(8, 2)}, {z, c(8, 5)}};
   EXPECT_EQ(PassNormalize::compute_common_coefficients(l, r),
@@ -280,8 +292,7 @@ TEST_F(NormalizeTest, RulesTable)
   EXPECT_EQ(no().normalize_eq_add_mul(add(add(x, y), a), add(a, add(y, x))),
             std::make_pair(t, true));
   // a + ~b = c + d  ==>  a + (-1) = b + c + d, in id order.
-  auto [res, changed] =
-      no().normalize_eq_add_mul(add(a, bnot(b)), add(cc, d));
+  auto [res, changed] = no().normalize_eq_add_mul(add(a, bnot(b)), add(cc, d));
   EXPECT_TRUE(changed);
   EXPECT_EQ(res, eq(add(a, val(4, 15)), add(add(b, cc), d)));
   // Common factors stay on both sides as one shared product.
@@ -348,7 +359,8 @@ TEST_F(NormalizeTest, RulesKeepTheValue)
         num_changed += changed;
         expect_same_value(mk(k, {a, b}), res);
       }
-      expect_same_value(mul(a, b), PassNormalize::distribute_mul(d_nm, a, b, 5));
+      expect_same_value(mul(a, b),
+                        PassNormalize::distribute_mul(d_nm, a, b, 5));
       Node q = mk(Kind::BV_UDIV, {a, b});
       Node u = no().normalize_udiv_mul_zero(mul(q, b), val(w, 0));
       ASSERT_FALSE(u.is_null());
@@ -379,8 +391,8 @@ TEST_F(NormalizeTest, AdderChainsShareInnerSums)
   Node s3 = add(add(x, x), add(x, y));
   std::vector<Node> out3;
   no().normalize_adders({mk(Kind::BV_ULT, {s3, u})}, out3);
-  EXPECT_EQ(out3[0],
-            rw().rewrite(mk(Kind::BV_ULT, {add(mul(val(8, 2), x), add(y, x)), u})));
+  EXPECT_EQ(out3[0], rw().rewrite(mk(Kind::BV_ULT,
+                                     {add(mul(val(8, 2), x), add(y, x)), u})));
   // All coefficients zero: no chain.
   Node x2 = bv(1);
   Node zero_sum = add(x2, x2);
@@ -453,14 +465,16 @@ TEST_F(NormalizeTest, ScoreTable)
   empty.process(100);
   EXPECT_EQ(empty.size(), 0u);
   Node sum = add(x, y);
-  Node p   = mk(Kind::BV_ULT, {sum, y}), q = mk(Kind::BV_ULT, {x, sum});
-  uint64_t sp = measure({p}), sq = measure({q}), sum_size = measure({eq(sum, x)});
+  Node p = mk(Kind::BV_ULT, {sum, y}), q = mk(Kind::BV_ULT, {x, sum});
+  uint64_t sp = measure({p}), sq = measure({q}),
+           sum_size = measure({eq(sum, x)});
   EXPECT_LT(measure({p, q}), sp + sq);
   EXPECT_EQ(measure({p, p}), sp);
   EXPECT_EQ(measure({eq(add(x, y), add(y, x))}), measure({eq(sum, sum)}));
   EXPECT_GT(sum_size, 0u);
   EXPECT_LT(measure({eq(mul(x, x), y)}), measure({eq(mul(x, y), y)}));
-  Node arr = d_nm.mk_const(d_nm.mk_array_type(d_nm.mk_bv_type(8), d_nm.mk_bv_type(8)));
+  Node arr =
+      d_nm.mk_const(d_nm.mk_array_type(d_nm.mk_bv_type(8), d_nm.mk_bv_type(8)));
   EXPECT_EQ(measure({boolean()}), 0u);
   EXPECT_EQ(measure({eq(mk(Kind::SELECT, {arr, x}), y)}), measure({eq(x, y)}));
   // A budget stops between terms; the next call goes on from there.
@@ -510,7 +524,7 @@ TEST_F(NormalizeTest, ApplyTable)
   EXPECT_NE(log.find("AIG size pass 2:  0"), std::string::npos) << log;
   // A false pass-1 form: no scoring, the rest copied.
   Node contra = mk(Kind::NOT, {eq(add(x, z), add(z, x))});
-  Node after  = eq(add(x, one), add(y, one));
+  Node after = eq(add(x, one), add(y, one));
   std::vector<Node> res = run({contra, after}, &log);
   EXPECT_EQ(res[0], d_nm.mk_value(false));
   EXPECT_EQ(res[1], after);
@@ -584,7 +598,8 @@ TEST_F(NormalizeTest, RandomWindowsStayEquivalent)
     for (uint64_t i = 0, n = gen.pick(1, 3); i < n; ++i)
     {
       static constexpr Kind preds[] = {Kind::EQUAL, Kind::BV_ULT, Kind::BV_SLT};
-      Node f = mk(preds[gen.pick(0, 2)], {gen.wrapped(w, 3), gen.wrapped(w, 3)});
+      Node f =
+          mk(preds[gen.pick(0, 2)], {gen.wrapped(w, 3), gen.wrapped(w, 3)});
       before.push_back(gen.pick(0, 1) ? f : mk(Kind::NOT, {f}));
     }
     backtrack::BacktrackManager mgr;

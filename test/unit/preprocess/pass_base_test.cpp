@@ -57,8 +57,8 @@ TEST_F(PassBaseTest, SubstituteOnceTakesMappedTermsAsTheyAre)
   EXPECT_EQ(same, term);
   EXPECT_EQ(none, 0u);
 
-  Node sum              = mk(Kind::BV_ADD, {x, mk(Kind::BV_MUL, {x, y})});
-  auto [result, count]  = pass().substitute_once(sum, map, cache);
+  Node sum = mk(Kind::BV_ADD, {x, mk(Kind::BV_MUL, {x, y})});
+  auto [result, count] = pass().substitute_once(sum, map, cache);
   EXPECT_EQ(result, mk(Kind::BV_ADD, {y, mk(Kind::BV_MUL, {y, z})}));
   EXPECT_EQ(count, 2u);  // x and y, each once
   // The same cache again: nothing replaced anew.

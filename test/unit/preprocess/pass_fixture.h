@@ -13,13 +13,13 @@
 #include "backtrack/assertion_stack.h"
 #include "backtrack/assertion_view.h"
 #include "backtrack/backtrack_manager.h"
+#include "common/oracle.h"
 #include "env/env.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "option/options.h"
 #include "preprocess/assertion_tracker.h"
 #include "preprocess/assertion_vector.h"
-#include "common/oracle.h"
 #include "solver/pass_shaped_formula.h"
 
 namespace vorx::preprocess::test {
@@ -44,8 +44,7 @@ class PassTest : public ::testing::Test
   {
     return d_nm.mk_value(BitVector::from_ui(width, value));
   }
-  Node mk(Kind kind,
-          std::initializer_list<Node> children,
+  Node mk(Kind kind, std::initializer_list<Node> children,
           std::initializer_list<uint64_t> indices = {})
   {
     return d_nm.mk_node(kind, children, indices);
@@ -61,7 +60,8 @@ class PassTest : public ::testing::Test
   static std::vector<Node> contents(const AssertionVector& assertions)
   {
     std::vector<Node> res;
-    for (uint64_t i = 0; i < assertions.size(); ++i) res.push_back(assertions[i]);
+    for (uint64_t i = 0; i < assertions.size(); ++i)
+      res.push_back(assertions[i]);
     return res;
   }
 
@@ -102,7 +102,8 @@ class PassTest : public ::testing::Test
       uint64_t rest = v;
       for (const Node& c : consts)
       {
-        a[c] = BitVector::from_ui(width(c), rest & ((uint64_t{1} << width(c)) - 1));
+        a[c] = BitVector::from_ui(width(c),
+                                  rest & ((uint64_t{1} << width(c)) - 1));
         rest >>= width(c);
       }
       if (fun(a)) return true;
@@ -159,10 +160,9 @@ class PassTest : public ::testing::Test
    * result against the assertions before: equivalent, or with `equisat`
    * equisatisfiable over the fresh constants. Answers the windows changed.
    */
-  uint64_t check_random_windows(const std::function<void(AssertionVector&)>& run,
-                                bool equisat,
-                                uint64_t max_width = 4,
-                                uint64_t num_windows = 150)
+  uint64_t check_random_windows(
+      const std::function<void(AssertionVector&)>& run, bool equisat,
+      uint64_t max_width = 4, uint64_t num_windows = 150)
   {
     engine_test::PassShapedFormula gen(d_nm, 42, max_width);
     uint64_t num_changed = 0;

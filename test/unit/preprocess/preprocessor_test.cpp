@@ -20,7 +20,8 @@ class PreprocessorTest : public PassTest
  protected:
   SolvingContext& context()
   {
-    if (!d_ctx) d_ctx = std::make_unique<SolvingContext>(d_nm, d_options, "main");
+    if (!d_ctx)
+      d_ctx = std::make_unique<SolvingContext>(d_nm, d_options, "main");
     return *d_ctx;
   }
 
@@ -38,7 +39,8 @@ class PreprocessorTest : public PassTest
       std::string prefix, first;
       words >> prefix >> first;
       if (first == "pass") ids.push_back("header");
-      if (first.size() <= 4 && first != "pass" && !first.empty()) ids.push_back(first);
+      if (first.size() <= 4 && first != "pass" && !first.empty())
+        ids.push_back(first);
     }
     return ids;
   }
@@ -101,7 +103,8 @@ TEST_F(PreprocessorTest, RoundsFollowTheOptions)
       {"default",
        {},
        // Lambda elimination leaves x = 14, a definition, to the second round.
-       {"rw", "fa", "vs", "sp", "ec", "el", "no", "rw", "fa", "vs", "vs", "ec", "el", "no"},
+       {"rw", "fa", "vs", "sp", "ec", "el", "no", "rw", "fa", "vs", "vs", "ec",
+        "el", "no"},
        // x = 14 defines x: substitution runs again after the change.
        {"rw", "fa", "vs", "vs", "ec", "el"}},
       {"all",
@@ -293,7 +296,8 @@ TEST_F(PreprocessorTest, PoppedDivisionsGetTheirConstraintsAgain)
   ctx.pop();
   ctx.assert_formula(mk(Kind::BV_ULE, {x, val(8, 4)}));
   ctx.assert_formula(mk(Kind::EQUAL, {div, val(8, 5)}));
-  ctx.assert_formula(mk(Kind::DISTINCT, {mk(Kind::BV_OR, {contradicting, y}), val(8, 0)}));
+  ctx.assert_formula(
+      mk(Kind::DISTINCT, {mk(Kind::BV_OR, {contradicting, y}), val(8, 0)}));
   EXPECT_EQ(ctx.solve(), Result::UNSAT);
 }
 

@@ -55,7 +55,7 @@ TEST_F(RewriteFlattenTest, FlatteningAddsConjunctsOnceInOrder)
 {
   d_tracker = std::make_unique<AssertionTracker>(&d_mgr);
   Node x = boolean(), y = boolean(), z = boolean(), w = boolean();
-  Node t    = d_nm.mk_value(true);
+  Node t = d_nm.mk_value(true);
   Node nand = mk(Kind::NOT, {mk(Kind::AND, {x, y})});
   struct Case
   {
@@ -72,7 +72,7 @@ TEST_F(RewriteFlattenTest, FlatteningAddsConjunctsOnceInOrder)
   for (const Case& c : cases)
   {
     uint64_t flattened = stat("preprocess::flatten_and::num_flattened");
-    uint64_t added     = stat("preprocess::flatten_and::num_assertions");
+    uint64_t added = stat("preprocess::flatten_and::num_assertions");
     d_view.set_index(d_stack.size());
     assert_all(c.assertions);
     AssertionVector win = window();
@@ -80,9 +80,9 @@ TEST_F(RewriteFlattenTest, FlatteningAddsConjunctsOnceInOrder)
     EXPECT_EQ(contents(win), c.expected);
     EXPECT_EQ(stat("preprocess::flatten_and::num_flattened") - flattened,
               c.flattened);
-    EXPECT_EQ(stat("preprocess::flatten_and::num_assertions") - added,
-              c.added);
-    EXPECT_EQ(win.num_simplified(), c.flattened == 0 ? 0u : c.assertions.size());
+    EXPECT_EQ(stat("preprocess::flatten_and::num_assertions") - added, c.added);
+    EXPECT_EQ(win.num_simplified(),
+              c.flattened == 0 ? 0u : c.assertions.size());
     // Every conjunct leads back to its conjunction (later cases reuse
     // conjuncts, which keep their first parent).
     for (size_t i = c.assertions.size(); &c == cases && i < c.expected.size();

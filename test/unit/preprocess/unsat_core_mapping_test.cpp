@@ -1,5 +1,5 @@
-#include "pass_fixture.h"
 #include "preprocess/unsat_core_mapping.h"
+#include "pass_fixture.h"
 #include "util/error.h"
 
 namespace vorx::preprocess::test {
@@ -8,7 +8,10 @@ namespace {
 class UnsatCoreMappingTest : public PassTest
 {
  protected:
-  UnsatCoreMappingTest() { d_tracker = std::make_unique<AssertionTracker>(&d_mgr); }
+  UnsatCoreMappingTest()
+  {
+    d_tracker = std::make_unique<AssertionTracker>(&d_mgr);
+  }
 
   std::vector<Node> map(const std::vector<Node>& core,
                         const std::unordered_set<Node>& inputs)
@@ -33,7 +36,7 @@ TEST_F(UnsatCoreMappingTest, JustificationsFollowTheInputs)
   Node i3 = eq(y, z);
   Node i4 = eq(z, val(4, 7));
   // x -> y + 1 from i2, y -> z from i3: an input uses x only.
-  d_substs   = {{x, mk(Kind::BV_ADD, {y, val(4, 1)})}, {y, z}};
+  d_substs = {{x, mk(Kind::BV_ADD, {y, val(4, 1)})}, {y, z}};
   d_defining = {{x, i2}, {y, i3}};
   Node c1 = mk(Kind::BV_ULT, {mk(Kind::BV_ADD, {z, val(4, 1)}), val(4, 3)});
   d_tracker->track(c1, i1);
@@ -53,13 +56,13 @@ TEST_F(UnsatCoreMappingTest, FreshKeysOnTheWayAreFound)
   d_tracker->track(d1, i1);
   d_tracker->track(c1, d1);
   d_tracker->track(s2, i2);
-  d_substs   = {{q, val(4, 1)}};
+  d_substs = {{q, val(4, 1)}};
   d_defining = {{q, s2}};
   EXPECT_EQ(map({c1}, {i1, i2}), (std::vector<Node>{i1, i2}));
 
   // A key in the term of another key: x -> q from i1's derived form.
   Node i3 = mk(Kind::BV_ULT, {x, val(4, 1)});
-  d_substs   = {{x, q}, {q, val(4, 1)}};
+  d_substs = {{x, q}, {q, val(4, 1)}};
   d_defining = {{x, d1}, {q, s2}};
   EXPECT_EQ(map({i3}, {i1, i2, i3}), (std::vector<Node>{i3, i1, i2}));
 }

@@ -79,9 +79,8 @@ class VariableSubstitutionTest : public PassTest
     if (bits > 12) return false;
     bool lost = any_assignment(old, {}, [&](const Assignment& a) {
       if (!holds(before, a)) return false;
-      return !any_assignment(fresh, a, [&](const Assignment& b) {
-        return holds(after, b);
-      });
+      return !any_assignment(
+          fresh, a, [&](const Assignment& b) { return holds(after, b); });
     });
     EXPECT_FALSE(lost) << "a model of " << ::testing::PrintToString(before)
                        << " is lost in " << ::testing::PrintToString(after);
@@ -118,7 +117,7 @@ TEST_F(VariableSubstitutionTest, DefinitionsOfEachShape)
   Node t = d_nm.mk_value(true), f = d_nm.mk_value(false);
   Node y1 = add(y, val(4, 1));
   // The defining assertion becomes t = t, which the pass reduces to true.
-  Node x_x1     = eq(x, add(x, val(4, 1)));
+  Node x_x1 = eq(x, add(x, val(4, 1)));
   struct Case
   {
     std::vector<Node> assertions;
@@ -229,15 +228,18 @@ TEST_F(VariableSubstitutionTest, NoConstantReachesItself)
     const char* name;
     std::vector<Node> assertions;
   } cases[] = {
-      {"chain", {eq(a, add(b, val(2, 1))), eq(b, add(c, val(2, 1))),
-                 eq(c, add(d, val(2, 1)))}},
-      {"shared", {eq(a, mul(shared, b)), eq(b, add(shared, c)),
-                  eq(d, add(c, val(2, 2)))}},
+      {"chain",
+       {eq(a, add(b, val(2, 1))), eq(b, add(c, val(2, 1))),
+        eq(c, add(d, val(2, 1)))}},
+      {"shared",
+       {eq(a, mul(shared, b)), eq(b, add(shared, c)),
+        eq(d, add(c, val(2, 2)))}},
       // Two cycles through a: a -> b -> a and a -> c -> a.
-      {"two cycles", {eq(a, add(b, c)), eq(b, add(a, val(2, 1))),
-                      eq(c, mul(a, val(2, 3)))}},
-      {"long cycle", {eq(a, add(b, val(2, 1))), eq(b, add(c, val(2, 1))),
-                      eq(c, add(d, val(2, 1))), eq(d, add(a, e))}},
+      {"two cycles",
+       {eq(a, add(b, c)), eq(b, add(a, val(2, 1))), eq(c, mul(a, val(2, 3)))}},
+      {"long cycle",
+       {eq(a, add(b, val(2, 1))), eq(b, add(c, val(2, 1))),
+        eq(c, add(d, val(2, 1))), eq(d, add(a, e))}},
   };
   for (const Case& c : cases)
   {
@@ -404,10 +406,9 @@ TEST_F(VariableSubstitutionTest, NormalFormTable)
             std::vector<Node>{eq(bv1a, not_(bv1b))});
   EXPECT_EQ(vs().normalize_for_substitution(not_(eq(p, mk(Kind::OR, {q, c})))),
             std::vector<Node>{eq(p, not_(mk(Kind::OR, {q, c})))});
-  EXPECT_TRUE(
-      vs().normalize_for_substitution(not_(eq(mk(Kind::AND, {p, q}),
-                                              mk(Kind::OR, {p, q}))))
-          .empty());
+  EXPECT_TRUE(vs().normalize_for_substitution(
+                      not_(eq(mk(Kind::AND, {p, q}), mk(Kind::OR, {p, q}))))
+                  .empty());
 
   // Concatenations split into their parts over constants only.
   vs();
@@ -426,8 +427,8 @@ TEST_F(VariableSubstitutionTest, NormalFormTable)
   // The parts are the extracts of the concatenation as the rewriter
   // returns them: without its extract rules they stay extracts of a
   // concatenation, and nothing splits.
-  Node high = rw().mk_node(Kind::BV_EXTRACT, {mk(Kind::BV_CONCAT, {a3, b5})},
-                           {7, 5});
+  Node high =
+      rw().mk_node(Kind::BV_EXTRACT, {mk(Kind::BV_CONCAT, {a3, b5})}, {7, 5});
   if (high != a3) expected.clear();
   EXPECT_EQ(std::unordered_set<Node>(parts.begin(), parts.end()),
             std::unordered_set<Node>(expected.begin(), expected.end()));
@@ -442,7 +443,8 @@ TEST_F(VariableSubstitutionTest, NormalFormTable)
   d_env.reset();
   d_options = option::Options();
   EXPECT_TRUE(vs().normalize_for_substitution(not_(eq(b, c))).empty());
-  EXPECT_TRUE(vs().normalize_for_substitution(ult(x, bits("00010000"))).empty());
+  EXPECT_TRUE(
+      vs().normalize_for_substitution(ult(x, bits("00010000"))).empty());
 }
 
 TEST_F(VariableSubstitutionTest, LinearEquationTable)
@@ -464,10 +466,12 @@ TEST_F(VariableSubstitutionTest, LinearEquationTable)
   auto [nvar, nterm] =
       vs().normalize_substitution_eq(eq(mk(Kind::BV_NOT, {x}), add(p, q)));
   EXPECT_EQ(nvar, x);
-  EXPECT_EQ(nterm, mul(mk(Kind::BV_SUB, {add(p, q), mk(Kind::BV_NOT, {val(4, 0)})}),
-                       val(4, 15)));
+  EXPECT_EQ(nterm,
+            mul(mk(Kind::BV_SUB, {add(p, q), mk(Kind::BV_NOT, {val(4, 0)})}),
+                val(4, 15)));
 
-  EXPECT_TRUE(vs().normalize_substitution_eq(eq(mul(val(4, 2), x), pq)).first.is_null());
+  EXPECT_TRUE(vs().normalize_substitution_eq(eq(mul(val(4, 2), x), pq))
+                  .first.is_null());
   // A constant deeper than the step budget is not found.
   Node deep = x;
   for (int i = 0; i < 120; ++i) deep = add(deep, z);
@@ -490,8 +494,8 @@ class TermGen
   }
   Node value(uint64_t w)
   {
-    return d_nm.mk_value(
-        BitVector::from_ui(w, std::uniform_int_distribution<uint64_t>()(d_rng)));
+    return d_nm.mk_value(BitVector::from_ui(
+        w, std::uniform_int_distribution<uint64_t>()(d_rng)));
   }
   /** A term in which `x` occurs linearly, possibly with an odd factor. */
   Node linear(const Node& x, const std::vector<Node>& others, uint64_t depth)
@@ -524,8 +528,8 @@ class TermGen
     }
     static constexpr Kind kinds[] = {Kind::BV_ADD, Kind::BV_MUL, Kind::BV_AND,
                                      Kind::BV_XOR};
-    return d_nm.mk_node(kinds[pick(0, 3)],
-                        {other(others, w, depth - 1), other(others, w, depth - 1)});
+    return d_nm.mk_node(kinds[pick(0, 3)], {other(others, w, depth - 1),
+                                            other(others, w, depth - 1)});
   }
 
  private:
@@ -560,7 +564,7 @@ TEST_F(VariableSubstitutionTest, LinearDefinitionsSolveTheirEquation)
     {
       Node lhs = gen.linear(x, {y, z}, gen.pick(1, 4));
       Node rhs = gen.other({y, z}, width, 2);
-      Node e   = gen.pick(0, 1) ? eq(lhs, rhs) : eq(rhs, lhs);
+      Node e = gen.pick(0, 1) ? eq(lhs, rhs) : eq(rhs, lhs);
       auto [var, term] = vs().normalize_substitution_eq(e);
       if (var.is_null()) continue;
       // The constant found may be one of the other side; one that occurs
@@ -623,16 +627,17 @@ TEST_F(VariableSubstitutionTest, DerivedAssertionsFollowFromTheirParent)
           ASSERT_EQ(derived.size(), 1u);
           ++num_derived;
           const Node& d = derived[0];
-          Node fresh    = d[1][1];
-          uint64_t wf   = fresh.type().bv_size();
+          Node fresh = d[1][1];
+          uint64_t wf = fresh.type().bv_size();
           // Every x that satisfies a has a fresh value that gives d: its
           // own low bits. Above 4 bits, also the values around the bound.
           std::vector<uint64_t> xs = samples(w, rng, 60);
           if (w > 4)
           {
             uint64_t v = vb & (w == 64 ? ~uint64_t{0} : (uint64_t{1} << w) - 1);
-            for (uint64_t e : {v, v - 1, v + 1, v ^ 1, uint64_t{0}, ~uint64_t{0},
-                               uint64_t{1} << (w - 1), (uint64_t{1} << (w - 1)) - 1})
+            for (uint64_t e :
+                 {v, v - 1, v + 1, v ^ 1, uint64_t{0}, ~uint64_t{0},
+                  uint64_t{1} << (w - 1), (uint64_t{1} << (w - 1)) - 1})
             {
               xs.push_back(e);
             }
@@ -662,7 +667,8 @@ TEST_F(VariableSubstitutionTest, DerivedAssertionsFollowFromTheirParent)
       eq(mk(Kind::BV_CONCAT, {c1, mk(Kind::BV_CONCAT, {d1, a2})}), x4),
       not_(eq(c1, d1)),
       not_(eq(p, mk(Kind::AND, {p, q}))),
-      not_(eq(mk(Kind::BV_CONCAT, {c1, d1}), mk(Kind::BV_EXTRACT, {x4}, {2, 1}))),
+      not_(eq(mk(Kind::BV_CONCAT, {c1, d1}),
+              mk(Kind::BV_EXTRACT, {x4}, {2, 1}))),
   };
   for (const Node& parent : parents)
   {
@@ -711,8 +717,8 @@ TEST_F(VariableSubstitutionTest, RandomWindowsKeepTheirModels)
           case 0: before.push_back(eq(any(), gen.other(xs, w, 2))); break;
           case 1: before.push_back(eq(gen.other(xs, w, 2), any())); break;
           case 2:
-            before.push_back(eq(gen.linear(any(), xs, pick(1, 3)),
-                                gen.other(xs, w, 1)));
+            before.push_back(
+                eq(gen.linear(any(), xs, pick(1, 3)), gen.other(xs, w, 1)));
             break;
           case 3:
             if (w >= 2)
@@ -729,10 +735,11 @@ TEST_F(VariableSubstitutionTest, RandomWindowsKeepTheirModels)
             before.push_back(pick(0, 1) ? not_(a) : a);
             break;
           }
-          case 5: before.push_back(not_(eq(b, pick(0, 1) ? c : not_(c)))); break;
+          case 5:
+            before.push_back(not_(eq(b, pick(0, 1) ? c : not_(c))));
+            break;
           case 6: before.push_back(pick(0, 1) ? b : not_(b)); break;
-          default:
-            before.push_back(mk(Kind::OR, {eq(any(), any()), c}));
+          default: before.push_back(mk(Kind::OR, {eq(any(), any()), c}));
         }
       }
       backtrack::BacktrackManager mgr;

@@ -50,9 +50,7 @@ as_built(NodeManager& nm, const Node& root)
 }
 
 bool
-reprint_script(const std::string& script,
-               bool letify,
-               std::string& result,
+reprint_script(const std::string& script, bool letify, std::string& result,
                std::string& error)
 {
   vorlanix::TermManager tm;
@@ -81,10 +79,8 @@ TermReprinter::TermReprinter(const std::string& declarations)
 }
 
 bool
-TermReprinter::reprint(const std::string& term,
-                       bool letify,
-                       std::string& result,
-                       std::string& error)
+TermReprinter::reprint(const std::string& term, bool letify,
+                       std::string& result, std::string& error)
 {
   try
   {

@@ -18,9 +18,7 @@ namespace vorx::test {
  * assertions as a script again, with or without let-binding. Sets `error`
  * and returns false if the parser refuses the text.
  */
-bool reprint_script(const std::string& script,
-                    bool letify,
-                    std::string& result,
+bool reprint_script(const std::string& script, bool letify, std::string& result,
                     std::string& error);
 
 /**
@@ -41,7 +39,8 @@ Node as_built(NodeManager& nm, const Node& root);
  */
 template <class Reprint>
 void
-check_fixpoint(const std::string& text, const std::string& again, Reprint reprint)
+check_fixpoint(const std::string& text, const std::string& again,
+               Reprint reprint)
 {
   if (text.find("(distinct ") == std::string::npos)
   {
@@ -63,9 +62,7 @@ class TermReprinter
   explicit TermReprinter(const std::string& declarations);
 
   /** Sets `error` and returns false if the parser refuses the term. */
-  bool reprint(const std::string& term,
-               bool letify,
-               std::string& result,
+  bool reprint(const std::string& term, bool letify, std::string& result,
                std::string& error);
 
  private:

@@ -19,7 +19,8 @@ class PrinterTest : public ::testing::Test
  protected:
   using Kind = node::Kind;
 
-  Node mk(Kind kind, std::vector<Node> children, std::vector<uint64_t> indices = {})
+  Node mk(Kind kind, std::vector<Node> children,
+          std::vector<uint64_t> indices = {})
   {
     return d_nm.mk_node(kind, children, indices);
   }

@@ -34,21 +34,55 @@ is_printable(unsigned char c)
 bool
 is_smtlib_reserved(const std::string& word)
 {
-  static const std::set<std::string> words = {
-      "BINARY", "DECIMAL", "HEXADECIMAL", "NUMERAL", "STRING", "_", "!",
-      "as", "let", "exists", "forall", "match", "par", "assert", "check-sat",
-      "check-sat-assuming", "declare-const", "declare-datatype",
-      "declare-datatypes", "declare-fun", "declare-sort", "define-fun",
-      "define-fun-rec", "define-funs-rec", "define-sort", "echo", "exit",
-      "get-assertions", "get-assignment", "get-info", "get-model",
-      "get-option", "get-proof", "get-unsat-assumptions", "get-unsat-core",
-      "get-value", "pop", "push", "reset", "reset-assertions", "set-info",
-      "set-logic", "set-option"};
+  static const std::set<std::string> words = {"BINARY",
+                                              "DECIMAL",
+                                              "HEXADECIMAL",
+                                              "NUMERAL",
+                                              "STRING",
+                                              "_",
+                                              "!",
+                                              "as",
+                                              "let",
+                                              "exists",
+                                              "forall",
+                                              "match",
+                                              "par",
+                                              "assert",
+                                              "check-sat",
+                                              "check-sat-assuming",
+                                              "declare-const",
+                                              "declare-datatype",
+                                              "declare-datatypes",
+                                              "declare-fun",
+                                              "declare-sort",
+                                              "define-fun",
+                                              "define-fun-rec",
+                                              "define-funs-rec",
+                                              "define-sort",
+                                              "echo",
+                                              "exit",
+                                              "get-assertions",
+                                              "get-assignment",
+                                              "get-info",
+                                              "get-model",
+                                              "get-option",
+                                              "get-proof",
+                                              "get-unsat-assumptions",
+                                              "get-unsat-core",
+                                              "get-value",
+                                              "pop",
+                                              "push",
+                                              "reset",
+                                              "reset-assertions",
+                                              "set-info",
+                                              "set-logic",
+                                              "set-option"};
   return words.count(word) > 0;
 }
 
 bool
-read_sexprs(const std::string& text, std::vector<SExpr>& result, std::string& error)
+read_sexprs(const std::string& text, std::vector<SExpr>& result,
+            std::string& error)
 {
   std::vector<std::vector<SExpr>> open(1);
   size_t i = 0;

@@ -13,10 +13,10 @@ struct SExpr
   enum class Type
   {
     LIST,
-    SYMBOL,    // simple or quoted; `text` holds the symbol without bars
+    SYMBOL,  // simple or quoted; `text` holds the symbol without bars
     NUMERAL,
-    BINARY,    // #b...
-    HEX,       // #x...
+    BINARY,  // #b...
+    HEX,     // #x...
     KEYWORD,
     STRING,
   };
@@ -38,8 +38,7 @@ struct SExpr
  * parentheses. Reserved words are read as symbols; where they may stand is
  * for the caller to check.
  */
-bool read_sexprs(const std::string& text,
-                 std::vector<SExpr>& result,
+bool read_sexprs(const std::string& text, std::vector<SExpr>& result,
                  std::string& error);
 
 /** The reserved words of SMT-LIB v2.6 (the reserved tokens and commands). */

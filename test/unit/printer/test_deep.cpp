@@ -7,8 +7,7 @@ namespace {
 constexpr size_t s_chain = 100000;
 
 class PrinterDeep : public PrinterTest
-{
-};
+{};
 
 TEST_F(PrinterDeep, SharedChainWithLets)
 {

@@ -7,8 +7,7 @@ namespace {
 class PrinterFormula : public PrinterTest
 {
  protected:
-  std::string script(const std::vector<Node>& nodes,
-                     bool letify = true) const
+  std::string script(const std::vector<Node>& nodes, bool letify = true) const
   {
     std::stringstream ss;
     ss << util::set_letify(letify);
@@ -36,8 +35,9 @@ TEST_F(PrinterFormula, EmptyAndLogics)
   EXPECT_EQ(logic_of(script({mk(Kind::EQUAL, {a, a})})), "(set-logic QF_ABV)");
   // An array built without array constants still needs arrays.
   Node ca = d_nm.mk_const_array(arr, d_x);
-  EXPECT_EQ(logic_of(script({mk(Kind::EQUAL, {mk(Kind::SELECT, {ca, d_y}), d_x})})),
-            "(set-logic QF_ABV)");
+  EXPECT_EQ(
+      logic_of(script({mk(Kind::EQUAL, {mk(Kind::SELECT, {ca, d_y}), d_x})})),
+      "(set-logic QF_ABV)");
 
   Type fun = d_nm.mk_fun_type({d_bool, d_bool});
   Node f = d_nm.mk_const(fun, "f");
@@ -54,7 +54,7 @@ TEST_F(PrinterFormula, EmptyAndLogics)
 
   Node arr_of_fp = d_nm.mk_const(d_nm.mk_array_type(d_bool, fp), "h");
   EXPECT_EQ(logic_of(script({mk(Kind::EQUAL, {arr_of_fp, arr_of_fp}),
-                              mk(Kind::APPLY, {f, d_p})})),
+                             mk(Kind::APPLY, {f, d_p})})),
             "(set-logic QF_AUFFP)");
 }
 
@@ -97,17 +97,18 @@ TEST_F(PrinterFormula, DefinitionsNeedTwoChildren)
   // A binary term in two assertions is defined once, let names restart.
   Node s = mk(Kind::BV_ADD, {d_x, d_y});
   Node t = mk(Kind::BV_NEG, {s});
-  EXPECT_EQ(script({mk(Kind::EQUAL, {t, t}), mk(Kind::BV_ULT, {s, d_x}),
-                    mk(Kind::BV_ULT, {t, mk(Kind::BV_NOT, {t})})}),
-            "(set-logic QF_BV)\n"
-            "(declare-const x (_ BitVec 8))\n"
-            "(declare-const y (_ BitVec 8))\n"
-            "(define-fun @def0 () (_ BitVec 8) (bvadd x y))\n"
-            "(assert (let ((_let0 (bvneg @def0))) (= _let0 _let0)))\n"
-            "(assert (bvult @def0 x))\n"
-            "(assert (let ((_let0 (bvneg @def0))) (bvult _let0 (bvnot _let0))))\n"
-            "(check-sat)\n"
-            "(exit)\n");
+  EXPECT_EQ(
+      script({mk(Kind::EQUAL, {t, t}), mk(Kind::BV_ULT, {s, d_x}),
+              mk(Kind::BV_ULT, {t, mk(Kind::BV_NOT, {t})})}),
+      "(set-logic QF_BV)\n"
+      "(declare-const x (_ BitVec 8))\n"
+      "(declare-const y (_ BitVec 8))\n"
+      "(define-fun @def0 () (_ BitVec 8) (bvadd x y))\n"
+      "(assert (let ((_let0 (bvneg @def0))) (= _let0 _let0)))\n"
+      "(assert (bvult @def0 x))\n"
+      "(assert (let ((_let0 (bvneg @def0))) (bvult _let0 (bvnot _let0))))\n"
+      "(check-sat)\n"
+      "(exit)\n");
 }
 
 TEST_F(PrinterFormula, DefinitionNamesNeverCaptureSymbols)
@@ -150,15 +151,16 @@ TEST_F(PrinterFormula, WithoutLetsRepetitionsAreWrittenOut)
 {
   Node s = mk(Kind::BV_ADD, {d_x, d_y});
   Node t = mk(Kind::BV_NEG, {s});
-  EXPECT_EQ(script({mk(Kind::EQUAL, {t, t}), mk(Kind::BV_ULT, {s, d_x})}, false),
-            "(set-logic QF_BV)\n"
-            "(declare-const x (_ BitVec 8))\n"
-            "(declare-const y (_ BitVec 8))\n"
-            "(define-fun @def0 () (_ BitVec 8) (bvadd x y))\n"
-            "(assert (= (bvneg @def0) (bvneg (bvadd x y))))\n"
-            "(assert (bvult @def0 x))\n"
-            "(check-sat)\n"
-            "(exit)\n");
+  EXPECT_EQ(
+      script({mk(Kind::EQUAL, {t, t}), mk(Kind::BV_ULT, {s, d_x})}, false),
+      "(set-logic QF_BV)\n"
+      "(declare-const x (_ BitVec 8))\n"
+      "(declare-const y (_ BitVec 8))\n"
+      "(define-fun @def0 () (_ BitVec 8) (bvadd x y))\n"
+      "(assert (= (bvneg @def0) (bvneg (bvadd x y))))\n"
+      "(assert (bvult @def0 x))\n"
+      "(check-sat)\n"
+      "(exit)\n");
 }
 
 TEST_F(PrinterFormula, FunctionsAndNames)
@@ -178,8 +180,8 @@ TEST_F(PrinterFormula, FunctionsAndNames)
   // A function-sorted term is never a nullary definition.
   Node v = d_nm.mk_var(d_bv8, "v");
   Node lam = mk(Kind::LAMBDA, {v, mk(Kind::BV_ULT, {v, d_x})});
-  const std::string text = script({mk(Kind::APPLY, {lam, d_x}),
-                                   mk(Kind::APPLY, {lam, d_y})});
+  const std::string text =
+      script({mk(Kind::APPLY, {lam, d_x}), mk(Kind::APPLY, {lam, d_y})});
   EXPECT_EQ(text.find("define-fun"), std::string::npos) << text;
   EXPECT_EQ(logic_of(text), "(set-logic ALL)");
 }

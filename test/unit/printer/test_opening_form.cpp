@@ -16,9 +16,9 @@ TEST(OpeningForm, EveryKind)
   const std::set<Kind> leaves = {Kind::NULL_NODE, Kind::CONSTANT, Kind::VALUE,
                                  Kind::VARIABLE};
   const std::set<Kind> indexed = {
-      Kind::BV_EXTRACT,       Kind::BV_REPEAT,         Kind::BV_ROLI,
-      Kind::BV_RORI,          Kind::BV_SIGN_EXTEND,    Kind::BV_ZERO_EXTEND,
-      Kind::FP_TO_FP_FROM_BV, Kind::FP_TO_FP_FROM_FP,  Kind::FP_TO_FP_FROM_SBV,
+      Kind::BV_EXTRACT,        Kind::BV_REPEAT,        Kind::BV_ROLI,
+      Kind::BV_RORI,           Kind::BV_SIGN_EXTEND,   Kind::BV_ZERO_EXTEND,
+      Kind::FP_TO_FP_FROM_BV,  Kind::FP_TO_FP_FROM_FP, Kind::FP_TO_FP_FROM_SBV,
       Kind::FP_TO_FP_FROM_UBV, Kind::FP_TO_SBV,        Kind::FP_TO_UBV};
   const std::set<Kind> binders = {Kind::EXISTS, Kind::FORALL, Kind::LAMBDA};
   for (size_t k = 0; k < node::s_info.size; ++k)

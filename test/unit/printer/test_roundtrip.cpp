@@ -19,15 +19,55 @@ namespace {
 // Names that need bars, that must not be taken for syntax, or both. None
 // equals a theory symbol: quoting cannot keep |true| apart from true.
 const char* const s_bv_names[] = {
-    "let", "forall", "_", "!", "as", "match", "assert", "par", "NUMERAL",
-    "declare-fun", "exit", "1x", "0", "007", "a b", " ", "", "x\ty",
-    "line\nbreak", "cr\r", "\xc3\xa9", "\xe6\x97\xa5\xe6\x9c\xac", "a.b", "+1",
-    "-", "~", "#b01", "#x0", ":kw", "(p)", "\"q\"", "semi;colon", "x'",
-    "a,b", "[x]", "{y}", "|quoted|", "@vorx.foo", "`tick`", "a#b", "_let", "_let0", "|_let2|", "@def0", "@def1",
+    "let",
+    "forall",
+    "_",
+    "!",
+    "as",
+    "match",
+    "assert",
+    "par",
+    "NUMERAL",
+    "declare-fun",
+    "exit",
+    "1x",
+    "0",
+    "007",
+    "a b",
+    " ",
+    "",
+    "x\ty",
+    "line\nbreak",
+    "cr\r",
+    "\xc3\xa9",
+    "\xe6\x97\xa5\xe6\x9c\xac",
+    "a.b",
+    "+1",
+    "-",
+    "~",
+    "#b01",
+    "#x0",
+    ":kw",
+    "(p)",
+    "\"q\"",
+    "semi;colon",
+    "x'",
+    "a,b",
+    "[x]",
+    "{y}",
+    "|quoted|",
+    "@vorx.foo",
+    "`tick`",
+    "a#b",
+    "_let",
+    "_let0",
+    "|_let2|",
+    "@def0",
+    "@def1",
 };
 const char* const s_bool_names[] = {
-    "push", "BINARY", "exists", "check-sat", "9lives", "b o o l",
-    "\xce\xbb", "|q b|", "set-logic",
+    "push",    "BINARY",   "exists", "check-sat", "9lives",
+    "b o o l", "\xce\xbb", "|q b|",  "set-logic",
 };
 const char* const s_var_names[] = {"v", "w w", "8", "STRING", "define-sort"};
 
@@ -51,7 +91,10 @@ class PrinterRoundTrip : public PrinterTest
     d_reprinter = std::make_unique<TermReprinter>(declarations());
   }
 
-  size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(d_rng); }
+  size_t pick(size_t n)
+  {
+    return std::uniform_int_distribution<size_t>(0, n - 1)(d_rng);
+  }
   bool chance(unsigned percent) { return pick(100) < percent; }
 
   Node gen_bv(unsigned depth)
@@ -62,7 +105,8 @@ class PrinterRoundTrip : public PrinterTest
       if (!d_scope.empty() && chance(40)) return d_scope[pick(d_scope.size())];
       return d_bvs[pick(d_bvs.size())];
     }
-    if (!d_bv_pool.empty() && chance(25)) return d_bv_pool[pick(d_bv_pool.size())];
+    if (!d_bv_pool.empty() && chance(25))
+      return d_bv_pool[pick(d_bv_pool.size())];
     static const Kind binary[] = {Kind::BV_ADD, Kind::BV_MUL, Kind::BV_AND,
                                   Kind::BV_XOR, Kind::BV_SUB, Kind::BV_SHL,
                                   Kind::BV_UDIV};
@@ -70,18 +114,22 @@ class PrinterRoundTrip : public PrinterTest
     switch (pick(4))
     {
       case 0:
-        result = mk(chance(50) ? Kind::BV_NOT : Kind::BV_NEG, {gen_bv(depth - 1)});
+        result =
+            mk(chance(50) ? Kind::BV_NOT : Kind::BV_NEG, {gen_bv(depth - 1)});
         break;
       case 1:
-        result = mk(Kind::ITE, {gen_bool(depth - 1), gen_bv(depth - 1), gen_bv(depth - 1)});
+        result = mk(Kind::ITE, {gen_bool(depth - 1), gen_bv(depth - 1),
+                                gen_bv(depth - 1)});
         break;
       case 2:
-        result = mk(Kind::BV_EXTRACT,
-                    {mk(Kind::BV_CONCAT, {gen_bv(depth - 1), gen_bv(depth - 1)})},
-                    {11, 4});
+        result =
+            mk(Kind::BV_EXTRACT,
+               {mk(Kind::BV_CONCAT, {gen_bv(depth - 1), gen_bv(depth - 1)})},
+               {11, 4});
         break;
       default:
-        result = mk(binary[pick(std::size(binary))], {gen_bv(depth - 1), gen_bv(depth - 1)});
+        result = mk(binary[pick(std::size(binary))],
+                    {gen_bv(depth - 1), gen_bv(depth - 1)});
     }
     d_bv_pool.push_back(result);
     return result;
@@ -94,19 +142,24 @@ class PrinterRoundTrip : public PrinterTest
       if (chance(10)) return d_nm.mk_value(chance(50));
       return d_bools[pick(d_bools.size())];
     }
-    if (!d_bool_pool.empty() && chance(25)) return d_bool_pool[pick(d_bool_pool.size())];
-    static const Kind connectives[] = {Kind::AND, Kind::OR, Kind::XOR, Kind::IMPLIES};
+    if (!d_bool_pool.empty() && chance(25))
+      return d_bool_pool[pick(d_bool_pool.size())];
+    static const Kind connectives[] = {Kind::AND, Kind::OR, Kind::XOR,
+                                       Kind::IMPLIES};
     Node result;
     switch (pick(6))
     {
       case 0: result = mk(Kind::NOT, {gen_bool(depth - 1)}); break;
-      case 1: result = mk(Kind::EQUAL, {gen_bv(depth - 1), gen_bv(depth - 1)}); break;
+      case 1:
+        result = mk(Kind::EQUAL, {gen_bv(depth - 1), gen_bv(depth - 1)});
+        break;
       case 2:
         result = mk(chance(50) ? Kind::BV_ULT : Kind::BV_SLE,
                     {gen_bv(depth - 1), gen_bv(depth - 1)});
         break;
       case 3:
-        result = mk(Kind::DISTINCT, {gen_bv(depth - 1), gen_bv(depth - 1), gen_bv(depth - 1)});
+        result = mk(Kind::DISTINCT,
+                    {gen_bv(depth - 1), gen_bv(depth - 1), gen_bv(depth - 1)});
         break;
       case 4: result = gen_binder(depth); break;
       default:
@@ -192,7 +245,8 @@ class PrinterRoundTrip : public PrinterTest
     const std::string text = str(root, util::set_letify(letify));
     check_lexes(text);
     expect_term(text, root);
-    auto reprint = [&](const std::string& in, std::string& out, std::string& err) {
+    auto reprint = [&](const std::string& in, std::string& out,
+                       std::string& err) {
       return d_reprinter->reprint(in, letify, out, err);
     };
     std::string again, error;
@@ -204,10 +258,8 @@ class PrinterRoundTrip : public PrinterTest
   // With levels through an assertion stack (a push before each root marked
   // so), else as a list at level 0.
   static std::string print_script(const std::vector<Node>& roots,
-                                  const std::vector<bool>& pushes,
-                                  bool letify,
-                                  bool levelled,
-                                  std::vector<uint64_t>& levels)
+                                  const std::vector<bool>& pushes, bool letify,
+                                  bool levelled, std::vector<uint64_t>& levels)
   {
     backtrack::BacktrackManager bm;
     backtrack::AssertionStack stack(&bm);
@@ -232,8 +284,7 @@ class PrinterRoundTrip : public PrinterTest
 
   // To the independent reader the script must assert the roots (but true)
   // at their levels.
-  void expect_script(const std::string& text,
-                     const std::vector<Node>& roots,
+  void expect_script(const std::string& text, const std::vector<Node>& roots,
                      const std::vector<uint64_t>& levels)
   {
     std::vector<SExpr> script;
@@ -244,7 +295,8 @@ class PrinterRoundTrip : public PrinterTest
     std::vector<std::pair<Node, uint64_t>> assertions;
     std::string logic;
     ASSERT_TRUE(reader.read_script(script, assertions, logic))
-        << reader.error() << "\n" << text;
+        << reader.error() << "\n"
+        << text;
     size_t k = 0;
     for (size_t i = 0; i < roots.size(); ++i)
     {
@@ -262,10 +314,12 @@ class PrinterRoundTrip : public PrinterTest
     std::vector<bool> pushes;
     for (size_t i = 0; i < roots.size(); ++i) pushes.push_back(chance(30));
     std::vector<uint64_t> levels;
-    const std::string text = print_script(roots, pushes, letify, levelled, levels);
+    const std::string text =
+        print_script(roots, pushes, letify, levelled, levels);
     check_lexes(text);
     expect_script(text, roots, levels);
-    auto reprint = [&](const std::string& in, std::string& out, std::string& err) {
+    auto reprint = [&](const std::string& in, std::string& out,
+                       std::string& err) {
       return reprint_script(in, letify, out, err);
     };
     std::string again, error;
@@ -298,7 +352,8 @@ TEST_F(PrinterRoundTrip, RandomScripts)
   for (int i = 0; i < 60; ++i)
   {
     std::vector<Node> roots;
-    for (size_t j = 0, n = pick(6); j < n; ++j) roots.push_back(gen_bool(1 + pick(5)));
+    for (size_t j = 0, n = pick(6); j < n; ++j)
+      roots.push_back(gen_bool(1 + pick(5)));
     check_script(roots, true, true);
     check_script(roots, false, true);
     check_script(roots, true, false);
@@ -308,8 +363,8 @@ TEST_F(PrinterRoundTrip, RandomScripts)
 
 TEST_F(PrinterRoundTrip, CheckerRejectsIllegalText)
 {
-  const char* const bad[] = {"|a\\b|", "1x", "(a", "a)", "#b", "a'b", "|\x01|",
-                             "007"};
+  const char* const bad[] = {"|a\\b|", "1x",  "(a",     "a)",
+                             "#b",     "a'b", "|\x01|", "007"};
   for (const char* text : bad)
   {
     std::vector<SExpr> exprs;

@@ -54,8 +54,17 @@ TEST(PrinterSymbol, WrittenForms)
 TEST(PrinterSymbol, InvalidSymbolsThrowAndWriteNothing)
 {
   const std::string cases[] = {
-      "a|b", "|a|b|", "|", "a|", "a\\b", "|a\\b|", std::string("a\0b", 3),
-      "\x01", "a\x1f", "\x7f", "|\x07|",
+      "a|b",
+      "|a|b|",
+      "|",
+      "a|",
+      "a\\b",
+      "|a\\b|",
+      std::string("a\0b", 3),
+      "\x01",
+      "a\x1f",
+      "\x7f",
+      "|\x07|",
   };
   for (const std::string& symbol : cases)
   {

@@ -12,15 +12,13 @@ namespace vorx::test {
 namespace {
 
 class PrinterTerm : public PrinterTest
-{
-};
+{};
 
 TEST_F(PrinterTerm, LetBindsSharedSubterms)
 {
   Node t = mk(Kind::BV_MUL, {d_x, d_y});
   Node root = mk(Kind::EQUAL, {t, mk(Kind::BV_ADD, {t, d_x})});
-  EXPECT_EQ(str(root),
-            "(let ((_let0 (bvmul x y))) (= _let0 (bvadd _let0 x)))");
+  EXPECT_EQ(str(root), "(let ((_let0 (bvmul x y))) (= _let0 (bvadd _let0 x)))");
   EXPECT_EQ(str(root, util::set_letify(false)),
             "(= (bvmul x y) (bvadd (bvmul x y) x))");
   // Two shared terms: the inner one is bound first and used by the outer.
@@ -142,8 +140,8 @@ TEST_F(PrinterTerm, FloatingPointValues)
 {
   fp::SymFpuNM guard(d_nm);
   Type f16 = d_nm.mk_fp_type(5, 11);
-  Node one = d_nm.mk_value(
-      FloatingPoint(f16, BitVector(16, "0011110000000000", 2)));
+  Node one =
+      d_nm.mk_value(FloatingPoint(f16, BitVector(16, "0011110000000000", 2)));
   const std::string binary = "(fp #b0 #b01111 #b0000000000)";
   const std::string decimal = "(fp (_ bv0 1) (_ bv15 5) (_ bv0 10))";
   EXPECT_EQ(str(one), binary);
@@ -178,7 +176,8 @@ TEST_F(PrinterTerm, NodeAndTypeTextsComeFromThePrinter)
   std::stringstream ss;
   ss << mk(Kind::BV_ADD, {odd, odd}) << " " << d_nm.mk_uninterpreted_type("8");
   EXPECT_EQ(ss.str(), "(bvadd |a b| |a b|) |8|");
-  EXPECT_EQ(d_nm.mk_array_type(d_bv8, d_bool).str(), "(Array (_ BitVec 8) Bool)");
+  EXPECT_EQ(d_nm.mk_array_type(d_bv8, d_bool).str(),
+            "(Array (_ BitVec 8) Bool)");
 
   // Log lines cut terms at depth 1.
   Node inner = mk(Kind::BV_MUL, {d_y, d_x});
@@ -197,8 +196,8 @@ TEST_F(PrinterTerm, BinderBodiesAreBoundInScope)
   Node n = mk(Kind::BV_ADD, {d_x, d_y});
   Node v = d_nm.mk_var(d_bv8, "v");
   Node body = mk(Kind::EQUAL, {mk(Kind::BV_MUL, {n, n}), v});
-  Node root = mk(Kind::AND,
-                 {mk(Kind::FORALL, {v, body}), mk(Kind::EQUAL, {n, d_x})});
+  Node root =
+      mk(Kind::AND, {mk(Kind::FORALL, {v, body}), mk(Kind::EQUAL, {n, d_x})});
   // The outer name of n is used inside the body; the body's own name is
   // fresh and ends with the body.
   EXPECT_EQ(str(root),
@@ -208,7 +207,8 @@ TEST_F(PrinterTerm, BinderBodiesAreBoundInScope)
   // m is shared inside the first body only; the second body writes it out.
   Node m = mk(Kind::BV_MUL, {d_x, d_y});
   Node w = d_nm.mk_var(d_bv8, "w");
-  Node first = mk(Kind::EXISTS, {v, mk(Kind::EQUAL, {mk(Kind::BV_ADD, {m, m}), v})});
+  Node first =
+      mk(Kind::EXISTS, {v, mk(Kind::EQUAL, {mk(Kind::BV_ADD, {m, m}), v})});
   Node second = mk(Kind::EXISTS, {w, mk(Kind::EQUAL, {m, w})});
   EXPECT_EQ(str(mk(Kind::OR, {first, second})),
             "(or (exists ((v (_ BitVec 8))) (let ((_let0 (bvmul x y))) "

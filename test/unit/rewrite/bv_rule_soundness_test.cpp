@@ -9,11 +9,12 @@ namespace {
 
 using node::Kind;
 
-#define VORX_RULE_OF(K) #K, &RewriteRule<RewriteRuleKind::K>::_apply
+#define VORX_RULE_OF(K) #K, &RewriteRule < RewriteRuleKind::K> ::_apply
 
 // Row shapes: ONE and BOTH (also with the root's children swapped) at the
 // default widths.
-#define ONE(K, ...) rows.push_back({VORX_RULE_OF(K), [](Slots & s) __VA_ARGS__});
+#define ONE(K, ...) \
+  rows.push_back({VORX_RULE_OF(K), [](Slots & s) __VA_ARGS__});
 #define BOTH(K, ...) \
   rows.push_back({VORX_RULE_OF(K), [](Slots & s) __VA_ARGS__, true});
 
@@ -238,24 +239,26 @@ bv_and_rows(std::vector<RuleRow>& rows)
   // AND_IDEM2: b0 equal to a0 and to a1, then b1 equal to a0 and to a1
   for (size_t k = 0; k < 4; ++k)
   {
-    rows.push_back({VORX_RULE_OF(BV_AND_IDEM2),
-                    [k](Slots& s) {
-                      Node a = s.bv(), b = s.bv(), c = s.bv();
-                      Node shared = k % 2 ? b : a;
-                      Node inner = k < 2 ? s.mk(Kind::BV_AND, {shared, c})
-                                         : s.mk(Kind::BV_AND, {c, shared});
-                      return s.mk(Kind::BV_AND, {s.mk(Kind::BV_AND, {a, b}), inner});
-                    },
-                    true});
+    rows.push_back(
+        {VORX_RULE_OF(BV_AND_IDEM2),
+         [k](Slots& s) {
+           Node a = s.bv(), b = s.bv(), c = s.bv();
+           Node shared = k % 2 ? b : a;
+           Node inner = k < 2 ? s.mk(Kind::BV_AND, {shared, c})
+                              : s.mk(Kind::BV_AND, {c, shared});
+           return s.mk(Kind::BV_AND, {s.mk(Kind::BV_AND, {a, b}), inner});
+         },
+         true});
   }
   for (size_t k = 0; k < 2; ++k)
   {
-    rows.push_back({VORX_RULE_OF(BV_AND_IDEM3),
-                    [k](Slots& s) {
-                      Node a = s.bv(), b = s.bv();
-                      return s.mk(Kind::BV_AND, {s.mk(Kind::BV_AND, {a, b}), k ? b : a});
-                    },
-                    true});
+    rows.push_back(
+        {VORX_RULE_OF(BV_AND_IDEM3),
+         [k](Slots& s) {
+           Node a = s.bv(), b = s.bv();
+           return s.mk(Kind::BV_AND, {s.mk(Kind::BV_AND, {a, b}), k ? b : a});
+         },
+         true});
   }
   BOTH(BV_AND_CONTRA1, {
     Node a = s.bv();
@@ -265,36 +268,36 @@ bv_and_rows(std::vector<RuleRow>& rows)
   // negation on the first conjunction's side
   for (size_t k = 0; k < 5; ++k)
   {
-    rows.push_back({VORX_RULE_OF(BV_AND_CONTRA2),
-                    [k](Slots& s) {
-                      Node a = s.bv(), b = s.bv(), c = s.bv();
-                      if (k == 4)
-                      {
-                        return s.mk(Kind::BV_AND,
-                                    {s.mk(Kind::BV_AND, {s.neg(a), b}),
-                                     s.mk(Kind::BV_AND, {c, a})});
-                      }
-                      Node x = s.neg(k < 2 ? a : b);
-                      Node inner = k % 2 ? s.mk(Kind::BV_AND, {c, x})
-                                         : s.mk(Kind::BV_AND, {x, c});
-                      return s.mk(Kind::BV_AND, {s.mk(Kind::BV_AND, {a, b}), inner});
-                    },
-                    true});
+    rows.push_back(
+        {VORX_RULE_OF(BV_AND_CONTRA2),
+         [k](Slots& s) {
+           Node a = s.bv(), b = s.bv(), c = s.bv();
+           if (k == 4)
+           {
+             return s.mk(Kind::BV_AND, {s.mk(Kind::BV_AND, {s.neg(a), b}),
+                                        s.mk(Kind::BV_AND, {c, a})});
+           }
+           Node x = s.neg(k < 2 ? a : b);
+           Node inner =
+               k % 2 ? s.mk(Kind::BV_AND, {c, x}) : s.mk(Kind::BV_AND, {x, c});
+           return s.mk(Kind::BV_AND, {s.mk(Kind::BV_AND, {a, b}), inner});
+         },
+         true});
   }
   for (size_t k = 0; k < 3; ++k)
   {
-    rows.push_back({VORX_RULE_OF(BV_AND_CONTRA3),
-                    [k](Slots& s) {
-                      Node a = s.bv(), b = s.bv();
-                      if (k == 2)
-                      {
-                        return s.mk(Kind::BV_AND,
-                                    {s.mk(Kind::BV_AND, {s.neg(a), b}), a});
-                      }
-                      return s.mk(Kind::BV_AND,
-                                  {s.mk(Kind::BV_AND, {a, b}), s.neg(k ? b : a)});
-                    },
-                    true});
+    rows.push_back(
+        {VORX_RULE_OF(BV_AND_CONTRA3),
+         [k](Slots& s) {
+           Node a = s.bv(), b = s.bv();
+           if (k == 2)
+           {
+             return s.mk(Kind::BV_AND, {s.mk(Kind::BV_AND, {s.neg(a), b}), a});
+           }
+           return s.mk(Kind::BV_AND,
+                       {s.mk(Kind::BV_AND, {a, b}), s.neg(k ? b : a)});
+         },
+         true});
   }
   // AND_RESOL1: a0 = b0, a0 = b1, a1 = b0, a1 = b1
   for (size_t k = 0; k < 4; ++k)
@@ -313,21 +316,24 @@ bv_and_rows(std::vector<RuleRow>& rows)
   // AND_SUBSUM1: a0 or a1 as either disjunct, of OR and of its encodings
   for (size_t k = 0; k < 6; ++k)
   {
-    rows.push_back({VORX_RULE_OF(BV_AND_SUBSUM1),
-                    [k](Slots& s) {
-                      Node a = s.bv(), b = s.bv(), c = s.bv();
-                      Node shared = k % 2 ? b : a;
-                      Node conj = s.mk(Kind::BV_AND, {a, b});
-                      Node disj;
-                      if (k < 2) disj = s.mk(Kind::BV_OR, {shared, c});
-                      else if (k < 4) disj = s.mk(Kind::BV_OR, {c, shared});
-                      else
-                      {
-                        disj = s.neg(s.mk(Kind::BV_AND, {s.neg(c), s.neg(shared)}));
-                      }
-                      return s.mk(Kind::BV_AND, {conj, disj});
-                    },
-                    true});
+    rows.push_back(
+        {VORX_RULE_OF(BV_AND_SUBSUM1),
+         [k](Slots& s) {
+           Node a = s.bv(), b = s.bv(), c = s.bv();
+           Node shared = k % 2 ? b : a;
+           Node conj = s.mk(Kind::BV_AND, {a, b});
+           Node disj;
+           if (k < 2)
+             disj = s.mk(Kind::BV_OR, {shared, c});
+           else if (k < 4)
+             disj = s.mk(Kind::BV_OR, {c, shared});
+           else
+           {
+             disj = s.neg(s.mk(Kind::BV_AND, {s.neg(c), s.neg(shared)}));
+           }
+           return s.mk(Kind::BV_AND, {conj, disj});
+         },
+         true});
   }
   // a disjunct that is the rewritten negation of an encoding's operand
   BOTH(BV_AND_SUBSUM1, {
@@ -340,10 +346,11 @@ bv_and_rows(std::vector<RuleRow>& rows)
     rows.push_back({VORX_RULE_OF(BV_AND_SUBSUM2),
                     [k](Slots& s) {
                       Node a = s.bv(), c = s.bv();
-                      Node disj = k == 0   ? s.mk(Kind::BV_OR, {a, c})
-                                  : k == 1 ? s.mk(Kind::BV_OR, {c, a})
-                                           : s.neg(s.mk(
-                                               Kind::BV_AND, {s.neg(a), s.neg(c)}));
+                      Node disj =
+                          k == 0 ? s.mk(Kind::BV_OR, {a, c})
+                          : k == 1
+                              ? s.mk(Kind::BV_OR, {c, a})
+                              : s.neg(s.mk(Kind::BV_AND, {s.neg(a), s.neg(c)}));
                       return s.mk(Kind::BV_AND, {a, disj});
                     },
                     true});
@@ -377,7 +384,8 @@ bv_and_rows(std::vector<RuleRow>& rows)
   {
     rows.push_back({VORX_RULE_OF(BV_AND_CONCAT),
                     [k](Slots& s) {
-                      Node a0 = s.vbv(2), a1 = s.bv(), b0 = s.bv(2), b1 = s.vbv();
+                      Node a0 = s.vbv(2), a1 = s.bv(), b0 = s.bv(2),
+                           b1 = s.vbv();
                       Node a = cat(s, a0, a1), b = cat(s, b0, b1);
                       if (k) return s.mk(Kind::BV_AND, {s.neg(a), s.neg(b)});
                       return s.mk(Kind::BV_AND, {a, b});
@@ -514,15 +522,15 @@ concat_rows(std::vector<RuleRow>& rows)
   // leaves and over a value and a sum
   for (size_t k = 0; k < 6; ++k)
   {
-    rows.push_back({VORX_RULE_OF(BV_CONCAT_AND), [k](Slots& s) {
-                      Node a = s.bv(), b = s.bv();
-                      Node conj = k < 4 ? s.mk(Kind::BV_AND, {a, b})
-                                        : s.mk(Kind::BV_AND,
-                                               {add(s, a, b), s.vbv()});
-                      if (k % 2) conj = s.neg(conj);
-                      Node y = s.bv(2);
-                      return k == 2 || k == 3 ? cat(s, y, conj) : cat(s, conj, y);
-                    }});
+    rows.push_back(
+        {VORX_RULE_OF(BV_CONCAT_AND), [k](Slots& s) {
+           Node a = s.bv(), b = s.bv();
+           Node conj = k < 4 ? s.mk(Kind::BV_AND, {a, b})
+                             : s.mk(Kind::BV_AND, {add(s, a, b), s.vbv()});
+           if (k % 2) conj = s.neg(conj);
+           Node y = s.bv(2);
+           return k == 2 || k == 3 ? cat(s, y, conj) : cat(s, conj, y);
+         }});
   }
 }
 
@@ -554,18 +562,24 @@ extract_rows(std::vector<RuleRow>& rows)
     }
   };
   using Bounds = std::pair<uint64_t, uint64_t>;
-  slice_rows(VORX_RULE_OF(BV_EXTRACT_CONCAT_FULL_LHS),
-             [](uint64_t w) { return Bounds{w + 1, w}; });
-  slice_rows(VORX_RULE_OF(BV_EXTRACT_CONCAT_FULL_RHS),
-             [](uint64_t w) { return Bounds{w - 1, 0}; });
-  slice_rows(VORX_RULE_OF(BV_EXTRACT_CONCAT_LHS_RHS),
-             [](uint64_t w) { return Bounds{w - 1, w / 2}; });
-  slice_rows(VORX_RULE_OF(BV_EXTRACT_CONCAT_LHS_RHS),
-             [](uint64_t w) { return Bounds{w + 1, w + 1}; });
-  slice_rows(VORX_RULE_OF(BV_EXTRACT_CONCAT),
-             [](uint64_t w) { return Bounds{w, 0}; });
-  slice_rows(VORX_RULE_OF(BV_EXTRACT_CONCAT),
-             [](uint64_t w) { return Bounds{w + 1, 0}; });
+  slice_rows(VORX_RULE_OF(BV_EXTRACT_CONCAT_FULL_LHS), [](uint64_t w) {
+    return Bounds{w + 1, w};
+  });
+  slice_rows(VORX_RULE_OF(BV_EXTRACT_CONCAT_FULL_RHS), [](uint64_t w) {
+    return Bounds{w - 1, 0};
+  });
+  slice_rows(VORX_RULE_OF(BV_EXTRACT_CONCAT_LHS_RHS), [](uint64_t w) {
+    return Bounds{w - 1, w / 2};
+  });
+  slice_rows(VORX_RULE_OF(BV_EXTRACT_CONCAT_LHS_RHS), [](uint64_t w) {
+    return Bounds{w + 1, w + 1};
+  });
+  slice_rows(VORX_RULE_OF(BV_EXTRACT_CONCAT), [](uint64_t w) {
+    return Bounds{w, 0};
+  });
+  slice_rows(VORX_RULE_OF(BV_EXTRACT_CONCAT), [](uint64_t w) {
+    return Bounds{w + 1, 0};
+  });
   // BV_EXTRACT_AND and BV_EXTRACT_ITE: a leaf, a value or a slice beside a
   // sum, plain and negated
   for (size_t k = 0; k < 6; ++k)
@@ -675,8 +689,7 @@ all_rows()
 
 class BvRuleSoundnessTest : public RewriteFixture,
                             public ::testing::WithParamInterface<size_t>
-{
-};
+{};
 
 TEST_P(BvRuleSoundnessTest, InputAndResultAgree)
 {
@@ -687,13 +700,11 @@ TEST_P(BvRuleSoundnessTest, InputAndResultAgree)
   EXPECT_GT(res.matched, 0u) << row.rule << " never matched its row";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules,
-    BvRuleSoundnessTest,
-    ::testing::Range(size_t{0}, all_rows().size()),
-    [](const ::testing::TestParamInfo<size_t>& info) {
-      return row_name(all_rows(), info.param);
-    });
+INSTANTIATE_TEST_SUITE_P(Rules, BvRuleSoundnessTest,
+                         ::testing::Range(size_t{0}, all_rows().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return row_name(all_rows(), info.param);
+                         });
 
 }  // namespace
 }  // namespace vorx::test

@@ -22,29 +22,29 @@ const std::vector<ElimCase>&
 bv_cases()
 {
   static const std::vector<ElimCase> s_cases = {
-      {Kind::BV_DEC, 1, {}},        {Kind::BV_INC, 1, {}},
-      {Kind::BV_NEG, 1, {}},        {Kind::BV_NEGO, 1, {}},
-      {Kind::BV_REDAND, 1, {}},     {Kind::BV_REDOR, 1, {}},
-      {Kind::BV_REDXOR, 1, {}},     {Kind::BV_REPEAT, 1, {1}},
-      {Kind::BV_REPEAT, 1, {3}},    {Kind::BV_ROLI, 1, {0}},
-      {Kind::BV_ROLI, 1, {1}},      {Kind::BV_ROLI, 1, {3}},
-      {Kind::BV_ROLI, 1, {9}},      {Kind::BV_ROLI, 1, {UINT64_MAX}},
-      {Kind::BV_RORI, 1, {0}},      {Kind::BV_RORI, 1, {1}},
-      {Kind::BV_RORI, 1, {3}},      {Kind::BV_RORI, 1, {UINT64_MAX}},
+      {Kind::BV_DEC, 1, {}},          {Kind::BV_INC, 1, {}},
+      {Kind::BV_NEG, 1, {}},          {Kind::BV_NEGO, 1, {}},
+      {Kind::BV_REDAND, 1, {}},       {Kind::BV_REDOR, 1, {}},
+      {Kind::BV_REDXOR, 1, {}},       {Kind::BV_REPEAT, 1, {1}},
+      {Kind::BV_REPEAT, 1, {3}},      {Kind::BV_ROLI, 1, {0}},
+      {Kind::BV_ROLI, 1, {1}},        {Kind::BV_ROLI, 1, {3}},
+      {Kind::BV_ROLI, 1, {9}},        {Kind::BV_ROLI, 1, {UINT64_MAX}},
+      {Kind::BV_RORI, 1, {0}},        {Kind::BV_RORI, 1, {1}},
+      {Kind::BV_RORI, 1, {3}},        {Kind::BV_RORI, 1, {UINT64_MAX}},
       {Kind::BV_SIGN_EXTEND, 1, {0}}, {Kind::BV_SIGN_EXTEND, 1, {2}},
       {Kind::BV_ZERO_EXTEND, 1, {0}}, {Kind::BV_ZERO_EXTEND, 1, {3}},
-      {Kind::BV_COMP, 2, {}},       {Kind::BV_NAND, 2, {}},
-      {Kind::BV_NOR, 2, {}},        {Kind::BV_OR, 2, {}},
-      {Kind::BV_XNOR, 2, {}},       {Kind::BV_SUB, 2, {}},
-      {Kind::BV_ROL, 2, {}},        {Kind::BV_ROR, 2, {}},
-      {Kind::BV_SDIV, 2, {}},       {Kind::BV_SREM, 2, {}},
-      {Kind::BV_SMOD, 2, {}},       {Kind::BV_SADDO, 2, {}},
-      {Kind::BV_SDIVO, 2, {}},      {Kind::BV_SMULO, 2, {}},
-      {Kind::BV_SSUBO, 2, {}},      {Kind::BV_UADDO, 2, {}},
-      {Kind::BV_UMULO, 2, {}},      {Kind::BV_USUBO, 2, {}},
-      {Kind::BV_SGE, 2, {}},        {Kind::BV_SGT, 2, {}},
-      {Kind::BV_SLE, 2, {}},        {Kind::BV_UGE, 2, {}},
-      {Kind::BV_UGT, 2, {}},        {Kind::BV_ULE, 2, {}},
+      {Kind::BV_COMP, 2, {}},         {Kind::BV_NAND, 2, {}},
+      {Kind::BV_NOR, 2, {}},          {Kind::BV_OR, 2, {}},
+      {Kind::BV_XNOR, 2, {}},         {Kind::BV_SUB, 2, {}},
+      {Kind::BV_ROL, 2, {}},          {Kind::BV_ROR, 2, {}},
+      {Kind::BV_SDIV, 2, {}},         {Kind::BV_SREM, 2, {}},
+      {Kind::BV_SMOD, 2, {}},         {Kind::BV_SADDO, 2, {}},
+      {Kind::BV_SDIVO, 2, {}},        {Kind::BV_SMULO, 2, {}},
+      {Kind::BV_SSUBO, 2, {}},        {Kind::BV_UADDO, 2, {}},
+      {Kind::BV_UMULO, 2, {}},        {Kind::BV_USUBO, 2, {}},
+      {Kind::BV_SGE, 2, {}},          {Kind::BV_SGT, 2, {}},
+      {Kind::BV_SLE, 2, {}},          {Kind::BV_UGE, 2, {}},
+      {Kind::BV_UGT, 2, {}},          {Kind::BV_ULE, 2, {}},
   };
   return s_cases;
 }
@@ -181,7 +181,8 @@ TEST_F(EliminationTest, DistinctEliminationIsSound)
           std::unordered_map<Node, Node> asg;
           for (size_t i = 0; i < n; ++i)
           {
-            asg.emplace(args[i], bv_value(w, (bits >> (i * w)) & ((1u << w) - 1)));
+            asg.emplace(args[i],
+                        bv_value(w, (bits >> (i * w)) & ((1u << w) - 1)));
           }
           ASSERT_EQ(oracle.value(term, asg), oracle.value(res, asg))
               << "w=" << w << " n=" << n << " level " << int(level);
@@ -230,9 +231,9 @@ TEST_F(EliminationTest, ShapesBeforeFurtherRewriting)
   Node b1 = bv_const(1);
   Node not_a = d_nm.mk_node(Kind::BV_NOT, {a1});
   Node not_b = d_nm.mk_node(Kind::BV_NOT, {b1});
-  EXPECT_EQ(rw.rewrite(d_nm.mk_node(Kind::BV_SDIV, {a1, b1})),
-            d_nm.mk_node(Kind::BV_NOT,
-                         {d_nm.mk_node(Kind::BV_AND, {not_a, b1})}));
+  EXPECT_EQ(
+      rw.rewrite(d_nm.mk_node(Kind::BV_SDIV, {a1, b1})),
+      d_nm.mk_node(Kind::BV_NOT, {d_nm.mk_node(Kind::BV_AND, {not_a, b1})}));
   EXPECT_EQ(rw.rewrite(d_nm.mk_node(Kind::BV_SREM, {a1, b1})),
             d_nm.mk_node(Kind::BV_AND, {a1, not_b}));
   // (bvumulo a1 b1) is false
@@ -285,14 +286,14 @@ TEST_F(EliminationTest, FloatingPointEliminationShapes)
             d_nm.mk_node(Kind::FP_LEQ, {b, a}));
   EXPECT_EQ(rw.rewrite(d_nm.mk_node(Kind::FP_GT, {a, b})),
             d_nm.mk_node(Kind::FP_LT, {b, a}));
-  EXPECT_EQ(rw.rewrite(d_nm.mk_node(Kind::FP_SUB, {rm, a, b})),
-            d_nm.mk_node(Kind::FP_ADD,
-                         {rm, a, d_nm.mk_node(Kind::FP_NEG, {b})}));
+  EXPECT_EQ(
+      rw.rewrite(d_nm.mk_node(Kind::FP_SUB, {rm, a, b})),
+      d_nm.mk_node(Kind::FP_ADD, {rm, a, d_nm.mk_node(Kind::FP_NEG, {b})}));
   Node s = bv_const(1);
   Node e = bv_const(5);
   Node m = bv_const(10);
-  Node bits = d_nm.mk_node(
-      Kind::BV_CONCAT, {s, d_nm.mk_node(Kind::BV_CONCAT, {e, m})});
+  Node bits =
+      d_nm.mk_node(Kind::BV_CONCAT, {s, d_nm.mk_node(Kind::BV_CONCAT, {e, m})});
   Node conv = rw.rewrite(d_nm.mk_node(Kind::FP_FP, {s, e, m}));
   EXPECT_EQ(conv, d_nm.mk_node(Kind::FP_TO_FP_FROM_BV, {bits}, {5, 11}));
   EXPECT_EQ(conv.type(), fp);
@@ -307,11 +308,11 @@ TEST_F(EliminationTest, FloatingPointEliminationShapes)
   Node same = d_nm.mk_node(Kind::EQUAL, {a, b});
   // the disjunction is eliminated into its and-not form
   Node either = d_nm.mk_node(
-      Kind::NOT,
-      {d_nm.mk_node(Kind::AND, {d_nm.mk_node(Kind::NOT, {same}),
-                                d_nm.mk_node(Kind::NOT, {zeros})})});
-  EXPECT_EQ(res, d_nm.mk_node(Kind::AND,
-                              {d_nm.mk_node(Kind::AND, {nn(a), nn(b)}), either}));
+      Kind::NOT, {d_nm.mk_node(Kind::AND, {d_nm.mk_node(Kind::NOT, {same}),
+                                           d_nm.mk_node(Kind::NOT, {zeros})})});
+  EXPECT_EQ(res,
+            d_nm.mk_node(Kind::AND,
+                         {d_nm.mk_node(Kind::AND, {nn(a), nn(b)}), either}));
 }
 
 }  // namespace

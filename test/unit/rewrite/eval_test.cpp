@@ -31,24 +31,31 @@ class EvalTest : public RewriteFixture
 TEST_F(EvalTest, BitVectorKindsAgreeWithOracleExhaustively)
 {
   const EvalCase cases[] = {
-      {Kind::BV_ADD, 2, {}},    {Kind::BV_AND, 2, {}},    {Kind::BV_ASHR, 2, {}},
-      {Kind::BV_COMP, 2, {}},   {Kind::BV_CONCAT, 2, {}}, {Kind::BV_DEC, 1, {}},
-      {Kind::BV_EXTRACT, 1, {0, 0}}, {Kind::BV_INC, 1, {}},
-      {Kind::BV_MUL, 2, {}},    {Kind::BV_NAND, 2, {}},   {Kind::BV_NEGO, 1, {}},
-      {Kind::BV_NEG, 1, {}},    {Kind::BV_NOR, 2, {}},    {Kind::BV_NOT, 1, {}},
-      {Kind::BV_OR, 2, {}},     {Kind::BV_REDAND, 1, {}}, {Kind::BV_REDOR, 1, {}},
-      {Kind::BV_REDXOR, 1, {}}, {Kind::BV_REPEAT, 1, {2}}, {Kind::BV_ROLI, 1, {5}},
-      {Kind::BV_ROL, 2, {}},    {Kind::BV_RORI, 1, {3}},  {Kind::BV_ROR, 2, {}},
-      {Kind::BV_SADDO, 2, {}},  {Kind::BV_SDIVO, 2, {}},  {Kind::BV_SDIV, 2, {}},
-      {Kind::BV_SGE, 2, {}},    {Kind::BV_SGT, 2, {}},    {Kind::BV_SHL, 2, {}},
-      {Kind::BV_SHR, 2, {}},    {Kind::BV_SIGN_EXTEND, 1, {2}},
-      {Kind::BV_SLE, 2, {}},    {Kind::BV_SLT, 2, {}},    {Kind::BV_SMOD, 2, {}},
-      {Kind::BV_SMULO, 2, {}},  {Kind::BV_SREM, 2, {}},   {Kind::BV_SSUBO, 2, {}},
-      {Kind::BV_SUB, 2, {}},    {Kind::BV_UADDO, 2, {}},  {Kind::BV_UDIV, 2, {}},
-      {Kind::BV_UGE, 2, {}},    {Kind::BV_UGT, 2, {}},    {Kind::BV_ULE, 2, {}},
-      {Kind::BV_ULT, 2, {}},    {Kind::BV_UMULO, 2, {}},  {Kind::BV_UREM, 2, {}},
-      {Kind::BV_USUBO, 2, {}},  {Kind::BV_XNOR, 2, {}},   {Kind::BV_XOR, 2, {}},
-      {Kind::BV_ZERO_EXTEND, 1, {1}},
+      {Kind::BV_ADD, 2, {}},          {Kind::BV_AND, 2, {}},
+      {Kind::BV_ASHR, 2, {}},         {Kind::BV_COMP, 2, {}},
+      {Kind::BV_CONCAT, 2, {}},       {Kind::BV_DEC, 1, {}},
+      {Kind::BV_EXTRACT, 1, {0, 0}},  {Kind::BV_INC, 1, {}},
+      {Kind::BV_MUL, 2, {}},          {Kind::BV_NAND, 2, {}},
+      {Kind::BV_NEGO, 1, {}},         {Kind::BV_NEG, 1, {}},
+      {Kind::BV_NOR, 2, {}},          {Kind::BV_NOT, 1, {}},
+      {Kind::BV_OR, 2, {}},           {Kind::BV_REDAND, 1, {}},
+      {Kind::BV_REDOR, 1, {}},        {Kind::BV_REDXOR, 1, {}},
+      {Kind::BV_REPEAT, 1, {2}},      {Kind::BV_ROLI, 1, {5}},
+      {Kind::BV_ROL, 2, {}},          {Kind::BV_RORI, 1, {3}},
+      {Kind::BV_ROR, 2, {}},          {Kind::BV_SADDO, 2, {}},
+      {Kind::BV_SDIVO, 2, {}},        {Kind::BV_SDIV, 2, {}},
+      {Kind::BV_SGE, 2, {}},          {Kind::BV_SGT, 2, {}},
+      {Kind::BV_SHL, 2, {}},          {Kind::BV_SHR, 2, {}},
+      {Kind::BV_SIGN_EXTEND, 1, {2}}, {Kind::BV_SLE, 2, {}},
+      {Kind::BV_SLT, 2, {}},          {Kind::BV_SMOD, 2, {}},
+      {Kind::BV_SMULO, 2, {}},        {Kind::BV_SREM, 2, {}},
+      {Kind::BV_SSUBO, 2, {}},        {Kind::BV_SUB, 2, {}},
+      {Kind::BV_UADDO, 2, {}},        {Kind::BV_UDIV, 2, {}},
+      {Kind::BV_UGE, 2, {}},          {Kind::BV_UGT, 2, {}},
+      {Kind::BV_ULE, 2, {}},          {Kind::BV_ULT, 2, {}},
+      {Kind::BV_UMULO, 2, {}},        {Kind::BV_UREM, 2, {}},
+      {Kind::BV_USUBO, 2, {}},        {Kind::BV_XNOR, 2, {}},
+      {Kind::BV_XOR, 2, {}},          {Kind::BV_ZERO_EXTEND, 1, {1}},
   };
   Rewriter rw(d_env, 2);
   Oracle oracle(d_nm);
@@ -116,7 +123,8 @@ TEST_F(EvalTest, PartialEvaluation)
   Node ite = d_nm.mk_node(Kind::ITE, {c, inner, y});
   EXPECT_EQ(rw.eval(ite), d_nm.mk_node(Kind::ITE, {c, bv_value(2, 2), y}));
   // a kind without an evaluation rule is rebuilt, never null
-  Node arr = d_nm.mk_const(d_nm.mk_array_type(d_nm.mk_bv_type(2), d_nm.mk_bv_type(2)));
+  Node arr =
+      d_nm.mk_const(d_nm.mk_array_type(d_nm.mk_bv_type(2), d_nm.mk_bv_type(2)));
   Node sel = d_nm.mk_node(Kind::SELECT, {arr, inner});
   EXPECT_EQ(rw.eval(sel), d_nm.mk_node(Kind::SELECT, {arr, bv_value(2, 2)}));
 }
@@ -127,8 +135,10 @@ TEST_F(EvalTest, SpecialValues)
   auto eval2 = [&](Kind k, const Node& a, const Node& b) {
     return rw.eval(d_nm.mk_node(k, {a, b}));
   };
-  EXPECT_EQ(eval2(Kind::BV_UDIV, bv_value(4, 5), bv_value(4, 0)), bv_value(4, 15));
-  EXPECT_EQ(eval2(Kind::BV_UREM, bv_value(4, 5), bv_value(4, 0)), bv_value(4, 5));
+  EXPECT_EQ(eval2(Kind::BV_UDIV, bv_value(4, 5), bv_value(4, 0)),
+            bv_value(4, 15));
+  EXPECT_EQ(eval2(Kind::BV_UREM, bv_value(4, 5), bv_value(4, 0)),
+            bv_value(4, 5));
   EXPECT_EQ(rw.eval(d_nm.mk_node(Kind::BV_EXTRACT, {bv_value(4, 10)}, {3, 1})),
             bv_value(3, 5));
   Node c = bv_value(4, 7);
@@ -144,8 +154,9 @@ TEST_F(EvalTest, StatisticsAndCache)
 {
   Rewriter rw(d_env, 2);
   Node term = d_nm.mk_node(
-      Kind::BV_MUL, {d_nm.mk_node(Kind::BV_SUB, {bv_value(4, 3), bv_value(4, 1)}),
-                     bv_value(4, 5)});
+      Kind::BV_MUL,
+      {d_nm.mk_node(Kind::BV_SUB, {bv_value(4, 3), bv_value(4, 1)}),
+       bv_value(4, 5)});
   EXPECT_EQ(rw.eval(term), bv_value(4, 10));
   EXPECT_EQ(stat("rewriter::num_evals"), "2");
   EXPECT_EQ(stat("rewriter::eval::BV_SUB_EVAL"), "1");
@@ -165,8 +176,10 @@ TEST_F(EvalTest, EvaluatorFoldsEqualityAndRefusesOtherKinds)
 {
   Node a = bv_value(4, 3);
   Node b = bv_value(4, 4);
-  EXPECT_EQ(Evaluator::evaluate(d_nm, Kind::EQUAL, {a, a}, {}), d_nm.mk_value(true));
-  EXPECT_EQ(Evaluator::evaluate(d_nm, Kind::EQUAL, {a, b}, {}), d_nm.mk_value(false));
+  EXPECT_EQ(Evaluator::evaluate(d_nm, Kind::EQUAL, {a, a}, {}),
+            d_nm.mk_value(true));
+  EXPECT_EQ(Evaluator::evaluate(d_nm, Kind::EQUAL, {a, b}, {}),
+            d_nm.mk_value(false));
   EXPECT_THROW(Evaluator::evaluate(d_nm, Kind::BV_ADD, {a, b}, {}), Error);
 }
 

@@ -24,8 +24,8 @@ class FpRewriteTest : public RewriteFixture
     {
       for (uint64_t bits = 0; bits < 64; ++bits)
       {
-        d_values.push_back(d_nm.mk_value(
-            FloatingPoint(d_fp, BitVector::from_ui(6, bits))));
+        d_values.push_back(
+            d_nm.mk_value(FloatingPoint(d_fp, BitVector::from_ui(6, bits))));
       }
     }
     catch (const Error& e)
@@ -148,16 +148,18 @@ TEST_F(FpRewriteTest, UnaryEvalAgreesWithFloatingPoint)
       ASSERT_EQ(rw.rewrite(d_nm.mk_node(k, {a})), expected) << k;
       ASSERT_EQ(Evaluator::evaluate(d_nm, k, {a}, {}), expected) << k;
     }
-    for (RoundingMode mode : {RoundingMode::RNA, RoundingMode::RNE, RoundingMode::RTN,
-                              RoundingMode::RTP, RoundingMode::RTZ})
+    for (RoundingMode mode :
+         {RoundingMode::RNA, RoundingMode::RNE, RoundingMode::RTN,
+          RoundingMode::RTP, RoundingMode::RTZ})
     {
       Node rm = d_nm.mk_value(mode);
       ASSERT_EQ(rw.rewrite(d_nm.mk_node(Kind::FP_SQRT, {rm, a})),
                 d_nm.mk_value(x.fpsqrt(mode)));
       ASSERT_EQ(rw.rewrite(d_nm.mk_node(Kind::FP_RTI, {rm, a})),
                 d_nm.mk_value(x.fprti(mode)));
-      ASSERT_EQ(rw.rewrite(d_nm.mk_node(Kind::FP_TO_FP_FROM_FP, {rm, a}, {4, 5})),
-                d_nm.mk_value(FP(wide, mode, x)));
+      ASSERT_EQ(
+          rw.rewrite(d_nm.mk_node(Kind::FP_TO_FP_FROM_FP, {rm, a}, {4, 5})),
+          d_nm.mk_value(FP(wide, mode, x)));
       ASSERT_EQ(rw.rewrite(d_nm.mk_node(Kind::FP_FMA, {rm, a, a, a})),
                 d_nm.mk_value(x.fpfma(mode, x, x)));
     }
@@ -169,20 +171,22 @@ TEST_F(FpRewriteTest, UnaryEvalAgreesWithFloatingPoint)
               d_values[bits]);
     Node rm = d_nm.mk_value(RoundingMode::RTP);
     const BitVector& v = bv.value<BitVector>();
-    ASSERT_EQ(rw.rewrite(d_nm.mk_node(Kind::FP_TO_FP_FROM_SBV, {rm, bv}, {3, 3})),
-              d_nm.mk_value(FP(d_fp, RoundingMode::RTP, v, true)));
-    ASSERT_EQ(rw.rewrite(d_nm.mk_node(Kind::FP_TO_FP_FROM_UBV, {rm, bv}, {3, 3})),
-              d_nm.mk_value(FP(d_fp, RoundingMode::RTP, v, false)));
+    ASSERT_EQ(
+        rw.rewrite(d_nm.mk_node(Kind::FP_TO_FP_FROM_SBV, {rm, bv}, {3, 3})),
+        d_nm.mk_value(FP(d_fp, RoundingMode::RTP, v, true)));
+    ASSERT_EQ(
+        rw.rewrite(d_nm.mk_node(Kind::FP_TO_FP_FROM_UBV, {rm, bv}, {3, 3})),
+        d_nm.mk_value(FP(d_fp, RoundingMode::RTP, v, false)));
   }
 }
 
 TEST_F(FpRewriteTest, EvaluatorRefusesOtherKinds)
 {
-  EXPECT_THROW(Evaluator::evaluate(d_nm, Kind::FP_SUB,
-                                   {d_nm.mk_value(RoundingMode::RNE), d_values[1],
-                                    d_values[2]},
-                                   {}),
-               Error);
+  EXPECT_THROW(
+      Evaluator::evaluate(
+          d_nm, Kind::FP_SUB,
+          {d_nm.mk_value(RoundingMode::RNE), d_values[1], d_values[2]}, {}),
+      Error);
 }
 
 }  // namespace

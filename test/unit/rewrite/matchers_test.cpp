@@ -43,13 +43,16 @@ TEST_F(MatcherTest, IsXorNeedsExactlyBothOperands)
   Node q = bool_const();
   Node disj = mk(Kind::OR, {p, q});
   Node a, b;
-  EXPECT_TRUE(rw.is_xor(mk(Kind::AND, {disj, neg(mk(Kind::AND, {q, p}))}), a, b));
+  EXPECT_TRUE(
+      rw.is_xor(mk(Kind::AND, {disj, neg(mk(Kind::AND, {q, p}))}), a, b));
   EXPECT_EQ(a, p);
   EXPECT_EQ(b, q);
-  EXPECT_TRUE(rw.is_xor(mk(Kind::AND, {neg(mk(Kind::AND, {q, p})), disj}), a, b));
+  EXPECT_TRUE(
+      rw.is_xor(mk(Kind::AND, {neg(mk(Kind::AND, {q, p})), disj}), a, b));
   // (or p q) and (not (and p p)) is no exclusive or
   Node a2, b2;
-  EXPECT_FALSE(rw.is_xor(mk(Kind::AND, {disj, neg(mk(Kind::AND, {p, p}))}), a2, b2));
+  EXPECT_FALSE(
+      rw.is_xor(mk(Kind::AND, {disj, neg(mk(Kind::AND, {p, p}))}), a2, b2));
   EXPECT_TRUE(a2.is_null());
   EXPECT_TRUE(rw.is_xnor(neg(mk(Kind::XOR, {p, q})), a, b));
   EXPECT_FALSE(rw.is_xnor(mk(Kind::XOR, {p, q}), a, b));

@@ -10,8 +10,7 @@ namespace {
 using node::Kind;
 
 class NestingChainTest : public RewriteFixture
-{
-};
+{};
 
 TEST_F(NestingChainTest, ExtractionThroughALongRepetitionIsCutSoundly)
 {

@@ -25,9 +25,11 @@ class TermGen
   {
     for (uint64_t w : s_widths)
     {
-      for (int i = 0; i < 3; ++i) d_consts.push_back(nm.mk_const(nm.mk_bv_type(w)));
+      for (int i = 0; i < 3; ++i)
+        d_consts.push_back(nm.mk_const(nm.mk_bv_type(w)));
     }
-    for (int i = 0; i < 4; ++i) d_consts.push_back(nm.mk_const(nm.mk_bool_type()));
+    for (int i = 0; i < 4; ++i)
+      d_consts.push_back(nm.mk_const(nm.mk_bool_type()));
     for (int i = 0; i < 2; ++i) d_consts.push_back(nm.mk_const(d_fp));
     d_consts.push_back(nm.mk_const(nm.mk_rm_type()));
     d_array_type = nm.mk_array_type(nm.mk_bv_type(2), nm.mk_bv_type(4));
@@ -81,14 +83,16 @@ class TermGen
     if (type.is_rm()) return d_nm.mk_value(static_cast<RoundingMode>(pick(5)));
     if (type.is_fp())
     {
-      return d_nm.mk_value(FloatingPoint(type, BitVector::from_ui(6, pick(64))));
+      return d_nm.mk_value(
+          FloatingPoint(type, BitVector::from_ui(6, pick(64))));
     }
     if (type.is_array())
     {
       Node a = d_nm.mk_const_array(type, value(type.array_element()));
       for (uint64_t i = pick(3); i > 0; --i)
       {
-        a = mk(Kind::STORE, {a, value(type.array_index()), value(type.array_element())});
+        a = mk(Kind::STORE,
+               {a, value(type.array_index()), value(type.array_element())});
       }
       return a;
     }
@@ -119,59 +123,53 @@ class TermGen
       case 4: return mk(Kind::IMPLIES, {boolean(d), boolean(d)});
       case 5: return mk(Kind::ITE, {cond(d), boolean(d), boolean(d)});
       case 6:
-      case 7:
-      {
+      case 7: {
         uint64_t w = s_widths[pick(7)];
         Node a = bv(w, d);
         return mk(Kind::EQUAL, {a, chance(30) ? a : bv(w, d)});
       }
-      case 8:
-      {
+      case 8: {
         uint64_t w = s_widths[pick(3)];
         std::vector<Node> args;
         for (uint64_t n = 2 + pick(4); n > 0; --n) args.push_back(bv(w, d));
         return mk(Kind::DISTINCT, args);
       }
-      case 9:
-      {
+      case 9: {
         uint64_t w = s_widths[pick(7)];
-        return mk(chance(50) ? Kind::BV_ULT : Kind::BV_SLT, {bv(w, d), bv(w, d)});
+        return mk(chance(50) ? Kind::BV_ULT : Kind::BV_SLT,
+                  {bv(w, d), bv(w, d)});
       }
-      case 10:
-      {
+      case 10: {
         uint64_t w = s_widths[pick(7)];
-        static const Kind s_cmp[] = {Kind::BV_ULE, Kind::BV_UGT, Kind::BV_UGE,
-                                     Kind::BV_SLE, Kind::BV_SGT, Kind::BV_SGE,
-                                     Kind::BV_UADDO, Kind::BV_SADDO,
-                                     Kind::BV_UMULO, Kind::BV_SMULO,
-                                     Kind::BV_USUBO, Kind::BV_SSUBO,
-                                     Kind::BV_SDIVO};
+        static const Kind s_cmp[] = {
+            Kind::BV_ULE,   Kind::BV_UGT,   Kind::BV_UGE,   Kind::BV_SLE,
+            Kind::BV_SGT,   Kind::BV_SGE,   Kind::BV_UADDO, Kind::BV_SADDO,
+            Kind::BV_UMULO, Kind::BV_SMULO, Kind::BV_USUBO, Kind::BV_SSUBO,
+            Kind::BV_SDIVO};
         if (chance(8)) return mk(Kind::BV_NEGO, {bv(w, d)});
         return mk(s_cmp[pick(13)], {bv(w, d), bv(w, d)});
       }
-      case 11:
-      {
+      case 11: {
         static const Kind s_tests[] = {Kind::FP_IS_INF, Kind::FP_IS_NAN,
                                        Kind::FP_IS_NEG, Kind::FP_IS_NORMAL,
                                        Kind::FP_IS_POS, Kind::FP_IS_SUBNORMAL,
                                        Kind::FP_IS_ZERO};
         return mk(s_tests[pick(7)], {fp(d)});
       }
-      case 12:
-      {
-        static const Kind s_cmp[] = {Kind::FP_LEQ, Kind::FP_LT, Kind::FP_GEQ,
-                                     Kind::FP_GT, Kind::FP_EQUAL, Kind::EQUAL};
+      case 12: {
+        static const Kind s_cmp[] = {Kind::FP_LEQ, Kind::FP_LT,    Kind::FP_GEQ,
+                                     Kind::FP_GT,  Kind::FP_EQUAL, Kind::EQUAL};
         Node a = fp(d);
         return mk(s_cmp[pick(6)], {a, chance(30) ? a : fp(d)});
       }
-      case 13:
-      {
+      case 13: {
         Node a = array(d);
         return mk(Kind::EQUAL, {a, chance(30) ? a : array(d)});
       }
       case 14: return mk(Kind::EQUAL, {boolean(d), boolean(d)});
       default:
-        return mk(Kind::EQUAL, {mk(Kind::EQUAL, {bv(1, d), bv(1, d)}), boolean(d)});
+        return mk(Kind::EQUAL,
+                  {mk(Kind::EQUAL, {bv(1, d), bv(1, d)}), boolean(d)});
     }
   }
 
@@ -185,19 +183,19 @@ class TermGen
       case 0: return mk(Kind::FP_ABS, {fp(d)});
       case 1: return mk(Kind::FP_NEG, {fp(d)});
       case 2: return mk(Kind::FP_REM, {fp(d), fp(d)});
-      case 3:
-      {
+      case 3: {
         Node a = fp(d);
-        return mk(chance(50) ? Kind::FP_MIN : Kind::FP_MAX, {a, chance(50) ? a : fp(d)});
+        return mk(chance(50) ? Kind::FP_MIN : Kind::FP_MAX,
+                  {a, chance(50) ? a : fp(d)});
       }
       case 4: return mk(Kind::FP_ADD, {rm, fp(d), fp(d)});
       case 5: return mk(Kind::FP_SUB, {rm, fp(d), fp(d)});
       case 6: return mk(Kind::ITE, {cond(d), fp(d), fp(d)});
       case 7:
-        return mk(chance(50) ? Kind::FP_TO_FP_FROM_SBV : Kind::FP_TO_FP_FROM_UBV,
-                  {rm, bv(1 + pick(3), d)}, {3, 3});
-      default:
-        return mk(Kind::FP_FP, {bv(1, d), bv(3, d), bv(2, d)});
+        return mk(
+            chance(50) ? Kind::FP_TO_FP_FROM_SBV : Kind::FP_TO_FP_FROM_UBV,
+            {rm, bv(1 + pick(3), d)}, {3, 3});
+      default: return mk(Kind::FP_FP, {bv(1, d), bv(3, d), bv(2, d)});
     }
   }
 
@@ -226,68 +224,63 @@ class TermGen
         Kind::BV_ASHR, Kind::BV_OR,   Kind::BV_SUB,  Kind::BV_NAND,
         Kind::BV_NOR,  Kind::BV_XNOR, Kind::BV_SDIV, Kind::BV_SREM,
         Kind::BV_SMOD, Kind::BV_ROL,  Kind::BV_ROR,  Kind::BV_COMP};
-    static const Kind s_unary[] = {Kind::BV_NOT, Kind::BV_NEG, Kind::BV_INC,
-                                   Kind::BV_DEC, Kind::BV_REDAND,
-                                   Kind::BV_REDOR, Kind::BV_REDXOR};
+    static const Kind s_unary[] = {
+        Kind::BV_NOT,    Kind::BV_NEG,   Kind::BV_INC,   Kind::BV_DEC,
+        Kind::BV_REDAND, Kind::BV_REDOR, Kind::BV_REDXOR};
     switch (pick(10))
     {
       case 0:
-      case 1:
-      {
+      case 1: {
         Kind k = s_binary[pick(20)];
         if (k == Kind::BV_COMP && w != 1) k = Kind::BV_ADD;
         Node a = bv(k == Kind::BV_COMP ? 1 + pick(4) : w, d);
-        if (k == Kind::BV_COMP) return mk(k, {a, chance(30) ? a : bv(a.type().bv_size(), d)});
+        if (k == Kind::BV_COMP)
+          return mk(k, {a, chance(30) ? a : bv(a.type().bv_size(), d)});
         // a shared operand now and then, so that same-operand rules fire
         Node b = chance(20) ? a : bv(w, d);
         if (chance(15)) b = mk(Kind::BV_NOT, {a});
         return mk(k, {a, b});
       }
-      case 2:
-      {
+      case 2: {
         Kind k = s_unary[pick(7)];
         if (k == Kind::BV_REDAND || k == Kind::BV_REDOR || k == Kind::BV_REDXOR)
         {
-          if (w != 1) k = Kind::BV_NOT;
-          else return mk(k, {bv(s_widths[pick(7)], d)});
+          if (w != 1)
+            k = Kind::BV_NOT;
+          else
+            return mk(k, {bv(s_widths[pick(7)], d)});
         }
         return mk(k, {bv(w, d)});
       }
-      case 3:
-      {
+      case 3: {
         // x + 1 and ~x + 1: the readings of negation
         Node one = d_nm.mk_value(BitVector::mk_one(w));
         Node x = bv(w, d);
         return mk(Kind::BV_ADD, {chance(50) ? mk(Kind::BV_NOT, {x}) : x, one});
       }
       case 4: return mk(Kind::ITE, {cond(d), bv(w, d), bv(w, d)});
-      case 5:
-      {
+      case 5: {
         if (w == 1) return mk(Kind::BV_NOT, {bv(w, d)});
         uint64_t hi = 1 + pick(w - 1);
         return mk(Kind::BV_CONCAT, {bv(hi, d), bv(w - hi, d)});
       }
-      case 6:
-      {
+      case 6: {
         uint64_t from = std::max<uint64_t>(w, s_widths[pick(7)]);
         uint64_t l = pick(from - w + 1);
         return mk(Kind::BV_EXTRACT, {bv(from, d)}, {l + w - 1, l});
       }
-      case 7:
-      {
+      case 7: {
         if (w == 4) return mk(Kind::SELECT, {array(d), bv(2, d)});
         if (w % 2 == 0) return mk(Kind::BV_REPEAT, {bv(w / 2, d)}, {2});
         return mk(Kind::BV_ROLI, {bv(w, d)}, {pick(2 * w)});
       }
-      case 8:
-      {
+      case 8: {
         if (w == 1) return mk(Kind::BV_RORI, {bv(w, d)}, {pick(3)});
         uint64_t n = 1 + pick(w - 1);
         return mk(chance(50) ? Kind::BV_ZERO_EXTEND : Kind::BV_SIGN_EXTEND,
                   {bv(w - n, d)}, {n});
       }
-      default:
-      {
+      default: {
         // a value operand, the usual partner of the constant rules
         Kind k = s_binary[pick(10)];
         Node c = value(d_nm.mk_bv_type(w));
@@ -381,8 +374,7 @@ TEST_P(RandomTermsTest, RewritingKeepsValueAndReachesAFixedPoint)
             << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds,
-                         RandomTermsTest,
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTermsTest,
                          ::testing::Range(uint64_t{1}, uint64_t{17}));
 
 }  // namespace

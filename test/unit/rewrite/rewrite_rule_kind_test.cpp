@@ -20,11 +20,13 @@ printed(uint16_t number)
 TEST(RewriteRuleKind, NamesAtFixedNumbers)
 {
   const std::pair<uint16_t, const char*> cases[] = {
-      {0, "AND_SPECIAL_CONST"}, {14, "AND_BV_LT"},       {48, "NORMALIZE_COMM"},
-      {49, "DISTINCT_ELIM"},    {61, "BV_ADD_SPECIAL_CONST"},
-      {141, "BV_DEC_ELIM"},     {177, "BV_COMP_ELIM"},   {178, "BV_ADD_EVAL"},
+      {0, "AND_SPECIAL_CONST"},     {14, "AND_BV_LT"},
+      {48, "NORMALIZE_COMM"},       {49, "DISTINCT_ELIM"},
+      {61, "BV_ADD_SPECIAL_CONST"}, {141, "BV_DEC_ELIM"},
+      {177, "BV_COMP_ELIM"},        {178, "BV_ADD_EVAL"},
       {227, "BV_ZERO_EXTEND_EVAL"}, {228, "FP_ABS_EVAL"},
-      {267, "FP_EQUAL_ELIM"},   {272, "ARRAY_PROP_SELECT"}, {273, "EXISTS_ELIM"},
+      {267, "FP_EQUAL_ELIM"},       {272, "ARRAY_PROP_SELECT"},
+      {273, "EXISTS_ELIM"},
   };
   for (const auto& [number, name] : cases)
   {

@@ -142,28 +142,28 @@ all_derived(NodeManager& nm, const Node& x, const Node& y, const Node& p,
     bvs.push_back(nm.mk_node(k, {x, y}));
   bvs.push_back(nm.mk_node(Kind::BV_ROLI, {y}, {3}));
   bvs.push_back(nm.mk_node(Kind::BV_RORI, {y}, {5}));
-  bvs.push_back(nm.mk_node(
-      Kind::BV_EXTRACT, {nm.mk_node(Kind::BV_REPEAT, {x}, {2})}, {7, 4}));
+  bvs.push_back(nm.mk_node(Kind::BV_EXTRACT,
+                           {nm.mk_node(Kind::BV_REPEAT, {x}, {2})}, {7, 4}));
   bvs.push_back(nm.mk_node(
       Kind::BV_EXTRACT, {nm.mk_node(Kind::BV_SIGN_EXTEND, {x}, {2})}, {5, 2}));
   bvs.push_back(nm.mk_node(
       Kind::BV_EXTRACT, {nm.mk_node(Kind::BV_ZERO_EXTEND, {y}, {3})}, {6, 3}));
-  std::vector<Node> bits{nm.mk_node(Kind::BV_REDAND, {x}),
-                         nm.mk_node(Kind::BV_REDOR, {y}),
-                         nm.mk_node(Kind::BV_REDXOR, {x}),
-                         nm.mk_node(Kind::BV_COMP, {x, y})};
+  std::vector<Node> bits{
+      nm.mk_node(Kind::BV_REDAND, {x}), nm.mk_node(Kind::BV_REDOR, {y}),
+      nm.mk_node(Kind::BV_REDXOR, {x}), nm.mk_node(Kind::BV_COMP, {x, y})};
   std::vector<Node> preds;
-  for (Kind k : {Kind::BV_SADDO, Kind::BV_SDIVO, Kind::BV_SMULO, Kind::BV_SSUBO,
-                 Kind::BV_UADDO, Kind::BV_UMULO, Kind::BV_USUBO, Kind::BV_SGE,
-                 Kind::BV_SGT, Kind::BV_SLE, Kind::BV_UGE, Kind::BV_UGT,
-                 Kind::BV_ULE})
+  for (Kind k :
+       {Kind::BV_SADDO, Kind::BV_SDIVO, Kind::BV_SMULO, Kind::BV_SSUBO,
+        Kind::BV_UADDO, Kind::BV_UMULO, Kind::BV_USUBO, Kind::BV_SGE,
+        Kind::BV_SGT, Kind::BV_SLE, Kind::BV_UGE, Kind::BV_UGT, Kind::BV_ULE})
     preds.push_back(nm.mk_node(k, {x, y}));
   preds.push_back(nm.mk_node(Kind::BV_NEGO, {y}));
   preds.push_back(nm.mk_node(Kind::DISTINCT, bvs));
   Node bit = bits[0];
   for (size_t i = 1; i < bits.size(); ++i)
     bit = nm.mk_node(Kind::BV_XOR, {bit, bits[i]});
-  preds.push_back(nm.mk_node(Kind::EQUAL, {bit, nm.mk_value(BitVector::mk_one(1))}));
+  preds.push_back(
+      nm.mk_node(Kind::EQUAL, {bit, nm.mk_value(BitVector::mk_one(1))}));
   Node res = nm.mk_node(Kind::IMPLIES, {p, q});
   for (const Node& pred : preds)
     res = nm.mk_node(Kind::XOR, {res, nm.mk_node(Kind::OR, {pred, q})});
@@ -189,9 +189,10 @@ TEST_F(RewriterEngineTest, NoEliminatedKindSurvivesAnyLevel)
        d_nm.mk_node(Kind::OR, {d_nm.mk_node(Kind::FP_GEQ, {fa, fb}),
                                d_nm.mk_node(Kind::FP_GT, {fb, ffp})})});
   Node v = d_nm.mk_var(d_nm.mk_bv_type(4));
-  Node quant = d_nm.mk_node(
-      Kind::EXISTS, {v, d_nm.mk_node(Kind::BV_ULE, {v, x})});
-  Node all = d_nm.mk_node(Kind::AND, {term, d_nm.mk_node(Kind::AND, {fpreds, quant})});
+  Node quant =
+      d_nm.mk_node(Kind::EXISTS, {v, d_nm.mk_node(Kind::BV_ULE, {v, x})});
+  Node all =
+      d_nm.mk_node(Kind::AND, {term, d_nm.mk_node(Kind::AND, {fpreds, quant})});
   ASSERT_TRUE(contains_kind(all, eliminated_kinds()));
 
   Oracle oracle(d_nm);
@@ -206,9 +207,10 @@ TEST_F(RewriterEngineTest, NoEliminatedKindSurvivesAnyLevel)
     Node bv_res = rw.rewrite(term);
     for (int i = 0; i < 50; ++i)
     {
-      std::unordered_map<Node, Node> asg{
-          {x, bv_value(4, rng() & 15)}, {y, bv_value(4, rng() & 15)},
-          {p, d_nm.mk_value(bool(rng() & 1))}, {q, d_nm.mk_value(bool(rng() & 1))}};
+      std::unordered_map<Node, Node> asg{{x, bv_value(4, rng() & 15)},
+                                         {y, bv_value(4, rng() & 15)},
+                                         {p, d_nm.mk_value(bool(rng() & 1))},
+                                         {q, d_nm.mk_value(bool(rng() & 1))}};
       ASSERT_EQ(oracle.value(term, asg), oracle.value(bv_res, asg))
           << "level " << int(level);
     }
@@ -235,10 +237,10 @@ TEST_F(RewriterEngineTest, NestingLimitLeavesNoEliminatedKind)
           << "limit " << limit << " level " << int(level);
       for (int i = 0; i < 30; ++i)
       {
-        std::unordered_map<Node, Node> asg{
-            {x, bv_value(4, rng() & 15)}, {y, bv_value(4, rng() & 15)},
-            {p, d_nm.mk_value(bool(rng() & 1))},
-            {q, d_nm.mk_value(bool(rng() & 1))}};
+        std::unordered_map<Node, Node> asg{{x, bv_value(4, rng() & 15)},
+                                           {y, bv_value(4, rng() & 15)},
+                                           {p, d_nm.mk_value(bool(rng() & 1))},
+                                           {q, d_nm.mk_value(bool(rng() & 1))}};
         ASSERT_EQ(oracle.value(term, asg), oracle.value(res, asg));
       }
       // every subterm result left in the cache is clean as well

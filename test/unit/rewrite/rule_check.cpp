@@ -35,11 +35,8 @@ RuleChecker::check(const RuleRow& row)
 }
 
 void
-RuleChecker::check_at(const RuleRow& row,
-                      uint64_t width,
-                      const Type& fp_type,
-                      bool exhaustive_fp,
-                      RowResult& res)
+RuleChecker::check_at(const RuleRow& row, uint64_t width, const Type& fp_type,
+                      bool exhaustive_fp, RowResult& res)
 {
   d_complete_fp = exhaustive_fp;
   Slots slots(d_nm, width, fp_type);
@@ -89,11 +86,8 @@ RuleChecker::check_at(const RuleRow& row,
 }
 
 void
-RuleChecker::visit(const RuleRow& row,
-                   Rewriter& rw,
-                   Slots& slots,
-                   const std::vector<Node>& values,
-                   uint64_t width,
+RuleChecker::visit(const RuleRow& row, Rewriter& rw, Slots& slots,
+                   const std::vector<Node>& values, uint64_t width,
                    RowResult& res)
 {
   for (int swap = 0; swap <= int(row.both_orders); ++swap)
@@ -105,18 +99,18 @@ RuleChecker::visit(const RuleRow& row,
       term = d_nm.mk_node(term.kind(), {term[1], term[0]}, term.indices());
     }
     auto [it, inserted] = d_cache.try_emplace(term);
-    Entry& entry        = it->second;
+    Entry& entry = it->second;
     if (inserted)
     {
       entry.result = row.apply(rw, term);
       if (entry.result == term) continue;
       ++res.matched;
-      entry.in  = compile(term, slots.slots());
+      entry.in = compile(term, slots.slots());
       entry.out = compile(entry.result, slots.slots());
     }
     if (entry.result == term) continue;
     ++res.checked;
-    Node vin  = run(entry.in, values);
+    Node vin = run(entry.in, values);
     Node vout = run(entry.out, values);
     if (vin == vout) continue;
     std::ostringstream msg;
@@ -149,20 +143,18 @@ RuleChecker::domain(const Slots::Slot& slot, bool& complete)
         dom.push_back(d_nm.mk_value(static_cast<RoundingMode>(r)));
       }
       break;
-    case Slots::Sort::FP:
-    {
+    case Slots::Sort::FP: {
       const uint64_t bits = slot.type.fp_ieee_bv_size();
       for (uint64_t v = 0; v < (uint64_t{1} << bits); ++v)
       {
-        dom.push_back(
-            d_nm.mk_value(FloatingPoint(slot.type, BitVector::from_ui(bits, v))));
+        dom.push_back(d_nm.mk_value(
+            FloatingPoint(slot.type, BitVector::from_ui(bits, v))));
       }
       complete = d_complete_fp;
       break;
     }
     case Slots::Sort::ARRAY: dom = array_values(slot.type); break;
-    case Slots::Sort::BV:
-    {
+    case Slots::Sort::BV: {
       const uint64_t w = slot.type.bv_size();
       if (w <= 4)
       {
@@ -177,16 +169,21 @@ RuleChecker::domain(const Slots::Slot& slot, bool& complete)
       // signs, powers of two, odd and even factors, and the width itself
       // as a shift amount
       std::vector<BitVector> special = {
-          BitVector::mk_zero(w),       BitVector::mk_one(w),
-          BitVector::from_ui(w, 2),    BitVector::mk_ones(w),
-          BitVector::mk_min_signed(w), BitVector::mk_max_signed(w),
-          BitVector::from_ui(w, w),    BitVector::from_ui(w, w - 1),
+          BitVector::mk_zero(w),
+          BitVector::mk_one(w),
+          BitVector::from_ui(w, 2),
+          BitVector::mk_ones(w),
+          BitVector::mk_min_signed(w),
+          BitVector::mk_max_signed(w),
+          BitVector::from_ui(w, w),
+          BitVector::from_ui(w, w - 1),
           BitVector::from_ui(w, w + 1),
           BitVector::mk_ones(w).bvsub(BitVector::mk_one(w)),
           BitVector::mk_min_signed(w).bvadd(BitVector::mk_one(w)),
           BitVector::mk_one(w).bvshl(w / 2),
           BitVector::mk_one(w).bvshl(w - 2),
-          BitVector::from_ui(w, 3),    BitVector::from_ui(w, 6)};
+          BitVector::from_ui(w, 3),
+          BitVector::from_ui(w, 6)};
       for (const BitVector& v : special) dom.push_back(d_nm.mk_value(v));
       break;
     }
@@ -231,7 +228,7 @@ RuleChecker::array_values(const Type& type)
     bool c;
     return domain(s, c);
   };
-  std::vector<Node> idx  = values_of(type.array_index());
+  std::vector<Node> idx = values_of(type.array_index());
   std::vector<Node> elem = values_of(type.array_element());
   std::mt19937_64 rng(7);
   std::vector<Node> res;

@@ -67,14 +67,12 @@ class Slots
     return d_nm.mk_bv_type(width ? width : d_width);
   }
 
-  Node mk(node::Kind kind,
-          std::initializer_list<Node> children,
+  Node mk(node::Kind kind, std::initializer_list<Node> children,
           std::initializer_list<uint64_t> indices = {})
   {
     return d_nm.mk_node(kind, children, indices);
   }
-  Node mk(node::Kind kind,
-          const std::vector<Node>& children,
+  Node mk(node::Kind kind, const std::vector<Node>& children,
           const std::vector<uint64_t>& indices = {})
   {
     return d_nm.mk_node(kind, children, indices);
@@ -89,7 +87,7 @@ class Slots
   // Used by the checker.
   void start(const std::vector<Node>* values)
   {
-    d_next   = 0;
+    d_next = 0;
     d_values = values;
   }
   const std::vector<Slot>& slots() const { return d_slots; }
@@ -161,7 +159,7 @@ class RuleChecker
 {
  public:
   static constexpr uint64_t s_max_assignments = uint64_t{1} << 17;
-  static constexpr uint64_t s_num_samples     = 120;
+  static constexpr uint64_t s_num_samples = 120;
 
   RuleChecker(NodeManager& nm, Env& env) : d_nm(nm), d_env(env), d_oracle(nm) {}
 

@@ -8,12 +8,13 @@ namespace {
 
 using node::Kind;
 
-#define VORX_RULE_OF(K) #K, &RewriteRule<RewriteRuleKind::K>::_apply
+#define VORX_RULE_OF(K) #K, &RewriteRule < RewriteRuleKind::K> ::_apply
 
 // Row shapes: ONE and BOTH (also with the root's children swapped) at the
 // default widths, BOOL1 and BOOL2 likewise at width 1 only (for terms
 // without bit-vector leaves), FP at the floating-point formats.
-#define ONE(K, ...) rows.push_back({VORX_RULE_OF(K), [](Slots & s) __VA_ARGS__});
+#define ONE(K, ...) \
+  rows.push_back({VORX_RULE_OF(K), [](Slots & s) __VA_ARGS__});
 #define BOTH(K, ...) \
   rows.push_back({VORX_RULE_OF(K), [](Slots & s) __VA_ARGS__, true});
 #define BOOL1(K, ...) \
@@ -56,13 +57,14 @@ and_rows(std::vector<RuleRow>& rows)
   }
   for (size_t k = 0; k < 2; ++k)
   {
-    rows.push_back({VORX_RULE_OF(AND_IDEM3),
-                    [k](Slots& s) {
-                      Node a = s.p(), b = s.p();
-                      return s.mk(Kind::AND, {s.mk(Kind::AND, {a, b}), k ? b : a});
-                    },
-                    true,
-                    {1}});
+    rows.push_back(
+        {VORX_RULE_OF(AND_IDEM3),
+         [k](Slots& s) {
+           Node a = s.p(), b = s.p();
+           return s.mk(Kind::AND, {s.mk(Kind::AND, {a, b}), k ? b : a});
+         },
+         true,
+         {1}});
   }
   BOOL2(AND_CONTRA1, {
     Node a = s.p();
@@ -77,9 +79,8 @@ and_rows(std::vector<RuleRow>& rows)
                       Node a = s.p(), b = s.p(), c = s.p();
                       if (k == 4)
                       {
-                        return s.mk(Kind::AND,
-                                    {s.mk(Kind::AND, {s.neg(a), b}),
-                                     s.mk(Kind::AND, {c, a})});
+                        return s.mk(Kind::AND, {s.mk(Kind::AND, {s.neg(a), b}),
+                                                s.mk(Kind::AND, {c, a})});
                       }
                       Node x = s.neg(k < 2 ? a : b);
                       Node inner = k % 2 ? s.mk(Kind::AND, {c, x})
@@ -91,19 +92,18 @@ and_rows(std::vector<RuleRow>& rows)
   }
   for (size_t k = 0; k < 3; ++k)
   {
-    rows.push_back({VORX_RULE_OF(AND_CONTRA3),
-                    [k](Slots& s) {
-                      Node a = s.p(), b = s.p();
-                      if (k == 2)
-                      {
-                        return s.mk(Kind::AND,
-                                    {s.mk(Kind::AND, {s.neg(a), b}), a});
-                      }
-                      return s.mk(Kind::AND,
-                                  {s.mk(Kind::AND, {a, b}), s.neg(k ? b : a)});
-                    },
-                    true,
-                    {1}});
+    rows.push_back(
+        {VORX_RULE_OF(AND_CONTRA3),
+         [k](Slots& s) {
+           Node a = s.p(), b = s.p();
+           if (k == 2)
+           {
+             return s.mk(Kind::AND, {s.mk(Kind::AND, {s.neg(a), b}), a});
+           }
+           return s.mk(Kind::AND, {s.mk(Kind::AND, {a, b}), s.neg(k ? b : a)});
+         },
+         true,
+         {1}});
   }
   // AND_RESOL1: a0 = b0, a0 = b1, a1 = b0, a1 = b1
   for (size_t k = 0; k < 4; ++k)
@@ -123,22 +123,25 @@ and_rows(std::vector<RuleRow>& rows)
   // AND_SUBSUM1: a0 or a1 as either disjunct, of OR and of its encodings
   for (size_t k = 0; k < 6; ++k)
   {
-    rows.push_back({VORX_RULE_OF(AND_SUBSUM1),
-                    [k](Slots& s) {
-                      Node a = s.p(), b = s.p(), c = s.p();
-                      Node shared = k % 2 ? b : a;
-                      Node conj = s.mk(Kind::AND, {a, b});
-                      Node disj;
-                      if (k < 2) disj = s.mk(Kind::OR, {shared, c});
-                      else if (k < 4) disj = s.mk(Kind::OR, {c, shared});
-                      else
-                      {
-                        disj = s.neg(s.mk(Kind::AND, {s.neg(c), s.neg(shared)}));
-                      }
-                      return s.mk(Kind::AND, {conj, disj});
-                    },
-                    true,
-                    {1}});
+    rows.push_back(
+        {VORX_RULE_OF(AND_SUBSUM1),
+         [k](Slots& s) {
+           Node a = s.p(), b = s.p(), c = s.p();
+           Node shared = k % 2 ? b : a;
+           Node conj = s.mk(Kind::AND, {a, b});
+           Node disj;
+           if (k < 2)
+             disj = s.mk(Kind::OR, {shared, c});
+           else if (k < 4)
+             disj = s.mk(Kind::OR, {c, shared});
+           else
+           {
+             disj = s.neg(s.mk(Kind::AND, {s.neg(c), s.neg(shared)}));
+           }
+           return s.mk(Kind::AND, {conj, disj});
+         },
+         true,
+         {1}});
   }
   // a disjunct that is the rewritten negation of an encoding's operand
   BOOL2(AND_SUBSUM1, {
@@ -151,10 +154,11 @@ and_rows(std::vector<RuleRow>& rows)
     rows.push_back({VORX_RULE_OF(AND_SUBSUM2),
                     [k](Slots& s) {
                       Node a = s.p(), c = s.p();
-                      Node disj = k == 0   ? s.mk(Kind::OR, {a, c})
-                                  : k == 1 ? s.mk(Kind::OR, {c, a})
-                                           : s.neg(s.mk(
-                                               Kind::AND, {s.neg(a), s.neg(c)}));
+                      Node disj =
+                          k == 0 ? s.mk(Kind::OR, {a, c})
+                          : k == 1
+                              ? s.mk(Kind::OR, {c, a})
+                              : s.neg(s.mk(Kind::AND, {s.neg(a), s.neg(c)}));
                       return s.mk(Kind::AND, {a, disj});
                     },
                     true,
@@ -162,40 +166,41 @@ and_rows(std::vector<RuleRow>& rows)
   }
   for (size_t k = 0; k < 4; ++k)
   {
-    rows.push_back({VORX_RULE_OF(AND_NOT_AND1),
-                    [k](Slots& s) {
-                      Node a = s.p(), b = s.p(), c = s.p();
-                      Node shared = k % 2 ? b : a;
-                      Node inner = k < 2 ? s.mk(Kind::AND, {shared, c})
-                                         : s.mk(Kind::AND, {c, shared});
-                      return s.mk(Kind::AND,
-                                  {s.mk(Kind::AND, {a, b}), s.neg(inner)});
-                    },
-                    true,
-                    {1}});
+    rows.push_back(
+        {VORX_RULE_OF(AND_NOT_AND1),
+         [k](Slots& s) {
+           Node a = s.p(), b = s.p(), c = s.p();
+           Node shared = k % 2 ? b : a;
+           Node inner = k < 2 ? s.mk(Kind::AND, {shared, c})
+                              : s.mk(Kind::AND, {c, shared});
+           return s.mk(Kind::AND, {s.mk(Kind::AND, {a, b}), s.neg(inner)});
+         },
+         true,
+         {1}});
   }
   for (size_t k = 0; k < 2; ++k)
   {
-    rows.push_back({VORX_RULE_OF(AND_NOT_AND2),
-                    [k](Slots& s) {
-                      Node a = s.p(), c = s.p();
-                      Node inner = k ? s.mk(Kind::AND, {c, a})
-                                     : s.mk(Kind::AND, {a, c});
-                      return s.mk(Kind::AND, {a, s.neg(inner)});
-                    },
-                    true,
-                    {1}});
+    rows.push_back(
+        {VORX_RULE_OF(AND_NOT_AND2),
+         [k](Slots& s) {
+           Node a = s.p(), c = s.p();
+           Node inner = k ? s.mk(Kind::AND, {c, a}) : s.mk(Kind::AND, {a, c});
+           return s.mk(Kind::AND, {a, s.neg(inner)});
+         },
+         true,
+         {1}});
   }
   for (Kind lt : {Kind::BV_ULT, Kind::BV_SLT})
   {
-    rows.push_back({VORX_RULE_OF(AND_BV_LT_FALSE), [lt](Slots& s) {
-                      Node a = s.bv(), b = s.bv();
-                      return s.mk(Kind::AND, {s.mk(lt, {a, b}), s.mk(lt, {b, a})});
-                    }});
+    rows.push_back(
+        {VORX_RULE_OF(AND_BV_LT_FALSE), [lt](Slots& s) {
+           Node a = s.bv(), b = s.bv();
+           return s.mk(Kind::AND, {s.mk(lt, {a, b}), s.mk(lt, {b, a})});
+         }});
     rows.push_back({VORX_RULE_OF(AND_BV_LT), [lt](Slots& s) {
                       Node a = s.bv(), b = s.bv();
-                      return s.mk(Kind::AND,
-                                  {s.neg(s.mk(lt, {a, b})), s.neg(s.mk(lt, {b, a}))});
+                      return s.mk(Kind::AND, {s.neg(s.mk(lt, {a, b})),
+                                              s.neg(s.mk(lt, {b, a}))});
                     }});
   }
 }
@@ -211,8 +216,9 @@ not_rows(std::vector<RuleRow>& rows)
     rows.push_back({VORX_RULE_OF(NOT_XOR),
                     [k](Slots& s) {
                       Node a = s.p(), b = s.p();
-                      Node disj = k % 2 ? s.neg(s.mk(Kind::AND, {s.neg(a), s.neg(b)}))
-                                        : s.mk(Kind::OR, {a, b});
+                      Node disj =
+                          k % 2 ? s.neg(s.mk(Kind::AND, {s.neg(a), s.neg(b)}))
+                                : s.mk(Kind::OR, {a, b});
                       Node both = s.neg(k < 2 ? s.mk(Kind::AND, {a, b})
                                               : s.mk(Kind::AND, {b, a}));
                       return s.neg(k < 2 ? s.mk(Kind::AND, {disj, both})
@@ -221,12 +227,18 @@ not_rows(std::vector<RuleRow>& rows)
                     false,
                     {1}});
   }
-  BOOL1(NOT_EQUAL_BV1_BOOL, { return s.neg(s.mk(Kind::EQUAL, {s.vp(), s.p()})); })
-  BOOL1(NOT_EQUAL_BV1_BOOL, { return s.neg(s.mk(Kind::EQUAL, {s.p(), s.vp()})); })
-  BOOL1(NOT_EQUAL_BV1_BOOL,
-        { return s.neg(s.mk(Kind::EQUAL, {s.vbv(1), s.bv(1)})); })
-  BOOL1(NOT_EQUAL_BV1_BOOL,
-        { return s.neg(s.mk(Kind::EQUAL, {s.bv(1), s.vbv(1)})); })
+  BOOL1(NOT_EQUAL_BV1_BOOL, {
+    return s.neg(s.mk(Kind::EQUAL, {s.vp(), s.p()}));
+  })
+  BOOL1(NOT_EQUAL_BV1_BOOL, {
+    return s.neg(s.mk(Kind::EQUAL, {s.p(), s.vp()}));
+  })
+  BOOL1(NOT_EQUAL_BV1_BOOL, {
+    return s.neg(s.mk(Kind::EQUAL, {s.vbv(1), s.bv(1)}));
+  })
+  BOOL1(NOT_EQUAL_BV1_BOOL, {
+    return s.neg(s.mk(Kind::EQUAL, {s.bv(1), s.vbv(1)}));
+  })
 }
 
 void
@@ -304,20 +316,23 @@ equal_rows(std::vector<RuleRow>& rows)
   // EQUAL_ITE: equal then-branches, equal else-branches, negated sides
   for (size_t k = 0; k < 5; ++k)
   {
-    rows.push_back(
-        {VORX_RULE_OF(EQUAL_ITE),
-         [k](Slots& s) {
-           Node c = s.p();
-           Node x, y, z;
-           if (k == 4) x = s.p(), y = s.p(), z = s.p();
-           else x = s.bv(), y = s.bv(), z = s.bv();
-           Node p = k == 1 ? s.mk(Kind::ITE, {c, y, x}) : s.mk(Kind::ITE, {c, x, y});
-           Node q = k == 1 ? s.mk(Kind::ITE, {c, z, x}) : s.mk(Kind::ITE, {c, x, z});
-           if (k >= 2) p = s.neg(p);
-           if (k == 3) q = s.neg(q);
-           return s.mk(Kind::EQUAL, {p, q});
-         },
-         true});
+    rows.push_back({VORX_RULE_OF(EQUAL_ITE),
+                    [k](Slots& s) {
+                      Node c = s.p();
+                      Node x, y, z;
+                      if (k == 4)
+                        x = s.p(), y = s.p(), z = s.p();
+                      else
+                        x = s.bv(), y = s.bv(), z = s.bv();
+                      Node p = k == 1 ? s.mk(Kind::ITE, {c, y, x})
+                                      : s.mk(Kind::ITE, {c, x, y});
+                      Node q = k == 1 ? s.mk(Kind::ITE, {c, z, x})
+                                      : s.mk(Kind::ITE, {c, x, z});
+                      if (k >= 2) p = s.neg(p);
+                      if (k == 3) q = s.neg(q);
+                      return s.mk(Kind::EQUAL, {p, q});
+                    },
+                    true});
   }
   BOTH(EQUAL_FALSE, {
     Node x = s.bv();
@@ -381,12 +396,13 @@ equal_rows(std::vector<RuleRow>& rows)
   })
   for (size_t k = 0; k < 2; ++k)
   {
-    rows.push_back({VORX_RULE_OF(EQUAL_BV_ADD),
-                    [k](Slots& s) {
-                      Node x = s.bv(), y = s.bv();
-                      return s.mk(Kind::EQUAL, {s.mk(Kind::BV_ADD, {x, y}), k ? y : x});
-                    },
-                    true});
+    rows.push_back(
+        {VORX_RULE_OF(EQUAL_BV_ADD),
+         [k](Slots& s) {
+           Node x = s.bv(), y = s.bv();
+           return s.mk(Kind::EQUAL, {s.mk(Kind::BV_ADD, {x, y}), k ? y : x});
+         },
+         true});
   }
   for (size_t k = 0; k < 4; ++k)
   {
@@ -454,20 +470,20 @@ equal_rows(std::vector<RuleRow>& rows)
   }
   for (size_t k = 0; k < 3; ++k)
   {
-    rows.push_back({VORX_RULE_OF(EQUAL_ITE_DIS_BV1),
-                    [k](Slots& s) {
-                      Node c = s.p(), x = s.p(), y = s.p();
-                      if (k == 2)
-                      {
-                        return s.mk(Kind::EQUAL,
-                                    {s.mk(Kind::ITE, {c, x, y}), s.neg(x)});
-                      }
-                      Node ite = k ? s.mk(Kind::ITE, {c, y, s.neg(x)})
-                                   : s.mk(Kind::ITE, {c, s.neg(x), y});
-                      return s.mk(Kind::EQUAL, {ite, x});
-                    },
-                    true,
-                    {1}});
+    rows.push_back(
+        {VORX_RULE_OF(EQUAL_ITE_DIS_BV1),
+         [k](Slots& s) {
+           Node c = s.p(), x = s.p(), y = s.p();
+           if (k == 2)
+           {
+             return s.mk(Kind::EQUAL, {s.mk(Kind::ITE, {c, x, y}), s.neg(x)});
+           }
+           Node ite = k ? s.mk(Kind::ITE, {c, y, s.neg(x)})
+                        : s.mk(Kind::ITE, {c, s.neg(x), y});
+           return s.mk(Kind::EQUAL, {ite, x});
+         },
+         true,
+         {1}});
   }
   BOTH(EQUAL_ITE_LIFT_COND, {
     Node k = s.vbv(), c = s.p();
@@ -523,8 +539,9 @@ ite_rows(std::vector<RuleRow>& rows)
                         Node o = leaf(), x = leaf();
                         Node shared = n.shape == 1 ? leaf() : o;
                         if (n.shape != 1 && form == 2) shared = s.neg(o);
-                        Node inner = n.shape == 3 ? s.mk(Kind::ITE, {c2, x, shared})
-                                                  : s.mk(Kind::ITE, {c2, shared, x});
+                        Node inner = n.shape == 3
+                                         ? s.mk(Kind::ITE, {c2, x, shared})
+                                         : s.mk(Kind::ITE, {c2, shared, x});
                         if (form >= 1) inner = s.neg(inner);
                         Node other = n.shape != 1 && form == 3 ? s.neg(o) : o;
                         return n.in_else ? s.mk(Kind::ITE, {c, other, inner})
@@ -554,22 +571,21 @@ ite_rows(std::vector<RuleRow>& rows)
            }
          }});
   }
-  for (Kind op : {Kind::BV_ADD, Kind::BV_AND, Kind::BV_MUL, Kind::BV_UDIV,
-                  Kind::BV_UREM})
+  for (Kind op :
+       {Kind::BV_ADD, Kind::BV_AND, Kind::BV_MUL, Kind::BV_UDIV, Kind::BV_UREM})
   {
     const bool comm = op != Kind::BV_UDIV && op != Kind::BV_UREM;
     // the shared operand at (0,0), (1,1), and on the commutative kinds also
     // at (0,1) and (1,0)
     for (size_t k = 0; k < (comm ? 4 : 2); ++k)
     {
-      rows.push_back({VORX_RULE_OF(ITE_BV_OP), [op, k](Slots& s) {
-                        Node c = s.p(), x = s.bv(), y = s.bv(), z = s.bv();
-                        Node t = k == 0 || k == 2 ? s.mk(op, {x, y})
-                                                  : s.mk(op, {y, x});
-                        Node e = k == 0 || k == 3 ? s.mk(op, {x, z})
-                                                  : s.mk(op, {z, x});
-                        return s.mk(Kind::ITE, {c, t, e});
-                      }});
+      rows.push_back(
+          {VORX_RULE_OF(ITE_BV_OP), [op, k](Slots& s) {
+             Node c = s.p(), x = s.bv(), y = s.bv(), z = s.bv();
+             Node t = k == 0 || k == 2 ? s.mk(op, {x, y}) : s.mk(op, {y, x});
+             Node e = k == 0 || k == 3 ? s.mk(op, {x, z}) : s.mk(op, {z, x});
+             return s.mk(Kind::ITE, {c, t, e});
+           }});
     }
   }
 }
@@ -615,7 +631,8 @@ other_rows(std::vector<RuleRow>& rows)
                       Node inner = k == 2 ? s.bv() : s.vbv();
                       Node e = s.bv(1);
                       Node st = s.mk(Kind::STORE, {a, inner, e});
-                      if (k >= 1) st = s.mk(Kind::STORE, {st, s.vbv(), s.neg(e)});
+                      if (k >= 1)
+                        st = s.mk(Kind::STORE, {st, s.vbv(), s.neg(e)});
                       return s.mk(Kind::SELECT, {st, s.vbv()});
                     }});
   }
@@ -647,11 +664,14 @@ fp_rows(std::vector<RuleRow>& rows)
   {
     for (Kind inner : {Kind::FP_ABS, Kind::FP_NEG})
     {
-      rows.push_back({u.rule, u.apply,
+      rows.push_back({u.rule,
+                      u.apply,
                       [u, inner](Slots& s) {
                         return s.mk(u.kind, {s.mk(inner, {s.fp()})});
                       },
-                      false, {}, true});
+                      false,
+                      {},
+                      true});
     }
   }
   FP(FP_LEQ_EQ, {
@@ -675,16 +695,18 @@ fp_rows(std::vector<RuleRow>& rows)
     Node a = s.fp(), b = s.fp();
     return s.mk(Kind::FP_REM, {s.mk(Kind::FP_REM, {a, b}), b});
   })
-  FP(FP_REM_ABS_NEG,
-     { return s.mk(Kind::FP_REM, {s.fp(), s.mk(Kind::FP_ABS, {s.fp()})}); })
-  FP(FP_REM_ABS_NEG,
-     { return s.mk(Kind::FP_REM, {s.fp(), s.mk(Kind::FP_NEG, {s.fp()})}); })
-  FP(FP_REM_NEG,
-     { return s.mk(Kind::FP_REM, {s.mk(Kind::FP_NEG, {s.fp()}), s.fp()}); })
+  FP(FP_REM_ABS_NEG, {
+    return s.mk(Kind::FP_REM, {s.fp(), s.mk(Kind::FP_ABS, {s.fp()})});
+  })
+  FP(FP_REM_ABS_NEG, {
+    return s.mk(Kind::FP_REM, {s.fp(), s.mk(Kind::FP_NEG, {s.fp()})});
+  })
+  FP(FP_REM_NEG, {
+    return s.mk(Kind::FP_REM, {s.mk(Kind::FP_NEG, {s.fp()}), s.fp()});
+  })
   FP(FP_TO_FP_FROM_SBV_BV1_ELIM, {
     const Type& t = s.fp_type();
-    return s.mk(Kind::FP_TO_FP_FROM_SBV,
-                {s.rm(), s.bv(1)},
+    return s.mk(Kind::FP_TO_FP_FROM_SBV, {s.rm(), s.bv(1)},
                 {t.fp_exp_size(), t.fp_sig_size()});
   })
 }
@@ -722,13 +744,11 @@ TEST_P(RuleSoundnessTest, InputAndResultAgree)
   EXPECT_GT(res.matched, 0u) << row.rule << " never matched its row";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules,
-    RuleSoundnessTest,
-    ::testing::Range(size_t{0}, all_rows().size()),
-    [](const ::testing::TestParamInfo<size_t>& info) {
-      return row_name(all_rows(), info.param);
-    });
+INSTANTIATE_TEST_SUITE_P(Rules, RuleSoundnessTest,
+                         ::testing::Range(size_t{0}, all_rows().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                           return row_name(all_rows(), info.param);
+                         });
 
 }  // namespace
 }  // namespace vorx::test

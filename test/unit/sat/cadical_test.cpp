@@ -28,7 +28,8 @@ class CountingTerminator : public Terminator
   uint64_t d_calls = 0;
 };
 
-void add_clause(SatSolver& solver, std::initializer_list<int32_t> lits)
+void
+add_clause(SatSolver& solver, std::initializer_list<int32_t> lits)
 {
   for (int32_t lit : lits)
   {
@@ -169,15 +170,15 @@ TEST(CadicalTest, MisuseIsRefusedNotFatal)
 {
   Cadical solver;
   add_clause(solver, {1, 2});
-  EXPECT_THROW(solver.value(1), Error);    // before any solve
+  EXPECT_THROW(solver.value(1), Error);  // before any solve
   EXPECT_THROW(solver.failed(1), Error);
   ASSERT_EQ(solver.solve(), Result::SAT);
   EXPECT_NE(solver.value(1) + solver.value(2), -2);
-  EXPECT_THROW(solver.failed(1), Error);   // satisfiable, not unsatisfiable
+  EXPECT_THROW(solver.failed(1), Error);  // satisfiable, not unsatisfiable
   EXPECT_THROW(solver.value(0), Error);
   EXPECT_THROW(solver.assume(INT32_MIN), Error);
 
-  solver.add(3);                           // an open clause
+  solver.add(3);  // an open clause
   EXPECT_THROW(solver.assume(2), Error);
   EXPECT_THROW(solver.solve(), Error);
   EXPECT_THROW(solver.value(1), Error);

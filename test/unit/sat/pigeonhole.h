@@ -12,9 +12,12 @@ namespace vorx::sat::test {
  * Adds the clauses of n+1 pigeons in n holes, each clause guarded by the
  * negation of `guard` (0 for no guard). Uses variables from `first` on.
  */
-inline void add_pigeonhole(SatSolver& solver, int32_t n, int32_t first, int32_t guard)
+inline void
+add_pigeonhole(SatSolver& solver, int32_t n, int32_t first, int32_t guard)
 {
-  auto var = [&](int32_t pigeon, int32_t hole) { return first + pigeon * n + hole; };
+  auto var = [&](int32_t pigeon, int32_t hole) {
+    return first + pigeon * n + hole;
+  };
   auto close = [&]() {
     if (guard != 0)
     {

@@ -26,8 +26,8 @@ class AigBitblasterTest : public ::testing::Test
 
   NodeManager d_nm;
   Type d_bv8 = d_nm.mk_bv_type(8);
-  Node d_x   = d_nm.mk_const(d_bv8);
-  Node d_y   = d_nm.mk_const(d_bv8);
+  Node d_x = d_nm.mk_const(d_bv8);
+  Node d_y = d_nm.mk_const(d_bv8);
   bv::AigBitblaster d_bb;
 };
 
@@ -111,7 +111,8 @@ TEST_F(AigBitblasterTest, BitVectorEqualityIsOneBit)
 {
   Node e = mk(Kind::EQUAL, {d_x, d_y});
   d_bb.bitblast(e);
-  EXPECT_EQ(d_bb.bits(e), d_bb.circuits().bv_eq(d_bb.bits(d_x), d_bb.bits(d_y)));
+  EXPECT_EQ(d_bb.bits(e),
+            d_bb.circuits().bv_eq(d_bb.bits(d_x), d_bb.bits(d_y)));
   EXPECT_EQ(d_bb.bits(e).size(), 1u);
 }
 

@@ -18,10 +18,9 @@ namespace {
 
 // Binary operators over two bit-vector operands of one width.
 constexpr Kind s_binary_bv[] = {
-    Kind::BV_ADD, Kind::BV_AND,  Kind::BV_ASHR, Kind::BV_COMP,
-    Kind::BV_CONCAT, Kind::BV_MUL, Kind::BV_SHL, Kind::BV_SHR,
-    Kind::BV_SLT, Kind::BV_UDIV, Kind::BV_ULT, Kind::BV_UREM,
-    Kind::BV_XOR, Kind::EQUAL,
+    Kind::BV_ADD, Kind::BV_AND,  Kind::BV_ASHR, Kind::BV_COMP, Kind::BV_CONCAT,
+    Kind::BV_MUL, Kind::BV_SHL,  Kind::BV_SHR,  Kind::BV_SLT,  Kind::BV_UDIV,
+    Kind::BV_ULT, Kind::BV_UREM, Kind::BV_XOR,  Kind::EQUAL,
 };
 
 }  // namespace
@@ -33,8 +32,7 @@ class BitblastOpsTest : public BvSolverTest
    * Asserts `operands` = `values` under a push, solves, and checks the model
    * value of `term` against its evaluation, then pops.
    */
-  void check(const Node& term,
-             const std::vector<Node>& operands,
+  void check(const Node& term, const std::vector<Node>& operands,
              const std::vector<BitVector>& values)
   {
     bt().push();
@@ -71,9 +69,9 @@ class BitblastOpsTest : public BvSolverTest
   }
 
   /** Every pair of operand values at `width`, or `samples` random pairs. */
-  void for_pairs(uint64_t width,
-                 uint64_t samples,
-                 const std::function<void(const BitVector&, const BitVector&)>& f)
+  void for_pairs(
+      uint64_t width, uint64_t samples,
+      const std::function<void(const BitVector&, const BitVector&)>& f)
   {
     if (samples == 0)
     {

@@ -19,7 +19,8 @@ using option::Option;
 class BvPropSolverTest : public BvSolverTest
 {
  protected:
-  void use(const char* mode, std::initializer_list<std::pair<Option, uint64_t>> nums = {},
+  void use(const char* mode,
+           std::initializer_list<std::pair<Option, uint64_t>> nums = {},
            std::initializer_list<std::pair<Option, bool>> flags = {})
   {
     option::Options options;
@@ -34,7 +35,8 @@ class BvPropSolverTest : public BvSolverTest
   {
     std::vector<const ls::BitVectorNode*> res;
     for (uint64_t i = 0; i < engine().num_nodes(); ++i)
-      if (engine().get_node(i)->kind() == kind) res.push_back(engine().get_node(i));
+      if (engine().get_node(i)->kind() == kind)
+        res.push_back(engine().get_node(i));
     return res;
   }
 };
@@ -123,7 +125,8 @@ TEST_F(BvPropSolverTest, SignExtensionsAndSymbols)
   // concat(ite(x[3:3] = #b1, #b11, #b00), x): a sign extension of x by 2.
   Node x = d_nm.mk_const(d_nm.mk_bv_type(4), "x");
   Node msb = d_nm.mk_node(Kind::BV_EXTRACT, {x}, {3, 3});
-  Node ext = mk(Kind::ITE, {eq(msb, bv_value(1, 1)), bv_value(2, 3), bv_value(2, 0)});
+  Node ext =
+      mk(Kind::ITE, {eq(msb, bv_value(1, 1)), bv_value(2, 3), bv_value(2, 0)});
   Node sext = mk(Kind::BV_CONCAT, {ext, x});
   Node a = eq(sext, bv_value(6, 0x3a));
   for (bool on : {true, false})
@@ -140,8 +143,9 @@ TEST_F(BvPropSolverTest, SignExtensionsAndSymbols)
   for (uint64_t i = 0; i < engine().num_nodes(); ++i)
     symbols.push_back(*engine().get_node(i)->symbol());
   EXPECT_NE(std::find(symbols.begin(), symbols.end(), "x"), symbols.end());
-  EXPECT_NE(std::find(symbols.begin(), symbols.end(), "@t" + std::to_string(a.id())),
-            symbols.end());
+  EXPECT_NE(
+      std::find(symbols.begin(), symbols.end(), "@t" + std::to_string(a.id())),
+      symbols.end());
   // The same assertion twice: two registrations, no new node.
   uint64_t nodes = engine().num_nodes();
   assert_permanent(a);
@@ -173,8 +177,8 @@ TEST_F(BvPropSolverTest, UnknownOperatorsCannotFakeAModel)
     assert_permanent(mk(Kind::OR, {p, q}));
     assert_permanent(lnot(p));
     assert_permanent(lnot(q));
-    EXPECT_EQ(bv().solve(), std::string(mode) == "prop" ? Result::UNKNOWN
-                                                        : Result::UNSAT);
+    EXPECT_EQ(bv().solve(),
+              std::string(mode) == "prop" ? Result::UNKNOWN : Result::UNSAT);
   }
   // Bit-blasting finds the valid equality constant true, which makes its
   // root a value: the search may still give it the value 0 through the OR
@@ -238,9 +242,9 @@ TEST(BvPropSolverTimeTest, TimeLimitEndsTheSearch)
   options.set(Option::PREPROCESS, false);
   SolvingContext ctx(nm, options, "main");
   Node x = nm.mk_const(nm.mk_bv_type(16));
-  ctx.assert_formula(nm.mk_node(
-      Kind::EQUAL, {nm.mk_node(Kind::BV_MUL, {x, x}),
-                    nm.mk_value(BitVector::from_ui(16, 3))}));
+  ctx.assert_formula(
+      nm.mk_node(Kind::EQUAL, {nm.mk_node(Kind::BV_MUL, {x, x}),
+                               nm.mk_value(BitVector::from_ui(16, 3))}));
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(ctx.solve(), Result::UNKNOWN);
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -251,7 +255,8 @@ TEST(BvPropSolverTimeTest, TimeLimitEndsTheSearch)
 }
 
 /** A factoring problem in mode prop: the answer, the steps it took, x. */
-std::tuple<Result, uint64_t, uint64_t> factor(const char* path_sel)
+std::tuple<Result, uint64_t, uint64_t>
+factor(const char* path_sel)
 {
   NodeManager nm;
   option::Options options;
@@ -262,10 +267,10 @@ std::tuple<Result, uint64_t, uint64_t> factor(const char* path_sel)
   Type bv24 = nm.mk_bv_type(24);
   Node x = nm.mk_const(bv24), y = nm.mk_const(bv24);
   Node prod = nm.mk_node(Kind::BV_MUL, {x, y});
-  ctx.assert_formula(
-      nm.mk_node(Kind::EQUAL, {prod, nm.mk_value(BitVector::from_ui(24, 0x3a5b1))}));
   ctx.assert_formula(nm.mk_node(
-      Kind::BV_ULT, {nm.mk_value(BitVector::from_ui(24, 1)), x}));
+      Kind::EQUAL, {prod, nm.mk_value(BitVector::from_ui(24, 0x3a5b1))}));
+  ctx.assert_formula(
+      nm.mk_node(Kind::BV_ULT, {nm.mk_value(BitVector::from_ui(24, 1)), x}));
   ctx.assert_formula(nm.mk_node(
       Kind::BV_ULT, {x, nm.mk_value(BitVector::from_ui(24, 0x1000))}));
   Result r = ctx.solve();

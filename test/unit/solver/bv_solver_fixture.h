@@ -25,8 +25,8 @@ class BvSolverTest : public ::testing::Test, protected TermBuilder
   void reset(const option::Options& options)
   {
     d_context = std::make_unique<SolvingContext>(d_nm, options);
-    d_env     = &d_context->env();
-    d_engine  = &d_context->engine();
+    d_env = &d_context->env();
+    d_engine = &d_context->engine();
   }
 
   bv::BvSolver& bv() { return d_engine->bv_solver(); }
@@ -40,17 +40,26 @@ class BvSolverTest : public ::testing::Test, protected TermBuilder
   {
     return d_nm.mk_node(kind, children);
   }
-  Node eq(const Node& a, const Node& b) { return mk(node::Kind::EQUAL, {a, b}); }
+  Node eq(const Node& a, const Node& b)
+  {
+    return mk(node::Kind::EQUAL, {a, b});
+  }
   Node lnot(const Node& a) { return mk(node::Kind::NOT, {a}); }
 
   /** A permanent assertion (top level, no push). */
-  void assert_permanent(const Node& a) { bv().register_assertion(a, true, false); }
+  void assert_permanent(const Node& a)
+  {
+    bv().register_assertion(a, true, false);
+  }
   /** An assertion on the current pushed level. */
-  void assert_scoped(const Node& a) { bv().register_assertion(a, false, false); }
+  void assert_scoped(const Node& a)
+  {
+    bv().register_assertion(a, false, false);
+  }
 
   NodeManager d_nm;
   std::unique_ptr<SolvingContext> d_context;
-  Env* d_env           = nullptr;
+  Env* d_env = nullptr;
   SolverEngine* d_engine = nullptr;
 };
 

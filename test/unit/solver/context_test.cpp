@@ -35,12 +35,12 @@ class ContextTest : public ::testing::Test, protected test::TermBuilder
   /** x * y = n over 64 bits with both factors of 32 bits and above 1. */
   void assert_factoring(SolvingContext& ctx)
   {
-    Node a    = bv_const(32);
-    Node b    = bv_const(32);
+    Node a = bv_const(32);
+    Node b = bv_const(32);
     Node zero = bv_value(32, 0);
-    Node one  = bv_value(32, 1);
-    Node x    = d_nm.mk_node(Kind::BV_CONCAT, {zero, a});
-    Node y    = d_nm.mk_node(Kind::BV_CONCAT, {zero, b});
+    Node one = bv_value(32, 1);
+    Node x = d_nm.mk_node(Kind::BV_CONCAT, {zero, a});
+    Node y = d_nm.mk_node(Kind::BV_CONCAT, {zero, b});
     // The product of the primes 2971018279 and 4167250037.
     Node n = d_nm.mk_value(BitVector(64, "12380976033090426323", 10));
     ctx.assert_formula(
@@ -85,10 +85,10 @@ TEST_F(ContextTest, DuplicateAssertionsAreKept)
 
 TEST_F(ContextTest, TheoriesNotDecidedYetAnswerUnknownWithWarning)
 {
-  Type bv8   = d_nm.mk_bv_type(8);
+  Type bv8 = d_nm.mk_bv_type(8);
   Type array = d_nm.mk_array_type(bv8, bv8);
-  Type fun   = d_nm.mk_fun_type({bv8, bv8});
-  Node i     = bv_const(8);
+  Type fun = d_nm.mk_fun_type({bv8, bv8});
+  Node i = bv_const(8);
   Node const_array_eq = d_nm.mk_node(
       Kind::EQUAL, {d_nm.mk_const(array), d_nm.mk_const_array(array, i)});
   Node fun_eq =
@@ -114,7 +114,7 @@ TEST_F(ContextTest, TheoriesNotDecidedYetAnswerUnknownWithWarning)
       SolvingContext ctx(d_nm, d_options, "main", subsolver);
       ctx.assert_formula(c.assertion);
       testing::internal::CaptureStdout();
-      Result res      = ctx.solve();
+      Result res = ctx.solve();
       std::string out = testing::internal::GetCapturedStdout();
       EXPECT_EQ(res, Result::UNKNOWN) << c.assertion;
       EXPECT_EQ(out, subsolver ? "" : c.warning);
@@ -136,7 +136,7 @@ TEST_F(ContextTest, RefusedTermsAreForgottenWithTheirLevel)
 {
   Type bv8 = d_nm.mk_bv_type(8);
   Type fun = d_nm.mk_fun_type({bv8, bv8});
-  Node i   = bv_const(8);
+  Node i = bv_const(8);
   // An application of a non-constant function is refused when registered.
   Node apply = d_nm.mk_node(
       Kind::APPLY,
@@ -161,7 +161,7 @@ TEST_F(ContextTest, ValueOverUnregisteredQuantifierIsDecidedByTheModel)
   Node i = bv_const(8);
   ctx.assert_formula(d_nm.mk_node(Kind::BV_ULT, {i, bv_value(8, 7)}));
   ASSERT_EQ(ctx.solve(), Result::SAT);
-  Node var    = d_nm.mk_var(d_nm.mk_bv_type(8));
+  Node var = d_nm.mk_var(d_nm.mk_bv_type(8));
   Node forall = node::utils::mk_binder(
       d_nm, Kind::FORALL, {var, d_nm.mk_node(Kind::BV_ULT, {var, i})});
   Node term =
@@ -177,10 +177,9 @@ TEST_F(ContextTest, ValuesOfTermsOverValuesAreComputedBottomUp)
   SolvingContext ctx(d_nm, d_options, "main");
   std::mt19937 rng(17);
   static constexpr Kind binary[] = {
-      Kind::BV_ADD, Kind::BV_AND,  Kind::BV_ASHR, Kind::BV_MUL,
-      Kind::BV_SHL, Kind::BV_SHR,  Kind::BV_UDIV, Kind::BV_UREM,
-      Kind::BV_XOR, Kind::BV_COMP, Kind::BV_SLT,  Kind::BV_ULT,
-      Kind::EQUAL,  Kind::BV_CONCAT};
+      Kind::BV_ADD, Kind::BV_AND,  Kind::BV_ASHR, Kind::BV_MUL,   Kind::BV_SHL,
+      Kind::BV_SHR, Kind::BV_UDIV, Kind::BV_UREM, Kind::BV_XOR,   Kind::BV_COMP,
+      Kind::BV_SLT, Kind::BV_ULT,  Kind::EQUAL,   Kind::BV_CONCAT};
   static constexpr Kind unary[] = {Kind::BV_NOT, Kind::BV_INC, Kind::BV_DEC};
   for (uint64_t width = 1; width <= 8; ++width)
   {
@@ -292,7 +291,7 @@ TEST_F(ContextTest, StoppedModelCheckIsInconclusive)
   {
    public:
     bool terminate() override { return ++d_polls > d_allowed; }
-    uint64_t d_polls   = 0;
+    uint64_t d_polls = 0;
     uint64_t d_allowed = 0;
   };
   d_options.set(Option::CHECK_MODEL, true);
@@ -311,7 +310,7 @@ TEST_F(ContextTest, StoppedModelCheckIsInconclusive)
     ASSERT_EQ(probe.solve(), Result::SAT);
   }
   client.d_allowed = client.d_polls;
-  client.d_polls   = 0;
+  client.d_polls = 0;
   testing::internal::CaptureStdout();
   EXPECT_EQ(ctx.solve(), Result::SAT);
   std::string out = testing::internal::GetCapturedStdout();
@@ -329,7 +328,7 @@ TEST_F(ContextTest, FormulaHistogramsOnlyWithVerbosity)
     testing::internal::CaptureStdout();
     EXPECT_EQ(ctx.solve(), Result::SAT);
     std::string out = testing::internal::GetCapturedStdout();
-    auto stats      = ctx.env().statistics().get();
+    auto stats = ctx.env().statistics().get();
     EXPECT_EQ(stats.contains("formula::pre::node::BV_ULT"), verbosity == 1);
     EXPECT_EQ(stats.contains("formula::post::node::CONSTANT"), verbosity == 1);
     if (verbosity == 0)
@@ -370,10 +369,10 @@ TEST_F(ContextTest, UnsatCoreCheckNeedsCoreProduction)
 TEST_F(ContextTest, FreeVariablesAreAnErrorNotAnExit)
 {
   SolvingContext ctx(d_nm, d_options, "main");
-  Type bv8   = d_nm.mk_bv_type(8);
+  Type bv8 = d_nm.mk_bv_type(8);
   Node bound = d_nm.mk_var(bv8, "b");
-  Node free  = d_nm.mk_var(bv8, "f");
-  Node body  = d_nm.mk_node(Kind::EQUAL, {bound, bound});
+  Node free = d_nm.mk_var(bv8, "f");
+  Node body = d_nm.mk_node(Kind::EQUAL, {bound, bound});
   ctx.assert_formula(d_nm.mk_node(Kind::FORALL, {bound, body}));
   EXPECT_NO_THROW(ctx.check_no_free_variables());
   ctx.assert_formula(d_nm.mk_node(

@@ -24,8 +24,8 @@ constexpr Kind s_binary[] = {
     Kind::BV_SADDO, Kind::BV_SSUBO, Kind::BV_SMULO, Kind::BV_SDIVO,
 };
 
-constexpr Kind s_unary[] = {Kind::BV_NEG,    Kind::BV_INC,   Kind::BV_DEC,
-                            Kind::BV_NEGO,   Kind::BV_REDAND, Kind::BV_REDOR,
+constexpr Kind s_unary[] = {Kind::BV_NEG,   Kind::BV_INC,    Kind::BV_DEC,
+                            Kind::BV_NEGO,  Kind::BV_REDAND, Kind::BV_REDOR,
                             Kind::BV_REDXOR};
 
 struct Indexed
@@ -66,8 +66,9 @@ class DerivedOpsTest : public BvSolverTest
     {
       BitVector a = samples ? BitVector(width, d_rng)
                             : BitVector::from_ui(width, i >> width);
-      BitVector b = samples ? BitVector(width, d_rng)
-                            : BitVector::from_ui(width, i & ((1u << width) - 1));
+      BitVector b = samples
+                        ? BitVector(width, d_rng)
+                        : BitVector::from_ui(width, i & ((1u << width) - 1));
       bt().push();
       assert_scoped(eq(x, d_nm.mk_value(a)));
       assert_scoped(eq(y, d_nm.mk_value(b)));
@@ -114,7 +115,8 @@ TEST_F(DerivedOpsTest, BooleanConnectives)
   }
   for (uint64_t i = 0; i < 4; ++i)
   {
-    BitVector a = BitVector::from_ui(1, i >> 1), b = BitVector::from_ui(1, i & 1);
+    BitVector a = BitVector::from_ui(1, i >> 1),
+              b = BitVector::from_ui(1, i & 1);
     bt().push();
     assert_scoped(eq(p, d_nm.mk_value(a.is_true())));
     assert_scoped(eq(q, d_nm.mk_value(b.is_true())));

@@ -61,9 +61,9 @@ class RandomFormula
     std::vector<Type> sorts;
     for (uint64_t i = 0, n = pick(1, 2); i < n; ++i)
     {
-      Type element = pick(0, 4) == 0
-                         ? d_nm.mk_array_type(index_sort(), d_nm.mk_bv_type(pick(1, 2)))
-                         : scalar_sort();
+      Type element = pick(0, 4) == 0 ? d_nm.mk_array_type(
+                         index_sort(), d_nm.mk_bv_type(pick(1, 2)))
+                                     : scalar_sort();
       sorts.push_back(d_nm.mk_array_type(index_sort(), element));
       for (uint64_t k = 0, m = pick(1, 2); k < m; ++k)
       {
@@ -75,8 +75,9 @@ class RandomFormula
       std::vector<Type> types;
       for (uint64_t k = 0, m = pick(1, 3); k < m; ++k)
       {
-        types.push_back(pick(0, 2) == 0 ? sorts[pick(0, sorts.size() - 1)]
-                                        : d_consts[pick(0, d_consts.size() - 1)].type());
+        types.push_back(pick(0, 2) == 0
+                            ? sorts[pick(0, sorts.size() - 1)]
+                            : d_consts[pick(0, d_consts.size() - 1)].type());
       }
       types.push_back(scalar_sort());
       d_funs.push_back(d_nm.mk_const(d_nm.mk_fun_type(types)));
@@ -117,10 +118,10 @@ class RandomFormula
       if (pick(0, 2) == 0)
       {
         Kind op = pick(0, 1) == 0 ? Kind::AND : Kind::OR;
-        body    = d_nm.mk_node(op, {body, bool_term(depth - 1)});
+        body = d_nm.mk_node(op, {body, bool_term(depth - 1)});
       }
       Kind binder = pick(0, 1) == 0 ? Kind::FORALL : Kind::EXISTS;
-      body        = d_nm.mk_node(binder, {vars[i - 1], body});
+      body = d_nm.mk_node(binder, {vars[i - 1], body});
       if (pick(0, 4) == 0) body = d_nm.mk_node(Kind::NOT, {body});
     }
     d_bound.clear();
@@ -153,10 +154,9 @@ class RandomFormula
         return d_nm.mk_node(Kind::OR,
                             {bool_term(depth - 1), bool_term(depth - 1)});
       case 3:
-        return d_nm.mk_node(Kind::ITE,
-                            {bool_term(depth - 1),
-                             bool_term(depth - 1),
-                             bool_term(depth - 1)});
+        return d_nm.mk_node(
+            Kind::ITE,
+            {bool_term(depth - 1), bool_term(depth - 1), bool_term(depth - 1)});
       case 4:
         return d_nm.mk_node(Kind::EQUAL,
                             {bool_term(depth - 1), bool_term(depth - 1)});
@@ -193,7 +193,7 @@ class RandomFormula
     if (!wider.empty() && pick(0, 2) != 0)
     {
       const Node& c = wider[pick(0, wider.size() - 1)];
-      uint64_t lo   = pick(0, c.type().bv_size() - width);
+      uint64_t lo = pick(0, c.type().bv_size() - width);
       return d_nm.mk_node(Kind::BV_EXTRACT, {c}, {lo + width - 1, lo});
     }
     return d_nm.mk_value(BitVector::from_ui(width, pick(0, 255)));
@@ -203,7 +203,7 @@ class RandomFormula
   Node bound_leaf(uint64_t width)
   {
     const Node& var = d_bound[pick(0, d_bound.size() - 1)];
-    uint64_t w      = var.type().bv_size();
+    uint64_t w = var.type().bv_size();
     if (w == width) return var;
     if (w > width)
     {
@@ -222,14 +222,13 @@ class RandomFormula
       if (!read.is_null()) return read;
     }
     static constexpr Kind binary[] = {
-        Kind::BV_ADD, Kind::BV_AND, Kind::BV_ASHR, Kind::BV_MUL,
-        Kind::BV_SHL, Kind::BV_SHR, Kind::BV_UDIV, Kind::BV_UREM,
-        Kind::BV_XOR};
+        Kind::BV_ADD, Kind::BV_AND,  Kind::BV_ASHR, Kind::BV_MUL, Kind::BV_SHL,
+        Kind::BV_SHR, Kind::BV_UDIV, Kind::BV_UREM, Kind::BV_XOR};
     static constexpr Kind unary[] = {Kind::BV_NOT, Kind::BV_INC, Kind::BV_DEC,
                                      Kind::BV_NEG};
     // Eliminated by rewriting before they reach the engine.
     static constexpr Kind derived[] = {
-        Kind::BV_SUB, Kind::BV_OR,   Kind::BV_NAND, Kind::BV_NOR,
+        Kind::BV_SUB,  Kind::BV_OR,   Kind::BV_NAND, Kind::BV_NOR,
         Kind::BV_XNOR, Kind::BV_SDIV, Kind::BV_SREM, Kind::BV_SMOD};
     static constexpr Kind reductions[] = {Kind::BV_REDOR, Kind::BV_REDAND,
                                           Kind::BV_REDXOR};
@@ -237,13 +236,11 @@ class RandomFormula
     {
       case 0:
       case 1:
-        return d_nm.mk_node(binary[pick(0, 8)],
-                            {bv_term(width, depth - 1),
-                             bv_term(width, depth - 1)});
+        return d_nm.mk_node(binary[pick(0, 8)], {bv_term(width, depth - 1),
+                                                 bv_term(width, depth - 1)});
       case 2:
-        return d_nm.mk_node(derived[pick(0, 7)],
-                            {bv_term(width, depth - 1),
-                             bv_term(width, depth - 1)});
+        return d_nm.mk_node(derived[pick(0, 7)], {bv_term(width, depth - 1),
+                                                  bv_term(width, depth - 1)});
       case 3:
         return d_nm.mk_node(unary[pick(0, 3)], {bv_term(width, depth - 1)});
       case 10:
@@ -266,9 +263,8 @@ class RandomFormula
         if (width < s_max_width)
         {
           uint64_t from = pick(width + 1, s_max_width);
-          uint64_t lo   = pick(0, from - width);
-          return d_nm.mk_node(Kind::BV_EXTRACT,
-                              {bv_term(from, depth - 1)},
+          uint64_t lo = pick(0, from - width);
+          return d_nm.mk_node(Kind::BV_EXTRACT, {bv_term(from, depth - 1)},
                               {lo + width - 1, lo});
         }
         [[fallthrough]];
@@ -282,8 +278,7 @@ class RandomFormula
         [[fallthrough]];
       default:
         return d_nm.mk_node(Kind::ITE,
-                            {bool_term(depth - 1),
-                             bv_term(width, depth - 1),
+                            {bool_term(depth - 1), bv_term(width, depth - 1),
                              bv_term(width, depth - 1)});
     }
   }
@@ -327,9 +322,10 @@ class RandomFormula
     switch (pick(0, 3))
     {
       case 0:
-        return d_nm.mk_node(Kind::ITE, {bool_term(depth - 1),
-                                        array_term(type, depth - 1, reads_only),
-                                        array_term(type, depth - 1, reads_only)});
+        return d_nm.mk_node(
+            Kind::ITE,
+            {bool_term(depth - 1), array_term(type, depth - 1, reads_only),
+             array_term(type, depth - 1, reads_only)});
       case 1:
         if (reads_only && !nested)
         {
@@ -353,7 +349,8 @@ class RandomFormula
     {
       const Type& t = a.type();
       if (t.array_element() == type) arrays.push_back(t);
-      if (t.array_element().is_array() && t.array_element().array_element() == type)
+      if (t.array_element().is_array()
+          && t.array_element().array_element() == type)
       {
         arrays.push_back(t.array_element());
       }
@@ -395,8 +392,8 @@ class RandomFormula
       type = type.array_element();
     }
     Kind kind = pick(0, 2) == 0 ? Kind::DISTINCT : Kind::EQUAL;
-    return d_nm.mk_node(kind, {array_term(type, depth, false),
-                               array_term(type, depth, false)});
+    return d_nm.mk_node(
+        kind, {array_term(type, depth, false), array_term(type, depth, false)});
   }
 
   NodeManager& d_nm;

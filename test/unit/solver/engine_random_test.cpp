@@ -8,13 +8,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine_random_formula.h"
 #include "common/oracle.h"
-#include "pass_shaped_formula.h"
+#include "engine_random_formula.h"
+#include "env/terminator.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "option/options.h"
-#include "env/terminator.h"
+#include "pass_shaped_formula.h"
 #include "solver/solving_context.h"
 
 namespace vorx {
@@ -45,11 +45,8 @@ struct NoStop
  */
 template <class Generator, class Check, class Before = NoStop>
 void
-run_script(Generator& gen,
-           SolvingContext& ctx,
-           uint64_t assert_depth,
-           uint64_t assume_depth,
-           const Check& check,
+run_script(Generator& gen, SolvingContext& ctx, uint64_t assert_depth,
+           uint64_t assume_depth, const Check& check,
            const Before& before_check = Before())
 {
   // The test's own record of the assertions per open level.
@@ -112,7 +109,7 @@ run_script(Generator& gen,
 class EngineRandomTest : public ::testing::TestWithParam<Config>
 {
  protected:
-  static constexpr uint64_t s_num_scripts     = 200;
+  static constexpr uint64_t s_num_scripts = 200;
   static constexpr uint64_t s_max_oracle_bits = 12;
 
   /** Every assignment of the constants, if there are few enough bits. */
@@ -148,10 +145,8 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
     return false;
   }
 
-  void check_answer(SolvingContext& ctx,
-                    const std::vector<Node>& active,
-                    const std::vector<Node>& consts,
-                    Result res)
+  void check_answer(SolvingContext& ctx, const std::vector<Node>& active,
+                    const std::vector<Node>& consts, Result res)
   {
     ASSERT_NE(res, Result::UNKNOWN);
     if (res == Result::SAT)
@@ -194,9 +189,9 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
 
   NodeManager d_nm;
   uint64_t d_oracle_bits = 0;
-  uint64_t d_num_sat     = 0;
-  uint64_t d_num_unsat   = 0;
-  uint64_t d_num_oracle  = 0;
+  uint64_t d_num_sat = 0;
+  uint64_t d_num_unsat = 0;
+  uint64_t d_num_oracle = 0;
 };
 
 TEST_P(EngineRandomTest, ScriptsWithPushPopAndAssumptions)
@@ -238,12 +233,12 @@ TEST_P(EngineRandomTest, ScriptsWithPushPopAndAssumptions)
   EXPECT_GT(d_num_oracle, 30u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Configs,
-    EngineRandomTest,
-    ::testing::Values(Config{"plain", false, false},
-                      Config{"checks", true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Configs, EngineRandomTest,
+                         ::testing::Values(Config{"plain", false, false},
+                                           Config{"checks", true, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Random scripts over arrays and functions. Models are read back as store
 // chains and lambdas and evaluated by the test oracle, as is a probe formula
@@ -252,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ArrayScriptTest : public ::testing::TestWithParam<Config>
 {
  protected:
-  static constexpr uint64_t s_num_scripts    = 300;
+  static constexpr uint64_t s_num_scripts = 300;
   static constexpr uint64_t s_max_assignments = 4096;
 
   /** Every value of the sort, empty when there are too many to try. */
@@ -311,12 +306,13 @@ class ArrayScriptTest : public ::testing::TestWithParam<Config>
     std::vector<Node> vars;
     if (type.is_fun())
     {
-      for (const auto& domain : domains) vars.push_back(d_nm.mk_var(domain[0].type()));
+      for (const auto& domain : domains)
+        vars.push_back(d_nm.mk_var(domain[0].type()));
     }
     for (uint64_t code = 0; code < count; ++code)
     {
-      Node body = type.is_array() ? d_nm.mk_const_array(type, results[0])
-                                  : results[0];
+      Node body =
+          type.is_array() ? d_nm.mk_const_array(type, results[0]) : results[0];
       uint64_t rest = code;
       for (const auto& t : tuples)
       {
@@ -384,10 +380,8 @@ class ArrayScriptTest : public ::testing::TestWithParam<Config>
     return false;
   }
 
-  void check_answer(SolvingContext& ctx,
-                    const std::vector<Node>& active,
-                    const std::vector<Node>& consts,
-                    Result res)
+  void check_answer(SolvingContext& ctx, const std::vector<Node>& active,
+                    const std::vector<Node>& consts, Result res)
   {
     ASSERT_NE(res, Result::UNKNOWN);
     test::Oracle oracle(d_nm);
@@ -420,8 +414,8 @@ class ArrayScriptTest : public ::testing::TestWithParam<Config>
   using Kind = node::Kind;
   NodeManager d_nm;
   engine_test::RandomFormula d_gen{d_nm, 815};
-  uint64_t d_num_sat    = 0;
-  uint64_t d_num_unsat  = 0;
+  uint64_t d_num_sat = 0;
+  uint64_t d_num_unsat = 0;
   uint64_t d_num_oracle = 0;
 };
 
@@ -467,12 +461,12 @@ TEST_P(ArrayScriptTest, ModelsHoldAndUnsatAnswersAreConfirmed)
   EXPECT_GT(d_num_oracle, 10u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Configs,
-    ArrayScriptTest,
-    ::testing::Values(Config{"plain", false, false},
-                      Config{"checks", true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Configs, ArrayScriptTest,
+                         ::testing::Values(Config{"plain", false, false},
+                                           Config{"checks", true, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Scripts shaped for the preprocessing passes, each pass alone (with
 // preprocessing off, so that only it, rewriting and lambda elimination run)
@@ -512,7 +506,7 @@ class StopAfter : public Terminator
 class PassScriptTest : public ::testing::TestWithParam<PassConfig>
 {
  protected:
-  static constexpr uint64_t s_num_scripts     = 100;
+  static constexpr uint64_t s_num_scripts = 100;
   static constexpr uint64_t s_max_oracle_bits = 12;
 
   bool satisfiable(const std::vector<Node>& consts,
@@ -554,10 +548,8 @@ class PassScriptTest : public ::testing::TestWithParam<PassConfig>
     return fresh.solve();
   }
 
-  void check_answer(SolvingContext& ctx,
-                    const std::vector<Node>& active,
-                    const std::vector<Node>& assumptions,
-                    Result res)
+  void check_answer(SolvingContext& ctx, const std::vector<Node>& active,
+                    const std::vector<Node>& assumptions, Result res)
   {
     ASSERT_NE(res, Result::UNKNOWN);
     const std::vector<Node> consts = d_gen.all_consts();
@@ -609,8 +601,7 @@ class PassScriptTest : public ::testing::TestWithParam<PassConfig>
 
   /** A check that a terminator stops early: any answer it gives must be
    * right, and it must leave the context ready for the next check. */
-  void stopped_check(SolvingContext& ctx,
-                     const std::vector<Node>& active,
+  void stopped_check(SolvingContext& ctx, const std::vector<Node>& active,
                      const std::vector<Node>& assumptions)
   {
     if (d_gen.pick(0, 1)) return;
@@ -624,9 +615,9 @@ class PassScriptTest : public ::testing::TestWithParam<PassConfig>
 
   NodeManager d_nm;
   engine_test::PassShapedFormula d_gen{d_nm, 1234, 4};
-  uint64_t d_num_sat     = 0;
-  uint64_t d_num_unsat   = 0;
-  uint64_t d_num_oracle  = 0;
+  uint64_t d_num_sat = 0;
+  uint64_t d_num_unsat = 0;
+  uint64_t d_num_oracle = 0;
   uint64_t d_num_stopped = 0;
 };
 
@@ -647,9 +638,8 @@ TEST_P(PassScriptTest, ModelsAndCoresHoldForTheOriginalAssertions)
     run_script(
         d_gen, ctx, 3, 2,
         [&](const std::vector<Node>& active,
-            const std::vector<Node>& assumptions, Result res) {
-          check_answer(ctx, active, assumptions, res);
-        },
+            const std::vector<Node>& assumptions,
+            Result res) { check_answer(ctx, active, assumptions, res); },
         [&](const std::vector<Node>& active,
             const std::vector<Node>& assumptions) {
           stopped_check(ctx, active, assumptions);
@@ -667,40 +657,49 @@ TEST_P(PassScriptTest, ModelsAndCoresHoldForTheOriginalAssertions)
 std::vector<PassConfig>
 pass_configs()
 {
-  const std::pair<const char*, std::vector<std::pair<Option, bool>>> passes[] = {
-      {"rewrite_lambda", {{Option::PREPROCESS, false}}},
-      {"flatten_and", {{Option::PREPROCESS, false}, {Option::PP_FLATTEN_AND, true}}},
-      {"embedded", {{Option::PREPROCESS, false}, {Option::PP_EMBEDDED, true}}},
-      {"contr_ands", {{Option::PREPROCESS, false}, {Option::PP_CONTR_ANDS, true}}},
-      {"elim_bvudiv", {{Option::PREPROCESS, false}, {Option::PP_ELIM_BVUDIV, true}}},
-      {"elim_extracts", {{Option::PREPROCESS, false}, {Option::PP_ELIM_EXTRACTS, true}}},
-      {"varsubst", {{Option::PREPROCESS, false}, {Option::PP_VARIABLE_SUBST, true}}},
-      {"varsubst_no_eq",
-       {{Option::PREPROCESS, false},
-        {Option::PP_VARIABLE_SUBST, true},
-        {Option::PP_VARIABLE_SUBST_NORM_EQ, false}}},
-      {"varsubst_diseq",
-       {{Option::PREPROCESS, false},
-        {Option::PP_VARIABLE_SUBST, true},
-        {Option::PP_VARIABLE_SUBST_NORM_DISEQ, true}}},
-      {"varsubst_bv_ineq",
-       {{Option::PREPROCESS, false},
-        {Option::PP_VARIABLE_SUBST, true},
-        {Option::PP_VARIABLE_SUBST_NORM_BV_INEQ, true}}},
-      {"varsubst_bv_ineq_elim_bvudiv",
-       {{Option::PREPROCESS, false},
-        {Option::PP_VARIABLE_SUBST, true},
-        {Option::PP_VARIABLE_SUBST_NORM_BV_INEQ, true},
-        {Option::PP_ELIM_BVUDIV, true}}},
-      {"normalize", {{Option::PREPROCESS, false}, {Option::PP_NORMALIZE, true}}},
-      {"skeleton", {{Option::PREPROCESS, false}, {Option::PP_SKELETON_PREPROC, true}}},
-      {"all",
-       {{Option::PP_CONTR_ANDS, true},
-        {Option::PP_ELIM_BVUDIV, true},
-        {Option::PP_ELIM_EXTRACTS, true},
-        {Option::PP_VARIABLE_SUBST_NORM_DISEQ, true},
-        {Option::PP_VARIABLE_SUBST_NORM_BV_INEQ, true}}},
-  };
+  const std::pair<const char*, std::vector<std::pair<Option, bool>>> passes[] =
+      {
+          {"rewrite_lambda", {{Option::PREPROCESS, false}}},
+          {"flatten_and",
+           {{Option::PREPROCESS, false}, {Option::PP_FLATTEN_AND, true}}},
+          {"embedded",
+           {{Option::PREPROCESS, false}, {Option::PP_EMBEDDED, true}}},
+          {"contr_ands",
+           {{Option::PREPROCESS, false}, {Option::PP_CONTR_ANDS, true}}},
+          {"elim_bvudiv",
+           {{Option::PREPROCESS, false}, {Option::PP_ELIM_BVUDIV, true}}},
+          {"elim_extracts",
+           {{Option::PREPROCESS, false}, {Option::PP_ELIM_EXTRACTS, true}}},
+          {"varsubst",
+           {{Option::PREPROCESS, false}, {Option::PP_VARIABLE_SUBST, true}}},
+          {"varsubst_no_eq",
+           {{Option::PREPROCESS, false},
+            {Option::PP_VARIABLE_SUBST, true},
+            {Option::PP_VARIABLE_SUBST_NORM_EQ, false}}},
+          {"varsubst_diseq",
+           {{Option::PREPROCESS, false},
+            {Option::PP_VARIABLE_SUBST, true},
+            {Option::PP_VARIABLE_SUBST_NORM_DISEQ, true}}},
+          {"varsubst_bv_ineq",
+           {{Option::PREPROCESS, false},
+            {Option::PP_VARIABLE_SUBST, true},
+            {Option::PP_VARIABLE_SUBST_NORM_BV_INEQ, true}}},
+          {"varsubst_bv_ineq_elim_bvudiv",
+           {{Option::PREPROCESS, false},
+            {Option::PP_VARIABLE_SUBST, true},
+            {Option::PP_VARIABLE_SUBST_NORM_BV_INEQ, true},
+            {Option::PP_ELIM_BVUDIV, true}}},
+          {"normalize",
+           {{Option::PREPROCESS, false}, {Option::PP_NORMALIZE, true}}},
+          {"skeleton",
+           {{Option::PREPROCESS, false}, {Option::PP_SKELETON_PREPROC, true}}},
+          {"all",
+           {{Option::PP_CONTR_ANDS, true},
+            {Option::PP_ELIM_BVUDIV, true},
+            {Option::PP_ELIM_EXTRACTS, true},
+            {Option::PP_VARIABLE_SUBST_NORM_DISEQ, true},
+            {Option::PP_VARIABLE_SUBST_NORM_BV_INEQ, true}}},
+      };
   std::vector<PassConfig> res;
   for (const auto& [name, options] : passes)
   {
@@ -710,13 +709,12 @@ pass_configs()
   return res;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Passes,
-    PassScriptTest,
-    ::testing::ValuesIn(pass_configs()),
-    [](const auto& info) {
-      return std::string(info.param.name) + (info.param.cores ? "_cores" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Passes, PassScriptTest,
+                         ::testing::ValuesIn(pass_configs()),
+                         [](const auto& info) {
+                           return std::string(info.param.name)
+                                  + (info.param.cores ? "_cores" : "");
+                         });
 
 }  // namespace
 }  // namespace vorx

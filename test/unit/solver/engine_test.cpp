@@ -46,7 +46,7 @@ TEST_F(EngineTest, BitVectorProblemEndsAfterOneRound)
     if (!sat) ctx.assert_formula(mk(Kind::BV_ULT, {x, y}));
     if (!sat) ctx.assert_formula(mk(Kind::BV_ULT, {y, x}));
     testing::internal::CaptureStdout();
-    Result res      = ctx.solve();
+    Result res = ctx.solve();
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(res, sat ? Result::SAT : Result::UNSAT);
     std::string last = sat ? "Solver engine determined: sat\n"
@@ -147,9 +147,9 @@ TEST_F(EngineTest, ProgressLinesRepeatHeader)
   ctx.solve();
   for (int i = 0; i < 25; ++i) ctx.engine().print_statistics();
   std::string out = testing::internal::GetCapturedStdout();
-  size_t headers  = 0;
+  size_t headers = 0;
   for (size_t pos = out.find("clauses"); pos != std::string::npos;
-       pos        = out.find("clauses", pos + 1))
+       pos = out.find("clauses", pos + 1))
   {
     ++headers;
   }

@@ -113,7 +113,7 @@ class PassShapedFormula
   Node subst_formula(uint64_t depth)
   {
     const Node& x = d_consts[pick(0, d_consts.size() - 1)];
-    uint64_t w    = x.type().bv_size();
+    uint64_t w = x.type().bv_size();
     auto eq = [&](const Node& a, const Node& b) {
       return pick(0, 1) ? d_nm.mk_node(Kind::EQUAL, {a, b})
                         : d_nm.mk_node(Kind::EQUAL, {b, a});
@@ -139,8 +139,9 @@ class PassShapedFormula
         if (w >= 2)
         {
           uint64_t hi = pick(1, w - 1);
-          Node cat    = d_nm.mk_node(
-              Kind::BV_CONCAT, {bv_term(hi, depth - 1), bv_term(w - hi, depth - 1)});
+          Node cat = d_nm.mk_node(
+              Kind::BV_CONCAT,
+              {bv_term(hi, depth - 1), bv_term(w - hi, depth - 1)});
           Node f = eq(cat, pick(0, 1) ? x : bv_term(w, depth - 1));
           return pick(0, 3) ? f : d_nm.mk_node(Kind::NOT, {f});
         }
@@ -155,7 +156,8 @@ class PassShapedFormula
       case 5: {
         if (pick(0, 1))
         {
-          Node diseq = d_nm.mk_node(Kind::EQUAL, {bool_const(), bool_term(depth)});
+          Node diseq =
+              d_nm.mk_node(Kind::EQUAL, {bool_const(), bool_term(depth)});
           return d_nm.mk_node(Kind::NOT, {diseq});
         }
         Node bit = d_nm.mk_node(Kind::BV_EXTRACT, {x}, {0, 0});
@@ -169,9 +171,10 @@ class PassShapedFormula
         {
           Kind k = pick(0, 2) ? Kind::BV_ADD : Kind::BV_MUL;
           Node o = pick(0, 2) ? s : bv_leaf(w);
-          s      = d_nm.mk_node(k, {s, o});
+          s = d_nm.mk_node(k, {s, o});
         }
-        static constexpr Kind preds[] = {Kind::EQUAL, Kind::BV_ULT, Kind::BV_SLT};
+        static constexpr Kind preds[] = {Kind::EQUAL, Kind::BV_ULT,
+                                         Kind::BV_SLT};
         return d_nm.mk_node(preds[pick(0, 2)], {s, bv_term(w, depth - 1)});
       }
     }
@@ -225,7 +228,7 @@ class PassShapedFormula
     }
     if (wider.empty()) return value(width);
     const Node& c = wider[pick(0, wider.size() - 1)];
-    uint64_t lo   = pick(0, c.type().bv_size() - width);
+    uint64_t lo = pick(0, c.type().bv_size() - width);
     return d_nm.mk_node(Kind::BV_EXTRACT, {c}, {lo + width - 1, lo});
   }
 
@@ -300,17 +303,17 @@ class PassShapedFormula
   Node lambda(uint64_t width, uint64_t depth)
   {
     Type type = d_nm.mk_bv_type(width);
-    Node x    = d_nm.mk_var(type);
-    Node y    = d_nm.mk_var(type);
-    bool two  = pick(0, 1);
+    Node x = d_nm.mk_var(type);
+    Node y = d_nm.mk_var(type);
+    bool two = pick(0, 1);
     Node body = d_nm.mk_node(pick(0, 1) ? Kind::BV_ADD : Kind::BV_MUL,
                              {x, bv_term(width, depth > 1 ? 1 : 0)});
     if (two) body = d_nm.mk_node(Kind::BV_XOR, {body, y});
     if (pick(0, 2) == 0)
     {
-      Node z     = d_nm.mk_var(type);
-      Node inner = d_nm.mk_node(
-          Kind::LAMBDA, {z, d_nm.mk_node(Kind::BV_MUL, {z, x})});
+      Node z = d_nm.mk_var(type);
+      Node inner =
+          d_nm.mk_node(Kind::LAMBDA, {z, d_nm.mk_node(Kind::BV_MUL, {z, x})});
       body = d_nm.mk_node(Kind::BV_ADD,
                           {body, d_nm.mk_node(Kind::APPLY, {inner, x})});
     }

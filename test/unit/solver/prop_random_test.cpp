@@ -8,13 +8,13 @@
 #include <iostream>
 #include <memory>
 
-#include "engine_random_formula.h"
 #include "common/oracle.h"
+#include "engine_random_formula.h"
+#include "env/env.h"
 #include "ls/ls_graph_check.h"
 #include "node/node_manager.h"
 #include "option/options.h"
 #include "rewrite/rewriter.h"
-#include "env/env.h"
 #include "solver/bv/bv_solver.h"
 #include "solver/solver_engine.h"
 #include "solver/solving_context.h"
@@ -43,7 +43,8 @@ class PropRandomTest : public ::testing::TestWithParam<Mode>
     options.set(Option::PRODUCE_MODELS, true);
     options.set(Option::PRODUCE_UNSAT_CORES, true);
     options.set(Option::PROP_NORMALIZE, normalize);
-    if (std::string(bv_solver) == "prop") options.set(Option::PROP_NPROPS, 2000);
+    if (std::string(bv_solver) == "prop")
+      options.set(Option::PROP_NPROPS, 2000);
     return std::make_unique<SolvingContext>(nm, options, "main");
   }
 };
@@ -60,8 +61,10 @@ TEST_P(PropRandomTest, AnswersAreSound)
     SCOPED_TRACE("script " + std::to_string(script));
     gen.new_constants();
     std::vector<Node> consts = gen.consts();
-    consts.insert(consts.end(), gen.bool_consts().begin(), gen.bool_consts().end());
-    std::unique_ptr<SolvingContext> ctx = context(nm, mode.bv_solver, mode.normalize);
+    consts.insert(consts.end(), gen.bool_consts().begin(),
+                  gen.bool_consts().end());
+    std::unique_ptr<SolvingContext> ctx =
+        context(nm, mode.bv_solver, mode.normalize);
     std::unique_ptr<SolvingContext> ref = context(nm, "bitblast", false);
     std::vector<std::vector<Node>> levels(1);
     auto check = [&]() {
@@ -85,7 +88,8 @@ TEST_P(PropRandomTest, AnswersAreSound)
         ++sat;
         Assignment model;
         for (const Node& c : consts) model.emplace(c, to_bv(ctx->get_value(c)));
-        for (const Node& f : active) ASSERT_TRUE(evaluate(f, model).is_true()) << f;
+        for (const Node& f : active)
+          ASSERT_TRUE(evaluate(f, model).is_true()) << f;
         return;
       }
       ++unsat;
@@ -186,8 +190,7 @@ TEST(PropRandomGraphTest, TranslatedFormulasKeepInvariantsAfterEveryMove)
   EXPECT_GT(moves, 100u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes,
-                         PropRandomTest,
+INSTANTIATE_TEST_SUITE_P(Modes, PropRandomTest,
                          ::testing::Values(Mode{"prop", "prop", false},
                                            Mode{"prop_normalize", "prop", true},
                                            Mode{"preprop", "preprop", false}),

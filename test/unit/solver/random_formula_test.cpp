@@ -27,9 +27,8 @@ class RandomFormulaTest : public BvSolverTest
       return d_bvs[pick(d_bvs.size())];
     }
     static constexpr Kind s_binary[] = {
-        Kind::BV_ADD, Kind::BV_AND, Kind::BV_ASHR, Kind::BV_MUL,
-        Kind::BV_SHL, Kind::BV_SHR, Kind::BV_UDIV, Kind::BV_UREM,
-        Kind::BV_XOR};
+        Kind::BV_ADD, Kind::BV_AND,  Kind::BV_ASHR, Kind::BV_MUL, Kind::BV_SHL,
+        Kind::BV_SHR, Kind::BV_UDIV, Kind::BV_UREM, Kind::BV_XOR};
     uint64_t choice = pick(std::size(s_binary) + 3);
     if (choice < std::size(s_binary))
     {
@@ -42,7 +41,8 @@ class RandomFormulaTest : public BvSolverTest
     if (choice == std::size(s_binary) + 1 && d_width > 1)
     {
       // Same width again: the high part of a doubled value.
-      Node wide = mk(Kind::BV_CONCAT, {random_bv(depth - 1), random_bv(depth - 1)});
+      Node wide =
+          mk(Kind::BV_CONCAT, {random_bv(depth - 1), random_bv(depth - 1)});
       return d_nm.mk_node(Kind::BV_EXTRACT, {wide}, {2 * d_width - 1, d_width});
     }
     return mk(Kind::ITE, {random_bool(depth - 1), random_bv(depth - 1),
@@ -57,15 +57,20 @@ class RandomFormulaTest : public BvSolverTest
     }
     switch (pick(8))
     {
-      case 0: return mk(Kind::AND, {random_bool(depth - 1), random_bool(depth - 1)});
-      case 1: return mk(Kind::OR, {random_bool(depth - 1), random_bool(depth - 1)});
+      case 0:
+        return mk(Kind::AND, {random_bool(depth - 1), random_bool(depth - 1)});
+      case 1:
+        return mk(Kind::OR, {random_bool(depth - 1), random_bool(depth - 1)});
       case 2: return lnot(random_bool(depth - 1));
       case 3: return eq(random_bool(depth - 1), random_bool(depth - 1));
-      case 4: return mk(Kind::BV_ULT, {random_bv(depth - 1), random_bv(depth - 1)});
-      case 5: return mk(Kind::BV_SLT, {random_bv(depth - 1), random_bv(depth - 1)});
+      case 4:
+        return mk(Kind::BV_ULT, {random_bv(depth - 1), random_bv(depth - 1)});
+      case 5:
+        return mk(Kind::BV_SLT, {random_bv(depth - 1), random_bv(depth - 1)});
       case 6:
-        return eq(mk(Kind::BV_COMP, {random_bv(depth - 1), random_bv(depth - 1)}),
-                  d_nm.mk_value(BitVector::mk_true()));
+        return eq(
+            mk(Kind::BV_COMP, {random_bv(depth - 1), random_bv(depth - 1)}),
+            d_nm.mk_value(BitVector::mk_true()));
       default: return eq(random_bv(depth - 1), random_bv(depth - 1));
     }
   }
@@ -131,7 +136,7 @@ class RandomFormulaTest : public BvSolverTest
   {
     d_width = 1 + pick(4);
     d_bools = {bool_const(), bool_const()};
-    d_bvs   = {bv_const(d_width), bv_const(d_width)};
+    d_bvs = {bv_const(d_width), bv_const(d_width)};
     std::vector<Node> formulas;
     // Permanent formulas first, then two scoped levels that are popped.
     for (int i = 0; i < 2; ++i)

@@ -58,7 +58,7 @@ class SolverStateTest : public ::testing::Test
  protected:
   NodeManager d_nm;
   SolvingContext d_context{d_nm, option::Options()};
-  Env& d_env             = d_context.env();
+  Env& d_env = d_context.env();
   SolverEngine& d_engine = d_context.engine();
   SolverState& d_state = d_engine.solver_state();
   Node d_x = d_nm.mk_const(d_nm.mk_bv_type(4));

@@ -50,8 +50,8 @@ TEST_F(TypeManagerTest, UninterpretedSortsAreNeverShared)
 TEST_F(TypeManagerTest, Accessors)
 {
   Type bv8 = d_tm.mk_bv_type(8);
-  Type b   = d_tm.mk_bool_type();
-  Type fp  = d_tm.mk_fp_type(8, 24);
+  Type b = d_tm.mk_bool_type();
+  Type fp = d_tm.mk_fp_type(8, 24);
   EXPECT_EQ(bv8.bv_size(), 8u);
   EXPECT_EQ(fp.fp_exp_size(), 8u);
   EXPECT_EQ(fp.fp_sig_size(), 24u);
@@ -108,15 +108,16 @@ TEST_F(TypeManagerTest, KindTests)
 TEST_F(TypeManagerTest, HashFollowsKindAndComponents)
 {
   TypeDataHash hash;
-  Type b  = d_tm.mk_bool_type();
+  Type b = d_tm.mk_bool_type();
   Type rm = d_tm.mk_rm_type();
   EXPECT_EQ(hash(TypeKey{TypeData::Kind::BOOL}), 0u);
   EXPECT_EQ(hash(TypeKey{TypeData::Kind::RM}), 3u);
   Type bv8 = d_tm.mk_bv_type(8);
   EXPECT_EQ(hash(TypeKey{TypeData::Kind::BV, 8}), 1u + 8u * 333444569u);
   const Type comps[] = {bv8, b, rm, b, bv8};
-  uint64_t expected  = 5;
-  const uint64_t p[] = {333444569u, 76891121u, 456790003u, 111130391u, 333444569u};
+  uint64_t expected = 5;
+  const uint64_t p[] = {333444569u, 76891121u, 456790003u, 111130391u,
+                        333444569u};
   for (size_t i = 0; i < 5; ++i) expected += p[i] * comps[i].id();
   EXPECT_EQ(hash(TypeKey{TypeData::Kind::FUN, 0, 0, comps}), expected);
 }
@@ -126,7 +127,7 @@ TEST_F(TypeManagerTest, CollectionFreesComponentsAndNeverReusesIds)
   uint64_t max_id = 0;
   {
     Type arr = d_tm.mk_array_type(d_tm.mk_bv_type(32), d_tm.mk_bv_type(8));
-    max_id   = arr.id();
+    max_id = arr.id();
   }
   // All three records are gone: making them again gives fresh ids.
   Type bv32 = d_tm.mk_bv_type(32);
@@ -149,7 +150,7 @@ TEST_F(TypeManagerTest, HandleSemantics)
 {
   Type a = d_tm.mk_bv_type(4);
   Type b = a;
-  b      = b;  // self-assignment keeps the record alive
+  b = b;  // self-assignment keeps the record alive
   EXPECT_EQ(a, b);
   Type c = std::move(b);
   EXPECT_TRUE(b.is_null());
@@ -166,7 +167,7 @@ TEST_F(TypeManagerTest, DeepSortChainIsCollectedIteratively)
   Type t = d_tm.mk_bool_type();
   for (int i = 0; i < 200000; ++i) t = d_tm.mk_array_type(t, t);
   uint64_t last = t.id();
-  t             = Type();
+  t = Type();
   EXPECT_GT(d_tm.mk_bool_type().id(), last);
 }
 
@@ -179,7 +180,7 @@ namespace {
 TEST_F(TypeManagerTest, Text)
 {
   Type bv8 = d_tm.mk_bv_type(8);
-  Type b   = d_tm.mk_bool_type();
+  Type b = d_tm.mk_bool_type();
   EXPECT_EQ(b.str(), "Bool");
   EXPECT_EQ(bv8.str(), "(_ BitVec 8)");
   EXPECT_EQ(d_tm.mk_fp_type(8, 24).str(), "(_ FloatingPoint 8 24)");

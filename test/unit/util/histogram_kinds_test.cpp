@@ -35,10 +35,10 @@ TEST(HistogramKindsTest, RewriteRuleKindsAreNamedByTheirRuleName)
       stats.register_statistic<HistogramStatistic>("rewriter::rules");
   RewriteRuleKind seven = static_cast<RewriteRuleKind>(7);
   hist << seven << seven;
-  EXPECT_EQ(stats.get(),
-            (Texts{{"rewriter::rules::"
-                        + std::string(rewrite_rule_kind_name(seven)),
-                    "2"}}));
+  EXPECT_EQ(
+      stats.get(),
+      (Texts{{"rewriter::rules::" + std::string(rewrite_rule_kind_name(seven)),
+              "2"}}));
   EXPECT_FALSE(rewrite_rule_kind_name(seven).empty());
 }
 

@@ -44,10 +44,10 @@ TEST(LiteralCheckTest, RealStr)
     bool valid;
   };
   const Case cases[] = {
-      {"", true},     {"-", true},      {".", true},     {"-.", true},
-      {"-1.5", true}, {"1.", true},     {".5", true},    {"0042", true},
-      {"1.2.3", false}, {"1-2", false}, {"+1", false},   {"--1", false},
-      {"1e5", false}, {" 1", false},    {"1/2", false},
+      {"", true},       {"-", true},    {".", true},    {"-.", true},
+      {"-1.5", true},   {"1.", true},   {".5", true},   {"0042", true},
+      {"1.2.3", false}, {"1-2", false}, {"+1", false},  {"--1", false},
+      {"1e5", false},   {" 1", false},  {"1/2", false},
   };
   for (const Case& c : cases)
   {

@@ -80,7 +80,8 @@ TEST(StatisticsTest, TimerTexts)
 {
   Statistics stats;
   stats.register_statistic<TimerStatistic>("sat::time_never");
-  TimerStatistic& timer = stats.register_statistic<TimerStatistic>("sat::time_solve");
+  TimerStatistic& timer =
+      stats.register_statistic<TimerStatistic>("sat::time_solve");
 
   auto outer_start = std::chrono::steady_clock::now();
   timer.start();
@@ -150,10 +151,9 @@ TEST(StatisticsTest, HistogramBuckets)
   EXPECT_EQ(hist.counts().size(), 101u);
   EXPECT_EQ(hist.names().size(), 101u);
   EXPECT_EQ(hist.names()[1], "");
-  EXPECT_EQ(stats.get(),
-            (Texts{{"rewriter::rules::FAR", "1"},
-                   {"rewriter::rules::RED", "1"},
-                   {"rewriter::rules::VIOLET", "2"}}));
+  EXPECT_EQ(stats.get(), (Texts{{"rewriter::rules::FAR", "1"},
+                                {"rewriter::rules::RED", "1"},
+                                {"rewriter::rules::VIOLET", "2"}}));
 
   HistogramStatistic& sizes =
       stats.register_statistic<HistogramStatistic>("aig::sizes");

@@ -41,29 +41,34 @@ test_frame_first_failing_check_only(void)
   size_t size = 7;
   record_aborts();
   CHECK(vorlanix_mk_array_sort(NULL, NULL, NULL) == NULL);
-  EXPECT_CHECK("vorlanix_sort_t* vorlanix_mk_array_sort(VorlanixTermManager*, "
-               "VorlanixSort, VorlanixSort)",
-               "expected non-null object");
+  EXPECT_CHECK(
+      "vorlanix_sort_t* vorlanix_mk_array_sort(VorlanixTermManager*, "
+      "VorlanixSort, VorlanixSort)",
+      "expected non-null object");
   CHECK(vorlanix_term_is_equal_sort(NULL, NULL) == false);
   EXPECT_CHECK("bool vorlanix_term_is_equal_sort(VorlanixTerm, VorlanixTerm)",
                "invalid term");
   CHECK(vorlanix_get_unsat_core(NULL, NULL) == NULL);
-  EXPECT_CHECK("vorlanix_term_t* const* vorlanix_get_unsat_core(Vorlanix*, "
-               "size_t*)",
-               "expected non-null object");
+  EXPECT_CHECK(
+      "vorlanix_term_t* const* vorlanix_get_unsat_core(Vorlanix*, "
+      "size_t*)",
+      "expected non-null object");
   /* A kind check comes before the term checks. */
-  CHECK(vorlanix_mk_term2(NULL, (VorlanixKind) 100, NULL, NULL) == NULL);
-  EXPECT_CHECK("vorlanix_term_t* vorlanix_mk_term2(VorlanixTermManager*, "
-               "VorlanixKind, VorlanixTerm, VorlanixTerm)",
-               "expected non-null object");
+  CHECK(vorlanix_mk_term2(NULL, (VorlanixKind)100, NULL, NULL) == NULL);
+  EXPECT_CHECK(
+      "vorlanix_term_t* vorlanix_mk_term2(VorlanixTermManager*, "
+      "VorlanixKind, VorlanixTerm, VorlanixTerm)",
+      "expected non-null object");
   vorlanix_term_value_get_fp_ieee(NULL, NULL, NULL, NULL, 2);
-  EXPECT_CHECK("void vorlanix_term_value_get_fp_ieee(VorlanixTerm, const "
-               "char**, const char**, const char**, uint8_t)",
-               "invalid term");
+  EXPECT_CHECK(
+      "void vorlanix_term_value_get_fp_ieee(VorlanixTerm, const "
+      "char**, const char**, const char**, uint8_t)",
+      "invalid term");
   CHECK(size == 7);
 }
 
-static const char* s_sig_kind = "const char* vorlanix_kind_to_string(VorlanixKind)";
+static const char* s_sig_kind =
+    "const char* vorlanix_kind_to_string(VorlanixKind)";
 static const char* s_sig_mk_term =
     "vorlanix_term_t* vorlanix_mk_term(VorlanixTermManager*, VorlanixKind, "
     "uint32_t, vorlanix_term_t**)";
@@ -78,8 +83,8 @@ static const char* s_sig_result =
 void
 test_frame_enumeration_ranges(void)
 {
-  static const int bad_kinds[]   = {-1, 100, 1000, -100};
-  static const int bad_rms[]     = {5, -1, 100};
+  static const int bad_kinds[] = {-1, 100, 1000, -100};
+  static const int bad_rms[] = {5, -1, 100};
   static const int bad_results[] = {1, 5, 15, -10, 30, -1};
   static const int good_results[] = {0, 10, 20};
   Fixture fx = fixture_new();
@@ -87,32 +92,32 @@ test_frame_enumeration_ranges(void)
   record_aborts();
   for (i = 0; i < sizeof(bad_kinds) / sizeof(bad_kinds[0]); ++i)
   {
-    vorlanix_kind_to_string((VorlanixKind) bad_kinds[i]);
+    vorlanix_kind_to_string((VorlanixKind)bad_kinds[i]);
     EXPECT_CHECK(s_sig_kind, "invalid term kind");
-    CHECK(vorlanix_mk_term(fx.tm, (VorlanixKind) bad_kinds[i], 0, NULL) == NULL);
+    CHECK(vorlanix_mk_term(fx.tm, (VorlanixKind)bad_kinds[i], 0, NULL) == NULL);
     EXPECT_CHECK(s_sig_mk_term, "invalid term kind");
   }
   for (i = 0; i < 100; ++i)
   {
-    CHECK_PREFIX(vorlanix_kind_to_string((VorlanixKind) i), "VORLANIX_KIND_");
+    CHECK_PREFIX(vorlanix_kind_to_string((VorlanixKind)i), "VORLANIX_KIND_");
   }
   EXPECT_NO_ABORT();
   for (i = 0; i < sizeof(bad_rms) / sizeof(bad_rms[0]); ++i)
   {
-    vorlanix_rm_to_string((VorlanixRoundingMode) bad_rms[i]);
+    vorlanix_rm_to_string((VorlanixRoundingMode)bad_rms[i]);
     EXPECT_CHECK(s_sig_rm, "invalid rounding mode");
-    CHECK(vorlanix_mk_rm_value(fx.tm, (VorlanixRoundingMode) bad_rms[i])
+    CHECK(vorlanix_mk_rm_value(fx.tm, (VorlanixRoundingMode)bad_rms[i])
           == NULL);
     EXPECT_CHECK(s_sig_mk_rm, "invalid rounding mode");
   }
   for (i = 0; i < sizeof(bad_results) / sizeof(bad_results[0]); ++i)
   {
-    vorlanix_result_to_string((VorlanixResult) bad_results[i]);
+    vorlanix_result_to_string((VorlanixResult)bad_results[i]);
     EXPECT_CHECK(s_sig_result, "invalid result");
   }
   for (i = 0; i < 3; ++i)
   {
-    vorlanix_result_to_string((VorlanixResult) good_results[i]);
+    vorlanix_result_to_string((VorlanixResult)good_results[i]);
     EXPECT_NO_ABORT();
   }
   fixture_delete(&fx);
@@ -138,12 +143,12 @@ test_frame_version_texts(void)
 static void*
 fallback_on_fresh_thread(void* arg)
 {
-  bool* empty = (bool*) arg;
+  bool* empty = (bool*)arg;
   const char* text;
   record_aborts();
-  text     = vorlanix_term_value_get_str(NULL);
+  text = vorlanix_term_value_get_str(NULL);
   empty[0] = text != NULL && text[0] == '\0';
-  text     = vorlanix_term_to_string(NULL);
+  text = vorlanix_term_to_string(NULL);
   empty[1] = text != NULL && text[0] == '\0';
   return NULL;
 }
@@ -191,7 +196,7 @@ child_push_null(void)
 static void
 ignore(const char* msg)
 {
-  (void) msg;
+  (void)msg;
 }
 
 int

@@ -32,7 +32,7 @@ test_handles_identity(void)
   vorlanix_term_release(t2);
 
   /* Children are the very handles the term was built from. */
-  sum  = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x, fx.y);
+  sum = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x, fx.y);
   kids = vorlanix_term_get_children(sum, &n);
   CHECK(n == 2 && kids != NULL && kids[0] == fx.x && kids[1] == fx.y);
   vorlanix_term_release(kids[0]);
@@ -62,7 +62,7 @@ test_handles_manager_release(void)
   record_aborts();
   solver = vorlanix_new(fx.tm, NULL);
   /* Not a definition, which preprocessing would replace by true. */
-  eq     = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ULT, fx.x, bv(&fx, fx.bv8, 3));
+  eq = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ULT, fx.x, bv(&fx, fx.bv8, 3));
   vorlanix_assert(solver, eq);
   vorlanix_term_manager_release(fx.tm);
   /* Every old handle is gone; the terms live on inside the solver. */

@@ -72,7 +72,7 @@ aborts(void)
 void
 forget_aborts(void)
 {
-  s_aborts  = 0;
+  s_aborts = 0;
   s_last[0] = '\0';
 }
 
@@ -99,7 +99,7 @@ expect_text(const char* file, int line, const char* text, bool whole)
   {
     check_prefix(file, line, s_last, text);
   }
-  s_aborts  = 0;
+  s_aborts = 0;
   s_last[0] = '\0';
 }
 
@@ -107,8 +107,8 @@ void
 expect_check(const char* file, int line, const char* sig, const char* msg)
 {
   char text[8192];
-  snprintf(text, sizeof(text),
-           "vorlanix: error:  invalid call to '%s', %s\n", sig, msg);
+  snprintf(text, sizeof(text), "vorlanix: error:  invalid call to '%s', %s\n",
+           sig, msg);
   expect_text(file, line, text, true);
 }
 
@@ -141,10 +141,12 @@ expect_public(const char* file, int line, const char* reason)
       || strcmp(s_last + n - m, suffix) != 0)
   {
     ++s_failures;
-    fprintf(stderr, "%s:%d: expected one error ending \"%s\", got %d (last "
-            "\"%s\")\n", file, line, reason, s_aborts, s_last);
+    fprintf(stderr,
+            "%s:%d: expected one error ending \"%s\", got %d (last "
+            "\"%s\")\n",
+            file, line, reason, s_aborts, s_last);
   }
-  s_aborts  = 0;
+  s_aborts = 0;
   s_last[0] = '\0';
 }
 
@@ -158,10 +160,12 @@ expect_public_prefix(const char* file, int line, const char* reason)
       || rest == NULL || strncmp(rest + 3, reason, strlen(reason)) != 0)
   {
     ++s_failures;
-    fprintf(stderr, "%s:%d: expected one error with a reason starting \"%s\", "
-            "got %d (last \"%s\")\n", file, line, reason, s_aborts, s_last);
+    fprintf(stderr,
+            "%s:%d: expected one error with a reason starting \"%s\", "
+            "got %d (last \"%s\")\n",
+            file, line, reason, s_aborts, s_last);
   }
-  s_aborts  = 0;
+  s_aborts = 0;
   s_last[0] = '\0';
 }
 
@@ -173,7 +177,7 @@ expect_no_abort(const char* file, int line)
     ++s_failures;
     fprintf(stderr, "%s:%d: unexpected error \"%s\"\n", file, line, s_last);
   }
-  s_aborts  = 0;
+  s_aborts = 0;
   s_last[0] = '\0';
 }
 
@@ -182,29 +186,29 @@ fixture_new(void)
 {
   Fixture fx;
   VorlanixSort domain[2];
-  fx.tm        = vorlanix_term_manager_new();
+  fx.tm = vorlanix_term_manager_new();
   fx.bool_sort = vorlanix_mk_bool_sort(fx.tm);
-  fx.bv1       = vorlanix_mk_bv_sort(fx.tm, 1);
-  fx.bv4       = vorlanix_mk_bv_sort(fx.tm, 4);
-  fx.bv8       = vorlanix_mk_bv_sort(fx.tm, 8);
-  fx.fp16      = vorlanix_mk_fp_sort(fx.tm, 5, 11);
-  fx.rm_sort   = vorlanix_mk_rm_sort(fx.tm);
-  fx.arr       = vorlanix_mk_array_sort(fx.tm, fx.bv8, fx.bv4);
-  domain[0]    = fx.bv8;
-  domain[1]    = fx.bool_sort;
-  fx.fun       = vorlanix_mk_fun_sort(fx.tm, 2, domain, fx.bv4);
-  fx.a         = vorlanix_mk_const(fx.tm, fx.bool_sort, "a");
-  fx.b         = vorlanix_mk_const(fx.tm, fx.bool_sort, "b");
-  fx.x         = vorlanix_mk_const(fx.tm, fx.bv8, "x");
-  fx.y         = vorlanix_mk_const(fx.tm, fx.bv8, "y");
-  fx.z         = vorlanix_mk_const(fx.tm, fx.bv4, "z");
-  fx.f         = vorlanix_mk_const(fx.tm, fx.fp16, "f");
-  fx.r         = vorlanix_mk_const(fx.tm, fx.rm_sort, "r");
-  fx.m         = vorlanix_mk_const(fx.tm, fx.arr, "m");
-  fx.fn        = vorlanix_mk_const(fx.tm, fx.fun, "fn");
-  fx.other     = vorlanix_term_manager_new();
+  fx.bv1 = vorlanix_mk_bv_sort(fx.tm, 1);
+  fx.bv4 = vorlanix_mk_bv_sort(fx.tm, 4);
+  fx.bv8 = vorlanix_mk_bv_sort(fx.tm, 8);
+  fx.fp16 = vorlanix_mk_fp_sort(fx.tm, 5, 11);
+  fx.rm_sort = vorlanix_mk_rm_sort(fx.tm);
+  fx.arr = vorlanix_mk_array_sort(fx.tm, fx.bv8, fx.bv4);
+  domain[0] = fx.bv8;
+  domain[1] = fx.bool_sort;
+  fx.fun = vorlanix_mk_fun_sort(fx.tm, 2, domain, fx.bv4);
+  fx.a = vorlanix_mk_const(fx.tm, fx.bool_sort, "a");
+  fx.b = vorlanix_mk_const(fx.tm, fx.bool_sort, "b");
+  fx.x = vorlanix_mk_const(fx.tm, fx.bv8, "x");
+  fx.y = vorlanix_mk_const(fx.tm, fx.bv8, "y");
+  fx.z = vorlanix_mk_const(fx.tm, fx.bv4, "z");
+  fx.f = vorlanix_mk_const(fx.tm, fx.fp16, "f");
+  fx.r = vorlanix_mk_const(fx.tm, fx.rm_sort, "r");
+  fx.m = vorlanix_mk_const(fx.tm, fx.arr, "m");
+  fx.fn = vorlanix_mk_const(fx.tm, fx.fun, "fn");
+  fx.other = vorlanix_term_manager_new();
   fx.other_bv8 = vorlanix_mk_bv_sort(fx.other, 8);
-  fx.other_x   = vorlanix_mk_const(fx.other, fx.other_bv8, "x");
+  fx.other_x = vorlanix_mk_const(fx.other, fx.other_bv8, "x");
   return fx;
 }
 
@@ -224,7 +228,7 @@ bv(Fixture* fx, VorlanixSort sort, uint64_t value)
 void
 temp_name(char* buf, size_t size, const char* tag)
 {
-  snprintf(buf, size, "/tmp/vorlanix_c_test_%ld_%s", (long) getpid(), tag);
+  snprintf(buf, size, "/tmp/vorlanix_c_test_%ld_%s", (long)getpid(), tag);
 }
 
 ChildResult
@@ -244,9 +248,9 @@ run_child(const char* mode, bool leaks_off)
   if (pid == 0)
   {
     char* argv[4];
-    argv[0] = (char*) "/proc/self/exe";
-    argv[1] = (char*) CHILD_ARG;
-    argv[2] = (char*) mode;
+    argv[0] = (char*)"/proc/self/exe";
+    argv[1] = (char*)CHILD_ARG;
+    argv[2] = (char*)mode;
     argv[3] = NULL;
     dup2(fds[1], 2);
     close(fds[0]);
@@ -266,7 +270,7 @@ run_child(const char* mode, bool leaks_off)
   close(fds[1]);
   while ((n = read(fds[0], res.err + len, sizeof(res.err) - 1 - len)) > 0)
   {
-    len += (size_t) n;
+    len += (size_t)n;
   }
   res.err[len] = '\0';
   close(fds[0]);

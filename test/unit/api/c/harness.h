@@ -17,24 +17,20 @@
 void harness_fail(const char* file, int line, const char* what);
 int harness_failures(void);
 
-#define CHECK(cond)                                        \
-  do                                                       \
-  {                                                        \
-    if (!(cond)) harness_fail(__FILE__, __LINE__, #cond);  \
+#define CHECK(cond)                                       \
+  do                                                      \
+  {                                                       \
+    if (!(cond)) harness_fail(__FILE__, __LINE__, #cond); \
   } while (0)
 
 #define CHECK_STR(actual, expected) \
   check_str(__FILE__, __LINE__, (actual), (expected))
-void check_str(const char* file,
-               int line,
-               const char* actual,
+void check_str(const char* file, int line, const char* actual,
                const char* expected);
 
 #define CHECK_PREFIX(actual, prefix) \
   check_prefix(__FILE__, __LINE__, (actual), (prefix))
-void check_prefix(const char* file,
-                  int line,
-                  const char* actual,
+void check_prefix(const char* file, int line, const char* actual,
                   const char* prefix);
 
 /* The recording abort callback ------------------------------------------- */
@@ -58,8 +54,7 @@ void expect_check(const char* file, int line, const char* sig, const char* msg);
 #define EXPECT_ERROR(msg) expect_error(__FILE__, __LINE__, (msg))
 void expect_error(const char* file, int line, const char* msg);
 /** The same, comparing only the beginning of the message. */
-#define EXPECT_ERROR_PREFIX(msg) \
-  expect_error_prefix(__FILE__, __LINE__, (msg))
+#define EXPECT_ERROR_PREFIX(msg) expect_error_prefix(__FILE__, __LINE__, (msg))
 void expect_error_prefix(const char* file, int line, const char* msg);
 /**
  * Expects one argument error of the C++ interface, under whatever signature

@@ -20,7 +20,7 @@ typedef struct Child
 
 #define TEST_ENTRY(name) {#name, test_##name},
 #define CHILD_ENTRY(name) {#name, child_##name},
-static const Case s_cases[]    = {TEST_LIST(TEST_ENTRY)};
+static const Case s_cases[] = {TEST_LIST(TEST_ENTRY)};
 static const Child s_children[] = {CHILD_LIST(CHILD_ENTRY)};
 
 int

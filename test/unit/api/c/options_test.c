@@ -42,26 +42,35 @@ typedef struct OptionName
 
 #define OPT(name) {VORLANIX_OPT_##name, #name},
 static const OptionName s_options[] = {
-    OPT(LOG_LEVEL) OPT(PRODUCE_MODELS) OPT(PRODUCE_UNSAT_ASSUMPTIONS)
-    OPT(PRODUCE_UNSAT_CORES) OPT(SEED) OPT(VERBOSITY) OPT(TIME_LIMIT_PER)
-    OPT(MEMORY_LIMIT) OPT(NTHREADS) OPT(RELEVANT_TERMS) OPT(BV_SOLVER)
-    OPT(REWRITE_LEVEL) OPT(SAT_SOLVER) OPT(PROP_CONST_BITS)
-    OPT(PROP_INEQ_BOUNDS) OPT(PROP_NPROPS) OPT(PROP_NUPDATES)
-    OPT(PROP_OPT_LT_CONCAT_SEXT) OPT(PROP_PATH_SEL)
-    OPT(PROP_PROB_PICK_RAND_INPUT) OPT(PROP_PROB_PICK_INV_VALUE)
-    OPT(PROP_SEXT) OPT(PROP_NORMALIZE) OPT(ABSTRACTION)
-    OPT(ABSTRACTION_BV_SIZE) OPT(ABSTRACTION_EAGER_REFINE)
-    OPT(ABSTRACTION_VALUE_LIMIT) OPT(ABSTRACTION_VALUE_ONLY)
-    OPT(ABSTRACTION_ASSERT) OPT(ABSTRACTION_ASSERT_REFS)
-    OPT(ABSTRACTION_INITIAL_LEMMAS) OPT(ABSTRACTION_INC_BITBLAST)
-    OPT(ABSTRACTION_BVADD) OPT(ABSTRACTION_BVMUL) OPT(ABSTRACTION_BVUDIV)
-    OPT(ABSTRACTION_BVUREM) OPT(ABSTRACTION_EQ) OPT(ABSTRACTION_ITE)
-    OPT(PREPROCESS) OPT(PP_CONTR_ANDS) OPT(PP_ELIM_EXTRACTS)
-    OPT(PP_ELIM_BVUDIV) OPT(PP_EMBEDDED) OPT(PP_FLATTEN_AND)
-    OPT(PP_NORMALIZE) OPT(PP_SKELETON_PREPROC) OPT(PP_VARIABLE_SUBST)
-    OPT(PP_VARIABLE_SUBST_NORM_EQ) OPT(PP_VARIABLE_SUBST_NORM_DISEQ)
-    OPT(PP_VARIABLE_SUBST_NORM_BV_INEQ) OPT(DBG_RW_NODE_THRESH)
-    OPT(DBG_PP_NODE_THRESH) OPT(CHECK_MODEL) OPT(CHECK_UNSAT_CORE)};
+    OPT(LOG_LEVEL) OPT(PRODUCE_MODELS) OPT(PRODUCE_UNSAT_ASSUMPTIONS) OPT(
+        PRODUCE_UNSAT_CORES) OPT(SEED) OPT(VERBOSITY) OPT(TIME_LIMIT_PER)
+        OPT(MEMORY_LIMIT) OPT(NTHREADS) OPT(RELEVANT_TERMS) OPT(BV_SOLVER) OPT(
+            REWRITE_LEVEL) OPT(SAT_SOLVER) OPT(PROP_CONST_BITS)
+            OPT(PROP_INEQ_BOUNDS) OPT(PROP_NPROPS) OPT(PROP_NUPDATES) OPT(
+                PROP_OPT_LT_CONCAT_SEXT) OPT(PROP_PATH_SEL)
+                OPT(PROP_PROB_PICK_RAND_INPUT) OPT(
+                    PROP_PROB_PICK_INV_VALUE) OPT(PROP_SEXT) OPT(PROP_NORMALIZE)
+                    OPT(ABSTRACTION) OPT(ABSTRACTION_BV_SIZE) OPT(
+                        ABSTRACTION_EAGER_REFINE) OPT(ABSTRACTION_VALUE_LIMIT)
+                        OPT(ABSTRACTION_VALUE_ONLY) OPT(ABSTRACTION_ASSERT) OPT(
+                            ABSTRACTION_ASSERT_REFS)
+                            OPT(ABSTRACTION_INITIAL_LEMMAS) OPT(
+                                ABSTRACTION_INC_BITBLAST) OPT(ABSTRACTION_BVADD)
+                                OPT(ABSTRACTION_BVMUL) OPT(ABSTRACTION_BVUDIV)
+                                    OPT(ABSTRACTION_BVUREM) OPT(
+                                        ABSTRACTION_EQ) OPT(ABSTRACTION_ITE)
+                                        OPT(PREPROCESS) OPT(PP_CONTR_ANDS) OPT(
+                                            PP_ELIM_EXTRACTS)
+                                            OPT(PP_ELIM_BVUDIV) OPT(PP_EMBEDDED) OPT(
+                                                PP_FLATTEN_AND) OPT(PP_NORMALIZE)
+                                                OPT(PP_SKELETON_PREPROC) OPT(
+                                                    PP_VARIABLE_SUBST) OPT(PP_VARIABLE_SUBST_NORM_EQ)
+                                                    OPT(PP_VARIABLE_SUBST_NORM_DISEQ) OPT(
+                                                        PP_VARIABLE_SUBST_NORM_BV_INEQ)
+                                                        OPT(DBG_RW_NODE_THRESH) OPT(
+                                                            DBG_PP_NODE_THRESH)
+                                                            OPT(CHECK_MODEL) OPT(
+                                                                CHECK_UNSAT_CORE)};
 #undef OPT
 
 /* Each constant is named after the long name of the option it numbers, and
@@ -79,13 +88,13 @@ test_options_every_option_described(void)
     VorlanixOptionInfo info;
     char upper[128];
     VorlanixOption opt = s_options[i].option;
-    CHECK((size_t) opt == i);
+    CHECK((size_t)opt == i);
     vorlanix_get_option_info(options, opt, &info);
     CHECK(info.option == opt);
     for (j = 0; info.lng[j] != '\0' && j + 1 < sizeof(upper); ++j)
     {
-      char c  = info.lng[j];
-      upper[j] = c == '-' ? '_' : (c >= 'a' && c <= 'z') ? (char) (c - 32) : c;
+      char c = info.lng[j];
+      upper[j] = c == '-' ? '_' : (c >= 'a' && c <= 'z') ? (char)(c - 32) : c;
     }
     upper[j] = '\0';
     CHECK_STR(upper, s_options[i].name);
@@ -162,7 +171,7 @@ test_options_values(void)
   EXPECT_NO_ABORT();
   /* A refused call leaves the record untouched. */
   memcpy(&before, &info, sizeof(info));
-  vorlanix_get_option_info(options, (VorlanixOption) 54, &info);
+  vorlanix_get_option_info(options, (VorlanixOption)54, &info);
   EXPECT_CHECK(s_sig_get_info, "invalid option");
   CHECK(memcmp(&before, &info, sizeof(info)) == 0);
   vorlanix_options_delete(options);
@@ -178,24 +187,34 @@ test_options_refusals(void)
   record_aborts();
   for (i = 0; i < sizeof(bad) / sizeof(bad[0]); ++i)
   {
-    VorlanixOption opt = (VorlanixOption) bad[i];
+    VorlanixOption opt = (VorlanixOption)bad[i];
     CHECK(!vorlanix_option_is_numeric(options, opt));
-    EXPECT_CHECK("bool vorlanix_option_is_numeric(VorlanixOptions*, "
-                 "VorlanixOption)", "invalid option");
+    EXPECT_CHECK(
+        "bool vorlanix_option_is_numeric(VorlanixOptions*, "
+        "VorlanixOption)",
+        "invalid option");
     CHECK(!vorlanix_option_is_mode(options, opt));
-    EXPECT_CHECK("bool vorlanix_option_is_mode(VorlanixOptions*, "
-                 "VorlanixOption)", "invalid option");
+    EXPECT_CHECK(
+        "bool vorlanix_option_is_mode(VorlanixOptions*, "
+        "VorlanixOption)",
+        "invalid option");
     vorlanix_set_option(options, opt, 1);
-    EXPECT_CHECK("void vorlanix_set_option(VorlanixOptions*, VorlanixOption, "
-                 "uint64_t)", "invalid option");
+    EXPECT_CHECK(
+        "void vorlanix_set_option(VorlanixOptions*, VorlanixOption, "
+        "uint64_t)",
+        "invalid option");
     vorlanix_set_option_mode(options, opt, "prop");
     EXPECT_CHECK(s_sig_set_mode, "invalid option");
     CHECK(vorlanix_get_option(options, opt) == 0);
-    EXPECT_CHECK("uint64_t vorlanix_get_option(VorlanixOptions*, "
-                 "VorlanixOption)", "invalid option");
+    EXPECT_CHECK(
+        "uint64_t vorlanix_get_option(VorlanixOptions*, "
+        "VorlanixOption)",
+        "invalid option");
     CHECK(vorlanix_get_option_mode(options, opt) == NULL);
-    EXPECT_CHECK("const char* vorlanix_get_option_mode(VorlanixOptions*, "
-                 "VorlanixOption)", "invalid option");
+    EXPECT_CHECK(
+        "const char* vorlanix_get_option_mode(VorlanixOptions*, "
+        "VorlanixOption)",
+        "invalid option");
     vorlanix_get_option_info(options, opt, &info);
     EXPECT_CHECK(s_sig_get_info, "invalid option");
   }
@@ -206,7 +225,7 @@ test_options_refusals(void)
   EXPECT_CHECK(s_sig_is_valid, "expected non-null object");
   vorlanix_set_option_mode(options, VORLANIX_OPT_BV_SOLVER, NULL);
   EXPECT_CHECK(s_sig_set_mode, "expected non-null object");
-  vorlanix_set_option_mode(NULL, (VorlanixOption) 54, NULL);
+  vorlanix_set_option_mode(NULL, (VorlanixOption)54, NULL);
   EXPECT_CHECK(s_sig_set_mode, "expected non-null object");
   vorlanix_get_option_info(options, VORLANIX_OPT_SEED, NULL);
   EXPECT_CHECK(s_sig_get_info, "expected non-null object");
@@ -240,21 +259,31 @@ test_options_null_set(void)
 {
   VorlanixOptionInfo info;
   record_aborts();
-  CHECK(!vorlanix_option_is_numeric(NULL, (VorlanixOption) 54));
-  EXPECT_CHECK("bool vorlanix_option_is_numeric(VorlanixOptions*, "
-               "VorlanixOption)", "expected non-null object");
+  CHECK(!vorlanix_option_is_numeric(NULL, (VorlanixOption)54));
+  EXPECT_CHECK(
+      "bool vorlanix_option_is_numeric(VorlanixOptions*, "
+      "VorlanixOption)",
+      "expected non-null object");
   CHECK(!vorlanix_option_is_mode(NULL, VORLANIX_OPT_SEED));
-  EXPECT_CHECK("bool vorlanix_option_is_mode(VorlanixOptions*, "
-               "VorlanixOption)", "expected non-null object");
+  EXPECT_CHECK(
+      "bool vorlanix_option_is_mode(VorlanixOptions*, "
+      "VorlanixOption)",
+      "expected non-null object");
   vorlanix_set_option(NULL, VORLANIX_OPT_SEED, 1);
-  EXPECT_CHECK("void vorlanix_set_option(VorlanixOptions*, VorlanixOption, "
-               "uint64_t)", "expected non-null object");
+  EXPECT_CHECK(
+      "void vorlanix_set_option(VorlanixOptions*, VorlanixOption, "
+      "uint64_t)",
+      "expected non-null object");
   CHECK(vorlanix_get_option(NULL, VORLANIX_OPT_SEED) == 0);
-  EXPECT_CHECK("uint64_t vorlanix_get_option(VorlanixOptions*, "
-               "VorlanixOption)", "expected non-null object");
+  EXPECT_CHECK(
+      "uint64_t vorlanix_get_option(VorlanixOptions*, "
+      "VorlanixOption)",
+      "expected non-null object");
   CHECK(vorlanix_get_option_mode(NULL, VORLANIX_OPT_BV_SOLVER) == NULL);
-  EXPECT_CHECK("const char* vorlanix_get_option_mode(VorlanixOptions*, "
-               "VorlanixOption)", "expected non-null object");
-  vorlanix_get_option_info(NULL, (VorlanixOption) -1, &info);
+  EXPECT_CHECK(
+      "const char* vorlanix_get_option_mode(VorlanixOptions*, "
+      "VorlanixOption)",
+      "expected non-null object");
+  vorlanix_get_option_info(NULL, (VorlanixOption)-1, &info);
   EXPECT_CHECK(s_sig_get_info, "expected non-null object");
 }

@@ -15,8 +15,8 @@
 
 enum
 {
-  SCRIPTS   = 30,
-  STEPS     = 12,
+  SCRIPTS = 30,
+  STEPS = 12,
   MAX_TERMS = 64,
   MAX_CHECKS = SCRIPTS * STEPS
 };
@@ -34,8 +34,8 @@ pick(Gen* g, uint64_t n)
 {
   /* splitmix64 */
   uint64_t z = (g->state += 0x9e3779b97f4a7c15ull);
-  z          = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-  z          = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
   return (z ^ (z >> 31)) % n;
 }
 
@@ -46,11 +46,11 @@ static VorlanixTerm
 bv_term(Gen* g, uint64_t width, int depth)
 {
   static const VorlanixKind ops[] = {
-      VORLANIX_KIND_BV_ADD, VORLANIX_KIND_BV_SUB, VORLANIX_KIND_BV_MUL,
-      VORLANIX_KIND_BV_AND, VORLANIX_KIND_BV_OR, VORLANIX_KIND_BV_XOR,
-      VORLANIX_KIND_BV_SHL, VORLANIX_KIND_BV_SHR, VORLANIX_KIND_BV_UDIV,
-      VORLANIX_KIND_BV_UREM, VORLANIX_KIND_BV_NOT, VORLANIX_KIND_BV_NEG,
-      VORLANIX_KIND_ITE, VORLANIX_KIND_BV_EXTRACT};
+      VORLANIX_KIND_BV_ADD,  VORLANIX_KIND_BV_SUB,    VORLANIX_KIND_BV_MUL,
+      VORLANIX_KIND_BV_AND,  VORLANIX_KIND_BV_OR,     VORLANIX_KIND_BV_XOR,
+      VORLANIX_KIND_BV_SHL,  VORLANIX_KIND_BV_SHR,    VORLANIX_KIND_BV_UDIV,
+      VORLANIX_KIND_BV_UREM, VORLANIX_KIND_BV_NOT,    VORLANIX_KIND_BV_NEG,
+      VORLANIX_KIND_ITE,     VORLANIX_KIND_BV_EXTRACT};
   VorlanixKind k;
   if (width == 4)
   {
@@ -59,7 +59,8 @@ bv_term(Gen* g, uint64_t width, int depth)
   }
   if (depth <= 0 || pick(g, 4) == 0)
   {
-    if (pick(g, 3) == 0) return vorlanix_mk_bv_value_uint64(g->tm, g->bv3, pick(g, 8));
+    if (pick(g, 3) == 0)
+      return vorlanix_mk_bv_value_uint64(g->tm, g->bv3, pick(g, 8));
     return g->inputs[2 + pick(g, 2)];
   }
   k = ops[pick(g, sizeof(ops) / sizeof(ops[0]))];
@@ -70,9 +71,11 @@ bv_term(Gen* g, uint64_t width, int depth)
       return vorlanix_mk_term1(g->tm, k, bv_term(g, 3, depth - 1));
     case VORLANIX_KIND_ITE:
       return vorlanix_mk_term3(g->tm, k, formula(g, depth - 1),
-                               bv_term(g, 3, depth - 1), bv_term(g, 3, depth - 1));
+                               bv_term(g, 3, depth - 1),
+                               bv_term(g, 3, depth - 1));
     case VORLANIX_KIND_BV_EXTRACT:
-      return vorlanix_mk_term1_indexed2(g->tm, k, bv_term(g, 4, depth - 1), 2, 0);
+      return vorlanix_mk_term1_indexed2(g->tm, k, bv_term(g, 4, depth - 1), 2,
+                                        0);
     default:
       return vorlanix_mk_term2(g->tm, k, bv_term(g, 3, depth - 1),
                                bv_term(g, 3, depth - 1));
@@ -83,28 +86,30 @@ static VorlanixTerm
 formula(Gen* g, int depth)
 {
   static const VorlanixKind bool_ops[] = {
-      VORLANIX_KIND_NOT, VORLANIX_KIND_AND, VORLANIX_KIND_OR,
+      VORLANIX_KIND_NOT, VORLANIX_KIND_AND,     VORLANIX_KIND_OR,
       VORLANIX_KIND_XOR, VORLANIX_KIND_IMPLIES, VORLANIX_KIND_ITE};
   static const VorlanixKind preds[] = {
-      VORLANIX_KIND_EQUAL, VORLANIX_KIND_DISTINCT, VORLANIX_KIND_BV_ULT,
-      VORLANIX_KIND_BV_SLT, VORLANIX_KIND_BV_ULE, VORLANIX_KIND_BV_SGE};
+      VORLANIX_KIND_EQUAL,  VORLANIX_KIND_DISTINCT, VORLANIX_KIND_BV_ULT,
+      VORLANIX_KIND_BV_SLT, VORLANIX_KIND_BV_ULE,   VORLANIX_KIND_BV_SGE};
   VorlanixKind k;
   if (depth == 0 || pick(g, 5) == 0) return g->inputs[pick(g, 2)];
   if (pick(g, 2) == 0)
   {
     uint64_t w = 3 + pick(g, 2);
-    k          = preds[pick(g, sizeof(preds) / sizeof(preds[0]))];
+    k = preds[pick(g, sizeof(preds) / sizeof(preds[0]))];
     return vorlanix_mk_term2(g->tm, k, bv_term(g, w, depth - 1),
                              bv_term(g, w, depth - 1));
   }
   k = bool_ops[pick(g, sizeof(bool_ops) / sizeof(bool_ops[0]))];
-  if (k == VORLANIX_KIND_NOT) return vorlanix_mk_term1(g->tm, k, formula(g, depth - 1));
+  if (k == VORLANIX_KIND_NOT)
+    return vorlanix_mk_term1(g->tm, k, formula(g, depth - 1));
   if (k == VORLANIX_KIND_ITE)
   {
     return vorlanix_mk_term3(g->tm, k, formula(g, depth - 1),
                              formula(g, depth - 1), formula(g, depth - 1));
   }
-  return vorlanix_mk_term2(g->tm, k, formula(g, depth - 1), formula(g, depth - 1));
+  return vorlanix_mk_term2(g->tm, k, formula(g, depth - 1),
+                           formula(g, depth - 1));
 }
 
 /** Whether every formula simplifies to true under the input values. */
@@ -115,8 +120,9 @@ holds(Gen* g, Vorlanix* eval, VorlanixTerm* formulas, size_t n,
   size_t i;
   for (i = 0; i < n; ++i)
   {
-    VorlanixTerm ground = vorlanix_substitute_term(formulas[i], 4, g->inputs, values);
-    VorlanixTerm value  = vorlanix_simplify_term(eval, ground);
+    VorlanixTerm ground =
+        vorlanix_substitute_term(formulas[i], 4, g->inputs, values);
+    VorlanixTerm value = vorlanix_simplify_term(eval, ground);
     CHECK(vorlanix_term_is_value(value));
     if (!vorlanix_term_is_true(value)) return false;
   }
@@ -141,8 +147,8 @@ satisfiable(Gen* g, Vorlanix* eval, VorlanixTerm* formulas, size_t n)
 }
 
 static VorlanixResult
-fresh_check(Gen* g, VorlanixTerm* asserted, size_t n, vorlanix_term_t* const* assumptions,
-            size_t m)
+fresh_check(Gen* g, VorlanixTerm* asserted, size_t n,
+            vorlanix_term_t* const* assumptions, size_t m)
 {
   Vorlanix* solver = vorlanix_new(g->tm, NULL);
   VorlanixTerm copy[MAX_TERMS];
@@ -150,7 +156,7 @@ fresh_check(Gen* g, VorlanixTerm* asserted, size_t n, vorlanix_term_t* const* as
   size_t i;
   for (i = 0; i < n; ++i) vorlanix_assert(solver, asserted[i]);
   for (i = 0; i < m; ++i) copy[i] = assumptions[i];
-  res = vorlanix_check_sat_assuming(solver, (uint32_t) m, copy);
+  res = vorlanix_check_sat_assuming(solver, (uint32_t)m, copy);
   vorlanix_delete(solver);
   return res;
 }
@@ -172,9 +178,9 @@ static void
 append_script(Gen* g, FILE* out, VorlanixTerm* formulas, size_t n)
 {
   Vorlanix* solver = vorlanix_new(g->tm, NULL);
-  char* text       = NULL;
-  size_t len       = 0;
-  FILE* mem        = open_memstream(&text, &len);
+  char* text = NULL;
+  size_t len = 0;
+  FILE* mem = open_memstream(&text, &len);
   char* line;
   size_t i;
   for (i = 0; i < n; ++i) vorlanix_assert(solver, formulas[i]);
@@ -183,7 +189,8 @@ append_script(Gen* g, FILE* out, VorlanixTerm* formulas, size_t n)
   fputs("(push 1)\n", out);
   for (line = strtok(text, "\n"); line != NULL; line = strtok(NULL, "\n"))
   {
-    if (strncmp(line, "(set-logic", 10) == 0 || strcmp(line, "(exit)") == 0) continue;
+    if (strncmp(line, "(set-logic", 10) == 0 || strcmp(line, "(exit)") == 0)
+      continue;
     fprintf(out, "%s\n", line);
   }
   fputs("(pop 1)\n", out);
@@ -230,15 +237,15 @@ test_oracle_random_formulas(void)
   FILE* script;
   int s, step;
   record_aborts();
-  g.tm        = vorlanix_term_manager_new();
-  g.state     = 20261227;
+  g.tm = vorlanix_term_manager_new();
+  g.state = 20261227;
   g.bool_sort = vorlanix_mk_bool_sort(g.tm);
-  g.bv3       = vorlanix_mk_bv_sort(g.tm, 3);
+  g.bv3 = vorlanix_mk_bv_sort(g.tm, 3);
   g.inputs[0] = vorlanix_mk_const(g.tm, g.bool_sort, "p");
   g.inputs[1] = vorlanix_mk_const(g.tm, g.bool_sort, "q");
   g.inputs[2] = vorlanix_mk_const(g.tm, g.bv3, "u");
   g.inputs[3] = vorlanix_mk_const(g.tm, g.bv3, "v");
-  eval        = vorlanix_new(g.tm, NULL);
+  eval = vorlanix_new(g.tm, NULL);
   temp_name(script_name, sizeof(script_name), "oracle.smt2");
   script = fopen(script_name, "w");
   CHECK(script != NULL);
@@ -254,7 +261,7 @@ test_oracle_random_formulas(void)
     vorlanix_set_option(options, VORLANIX_OPT_PRODUCE_MODELS, 1);
     vorlanix_set_option(options, VORLANIX_OPT_PRODUCE_UNSAT_CORES, 1);
     vorlanix_set_option(options, VORLANIX_OPT_PRODUCE_UNSAT_ASSUMPTIONS, 1);
-    vorlanix_set_option(options, VORLANIX_OPT_REWRITE_LEVEL, (uint64_t) s % 3);
+    vorlanix_set_option(options, VORLANIX_OPT_REWRITE_LEVEL, (uint64_t)s % 3);
     solver = vorlanix_new(g.tm, options);
     vorlanix_options_delete(options);
     for (step = 0; step < STEPS; ++step)
@@ -281,19 +288,23 @@ test_oracle_random_formulas(void)
         num_asserted = level_start[--num_levels];
         continue;
       }
-      for (i = pick(&g, 3); i > 0; --i) assumptions[num_assumptions++] = formula(&g, 2);
-      res = vorlanix_check_sat_assuming(solver, (uint32_t) num_assumptions, assumptions);
+      for (i = pick(&g, 3); i > 0; --i)
+        assumptions[num_assumptions++] = formula(&g, 2);
+      res = vorlanix_check_sat_assuming(solver, (uint32_t)num_assumptions,
+                                        assumptions);
       CHECK(res == VORLANIX_SAT || res == VORLANIX_UNSAT);
       num_all = num_asserted + num_assumptions;
       memcpy(all, asserted, num_asserted * sizeof(VorlanixTerm));
-      memcpy(all + num_asserted, assumptions, num_assumptions * sizeof(VorlanixTerm));
+      memcpy(all + num_asserted, assumptions,
+             num_assumptions * sizeof(VorlanixTerm));
       answers[num_checks++] = res;
       append_script(&g, script, all, num_all);
       if (res == VORLANIX_SAT)
       {
         VorlanixTerm values[4];
         ++num_sat;
-        for (i = 0; i < 4; ++i) values[i] = vorlanix_get_value(solver, g.inputs[i]);
+        for (i = 0; i < 4; ++i)
+          values[i] = vorlanix_get_value(solver, g.inputs[i]);
         for (i = 0; i < num_all; ++i)
         {
           CHECK(vorlanix_term_is_true(vorlanix_get_value(solver, all[i])));
@@ -309,7 +320,7 @@ test_oracle_random_formulas(void)
         CHECK(!satisfiable(&g, eval, all, num_all));
         core = vorlanix_get_unsat_core(solver, &core_size);
         for (i = 0; i < core_size; ++i) CHECK(contains(all, num_all, core[i]));
-        CHECK(fresh_check(&g, (VorlanixTerm*) core, core_size, NULL, 0)
+        CHECK(fresh_check(&g, (VorlanixTerm*)core, core_size, NULL, 0)
               == VORLANIX_UNSAT);
         failed = vorlanix_get_unsat_assumptions(solver, &num_fail);
         for (i = 0; i < num_assumptions; ++i)

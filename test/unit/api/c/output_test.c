@@ -17,24 +17,35 @@ typedef struct KindName
 /* In the numbering of the interface: 39 BV_SDIVO before 40 BV_SDIV. */
 #define K(name) {VORLANIX_KIND_##name, #name},
 static const KindName s_kinds[] = {
-    K(CONSTANT) K(CONST_ARRAY) K(VALUE) K(VARIABLE) K(AND) K(DISTINCT)
-    K(EQUAL) K(IFF) K(IMPLIES) K(NOT) K(OR) K(XOR) K(ITE) K(EXISTS) K(FORALL)
-    K(APPLY) K(LAMBDA) K(SELECT) K(STORE) K(BV_ADD) K(BV_AND) K(BV_ASHR)
-    K(BV_COMP) K(BV_CONCAT) K(BV_DEC) K(BV_INC) K(BV_MUL) K(BV_NAND)
-    K(BV_NEG) K(BV_NEGO) K(BV_NOR) K(BV_NOT) K(BV_OR) K(BV_REDAND)
-    K(BV_REDOR) K(BV_REDXOR) K(BV_ROL) K(BV_ROR) K(BV_SADDO) K(BV_SDIVO)
-    K(BV_SDIV) K(BV_SGE) K(BV_SGT) K(BV_SHL) K(BV_SHR) K(BV_SLE) K(BV_SLT)
-    K(BV_SMOD) K(BV_SMULO) K(BV_SREM) K(BV_SSUBO) K(BV_SUB) K(BV_UADDO)
-    K(BV_UDIV) K(BV_UGE) K(BV_UGT) K(BV_ULE) K(BV_ULT) K(BV_UMULO) K(BV_UREM)
-    K(BV_USUBO) K(BV_XNOR) K(BV_XOR) K(BV_EXTRACT) K(BV_REPEAT) K(BV_ROLI)
-    K(BV_RORI) K(BV_SIGN_EXTEND) K(BV_ZERO_EXTEND) K(FP_ABS) K(FP_ADD)
-    K(FP_DIV) K(FP_EQUAL) K(FP_FMA) K(FP_FP) K(FP_GEQ) K(FP_GT) K(FP_IS_INF)
-    K(FP_IS_NAN) K(FP_IS_NEG) K(FP_IS_NORMAL) K(FP_IS_POS) K(FP_IS_SUBNORMAL)
-    K(FP_IS_ZERO) K(FP_LEQ) K(FP_LT) K(FP_MAX) K(FP_MIN) K(FP_MUL) K(FP_NEG)
-    K(FP_REM) K(FP_RTI) K(FP_SQRT) K(FP_SUB) K(FP_TO_FP_FROM_BV)
-    K(FP_TO_FP_FROM_FP) K(FP_TO_FP_FROM_SBV) K(FP_TO_FP_FROM_UBV)
-    K(FP_TO_SBV) K(FP_TO_UBV)
-};
+    K(CONSTANT) K(CONST_ARRAY) K(VALUE) K(VARIABLE) K(AND) K(DISTINCT) K(EQUAL)
+        K(IFF) K(IMPLIES) K(NOT) K(OR) K(XOR) K(ITE) K(EXISTS) K(FORALL) K(
+            APPLY) K(LAMBDA) K(SELECT) K(STORE) K(BV_ADD) K(BV_AND) K(BV_ASHR)
+            K(BV_COMP) K(BV_CONCAT) K(BV_DEC) K(BV_INC) K(BV_MUL) K(BV_NAND) K(
+                BV_NEG) K(BV_NEGO) K(BV_NOR) K(BV_NOT) K(BV_OR) K(BV_REDAND)
+                K(BV_REDOR) K(BV_REDXOR) K(BV_ROL) K(BV_ROR) K(BV_SADDO)
+                    K(BV_SDIVO) K(BV_SDIV) K(BV_SGE) K(BV_SGT) K(BV_SHL) K(
+                        BV_SHR) K(BV_SLE) K(BV_SLT) K(BV_SMOD) K(BV_SMULO)
+                        K(BV_SREM) K(BV_SSUBO) K(BV_SUB) K(BV_UADDO) K(
+                            BV_UDIV) K(BV_UGE) K(BV_UGT) K(BV_ULE)
+                            K(BV_ULT) K(BV_UMULO) K(BV_UREM) K(BV_USUBO) K(
+                                BV_XNOR) K(BV_XOR) K(BV_EXTRACT) K(BV_REPEAT)
+                                K(BV_ROLI) K(BV_RORI) K(BV_SIGN_EXTEND) K(
+                                    BV_ZERO_EXTEND) K(FP_ABS) K(FP_ADD)
+                                    K(FP_DIV) K(FP_EQUAL) K(FP_FMA) K(FP_FP) K(
+                                        FP_GEQ) K(FP_GT) K(FP_IS_INF)
+                                        K(FP_IS_NAN) K(FP_IS_NEG) K(
+                                            FP_IS_NORMAL) K(FP_IS_POS)
+                                            K(FP_IS_SUBNORMAL) K(FP_IS_ZERO) K(
+                                                FP_LEQ) K(FP_LT) K(FP_MAX)
+                                                K(FP_MIN) K(FP_MUL) K(FP_NEG) K(
+                                                    FP_REM) K(FP_RTI) K(FP_SQRT)
+                                                    K(FP_SUB) K(
+                                                        FP_TO_FP_FROM_BV)
+                                                        K(FP_TO_FP_FROM_FP) K(
+                                                            FP_TO_FP_FROM_SBV)
+                                                            K(FP_TO_FP_FROM_UBV)
+                                                                K(FP_TO_SBV) K(
+                                                                    FP_TO_UBV)};
 #undef K
 
 /** What was written to `file` since it was opened. */
@@ -45,7 +56,7 @@ contents(FILE* file)
   size_t n;
   fflush(file);
   rewind(file);
-  n       = fread(text, 1, sizeof(text) - 1, file);
+  n = fread(text, 1, sizeof(text) - 1, file);
   text[n] = '\0';
   return text;
 }
@@ -62,14 +73,14 @@ test_output_names(void)
   for (i = 0; i < sizeof(s_kinds) / sizeof(s_kinds[0]); ++i)
   {
     char expected[64];
-    CHECK((size_t) s_kinds[i].kind == i);
+    CHECK((size_t)s_kinds[i].kind == i);
     snprintf(expected, sizeof(expected), "VORLANIX_KIND_%s", s_kinds[i].name);
-    CHECK_STR(vorlanix_kind_to_string((VorlanixKind) i), expected);
+    CHECK_STR(vorlanix_kind_to_string((VorlanixKind)i), expected);
   }
   CHECK(VORLANIX_RM_RNE == 0 && VORLANIX_RM_RTZ == 4);
   for (i = 0; i < 5; ++i)
   {
-    CHECK_STR(vorlanix_rm_to_string((VorlanixRoundingMode) i), rms[i]);
+    CHECK_STR(vorlanix_rm_to_string((VorlanixRoundingMode)i), rms[i]);
   }
   CHECK_STR(vorlanix_result_to_string(VORLANIX_SAT), "sat");
   CHECK_STR(vorlanix_result_to_string(VORLANIX_UNSAT), "unsat");
@@ -77,13 +88,14 @@ test_output_names(void)
   CHECK(VORLANIX_SAT == 10 && VORLANIX_UNSAT == 20 && VORLANIX_UNKNOWN == 0);
   EXPECT_NO_ABORT();
   /* A refusal returns the function's last text. */
-  CHECK_STR(vorlanix_result_to_string((VorlanixResult) 1), "unknown");
+  CHECK_STR(vorlanix_result_to_string((VorlanixResult)1), "unknown");
   EXPECT_CHECK("const char* vorlanix_result_to_string(VorlanixResult)",
                "invalid result");
-  CHECK_STR(vorlanix_kind_to_string((VorlanixKind) 100), "VORLANIX_KIND_FP_TO_UBV");
+  CHECK_STR(vorlanix_kind_to_string((VorlanixKind)100),
+            "VORLANIX_KIND_FP_TO_UBV");
   EXPECT_CHECK("const char* vorlanix_kind_to_string(VorlanixKind)",
                "invalid term kind");
-  CHECK_STR(vorlanix_rm_to_string((VorlanixRoundingMode) -1), "VORLANIX_RM_RTZ");
+  CHECK_STR(vorlanix_rm_to_string((VorlanixRoundingMode)-1), "VORLANIX_RM_RTZ");
   EXPECT_CHECK("const char* vorlanix_rm_to_string(VorlanixRoundingMode)",
                "invalid rounding mode");
 }
@@ -93,9 +105,9 @@ test_output_texts(void)
 {
   Fixture fx = fixture_new();
   VorlanixSort bv6 = vorlanix_mk_bv_sort(fx.tm, 6);
-  VorlanixTerm v6  = bv(&fx, bv6, 5);
-  VorlanixTerm sum = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x,
-                                       bv(&fx, fx.bv8, 10));
+  VorlanixTerm v6 = bv(&fx, bv6, 5);
+  VorlanixTerm sum =
+      vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x, bv(&fx, fx.bv8, 10));
   const char* text;
   record_aborts();
   text = vorlanix_term_to_string(sum);
@@ -116,8 +128,10 @@ test_output_texts(void)
   EXPECT_CHECK("const char* vorlanix_term_to_string(VorlanixTerm)",
                "invalid term");
   CHECK_STR(vorlanix_term_to_string_fmt(NULL, 2), "#b000101");
-  EXPECT_CHECK("const char* vorlanix_term_to_string_fmt(VorlanixTerm, "
-               "uint8_t)", "invalid term");
+  EXPECT_CHECK(
+      "const char* vorlanix_term_to_string_fmt(VorlanixTerm, "
+      "uint8_t)",
+      "invalid term");
   CHECK_STR(vorlanix_sort_to_string(NULL), "(Array (_ BitVec 8) (_ BitVec 4))");
   EXPECT_CHECK("const char* vorlanix_sort_to_string(VorlanixSort)",
                "invalid sort");
@@ -130,8 +144,8 @@ test_output_print_terms(void)
   static const char* sig_fmt =
       "void vorlanix_term_print_fmt(VorlanixTerm, FILE*, uint8_t)";
   Fixture fx = fixture_new();
-  VorlanixTerm sum = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x,
-                                       bv(&fx, fx.bv8, 10));
+  VorlanixTerm sum =
+      vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x, bv(&fx, fx.bv8, 10));
   FILE* file = tmpfile();
   record_aborts();
   vorlanix_term_print(sum, file);
@@ -147,8 +161,9 @@ test_output_print_terms(void)
   fclose(file);
   file = tmpfile();
   vorlanix_term_print_fmt(sum, file, 7);
-  EXPECT_PUBLIC("invalid bit-vector output number format, expected '2', '10' "
-                "or '16'");
+  EXPECT_PUBLIC(
+      "invalid bit-vector output number format, expected '2', '10' "
+      "or '16'");
   vorlanix_term_print_fmt(NULL, file, 2);
   EXPECT_CHECK(sig_fmt, "invalid term");
   vorlanix_term_print_fmt(sum, NULL, 2);
@@ -168,11 +183,11 @@ static const char*
 answer_of(const char* script)
 {
   static char answer[256];
-  VorlanixTermManager* tm  = vorlanix_term_manager_new();
+  VorlanixTermManager* tm = vorlanix_term_manager_new();
   VorlanixOptions* options = vorlanix_options_new();
   char out_name[256];
   VorlanixParser* parser;
-  const char* error        = NULL;
+  const char* error = NULL;
   FILE* out;
   size_t n;
   temp_name(out_name, sizeof(out_name), "answer");
@@ -182,8 +197,8 @@ answer_of(const char* script)
   vorlanix_parser_delete(parser);
   vorlanix_options_delete(options);
   vorlanix_term_manager_delete(tm);
-  out       = fopen(out_name, "r");
-  n         = out == NULL ? 0 : fread(answer, 1, sizeof(answer) - 1, out);
+  out = fopen(out_name, "r");
+  n = out == NULL ? 0 : fread(answer, 1, sizeof(answer) - 1, out);
   answer[n] = '\0';
   if (out != NULL) fclose(out);
   remove(out_name);
@@ -202,8 +217,8 @@ test_output_print_scripts(void)
   Vorlanix* plain;
   Vorlanix* cores;
   FILE* file = tmpfile();
-  VorlanixTerm lt = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ULT, fx.x,
-                                      bv(&fx, fx.bv8, 3));
+  VorlanixTerm lt =
+      vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ULT, fx.x, bv(&fx, fx.bv8, 3));
   VorlanixTerm gt = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_UGT, fx.x,
                                       bv(&fx, fx.bv8, 200));
   VorlanixTerm ne = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_DISTINCT, fx.y,
@@ -224,8 +239,9 @@ test_output_print_scripts(void)
   file = tmpfile();
   /* Refusals: the number base first, then the format; nothing written. */
   vorlanix_print_formula(plain, "smt", file, 7);
-  EXPECT_PUBLIC("invalid bit-vector output number format, expected '2', '10' "
-                "or '16'");
+  EXPECT_PUBLIC(
+      "invalid bit-vector output number format, expected '2', '10' "
+      "or '16'");
   vorlanix_print_formula(plain, "smt", file, 2);
   EXPECT_PUBLIC("invalid format, expected 'smt2'");
   vorlanix_print_formula(plain, "", file, 2);

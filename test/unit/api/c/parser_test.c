@@ -19,8 +19,8 @@ file_text(const char* name)
 {
   static char text[65536];
   FILE* file = fopen(name, "r");
-  size_t n   = file == NULL ? 0 : fread(text, 1, sizeof(text) - 1, file);
-  text[n]    = '\0';
+  size_t n = file == NULL ? 0 : fread(text, 1, sizeof(text) - 1, file);
+  text[n] = '\0';
   if (file != NULL) fclose(file);
   return text;
 }
@@ -45,7 +45,7 @@ static Env
 env_new(const char* tag)
 {
   Env env;
-  env.tm      = vorlanix_term_manager_new();
+  env.tm = vorlanix_term_manager_new();
   env.options = vorlanix_options_new();
   temp_name(env.out, sizeof(env.out), tag);
   return env;
@@ -77,8 +77,9 @@ test_parser_new(void)
   /* The base, then the language, before the file is touched. */
   write_file(env.out, "kept");
   CHECK(vorlanix_parser_new(env.tm, env.options, "xyz", 8, env.out) == NULL);
-  EXPECT_CHECK(s_sig_new, "invalid bit-vector output number format, expected "
-                          "'2', '10' or '16'");
+  EXPECT_CHECK(s_sig_new,
+               "invalid bit-vector output number format, expected "
+               "'2', '10' or '16'");
   CHECK(vorlanix_parser_new(env.tm, env.options, "SMT2", 2, env.out) == NULL);
   EXPECT_CHECK(s_sig_new, "invalid input language, expected 'smt2' or 'btor2'");
   CHECK(vorlanix_parser_new(env.tm, env.options, "", 10, env.out) == NULL);
@@ -107,7 +108,7 @@ test_parser_btor2(void)
   Vorlanix* solver;
   VorlanixTerm* funs;
   const char* error = "unset";
-  size_t n          = 0;
+  size_t n = 0;
   record_aborts();
   parser = vorlanix_parser_new(env.tm, env.options, "btor2", 16, env.out);
   CHECK(parser != NULL);
@@ -169,7 +170,8 @@ test_parser_parse(void)
   /* With parse_file the input names a file. */
   parser = vorlanix_parser_new(env.tm, env.options, "smt2", 2, env.out);
   snprintf(script, sizeof(script), "%s.smt2", env.out);
-  write_file(script, "(declare-const b Bool)(assert (and b (not b)))(check-sat)");
+  write_file(script,
+             "(declare-const b Bool)(assert (and b (not b)))(check-sat)");
   vorlanix_parser_parse(parser, script, false, true, &error);
   CHECK(error == NULL);
   vorlanix_parser_parse(parser, "(check-sat)", true, false, &error);
@@ -196,8 +198,9 @@ test_parser_refusals(void)
       "vorlanix_sort_t* vorlanix_parser_parse_sort(VorlanixParser*, const "
       "char*, const char**)";
   Env env = env_new("refusals");
-  VorlanixParser* parser = vorlanix_parser_new(env.tm, env.options, "smt2", 2, env.out);
-  const char* error      = "unset";
+  VorlanixParser* parser =
+      vorlanix_parser_new(env.tm, env.options, "smt2", 2, env.out);
+  const char* error = "unset";
   size_t n = 3;
   record_aborts();
   vorlanix_parser_parse(NULL, "", false, false, &error);
@@ -213,9 +216,10 @@ test_parser_refusals(void)
   CHECK_STR(error, "unset");
   /* An empty term is a failure kept in the parser ... */
   CHECK(vorlanix_parser_parse_term(parser, "", &error) == NULL);
-  CHECK_STR(error, "invalid call to 'vorlanix::Term "
-                   "vorlanix::parser::Parser::parse_term(const string&)', "
-                   "argument 'input' must not be an empty string");
+  CHECK_STR(error,
+            "invalid call to 'vorlanix::Term "
+            "vorlanix::parser::Parser::parse_term(const string&)', "
+            "argument 'input' must not be an empty string");
   EXPECT_NO_ABORT();
   vorlanix_parser_parse(parser, "", false, false, &error);
   CHECK_PREFIX(error, "invalid call to 'void vorlanix::parser::Parser::parse(");
@@ -223,9 +227,10 @@ test_parser_refusals(void)
   /* ... but an empty sort is an abort: error_msg and the kept text stay. */
   error = "unset";
   CHECK(vorlanix_parser_parse_sort(parser, "", &error) == NULL);
-  EXPECT_ERROR("invalid call to 'vorlanix::Sort "
-               "vorlanix::parser::Parser::parse_sort(const string&)', "
-               "argument 'input' must not be an empty string");
+  EXPECT_ERROR(
+      "invalid call to 'vorlanix::Sort "
+      "vorlanix::parser::Parser::parse_sort(const string&)', "
+      "argument 'input' must not be an empty string");
   CHECK_STR(error, "unset");
   CHECK_PREFIX(vorlanix_parser_get_error_msg(parser),
                "invalid call to 'void vorlanix::parser::Parser::parse(");
@@ -233,8 +238,10 @@ test_parser_refusals(void)
   CHECK_PREFIX(error, "<string>:1:");
   EXPECT_NO_ABORT();
   vorlanix_parser_configure_auto_print_model(NULL, true);
-  EXPECT_CHECK("void vorlanix_parser_configure_auto_print_model("
-               "VorlanixParser*, bool)", "expected non-null object");
+  EXPECT_CHECK(
+      "void vorlanix_parser_configure_auto_print_model("
+      "VorlanixParser*, bool)",
+      "expected non-null object");
   CHECK(vorlanix_parser_get_error_msg(NULL) == NULL);
   EXPECT_CHECK("const char* vorlanix_parser_get_error_msg(VorlanixParser*)",
                "expected non-null object");
@@ -242,11 +249,15 @@ test_parser_refusals(void)
   EXPECT_CHECK("Vorlanix* vorlanix_parser_get_vorlanix(VorlanixParser*)",
                "expected non-null object");
   CHECK(vorlanix_parser_get_declared_sorts(parser, NULL) == NULL);
-  EXPECT_CHECK("vorlanix_sort_t** vorlanix_parser_get_declared_sorts("
-               "VorlanixParser*, size_t*)", "expected non-null object");
+  EXPECT_CHECK(
+      "vorlanix_sort_t** vorlanix_parser_get_declared_sorts("
+      "VorlanixParser*, size_t*)",
+      "expected non-null object");
   CHECK(vorlanix_parser_get_declared_funs(NULL, &n) == NULL && n == 3);
-  EXPECT_CHECK("vorlanix_term_t** vorlanix_parser_get_declared_funs("
-               "VorlanixParser*, size_t*)", "expected non-null object");
+  EXPECT_CHECK(
+      "vorlanix_term_t** vorlanix_parser_get_declared_funs("
+      "VorlanixParser*, size_t*)",
+      "expected non-null object");
   vorlanix_parser_delete(parser);
   env_delete(&env);
 }
@@ -255,7 +266,8 @@ void
 test_parser_declarations(void)
 {
   Env env = env_new("declarations");
-  VorlanixParser* parser = vorlanix_parser_new(env.tm, env.options, "smt2", 2, env.out);
+  VorlanixParser* parser =
+      vorlanix_parser_new(env.tm, env.options, "smt2", 2, env.out);
   const char* error = NULL;
   VorlanixSort* sorts;
   VorlanixTerm* funs;
@@ -281,7 +293,8 @@ test_parser_declarations(void)
                == vorlanix_mk_bool_sort(env.tm));
   /* The manager's handles: the same term is the same handle. */
   CHECK(vorlanix_parser_parse_term(parser, "x", &error) == funs[0]);
-  CHECK(vorlanix_term_get_kind(vorlanix_parser_parse_term(parser, "(bvneg x)", &error))
+  CHECK(vorlanix_term_get_kind(
+            vorlanix_parser_parse_term(parser, "(bvneg x)", &error))
         == VORLANIX_KIND_BV_NEG);
   EXPECT_NO_ABORT();
   vorlanix_parser_delete(parser);
@@ -291,7 +304,7 @@ test_parser_declarations(void)
 static int32_t
 never(void* state)
 {
-  ++*(int*) state;
+  ++*(int*)state;
   return 0;
 }
 
@@ -309,7 +322,8 @@ test_parser_solver_record(void)
   parser = vorlanix_parser_new(env.tm, env.options, "smt2", 2, env.out);
   CHECK(vorlanix_parser_get_vorlanix(parser) == NULL);
   EXPECT_PUBLIC("Vorlanix instance not yet initialized");
-  vorlanix_parser_parse(parser, "(declare-const x (_ BitVec 8))(assert (bvugt x #xf0))",
+  vorlanix_parser_parse(parser,
+                        "(declare-const x (_ BitVec 8))(assert (bvugt x #xf0))",
                         false, false, &error);
   solver = vorlanix_parser_get_vorlanix(parser);
   CHECK(solver != NULL && vorlanix_parser_get_vorlanix(parser) == solver);
@@ -324,8 +338,8 @@ test_parser_solver_record(void)
   EXPECT_CHECK("void vorlanix_delete(Vorlanix*)",
                "solver instance is owned by a parser");
   /* After a reset the record keeps the solver object it was made with. */
-  vorlanix_parser_parse(parser, "(reset)(assert false)(check-sat)", false, false,
-                        &error);
+  vorlanix_parser_parse(parser, "(reset)(assert false)(check-sat)", false,
+                        false, &error);
   CHECK(error == NULL);
   CHECK(vorlanix_parser_get_vorlanix(parser) == solver);
   CHECK(vorlanix_check_sat(solver) == VORLANIX_SAT);
@@ -352,7 +366,8 @@ test_parser_auto_print_model(void)
   CHECK(error == NULL);
   vorlanix_parser_delete(parser);
   CHECK_PREFIX(file_text(env.out), "sat\n(\n");
-  CHECK(strstr(file_text(env.out), "(define-fun x () (_ BitVec 4) #x6)") != NULL);
+  CHECK(strstr(file_text(env.out), "(define-fun x () (_ BitVec 4) #x6)")
+        != NULL);
   EXPECT_NO_ABORT();
   env_delete(&env);
 }
@@ -363,11 +378,10 @@ child_parser_file(void)
 {
   char out[256];
   const char* error = NULL;
-  VorlanixTermManager* tm  = vorlanix_term_manager_new();
+  VorlanixTermManager* tm = vorlanix_term_manager_new();
   VorlanixOptions* options = vorlanix_options_new();
   VorlanixParser* parser;
-  snprintf(out, sizeof(out), "/tmp/vorlanix_c_test_%ld_child",
-           (long) getppid());
+  snprintf(out, sizeof(out), "/tmp/vorlanix_c_test_%ld_child", (long)getppid());
   parser = vorlanix_parser_new(tm, options, "smt2", 2, out);
   vorlanix_parser_parse(parser, "(check-sat)", false, false, &error);
   vorlanix_push(NULL, 1);
@@ -382,7 +396,8 @@ test_parser_answers_survive_exit(void)
   temp_name(out, sizeof(out), "child");
   res = run_child("parser_file", true);
   CHECK(res.status == 1);
-  CHECK_PREFIX(res.err, "vorlanix: error:  invalid call to 'void vorlanix_push(");
+  CHECK_PREFIX(res.err,
+               "vorlanix: error:  invalid call to 'void vorlanix_push(");
   CHECK_STR(file_text(out), "sat\n");
   remove(out);
 }

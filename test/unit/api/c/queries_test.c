@@ -14,26 +14,29 @@ typedef struct Predicate
 /* The full names, so that a search finds every function. */
 #define PRED(fun) {#fun + sizeof("vorlanix_term_") - 1, fun},
 static const Predicate s_predicates[] = {
-    PRED(vorlanix_term_is_array)
-    PRED(vorlanix_term_is_const) PRED(vorlanix_term_is_fun)
-    PRED(vorlanix_term_is_var) PRED(vorlanix_term_is_value)
-    PRED(vorlanix_term_is_bv_value) PRED(vorlanix_term_is_fp_value)
-    PRED(vorlanix_term_is_rm_value) PRED(vorlanix_term_is_bool)
-    PRED(vorlanix_term_is_bv) PRED(vorlanix_term_is_fp)
-    PRED(vorlanix_term_is_rm) PRED(vorlanix_term_is_uninterpreted)
-    PRED(vorlanix_term_is_true) PRED(vorlanix_term_is_false)
-    PRED(vorlanix_term_is_bv_value_zero) PRED(vorlanix_term_is_bv_value_one)
-    PRED(vorlanix_term_is_bv_value_ones)
-    PRED(vorlanix_term_is_bv_value_min_signed)
-    PRED(vorlanix_term_is_bv_value_max_signed)
-    PRED(vorlanix_term_is_fp_value_pos_zero)
-    PRED(vorlanix_term_is_fp_value_neg_zero)
-    PRED(vorlanix_term_is_fp_value_pos_inf)
-    PRED(vorlanix_term_is_fp_value_neg_inf)
-    PRED(vorlanix_term_is_fp_value_nan) PRED(vorlanix_term_is_rm_value_rna)
-    PRED(vorlanix_term_is_rm_value_rne) PRED(vorlanix_term_is_rm_value_rtn)
-    PRED(vorlanix_term_is_rm_value_rtp) PRED(vorlanix_term_is_rm_value_rtz)
-    PRED(vorlanix_term_is_indexed)};
+    PRED(vorlanix_term_is_array) PRED(vorlanix_term_is_const) PRED(
+        vorlanix_term_is_fun) PRED(vorlanix_term_is_var) PRED(vorlanix_term_is_value)
+        PRED(vorlanix_term_is_bv_value) PRED(vorlanix_term_is_fp_value) PRED(
+            vorlanix_term_is_rm_value) PRED(vorlanix_term_is_bool)
+            PRED(vorlanix_term_is_bv) PRED(vorlanix_term_is_fp) PRED(
+                vorlanix_term_is_rm) PRED(vorlanix_term_is_uninterpreted)
+                PRED(vorlanix_term_is_true) PRED(vorlanix_term_is_false) PRED(
+                    vorlanix_term_is_bv_value_zero)
+                    PRED(vorlanix_term_is_bv_value_one) PRED(
+                        vorlanix_term_is_bv_value_ones)
+                        PRED(vorlanix_term_is_bv_value_min_signed) PRED(
+                            vorlanix_term_is_bv_value_max_signed)
+                            PRED(vorlanix_term_is_fp_value_pos_zero) PRED(
+                                vorlanix_term_is_fp_value_neg_zero)
+                                PRED(vorlanix_term_is_fp_value_pos_inf) PRED(
+                                    vorlanix_term_is_fp_value_neg_inf)
+                                    PRED(vorlanix_term_is_fp_value_nan) PRED(
+                                        vorlanix_term_is_rm_value_rna)
+                                        PRED(vorlanix_term_is_rm_value_rne) PRED(
+                                            vorlanix_term_is_rm_value_rtn)
+                                            PRED(vorlanix_term_is_rm_value_rtp) PRED(
+                                                vorlanix_term_is_rm_value_rtz)
+                                                PRED(vorlanix_term_is_indexed)};
 #undef PRED
 
 typedef struct Row
@@ -76,8 +79,9 @@ test_queries_term_predicates(void)
   ROW(bv(&fx, fx.bv8, 127),
       "is_value is_bv_value is_bv is_bv_value_max_signed ");
   /* Width 1: 1 is one, all ones and the signed minimum at once. */
-  ROW(bv(&fx, fx.bv1, 1), "is_value is_bv_value is_bv is_bv_value_one "
-                          "is_bv_value_ones is_bv_value_min_signed ");
+  ROW(bv(&fx, fx.bv1, 1),
+      "is_value is_bv_value is_bv is_bv_value_one "
+      "is_bv_value_ones is_bv_value_min_signed ");
   ROW(vorlanix_mk_fp_pos_zero(fx.tm, fx.fp16),
       "is_value is_fp_value is_fp is_fp_value_pos_zero ");
   ROW(vorlanix_mk_fp_neg_zero(fx.tm, fx.fp16),
@@ -158,15 +162,18 @@ test_queries_sorts(void)
   CHECK(vorlanix_sort_is_uninterpreted(u)
         && !vorlanix_sort_is_uninterpreted(fx.bool_sort));
   /* Hashes are ids: equal for one sort, different for two. */
-  CHECK(vorlanix_sort_hash(fx.bv8) == vorlanix_sort_hash(vorlanix_mk_bv_sort(fx.tm, 8)));
+  CHECK(vorlanix_sort_hash(fx.bv8)
+        == vorlanix_sort_hash(vorlanix_mk_bv_sort(fx.tm, 8)));
   CHECK(vorlanix_sort_hash(fx.bv8) != vorlanix_sort_hash(fx.bv4));
   EXPECT_NO_ABORT();
   n = 7;
   CHECK(vorlanix_sort_fun_get_domain_sorts(fx.bv8, &n) == NULL && n == 7);
   EXPECT_PUBLIC("expected function sort");
   CHECK(vorlanix_sort_fun_get_domain_sorts(fx.fun, NULL) == NULL);
-  EXPECT_CHECK("vorlanix_sort_t** vorlanix_sort_fun_get_domain_sorts("
-               "VorlanixSort, size_t*)", "expected non-null object");
+  EXPECT_CHECK(
+      "vorlanix_sort_t** vorlanix_sort_fun_get_domain_sorts("
+      "VorlanixSort, size_t*)",
+      "expected non-null object");
   CHECK(vorlanix_sort_fun_get_arity(fx.bv8) == 0);
   EXPECT_PUBLIC("expected function sort");
   CHECK(vorlanix_sort_fp_get_exp_size(fx.bv8) == 0);
@@ -216,20 +223,20 @@ test_queries_terms(void)
   args[0] = fx.fn;
   args[1] = fx.x;
   args[2] = fx.a;
-  app     = vorlanix_mk_term(fx.tm, VORLANIX_KIND_APPLY, 3, args);
+  app = vorlanix_mk_term(fx.tm, VORLANIX_KIND_APPLY, 3, args);
   CHECK(vorlanix_term_get_kind(app) == VORLANIX_KIND_APPLY);
   CHECK(vorlanix_term_is_equal_sort(fx.x, fx.y));
   CHECK(!vorlanix_term_is_equal_sort(fx.x, fx.z));
   CHECK(vorlanix_term_is_equal_sort(app, fx.z));
   CHECK(vorlanix_term_hash(fx.x) != vorlanix_term_hash(fx.y));
   CHECK(vorlanix_term_get_symbol(bv(&fx, fx.bv8, 3)) == NULL);
-  n   = 5;
+  n = 5;
   idx = vorlanix_term_get_indices(fx.x, &n);
   CHECK(idx == NULL && n == 0);
   n = 5;
   CHECK(vorlanix_term_get_children(fx.x, &n) == NULL && n == 0);
   EXPECT_NO_ABORT();
-  CHECK(vorlanix_term_get_kind(NULL) == (VorlanixKind) 100);
+  CHECK(vorlanix_term_get_kind(NULL) == (VorlanixKind)100);
   EXPECT_CHECK("VorlanixKind vorlanix_term_get_kind(VorlanixTerm)",
                "invalid term");
   CHECK(!vorlanix_term_is_equal_sort(fx.x, NULL));
@@ -239,8 +246,10 @@ test_queries_terms(void)
   EXPECT_CHECK("uint64_t* vorlanix_term_get_indices(VorlanixTerm, size_t*)",
                "expected non-null object");
   CHECK(vorlanix_term_get_children(NULL, &n) == NULL);
-  EXPECT_CHECK("vorlanix_term_t** vorlanix_term_get_children(VorlanixTerm, "
-               "size_t*)", "invalid term");
+  EXPECT_CHECK(
+      "vorlanix_term_t** vorlanix_term_get_children(VorlanixTerm, "
+      "size_t*)",
+      "invalid term");
   CHECK(vorlanix_term_fun_get_domain_sorts(fx.x, &n) == NULL);
   EXPECT_PUBLIC("expected function sort");
   CHECK(vorlanix_term_bv_get_size(fx.a) == 0);
@@ -248,8 +257,10 @@ test_queries_terms(void)
   CHECK(vorlanix_term_array_get_index_sort(fx.x) == NULL);
   EXPECT_PUBLIC("expected array sort");
   CHECK(vorlanix_term_fun_get_codomain_sort(NULL) == NULL);
-  EXPECT_CHECK("vorlanix_sort_t* vorlanix_term_fun_get_codomain_sort("
-               "VorlanixTerm)", "invalid term");
+  EXPECT_CHECK(
+      "vorlanix_sort_t* vorlanix_term_fun_get_codomain_sort("
+      "VorlanixTerm)",
+      "invalid term");
   CHECK(vorlanix_term_hash(NULL) == 0);
   EXPECT_CHECK("size_t vorlanix_term_hash(VorlanixTerm)", "invalid term");
   CHECK(vorlanix_term_get_sort(NULL) == NULL);
@@ -266,7 +277,8 @@ static void
 binary(uint64_t v, unsigned width, char* out)
 {
   unsigned i;
-  for (i = 0; i < width; ++i) out[i] = (char) ('0' + ((v >> (width - 1 - i)) & 1));
+  for (i = 0; i < width; ++i)
+    out[i] = (char)('0' + ((v >> (width - 1 - i)) & 1));
   out[width] = '\0';
 }
 
@@ -295,9 +307,9 @@ test_queries_values(void)
       v = v * 6364136223846793005ull + 1442695040888963407ull;
       binary(value, widths[i], expected);
       CHECK_STR(vorlanix_term_value_get_str(t), expected);
-      snprintf(expected, sizeof(expected), "%llu", (unsigned long long) value);
+      snprintf(expected, sizeof(expected), "%llu", (unsigned long long)value);
       CHECK_STR(vorlanix_term_value_get_str_fmt(t, 10), expected);
-      snprintf(expected, sizeof(expected), "%llx", (unsigned long long) value);
+      snprintf(expected, sizeof(expected), "%llx", (unsigned long long)value);
       CHECK_STR(vorlanix_term_value_get_str_fmt(t, 16), expected);
     }
   }
@@ -324,18 +336,22 @@ test_queries_values(void)
   CHECK(!vorlanix_term_value_get_bool(bv(&fx, fx.bv1, 1)));
   EXPECT_PUBLIC("expected boolean value");
   CHECK(!vorlanix_term_value_get_bool(NULL));
-  EXPECT_CHECK("bool vorlanix_term_value_get_bool(VorlanixTerm)", "invalid term");
+  EXPECT_CHECK("bool vorlanix_term_value_get_bool(VorlanixTerm)",
+               "invalid term");
   CHECK_STR(vorlanix_term_value_get_str_fmt(bv(&fx, fx.bv8, 9), 10), "9");
   CHECK_STR(vorlanix_term_value_get_str_fmt(bv(&fx, fx.bv8, 9), 7), "9");
   EXPECT_PUBLIC_PREFIX("invalid base for string representations of values");
   CHECK_STR(vorlanix_term_value_get_str_fmt(NULL, 2), "9");
-  EXPECT_CHECK("const char* vorlanix_term_value_get_str_fmt(VorlanixTerm, "
-               "uint8_t)", "invalid term");
+  EXPECT_CHECK(
+      "const char* vorlanix_term_value_get_str_fmt(VorlanixTerm, "
+      "uint8_t)",
+      "invalid term");
   /* Each output location in order; none written on failure. */
   vorlanix_term_value_get_fp_ieee(fx.f, &sign, NULL, &sig, 2);
-  EXPECT_CHECK("void vorlanix_term_value_get_fp_ieee(VorlanixTerm, const "
-               "char**, const char**, const char**, uint8_t)",
-               "expected non-null object");
+  EXPECT_CHECK(
+      "void vorlanix_term_value_get_fp_ieee(VorlanixTerm, const "
+      "char**, const char**, const char**, uint8_t)",
+      "expected non-null object");
   sign = NULL;
   vorlanix_term_value_get_fp_ieee(bv(&fx, fx.bv8, 1), &sign, &exp, &sig, 2);
   EXPECT_PUBLIC("expected floating-point term");

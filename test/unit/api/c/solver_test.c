@@ -38,8 +38,10 @@ test_solver_new_and_delete(void)
   VorlanixTerm v1, v2;
   record_aborts();
   CHECK(vorlanix_new(NULL, NULL) == NULL);
-  EXPECT_CHECK("Vorlanix* vorlanix_new(VorlanixTermManager*, const "
-               "VorlanixOptions*)", "expected non-null object");
+  EXPECT_CHECK(
+      "Vorlanix* vorlanix_new(VorlanixTermManager*, const "
+      "VorlanixOptions*)",
+      "expected non-null object");
   vorlanix_delete(NULL);
   EXPECT_CHECK("void vorlanix_delete(Vorlanix*)", "expected non-null object");
   /* No options: the defaults, so no models. */
@@ -82,21 +84,23 @@ test_solver_levels(void)
   vorlanix_assert(solver, eq(&fx, fx.x, bv(&fx, fx.bv8, 2)));
   CHECK(vorlanix_check_sat(solver) == VORLANIX_UNSAT);
   vorlanix_pop(solver, 3);
-  EXPECT_PUBLIC("number of context levels to pop (3) greater than number of "
-                "pushed context levels (1)");
+  EXPECT_PUBLIC(
+      "number of context levels to pop (3) greater than number of "
+      "pushed context levels (1)");
   /* A count past 32 bits is refused, not cut to its low bits. */
-  vorlanix_push(solver, (uint64_t) 1 << 32);
+  vorlanix_push(solver, (uint64_t)1 << 32);
   EXPECT_CHECK("void vorlanix_push(Vorlanix*, uint64_t)",
                "argument 'nlevels' must be <= 4294967295");
-  vorlanix_pop(solver, ((uint64_t) 1 << 32) + 1);
+  vorlanix_pop(solver, ((uint64_t)1 << 32) + 1);
   EXPECT_CHECK("void vorlanix_pop(Vorlanix*, uint64_t)",
                "argument 'nlevels' must be <= 4294967295");
   vorlanix_pop(solver, 1);
   CHECK(vorlanix_check_sat(solver) == VORLANIX_SAT);
   vorlanix_push(solver, 0);
   vorlanix_pop(solver, 1);
-  EXPECT_PUBLIC("number of context levels to pop (1) greater than number of "
-                "pushed context levels (0)");
+  EXPECT_PUBLIC(
+      "number of context levels to pop (1) greater than number of "
+      "pushed context levels (0)");
   vorlanix_pop(NULL, 1);
   EXPECT_CHECK("void vorlanix_pop(Vorlanix*, uint64_t)",
                "expected non-null object");
@@ -114,7 +118,8 @@ test_solver_assumptions(void)
   vorlanix_term_t* const* failed;
   size_t n = 99;
   record_aborts();
-  vorlanix_assert(solver, vorlanix_mk_term2(fx.tm, VORLANIX_KIND_OR, fx.a, fx.b));
+  vorlanix_assert(solver,
+                  vorlanix_mk_term2(fx.tm, VORLANIX_KIND_OR, fx.a, fx.b));
   args[0] = not_a;
   args[1] = vorlanix_mk_term1(fx.tm, VORLANIX_KIND_NOT, fx.b);
   args[2] = NULL;
@@ -149,11 +154,11 @@ test_solver_handle_arrays(void)
   static const char* sig_assertions =
       "vorlanix_term_t* const* vorlanix_get_assertions(Vorlanix*, size_t*)";
   Fixture fx = fixture_new();
-  Vorlanix* plain    = vorlanix_new(fx.tm, NULL);
-  Vorlanix* cores    = producing_solver(&fx);
-  VorlanixTerm f1    = eq(&fx, fx.x, bv(&fx, fx.bv8, 1));
-  VorlanixTerm f2    = eq(&fx, fx.x, bv(&fx, fx.bv8, 2));
-  VorlanixTerm f3    = eq(&fx, fx.y, bv(&fx, fx.bv8, 2));
+  Vorlanix* plain = vorlanix_new(fx.tm, NULL);
+  Vorlanix* cores = producing_solver(&fx);
+  VorlanixTerm f1 = eq(&fx, fx.x, bv(&fx, fx.bv8, 1));
+  VorlanixTerm f2 = eq(&fx, fx.x, bv(&fx, fx.bv8, 2));
+  VorlanixTerm f3 = eq(&fx, fx.y, bv(&fx, fx.bv8, 2));
   vorlanix_term_t* const* core;
   vorlanix_term_t* const* again;
   size_t n = 0, m = 0, i;
@@ -200,17 +205,20 @@ test_solver_simplify(void)
   {
     for (b = 0; b < 256; b += 53)
     {
-      VorlanixTerm sum = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD,
-                                           bv(&fx, fx.bv8, a), bv(&fx, fx.bv8, b));
-      CHECK(vorlanix_simplify_term(solver, sum) == bv(&fx, fx.bv8, (a + b) % 256));
+      VorlanixTerm sum = vorlanix_mk_term2(
+          fx.tm, VORLANIX_KIND_BV_ADD, bv(&fx, fx.bv8, a), bv(&fx, fx.bv8, b));
+      CHECK(vorlanix_simplify_term(solver, sum)
+            == bv(&fx, fx.bv8, (a + b) % 256));
     }
   }
   vorlanix_assert(solver, eq(&fx, fx.x, fx.x));
   vorlanix_simplify(solver);
   CHECK(vorlanix_check_sat(solver) == VORLANIX_SAT);
   CHECK(vorlanix_simplify_term(solver, NULL) == NULL);
-  EXPECT_CHECK("vorlanix_term_t* vorlanix_simplify_term(Vorlanix*, "
-               "VorlanixTerm)", "invalid term");
+  EXPECT_CHECK(
+      "vorlanix_term_t* vorlanix_simplify_term(Vorlanix*, "
+      "VorlanixTerm)",
+      "invalid term");
   vorlanix_simplify(NULL);
   EXPECT_CHECK("void vorlanix_simplify(Vorlanix*)", "expected non-null object");
   CHECK(vorlanix_check_sat(NULL) == VORLANIX_UNKNOWN);
@@ -228,7 +236,7 @@ test_solver_statistics(void)
       "size_t*)";
   Fixture fx = fixture_new();
   Vorlanix* solver = vorlanix_new(fx.tm, NULL);
-  const char** keys   = NULL;
+  const char** keys = NULL;
   const char** values = NULL;
   size_t n = 0, i;
   record_aborts();
@@ -258,7 +266,7 @@ typedef struct Poll
 static int32_t
 poll(void* state)
 {
-  Poll* p = (Poll*) state;
+  Poll* p = (Poll*)state;
   ++p->calls;
   return p->answer;
 }
@@ -278,8 +286,10 @@ test_solver_termination_callback(void)
   CHECK(vorlanix_get_termination_callback_state(solver) == NULL);
   /* x * y = 143 with neither 1 needs search. */
   vorlanix_assert(solver, eq(&fx, mul, bv(&fx, fx.bv8, 143)));
-  vorlanix_assert(solver, vorlanix_mk_term2(fx.tm, VORLANIX_KIND_DISTINCT, fx.x, one));
-  vorlanix_assert(solver, vorlanix_mk_term2(fx.tm, VORLANIX_KIND_DISTINCT, fx.y, one));
+  vorlanix_assert(solver,
+                  vorlanix_mk_term2(fx.tm, VORLANIX_KIND_DISTINCT, fx.x, one));
+  vorlanix_assert(solver,
+                  vorlanix_mk_term2(fx.tm, VORLANIX_KIND_DISTINCT, fx.y, one));
   vorlanix_set_termination_callback(solver, poll, &first);
   CHECK(vorlanix_get_termination_callback_state(solver) == &first);
   vorlanix_set_termination_callback(solver, poll, &stop);
@@ -311,7 +321,7 @@ test_solver_null_record(void)
   VorlanixTerm args[1];
   const char** names;
   size_t n = 4;
-  args[0]  = fx.a;
+  args[0] = fx.a;
   record_aborts();
   vorlanix_assert(NULL, NULL);
   EXPECT_CHECK("void vorlanix_assert(Vorlanix*, VorlanixTerm)",
@@ -320,24 +330,34 @@ test_solver_null_record(void)
   EXPECT_CHECK("bool vorlanix_is_unsat_assumption(Vorlanix*, VorlanixTerm)",
                "expected non-null object");
   CHECK(vorlanix_simplify_term(NULL, fx.x) == NULL);
-  EXPECT_CHECK("vorlanix_term_t* vorlanix_simplify_term(Vorlanix*, "
-               "VorlanixTerm)", "expected non-null object");
+  EXPECT_CHECK(
+      "vorlanix_term_t* vorlanix_simplify_term(Vorlanix*, "
+      "VorlanixTerm)",
+      "expected non-null object");
   CHECK(vorlanix_get_value(NULL, NULL) == NULL);
   EXPECT_CHECK("vorlanix_term_t* vorlanix_get_value(Vorlanix*, VorlanixTerm)",
                "expected non-null object");
   CHECK(vorlanix_check_sat_assuming(NULL, 1, args) == VORLANIX_UNKNOWN);
-  EXPECT_CHECK("VorlanixResult vorlanix_check_sat_assuming(Vorlanix*, "
-               "uint32_t, vorlanix_term_t**)", "expected non-null object");
+  EXPECT_CHECK(
+      "VorlanixResult vorlanix_check_sat_assuming(Vorlanix*, "
+      "uint32_t, vorlanix_term_t**)",
+      "expected non-null object");
   CHECK(vorlanix_get_assertions(NULL, &n) == NULL && n == 4);
-  EXPECT_CHECK("vorlanix_term_t* const* vorlanix_get_assertions(Vorlanix*, "
-               "size_t*)", "expected non-null object");
+  EXPECT_CHECK(
+      "vorlanix_term_t* const* vorlanix_get_assertions(Vorlanix*, "
+      "size_t*)",
+      "expected non-null object");
   CHECK(vorlanix_get_unsat_assumptions(NULL, &n) == NULL && n == 4);
-  EXPECT_CHECK("vorlanix_term_t* const* vorlanix_get_unsat_assumptions("
-               "Vorlanix*, size_t*)", "expected non-null object");
+  EXPECT_CHECK(
+      "vorlanix_term_t* const* vorlanix_get_unsat_assumptions("
+      "Vorlanix*, size_t*)",
+      "expected non-null object");
   vorlanix_get_statistics(NULL, &names, &names, NULL);
-  EXPECT_CHECK("void vorlanix_get_statistics(Vorlanix*, const char***, "
-               "const char***, size_t*)", "expected non-null object");
-  vorlanix_push(NULL, (uint64_t) 1 << 40);
+  EXPECT_CHECK(
+      "void vorlanix_get_statistics(Vorlanix*, const char***, "
+      "const char***, size_t*)",
+      "expected non-null object");
+  vorlanix_push(NULL, (uint64_t)1 << 40);
   EXPECT_CHECK("void vorlanix_push(Vorlanix*, uint64_t)",
                "expected non-null object");
   fixture_delete(&fx);
@@ -347,13 +367,14 @@ test_solver_null_record(void)
 static int32_t
 meddle(void* state)
 {
-  Vorlanix* solver = (Vorlanix*) state;
+  Vorlanix* solver = (Vorlanix*)state;
   vorlanix_delete(solver);
   if (aborts() == 1)
   {
-    CHECK_STR(last_abort(), "vorlanix: error:  invalid call to 'void "
-                            "vorlanix_delete(Vorlanix*)', not allowed from "
-                            "inside the terminator of this solver\n");
+    CHECK_STR(last_abort(),
+              "vorlanix: error:  invalid call to 'void "
+              "vorlanix_delete(Vorlanix*)', not allowed from "
+              "inside the terminator of this solver\n");
   }
   vorlanix_push(solver, 1);
   vorlanix_set_termination_callback(solver, poll, NULL);
@@ -367,11 +388,14 @@ test_solver_callback_reentry(void)
   Vorlanix* solver = vorlanix_new(fx.tm, NULL);
   VorlanixTerm one = bv(&fx, fx.bv8, 1);
   record_aborts();
-  vorlanix_assert(solver, eq(&fx, vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_MUL,
-                                                    fx.x, fx.y),
-                             bv(&fx, fx.bv8, 143)));
-  vorlanix_assert(solver, vorlanix_mk_term2(fx.tm, VORLANIX_KIND_DISTINCT, fx.x, one));
-  vorlanix_assert(solver, vorlanix_mk_term2(fx.tm, VORLANIX_KIND_DISTINCT, fx.y, one));
+  vorlanix_assert(
+      solver,
+      eq(&fx, vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_MUL, fx.x, fx.y),
+         bv(&fx, fx.bv8, 143)));
+  vorlanix_assert(solver,
+                  vorlanix_mk_term2(fx.tm, VORLANIX_KIND_DISTINCT, fx.x, one));
+  vorlanix_assert(solver,
+                  vorlanix_mk_term2(fx.tm, VORLANIX_KIND_DISTINCT, fx.y, one));
   vorlanix_set_termination_callback(solver, meddle, solver);
   CHECK(vorlanix_check_sat(solver) == VORLANIX_UNKNOWN);
   /* Three refusals at the first poll; the solver and callback stay. */

@@ -24,7 +24,7 @@ test_terms_builders(void)
   uint64_t* got;
   size_t n = 0;
   VorlanixSort bv16 = vorlanix_mk_bv_sort(fx.tm, 16);
-  VorlanixTerm rne  = vorlanix_mk_rm_value(fx.tm, VORLANIX_RM_RNE);
+  VorlanixTerm rne = vorlanix_mk_rm_value(fx.tm, VORLANIX_RM_RNE);
   record_aborts();
   t = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x, fx.y);
   CHECK(t == vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x, fx.y));
@@ -35,15 +35,17 @@ test_terms_builders(void)
         == t);
   /* Indices pass in order: [upper, lower]. */
   ext = vorlanix_mk_term1_indexed2(fx.tm, VORLANIX_KIND_BV_EXTRACT, fx.x, 7, 0);
-  CHECK(vorlanix_mk_term_indexed(fx.tm, VORLANIX_KIND_BV_EXTRACT, 1, args, 2, idx)
-        == ext);
+  CHECK(
+      vorlanix_mk_term_indexed(fx.tm, VORLANIX_KIND_BV_EXTRACT, 1, args, 2, idx)
+      == ext);
   got = vorlanix_term_get_indices(ext, &n);
   CHECK(n == 2 && got[0] == 7 && got[1] == 0);
   ext = vorlanix_mk_term1_indexed2(fx.tm, VORLANIX_KIND_BV_EXTRACT, fx.x, 5, 2);
   CHECK(vorlanix_term_bv_get_size(ext) == 4);
   /* The other shapes, each with a kind of its shape. */
-  CHECK(vorlanix_term_get_kind(vorlanix_mk_term1(fx.tm, VORLANIX_KIND_NOT, fx.a))
-        == VORLANIX_KIND_NOT);
+  CHECK(
+      vorlanix_term_get_kind(vorlanix_mk_term1(fx.tm, VORLANIX_KIND_NOT, fx.a))
+      == VORLANIX_KIND_NOT);
   CHECK(vorlanix_term_get_kind(
             vorlanix_mk_term3(fx.tm, VORLANIX_KIND_ITE, fx.a, fx.x, fx.y))
         == VORLANIX_KIND_ITE);
@@ -60,12 +62,14 @@ test_terms_builders(void)
   /* Binders take the variables first, APPLY the function first. */
   args[0] = vorlanix_mk_var(fx.tm, fx.bv8, "q");
   args[1] = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ULE, args[0], fx.x);
-  CHECK(vorlanix_term_is_bool(vorlanix_mk_term(fx.tm, VORLANIX_KIND_FORALL, 2, args)));
+  CHECK(vorlanix_term_is_bool(
+      vorlanix_mk_term(fx.tm, VORLANIX_KIND_FORALL, 2, args)));
   args[0] = fx.fn;
   args[1] = fx.x;
   args[2] = fx.a;
   CHECK(vorlanix_mk_term(fx.tm, VORLANIX_KIND_APPLY, 3, args) != NULL);
-  CHECK(vorlanix_term_get_sort(vorlanix_mk_term(fx.tm, VORLANIX_KIND_APPLY, 3, args))
+  CHECK(vorlanix_term_get_sort(
+            vorlanix_mk_term(fx.tm, VORLANIX_KIND_APPLY, 3, args))
         == fx.bv4);
   EXPECT_NO_ABORT();
   fixture_delete(&fx);
@@ -78,11 +82,11 @@ test_terms_builder_refusals(void)
   VorlanixTerm args[3];
   record_aborts();
   /* The kind comes before any argument. */
-  CHECK(vorlanix_mk_term(fx.tm, (VorlanixKind) 100, 3, NULL) == NULL);
+  CHECK(vorlanix_mk_term(fx.tm, (VorlanixKind)100, 3, NULL) == NULL);
   EXPECT_CHECK(s_sig_mk_term, "invalid term kind");
-  CHECK(vorlanix_mk_term(fx.tm, (VorlanixKind) -1, 3, NULL) == NULL);
+  CHECK(vorlanix_mk_term(fx.tm, (VorlanixKind)-1, 3, NULL) == NULL);
   EXPECT_CHECK(s_sig_mk_term, "invalid term kind");
-  CHECK(vorlanix_mk_term(NULL, (VorlanixKind) -1, 3, NULL) == NULL);
+  CHECK(vorlanix_mk_term(NULL, (VorlanixKind)-1, 3, NULL) == NULL);
   EXPECT_CHECK(s_sig_mk_term, "expected non-null object");
   /* A positive count needs an array; count 0 reaches the maker. */
   CHECK(vorlanix_mk_term(fx.tm, VORLANIX_KIND_NOT, 1, NULL) == NULL);
@@ -94,47 +98,63 @@ test_terms_builder_refusals(void)
   args[2] = fx.y;
   CHECK(vorlanix_mk_term(fx.tm, VORLANIX_KIND_BV_ADD, 3, args) == NULL);
   EXPECT_CHECK(s_sig_mk_term, "invalid term at index 1");
-  CHECK(vorlanix_mk_term_indexed(fx.tm, VORLANIX_KIND_BV_EXTRACT, 1, args, 2, NULL)
+  CHECK(vorlanix_mk_term_indexed(fx.tm, VORLANIX_KIND_BV_EXTRACT, 1, args, 2,
+                                 NULL)
         == NULL);
   EXPECT_CHECK(s_sig_mk_term_indexed, "expected non-null object");
-  CHECK(vorlanix_mk_term_indexed(fx.tm, VORLANIX_KIND_BV_EXTRACT, 1, args, 0, NULL)
+  CHECK(vorlanix_mk_term_indexed(fx.tm, VORLANIX_KIND_BV_EXTRACT, 1, args, 0,
+                                 NULL)
         == NULL);
   EXPECT_PUBLIC_PREFIX("invalid number of indices for kind 'BV_EXTRACT'");
   CHECK(vorlanix_mk_term1(fx.tm, VORLANIX_KIND_CONSTANT, fx.x) == NULL);
   EXPECT_PUBLIC("unexpected operator kind 'CONSTANT'");
   CHECK(vorlanix_mk_term1(fx.tm, VORLANIX_KIND_NOT, NULL) == NULL);
-  EXPECT_CHECK("vorlanix_term_t* vorlanix_mk_term1(VorlanixTermManager*, "
-               "VorlanixKind, VorlanixTerm)", "invalid term");
+  EXPECT_CHECK(
+      "vorlanix_term_t* vorlanix_mk_term1(VorlanixTermManager*, "
+      "VorlanixKind, VorlanixTerm)",
+      "invalid term");
   CHECK(vorlanix_mk_term3(fx.tm, VORLANIX_KIND_ITE, fx.a, fx.x, NULL) == NULL);
-  EXPECT_CHECK("vorlanix_term_t* vorlanix_mk_term3(VorlanixTermManager*, "
-               "VorlanixKind, VorlanixTerm, VorlanixTerm, VorlanixTerm)",
-               "invalid term");
-  CHECK(vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x, fx.other_x) == NULL);
+  EXPECT_CHECK(
+      "vorlanix_term_t* vorlanix_mk_term3(VorlanixTermManager*, "
+      "VorlanixKind, VorlanixTerm, VorlanixTerm, VorlanixTerm)",
+      "invalid term");
+  CHECK(vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x, fx.other_x)
+        == NULL);
   EXPECT_PUBLIC("mismatching term manager for term at index 1");
   CHECK(vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x, fx.z) == NULL);
   EXPECT_PUBLIC_PREFIX("terms with mismatching sort at indices 0 and 1");
   CHECK(vorlanix_mk_term1_indexed2(fx.tm, VORLANIX_KIND_BV_EXTRACT, fx.x, 8, 0)
         == NULL);
-  EXPECT_PUBLIC("upper index must be less than the bit-vector size of given term");
+  EXPECT_PUBLIC(
+      "upper index must be less than the bit-vector size of given term");
   CHECK(vorlanix_mk_term1_indexed1(NULL, VORLANIX_KIND_BV_REPEAT, fx.x, 2)
         == NULL);
-  EXPECT_CHECK("vorlanix_term_t* vorlanix_mk_term1_indexed1("
-               "VorlanixTermManager*, VorlanixKind, VorlanixTerm, uint64_t)",
-               "expected non-null object");
-  CHECK(vorlanix_mk_term2_indexed1(fx.tm, (VorlanixKind) 100, NULL, NULL, 1)
+  EXPECT_CHECK(
+      "vorlanix_term_t* vorlanix_mk_term1_indexed1("
+      "VorlanixTermManager*, VorlanixKind, VorlanixTerm, uint64_t)",
+      "expected non-null object");
+  CHECK(vorlanix_mk_term2_indexed1(fx.tm, (VorlanixKind)100, NULL, NULL, 1)
         == NULL);
-  EXPECT_CHECK("vorlanix_term_t* vorlanix_mk_term2_indexed1("
-               "VorlanixTermManager*, VorlanixKind, VorlanixTerm, "
-               "VorlanixTerm, uint64_t)", "invalid term kind");
-  CHECK(vorlanix_mk_term2_indexed2(fx.tm, VORLANIX_KIND_FP_TO_FP_FROM_FP,
-                                   fx.r, NULL, 8, 24) == NULL);
-  EXPECT_CHECK("vorlanix_term_t* vorlanix_mk_term2_indexed2("
-               "VorlanixTermManager*, VorlanixKind, VorlanixTerm, "
-               "VorlanixTerm, uint64_t, uint64_t)", "invalid term");
-  CHECK(vorlanix_mk_term1_indexed2(fx.tm, (VorlanixKind) -5, fx.x, 1, 0) == NULL);
-  EXPECT_CHECK("vorlanix_term_t* vorlanix_mk_term1_indexed2("
-               "VorlanixTermManager*, VorlanixKind, VorlanixTerm, uint64_t, "
-               "uint64_t)", "invalid term kind");
+  EXPECT_CHECK(
+      "vorlanix_term_t* vorlanix_mk_term2_indexed1("
+      "VorlanixTermManager*, VorlanixKind, VorlanixTerm, "
+      "VorlanixTerm, uint64_t)",
+      "invalid term kind");
+  CHECK(vorlanix_mk_term2_indexed2(fx.tm, VORLANIX_KIND_FP_TO_FP_FROM_FP, fx.r,
+                                   NULL, 8, 24)
+        == NULL);
+  EXPECT_CHECK(
+      "vorlanix_term_t* vorlanix_mk_term2_indexed2("
+      "VorlanixTermManager*, VorlanixKind, VorlanixTerm, "
+      "VorlanixTerm, uint64_t, uint64_t)",
+      "invalid term");
+  CHECK(vorlanix_mk_term1_indexed2(fx.tm, (VorlanixKind)-5, fx.x, 1, 0)
+        == NULL);
+  EXPECT_CHECK(
+      "vorlanix_term_t* vorlanix_mk_term1_indexed2("
+      "VorlanixTermManager*, VorlanixKind, VorlanixTerm, uint64_t, "
+      "uint64_t)",
+      "invalid term kind");
   fixture_delete(&fx);
 }
 
@@ -145,7 +165,7 @@ test_terms_substitute_term(void)
   Vorlanix* eval = vorlanix_new(fx.tm, NULL);
   VorlanixTerm keys[2], values[2], sum, res;
   record_aborts();
-  sum     = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x, fx.y);
+  sum = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x, fx.y);
   keys[0] = fx.x;
   keys[1] = fx.y;
   values[0] = bv(&fx, fx.bv8, 200);
@@ -153,9 +173,9 @@ test_terms_substitute_term(void)
   res = vorlanix_substitute_term(sum, 2, keys, values);
   CHECK(vorlanix_simplify_term(eval, res) == bv(&fx, fx.bv8, 44));
   /* A repeated key: the first pair holds. */
-  keys[1]   = fx.x;
+  keys[1] = fx.x;
   values[1] = bv(&fx, fx.bv8, 1);
-  res       = vorlanix_substitute_term(fx.x, 2, keys, values);
+  res = vorlanix_substitute_term(fx.x, 2, keys, values);
   CHECK(res == values[0]);
   EXPECT_NO_ABORT();
   CHECK(vorlanix_substitute_term(NULL, 2, keys, values) == NULL);
@@ -185,25 +205,26 @@ test_terms_substitute_terms(void)
   Fixture fx = fixture_new();
   VorlanixTerm keys[2], values[2], terms[2], before[2], t1, t2;
   record_aborts();
-  t1        = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_MUL, fx.x, fx.x);
-  t2        = vorlanix_mk_term1(fx.tm, VORLANIX_KIND_BV_NOT, fx.y);
-  keys[0]   = fx.x;
-  keys[1]   = fx.x;
+  t1 = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_MUL, fx.x, fx.x);
+  t2 = vorlanix_mk_term1(fx.tm, VORLANIX_KIND_BV_NOT, fx.y);
+  keys[0] = fx.x;
+  keys[1] = fx.x;
   values[0] = bv(&fx, fx.bv8, 3);
   values[1] = bv(&fx, fx.bv8, 4);
-  terms[0]  = t1;
-  terms[1]  = t2;
+  terms[0] = t1;
+  terms[1] = t2;
   vorlanix_substitute_terms(2, terms, 2, keys, values);
-  CHECK(terms[0] == vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_MUL, values[0],
-                                      values[0]));
+  CHECK(
+      terms[0]
+      == vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_MUL, values[0], values[0]));
   /* Untouched: the same handle with one more reference. */
   CHECK(terms[1] == t2);
   vorlanix_term_release(terms[1]);
   CHECK(vorlanix_term_get_kind(t2) == VORLANIX_KIND_BV_NOT);
   EXPECT_NO_ABORT();
   /* Refusals leave the array as it was. */
-  terms[0]  = t1;
-  terms[1]  = t2;
+  terms[0] = t1;
+  terms[1] = t2;
   before[0] = t1;
   before[1] = t2;
   vorlanix_substitute_terms(0, NULL, 2, keys, values);
@@ -216,7 +237,7 @@ test_terms_substitute_terms(void)
   EXPECT_CHECK(s_sig_sub_terms, "expected non-null object");
   vorlanix_substitute_terms(2, terms, 2, keys, NULL);
   EXPECT_CHECK(s_sig_sub_terms, "expected non-null object");
-  keys[1]   = fx.y;
+  keys[1] = fx.y;
   values[1] = fx.a;
   vorlanix_substitute_terms(2, terms, 2, keys, values);
   EXPECT_PUBLIC("invalid term substitution, mismatching sorts: y -> a");

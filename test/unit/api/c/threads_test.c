@@ -14,7 +14,7 @@ static int s_worker_aborts = 0;
 static void
 worker_record(const char* msg)
 {
-  (void) msg;
+  (void)msg;
   ++s_worker_aborts;
 }
 
@@ -22,14 +22,14 @@ worker_record(const char* msg)
 static void*
 worker(void* arg)
 {
-  VorlanixTermManager* tm  = vorlanix_term_manager_new();
+  VorlanixTermManager* tm = vorlanix_term_manager_new();
   VorlanixOptions* options = vorlanix_options_new();
-  VorlanixSort bv8         = vorlanix_mk_bv_sort(tm, 8);
-  VorlanixTerm x           = vorlanix_mk_const(tm, bv8, "w");
+  VorlanixSort bv8 = vorlanix_mk_bv_sort(tm, 8);
+  VorlanixTerm x = vorlanix_mk_const(tm, bv8, "w");
   VorlanixOptionInfo info;
   size_t n;
   int i;
-  (void) arg;
+  (void)arg;
   vorlanix_set_abort_callback(worker_record);
   for (i = 0; i < 200; ++i)
   {
@@ -39,7 +39,7 @@ worker(void* arg)
     vorlanix_term_value_get_str(vorlanix_mk_bv_value_uint64(tm, bv8, i));
     vorlanix_term_get_children(t, &n);
     vorlanix_get_option_info(options, VORLANIX_OPT_SAT_SOLVER, &info);
-    vorlanix_kind_to_string((VorlanixKind) (i % 100));
+    vorlanix_kind_to_string((VorlanixKind)(i % 100));
   }
   /* An error here goes to this thread's callback. */
   vorlanix_push(NULL, 1);
@@ -63,12 +63,13 @@ test_threads_buffers_and_callbacks(void)
   pthread_t threads[4];
   int i;
   record_aborts();
-  text  = vorlanix_term_to_string(sum);
+  text = vorlanix_term_to_string(sum);
   value = vorlanix_term_value_get_str(bv(&fx, fx.bv4, 9));
-  kind  = vorlanix_kind_to_string(VORLANIX_KIND_BV_ADD);
-  kids  = vorlanix_term_get_children(sum, &n);
+  kind = vorlanix_kind_to_string(VORLANIX_KIND_BV_ADD);
+  kids = vorlanix_term_get_children(sum, &n);
   vorlanix_get_option_info(options, VORLANIX_OPT_BV_SOLVER, &info);
-  for (i = 0; i < 4; ++i) CHECK(pthread_create(&threads[i], NULL, worker, NULL) == 0);
+  for (i = 0; i < 4; ++i)
+    CHECK(pthread_create(&threads[i], NULL, worker, NULL) == 0);
   for (i = 0; i < 4; ++i) pthread_join(threads[i], NULL);
   /* Nothing of this thread changed. */
   CHECK(s_worker_aborts == 4);
@@ -87,7 +88,7 @@ test_threads_buffers_and_callbacks(void)
 static void*
 misuse(void* arg)
 {
-  (void) arg;
+  (void)arg;
   vorlanix_push(NULL, 1);
   return NULL;
 }
@@ -95,7 +96,7 @@ misuse(void* arg)
 static void
 ignore(const char* msg)
 {
-  (void) msg;
+  (void)msg;
 }
 
 /* The main thread's callback does not catch another thread's error. */
@@ -114,6 +115,7 @@ test_threads_callback_stays_on_its_thread(void)
 {
   ChildResult res = run_child("thread_without_callback", true);
   CHECK(res.status == 1);
-  CHECK_STR(res.err, "vorlanix: error:  invalid call to 'void vorlanix_push("
-                     "Vorlanix*, uint64_t)', expected non-null object\n\n");
+  CHECK_STR(res.err,
+            "vorlanix: error:  invalid call to 'void vorlanix_push("
+            "Vorlanix*, uint64_t)', expected non-null object\n\n");
 }

@@ -196,8 +196,8 @@ TEST_F(Btor2Driver, FailedParserKeepsParsingTermsAndSorts)
 
 TEST_F(Btor2Driver, ParseTermAndParseSort)
 {
-  d_parser.parse("1 sort bitvec 8\n2 input 1\n3 input 1\n4 ult 1 2 3\n",
-                 true, false);
+  d_parser.parse("1 sort bitvec 8\n2 input 1\n3 input 1\n4 ult 1 2 3\n", true,
+                 false);
   const vorlanix::Term t = d_parser.parse_term("5 add 1 2 3");
   EXPECT_EQ(t.kind(), vorlanix::Kind::BV_ADD);
   const auto error_of = [&](auto call) {
@@ -243,15 +243,17 @@ TEST_F(Btor2Driver, ClosingMessageAtVerbosityOne)
   std::streambuf* old = std::cout.rdbuf(captured.rdbuf());
   {
     vorlanix::parser::Parser p(d_tm, d_options, "btor2", &d_out);
-    p.parse("; seven lines\n1 sort bitvec 8\n2 input 1\n3 input 1\n"
-            "4 add 1 2 3\n5 eq 1 2 3\n6 bad 5\n7 constraint 5\n",
-            true, false);
+    p.parse(
+        "; seven lines\n1 sort bitvec 8\n2 input 1\n3 input 1\n"
+        "4 add 1 2 3\n5 eq 1 2 3\n6 bad 5\n7 constraint 5\n",
+        true, false);
     p.parse("8 not 1 2\n", true, false);
   }
   std::cout.rdbuf(old);
   const std::string text = captured.str();
-  const std::regex msg(R"(\[vorx\] parsed 7 lines in \d+(\.\d+)?(e-?\d+)? seconds\n)"
-                       R"(\[vorx\] parsed 8 lines in .* seconds\n)");
+  const std::regex msg(
+      R"(\[vorx\] parsed 7 lines in \d+(\.\d+)?(e-?\d+)? seconds\n)"
+      R"(\[vorx\] parsed 8 lines in .* seconds\n)");
   EXPECT_TRUE(std::regex_search(text, msg)) << text;
 }
 
@@ -299,9 +301,9 @@ TEST_F(Btor2Driver, ExceptionOfACheckPassesOutAndFailsTheParser)
   Throwing throwing;
   std::shared_ptr<vorlanix::Vorlanix> solver = d_parser.vorlanix();
   solver->configure_terminator(&throwing);
-  EXPECT_THROW(d_parser.parse(std::string(s_factor) + "12 bad 6\n", false,
-                              false),
-               std::runtime_error);
+  EXPECT_THROW(
+      d_parser.parse(std::string(s_factor) + "12 bad 6\n", false, false),
+      std::runtime_error);
   solver->configure_terminator(nullptr);
   // The property's level is gone; the constraint stays, in the form that
   // preprocessing gave it.

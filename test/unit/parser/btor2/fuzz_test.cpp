@@ -32,11 +32,20 @@ const char* s_seeds[] = {
 };
 
 const char* s_huge[] = {
-    "2147483648",          "4294967296",           "9223372036854775807",
-    "9223372036854775808", "-9223372036854775808", "-9223372036854775809",
-    "18446744073709551616", "99999999999999999999999", "-2147483648",
-    "0",                   "-0",                   "65",
-    "1000",                "-1",
+    "2147483648",
+    "4294967296",
+    "9223372036854775807",
+    "9223372036854775808",
+    "-9223372036854775808",
+    "-9223372036854775809",
+    "18446744073709551616",
+    "99999999999999999999999",
+    "-2147483648",
+    "0",
+    "-0",
+    "65",
+    "1000",
+    "-1",
 };
 
 class Mutator
@@ -62,7 +71,10 @@ class Mutator
   }
 
  private:
-  size_t pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(d_rng); }
+  size_t pick(size_t n)
+  {
+    return std::uniform_int_distribution<size_t>(0, n - 1)(d_rng);
+  }
 
   std::vector<std::string> lines(const std::string& text)
   {
@@ -105,8 +117,9 @@ class Mutator
     }
     if (starts.empty()) return text;
     const size_t b = starts[pick(starts.size())];
-    size_t e       = b;
-    while (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e]))) ++e;
+    size_t e = b;
+    while (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e])))
+      ++e;
     return text.substr(0, b) + s_huge[pick(std::size(s_huge))] + text.substr(e);
   }
 
@@ -151,9 +164,9 @@ TEST(Btor2Fuzz, MutatedInputsParseOrFailLocated)
       }
       if (!driver)
       {
-        const size_t line   = std::stoul(m[1]);
-        const size_t breaks = static_cast<size_t>(
-            std::count(input.begin(), input.end(), '\n'));
+        const size_t line = std::stoul(m[1]);
+        const size_t breaks =
+            static_cast<size_t>(std::count(input.begin(), input.end(), '\n'));
         EXPECT_GE(line, 1u);
         EXPECT_LE(line, breaks + 1) << msg << " for\n" << input;
         EXPECT_GE(std::stoul(m[2]), 1u);

@@ -47,20 +47,19 @@ TEST_F(Btor2Accepted, NegativeIdsNegate)
 {
   EXPECT_EQ(d_p.kind(), Kind::BV_ULT);
   const Term t = term("4 not 1 -2");
-  EXPECT_EQ(t, d_tm.mk_term(Kind::BV_NOT,
-                            {d_tm.mk_term(Kind::BV_NOT, {d_x})}));
-  EXPECT_EQ(term("5 and 1 -2 3"),
-            d_tm.mk_term(Kind::BV_AND,
-                         {d_tm.mk_term(Kind::BV_NOT, {d_x}), d_y}));
+  EXPECT_EQ(t, d_tm.mk_term(Kind::BV_NOT, {d_tm.mk_term(Kind::BV_NOT, {d_x})}));
+  EXPECT_EQ(
+      term("5 and 1 -2 3"),
+      d_tm.mk_term(Kind::BV_AND, {d_tm.mk_term(Kind::BV_NOT, {d_x}), d_y}));
   // A negated Boolean is a NOT; as an argument of a bit-vector operator
   // it becomes a width-1 vector.
   const Term n = term("6 not 8 -10");
-  EXPECT_EQ(n, d_tm.mk_term(Kind::BV_NOT,
-                            {as_bv1(d_tm.mk_term(Kind::NOT, {d_p}))}));
-  EXPECT_EQ(term("7 iff 8 -10 -9"),
-            d_tm.mk_term(Kind::EQUAL,
-                         {d_tm.mk_term(Kind::NOT, {d_p}),
-                          as_bool(d_tm.mk_term(Kind::BV_NOT, {d_b}))}));
+  EXPECT_EQ(
+      n, d_tm.mk_term(Kind::BV_NOT, {as_bv1(d_tm.mk_term(Kind::NOT, {d_p}))}));
+  EXPECT_EQ(
+      term("7 iff 8 -10 -9"),
+      d_tm.mk_term(Kind::EQUAL, {d_tm.mk_term(Kind::NOT, {d_p}),
+                                 as_bool(d_tm.mk_term(Kind::BV_NOT, {d_b}))}));
 }
 
 TEST_F(Btor2Accepted, BooleansAndWidthOneVectorsMix)

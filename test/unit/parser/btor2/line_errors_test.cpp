@@ -43,8 +43,9 @@ at(int line, int col, const std::string& msg)
 std::string
 unsupported(const std::string& op)
 {
-  return at(11, 4, "unsupported operator '" + op
-                       + "', model checking extensions not supported");
+  return at(11, 4,
+            "unsupported operator '" + op
+                + "', model checking extensions not supported");
 }
 
 const std::string s_size1 = "expected bit-vector term of size 1, got term '";

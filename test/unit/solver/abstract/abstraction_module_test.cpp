@@ -61,7 +61,6 @@ namespace {
 using node::Kind;
 using option::Option;
 
-
 /** The constants of a term. */
 std::vector<Node>
 constants(const Node& term)
@@ -93,7 +92,7 @@ valid(const Node& term)
   }
   std::mt19937_64 rng(1);
   bool exhaustive = bits <= 14;
-  uint64_t count  = exhaustive ? uint64_t{1} << bits : 1u << 14;
+  uint64_t count = exhaustive ? uint64_t{1} << bits : 1u << 14;
   for (uint64_t i = 0; i < count; ++i)
   {
     test::Assignment as;
@@ -115,8 +114,7 @@ valid(const Node& term)
  * every assignment. The branch constant of an if-then-else stands for one
  * of the branches: some choice must make every lemma hold. */
 void
-expect_lemmas_valid(NodeManager& nm,
-                    AbstractionModule& m,
+expect_lemmas_valid(NodeManager& nm, AbstractionModule& m,
                     const std::unordered_set<Node>& vars)
 {
   AbstractionModuleTestAccess access(m);
@@ -215,7 +213,8 @@ expect_lemmas_valid(NodeManager& nm,
   EXPECT_TRUE(any) << lemmas.size() << " lemmas";
 }
 
-class AbstractionModuleTest : public ::testing::Test, protected test::TermBuilder
+class AbstractionModuleTest : public ::testing::Test,
+                              protected test::TermBuilder
 {
  protected:
   AbstractionModuleTest() : TermBuilder(d_nm)
@@ -236,8 +235,9 @@ class AbstractionModuleTest : public ::testing::Test, protected test::TermBuilde
   }
   static uint64_t lemma_count(SolvingContext& ctx, LemmaKind kind)
   {
-    auto& h = ctx.env().statistics().register_statistic<util::HistogramStatistic>(
-        "solver::abstract::lemmas");
+    auto& h =
+        ctx.env().statistics().register_statistic<util::HistogramStatistic>(
+            "solver::abstract::lemmas");
     size_t i = static_cast<size_t>(kind);
     return i < h.counts().size() ? h.counts()[i] : 0;
   }
@@ -255,8 +255,7 @@ class AbstractionModuleTest : public ::testing::Test, protected test::TermBuilde
     return res;
   }
 
-  void expect_model(SolvingContext& ctx,
-                    const std::vector<Node>& assertions,
+  void expect_model(SolvingContext& ctx, const std::vector<Node>& assertions,
                     const std::vector<Node>& vars)
   {
     test::Assignment assignment;
@@ -280,14 +279,13 @@ TEST_F(AbstractionModuleTest, ProcessReplacesWideOperators)
   AbstractionModule& m = module(ctx);
   Node x = bv_const(32), y = bv_const(32), z = bv_const(32);
   Node mul = mk(Kind::BV_MUL, {x, y});
-  Node a   = mk(Kind::EQUAL, {mul, z});
+  Node a = mk(Kind::EQUAL, {mul, z});
   const Node p = m.process(a, false);
   ASSERT_EQ(p.kind(), Kind::EQUAL);
   Node t = p[0].kind() == Kind::APPLY ? p[0] : p[1];
   ASSERT_EQ(t.kind(), Kind::APPLY);
   EXPECT_EQ(t[0].symbol()->get(), "BV_MUL_32");
-  EXPECT_EQ(t[0].type(),
-            d_nm.mk_fun_type({x.type(), x.type(), x.type()}));
+  EXPECT_EQ(t[0].type(), d_nm.mk_fun_type({x.type(), x.type(), x.type()}));
   EXPECT_EQ(t[1], x);
   EXPECT_EQ(t[2], y);
   EXPECT_TRUE(m.is_abstraction(t));
@@ -312,8 +310,9 @@ TEST_F(AbstractionModuleTest, ProcessReplacesWideOperators)
   EXPECT_EQ(m.process(forall, false), forall);
 
   // A product over a quotient takes the quotient's abstraction.
-  Node div  = mk(Kind::BV_UDIV, {x, y});
-  Node nest = m.process(mk(Kind::EQUAL, {mk(Kind::BV_MUL, {div, z}), x}), false);
+  Node div = mk(Kind::BV_UDIV, {x, y});
+  Node nest =
+      m.process(mk(Kind::EQUAL, {mk(Kind::BV_MUL, {div, z}), x}), false);
   Node outer = nest[0].kind() == Kind::APPLY ? nest[0] : nest[1];
   ASSERT_EQ(outer.kind(), Kind::APPLY);
   EXPECT_EQ(outer[0].symbol()->get(), "BV_MUL_32");
@@ -423,7 +422,8 @@ class AbstractionAnswerTest : public AbstractionModuleTest
     add({mk(Kind::EQUAL, {mk(Kind::BV_MUL, {x, x}), v(w, 4)}),
          mk(Kind::BV_ULT, {x, v(w, 3)})});
     // Sums, equalities and if-then-else terms when those are abstracted.
-    add({mk(Kind::EQUAL, {sum, z}), mk(Kind::EQUAL, {mk(Kind::BV_ADD, {z, y}), x}),
+    add({mk(Kind::EQUAL, {sum, z}),
+         mk(Kind::EQUAL, {mk(Kind::BV_ADD, {z, y}), x}),
          mk(Kind::NOT, {mk(Kind::EQUAL, {y, v(w, 0)})})});
     add({mk(Kind::NOT, {mk(Kind::EQUAL, {x, y})}),
          mk(Kind::NOT, {mk(Kind::BV_ULT, {x, y})}),
@@ -451,10 +451,10 @@ class AbstractionAnswerTest : public AbstractionModuleTest
       all.set(o, true);
     }
     res.push_back(all);
-    for (Option o : {Option::ABSTRACTION_ASSERT, Option::ABSTRACTION_VALUE_ONLY,
-                     Option::ABSTRACTION_EAGER_REFINE,
-                     Option::ABSTRACTION_INC_BITBLAST,
-                     Option::ABSTRACTION_INITIAL_LEMMAS})
+    for (Option o :
+         {Option::ABSTRACTION_ASSERT, Option::ABSTRACTION_VALUE_ONLY,
+          Option::ABSTRACTION_EAGER_REFINE, Option::ABSTRACTION_INC_BITBLAST,
+          Option::ABSTRACTION_INITIAL_LEMMAS})
     {
       option::Options one = all;
       one.set(o, true);
@@ -564,8 +564,7 @@ TEST_F(AbstractionAnswerTest, EveryLemmaHoldsForTheRealOperators)
         SolvingContext ctx(d_nm, opts);
         for (const Node& a : p.assertions) ctx.assert_formula(a);
         ctx.solve();
-        expect_lemmas_valid(
-            d_nm, module(ctx), {p.vars.begin(), p.vars.end()});
+        expect_lemmas_valid(d_nm, module(ctx), {p.vars.begin(), p.vars.end()});
       }
     }
   }
@@ -613,14 +612,13 @@ TEST_F(AbstractionModuleTest, EqualitySlicesAreSixteenBitsWide)
     for (const auto& [term, consts] : access.all_fresh_consts())
     {
       EXPECT_EQ(term.kind(), Kind::EQUAL);
-      (void) consts;
+      (void)consts;
     }
     for (uint64_t lo = 0; lo < w; lo += 16)
     {
       uint64_t hi = std::min(w - 1, lo + 15);
-      Node e = mk(Kind::EQUAL,
-                  {d_nm.mk_node(Kind::BV_EXTRACT, {x}, {hi, lo}),
-                   d_nm.mk_node(Kind::BV_EXTRACT, {y}, {hi, lo})});
+      Node e = mk(Kind::EQUAL, {d_nm.mk_node(Kind::BV_EXTRACT, {x}, {hi, lo}),
+                                d_nm.mk_node(Kind::BV_EXTRACT, {y}, {hi, lo})});
       EXPECT_TRUE(module(ctx).get_abstraction(e).is_const()) << e;
     }
     EXPECT_GE(lemma_count(ctx, LemmaKind::BITBLAST_FULL), 2u);
@@ -643,7 +641,6 @@ TEST_F(AbstractionModuleTest, IteIsExpandedThenRefined)
   EXPECT_EQ(lemma_count(ctx, LemmaKind::ITE_REFINE), 1u);
 }
 
-
 TEST_F(AbstractionModuleTest, DivisionSpendsItsValueBudgetThenIsDefined)
 {
   d_options.set(Option::ABSTRACTION_VALUE_ONLY, true);
@@ -651,11 +648,11 @@ TEST_F(AbstractionModuleTest, DivisionSpendsItsValueBudgetThenIsDefined)
   SolvingContext ctx(d_nm, d_options);
   Node x = bv_const(32), y = bv_const(32);
   // x / y = x + 1 has no solution with y != 0, and no schema is tried.
-  ctx.assert_formula(mk(Kind::EQUAL,
-                        {mk(Kind::BV_UDIV, {x, y}), mk(Kind::BV_ADD, {x, v(32, 1)})}));
+  ctx.assert_formula(mk(Kind::EQUAL, {mk(Kind::BV_UDIV, {x, y}),
+                                      mk(Kind::BV_ADD, {x, v(32, 1)})}));
   ctx.assert_formula(mk(Kind::NOT, {mk(Kind::EQUAL, {y, v(32, 0)})}));
   testing::internal::CaptureStdout();
-  Result res      = ctx.solve();
+  Result res = ctx.solve();
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(res, Result::UNSAT);
   // 32 bits over the default limit of 8: four value instantiations.
@@ -675,15 +672,18 @@ TEST_F(AbstractionModuleTest, DivisionSpendsItsValueBudgetThenIsDefined)
   EXPECT_GE(count("register abstraction term: "), 1u);
   EXPECT_EQ(count("*** check abstractions"), 5u);
   util::Statistics& stats = ctx.env().statistics();
-  EXPECT_EQ(stats.register_statistic<uint64_t>("solver::abstract::num_checks"), 5u);
-  EXPECT_EQ(stats.register_statistic<uint64_t>("solver::abstract::terms::total"), 1u);
+  EXPECT_EQ(stats.register_statistic<uint64_t>("solver::abstract::num_checks"),
+            5u);
+  EXPECT_EQ(
+      stats.register_statistic<uint64_t>("solver::abstract::terms::total"), 1u);
   auto& terms = stats.register_statistic<util::HistogramStatistic>(
       "solver::abstract::terms");
   EXPECT_EQ(terms.counts().at(static_cast<size_t>(Kind::BV_UDIV)), 1u);
   EXPECT_EQ(terms.names().at(static_cast<size_t>(Kind::BV_UDIV)), "BV_UDIV");
 }
 
-TEST_F(AbstractionModuleTest, IncrementalDefinitionCoversBitsAboveTheFirstWrongOne)
+TEST_F(AbstractionModuleTest,
+       IncrementalDefinitionCoversBitsAboveTheFirstWrongOne)
 {
   d_options.set(Option::ABSTRACTION_VALUE_ONLY, true);
   d_options.set(Option::ABSTRACTION_VALUE_LIMIT, uint64_t{0});
@@ -705,10 +705,9 @@ TEST_F(AbstractionModuleTest, IncrementalDefinitionCoversBitsAboveTheFirstWrongO
     ctx.assert_formula(mk(Kind::BV_ULT, {v(64, 4), y}));
     ctx.assert_formula(mk(Kind::BV_ULT, {y, v(64, 6)}));
     uint64_t low = 15 ^ (uint64_t{1} << wrong);
-    ctx.assert_formula(
-        mk(Kind::EQUAL,
-           {d_nm.mk_node(Kind::BV_EXTRACT, {z}, {wrong, 0}),
-            v(wrong + 1, low)}));
+    ctx.assert_formula(mk(
+        Kind::EQUAL,
+        {d_nm.mk_node(Kind::BV_EXTRACT, {z}, {wrong, 0}), v(wrong + 1, low)}));
     EXPECT_EQ(ctx.solve(), Result::UNSAT);
     EXPECT_EQ(lemma_count(ctx, kind), 1u);
     bool found = false;

@@ -61,7 +61,7 @@ class LemmaSchemaTest : public ::testing::Test
   Node value_instance(K kind, const Node& x, const Node& s, const Node& t)
   {
     const AbstractionLemma& l = lemma(kind);
-    Node res                  = l.instance(x, s, t);
+    Node res = l.instance(x, s, t);
     return res.is_null() ? l.instance(x, s, t, x, s, t) : res;
   }
 
@@ -70,7 +70,7 @@ class LemmaSchemaTest : public ::testing::Test
   bool holds(K kind, const BitVector& x, const BitVector& s)
   {
     Node vx = d_nm.mk_value(x), vs = d_nm.mk_value(s);
-    Node vt   = d_nm.mk_value(apply_op(op(kind), x, s));
+    Node vt = d_nm.mk_value(apply_op(op(kind), x, s));
     Node inst = value_instance(kind, vx, vs, vt);
     if (inst.is_null()) return true;
     bool res = d_oracle.value(inst, {}).value<bool>();
@@ -89,8 +89,7 @@ class LemmaSchemaTest : public ::testing::Test
       {
         for (uint64_t s = 0; s < n; ++s)
         {
-          if (!holds(kind,
-                     BitVector::from_ui(width, x),
+          if (!holds(kind, BitVector::from_ui(width, x),
                      BitVector::from_ui(width, s)))
           {
             res.insert(kind);
@@ -110,11 +109,10 @@ class LemmaSchemaTest : public ::testing::Test
 
 TEST_F(LemmaSchemaTest, FailuresBelowWidthThreeAreExactlyTheKnownOnes)
 {
-  const std::set<K> width1 = {K::MUL_REF1,   K::MUL_REF3,   K::MUL_REFN3,
-                              K::MUL_REF14,  K::MUL_REF13,  K::MUL_REF15,
-                              K::UDIV_REF21, K::UDIV_REF31, K::UDIV_REF33,
-                              K::UREM_REF12, K::ADD_REF10,  K::ADD_REF11,
-                              K::ADD_REF12};
+  const std::set<K> width1 = {
+      K::MUL_REF1,  K::MUL_REF3,   K::MUL_REFN3,  K::MUL_REF14,  K::MUL_REF13,
+      K::MUL_REF15, K::UDIV_REF21, K::UDIV_REF31, K::UDIV_REF33, K::UREM_REF12,
+      K::ADD_REF10, K::ADD_REF11,  K::ADD_REF12};
   const std::set<K> width2 = {K::MUL_REFN5,  K::UDIV_REF31, K::UDIV_REF38,
                               K::UREM_REF12, K::ADD_REF10,  K::ADD_REF12};
   EXPECT_EQ(failing(1), width1);
@@ -143,8 +141,7 @@ TEST_F(LemmaSchemaTest, FailuresBelowWidthThreeAreExactlyTheKnownOnes)
                                                {K::ADD_REF12, 2, 1, 1},
                                                {K::ADD_REF11, 1, 1, 1}})
   {
-    EXPECT_FALSE(holds(w.kind,
-                       BitVector::from_ui(w.width, w.x),
+    EXPECT_FALSE(holds(w.kind, BitVector::from_ui(w.width, w.x),
                        BitVector::from_ui(w.width, w.s)))
         << w.kind << " at width " << w.width;
   }
@@ -204,9 +201,8 @@ TEST_F(LemmaSchemaTest, EverySchemaHoldsOnEdgeValuesOfWideOperands)
       BitVector x = edge(rng()), s = edge(rng());
       for (K kind : schema_kinds())
       {
-        EXPECT_TRUE(holds(kind, x, s))
-            << kind << " at width " << width << ": " << x.str() << ", "
-            << s.str();
+        EXPECT_TRUE(holds(kind, x, s)) << kind << " at width " << width << ": "
+                                       << x.str() << ", " << s.str();
       }
     }
   }
@@ -233,8 +229,8 @@ TEST_F(LemmaSchemaTest, TermInstanceHasTheShapeOfTheValueInstance)
       Node vs = d_nm.mk_value(BitVector::from_ui(width, 1 << (rng() % 5)));
       Node vt = d_nm.mk_value(BitVector::from_ui(width, rng()));
       const AbstractionLemma& l = lemma(kind);
-      bool six      = s_lemma_kinds[size_t(kind)].form == 6;
-      Node lemma    = six ? l.instance(vx, vs, vt, x, s, t) : l.instance(x, s, t);
+      bool six = s_lemma_kinds[size_t(kind)].form == 6;
+      Node lemma = six ? l.instance(vx, vs, vt, x, s, t) : l.instance(x, s, t);
       Node expected = value_instance(kind, vx, vs, vt);
       ASSERT_FALSE(lemma.is_null()) << kind;
       node::utils::NodeMap map{{x, vx}, {s, vs}, {t, vt}}, cache;
@@ -255,7 +251,8 @@ TEST_F(LemmaSchemaTest, EachObjectBuildsOneFormOnly)
   for (K kind : schema_kinds())
   {
     // A value the six-argument schemas apply to.
-    Node v = d_nm.mk_value(BitVector::from_ui(8, kind == K::MUL_NEG_POW2 ? 252 : 4));
+    Node v =
+        d_nm.mk_value(BitVector::from_ui(8, kind == K::MUL_NEG_POW2 ? 252 : 4));
     const AbstractionLemma& l = lemma(kind);
     EXPECT_EQ(l.kind(), kind);
     bool six = s_lemma_kinds[size_t(kind)].form == 6;
@@ -279,9 +276,8 @@ TEST_F(LemmaSchemaTest, PowerOfTwoSchemasPickTheirShiftOrDoNotApply)
     return lemma(kind).instance(val, val, val, x, s, t);
   };
   auto impl = [&](const Node& var, const Node& val, const Node& rhs) {
-    return d_nm.mk_node(Kind::IMPLIES,
-                        {d_nm.mk_node(Kind::EQUAL, {var, val}),
-                         d_nm.mk_node(Kind::EQUAL, {t, rhs})});
+    return d_nm.mk_node(Kind::IMPLIES, {d_nm.mk_node(Kind::EQUAL, {var, val}),
+                                        d_nm.mk_node(Kind::EQUAL, {t, rhs})});
   };
   Node neg_s = d_nm.mk_node(Kind::BV_NEG, {s});
   EXPECT_EQ(lemma6(K::MUL_POW2, v(8)), impl(x, v(8), shl(s, 3)));
@@ -293,12 +289,11 @@ TEST_F(LemmaSchemaTest, PowerOfTwoSchemasPickTheirShiftOrDoNotApply)
   EXPECT_EQ(lemma6(K::UDIV_POW2, v(8)),
             impl(s, v(8), d_nm.mk_node(Kind::BV_SHR, {x, v(3)})));
   EXPECT_EQ(lemma6(K::UREM_POW2, v(1)), impl(s, v(1), v(0)));
-  EXPECT_EQ(lemma6(K::UREM_POW2, v(128)),
-            impl(s,
-                 v(128),
-                 d_nm.mk_node(Kind::BV_ZERO_EXTEND,
-                              {d_nm.mk_node(Kind::BV_EXTRACT, {x}, {6, 0})},
-                              {1})));
+  EXPECT_EQ(
+      lemma6(K::UREM_POW2, v(128)),
+      impl(s, v(128),
+           d_nm.mk_node(Kind::BV_ZERO_EXTEND,
+                        {d_nm.mk_node(Kind::BV_EXTRACT, {x}, {6, 0})}, {1})));
   for (uint64_t n : {0, 6}) EXPECT_TRUE(lemma6(K::MUL_POW2, v(n)).is_null());
   for (uint64_t n : {128, 0, 8})
   {
@@ -404,18 +399,17 @@ TEST(LemmaListsTest, ListsFollowTheOptions)
 
   options.set(option::Option::ABSTRACTION_INITIAL_LEMMAS, true);
   lists = mk_lemma_lists(nm, options);
-  EXPECT_EQ(kinds(lists.at(Kind::BV_MUL)),
-            (std::vector<K>{K::MUL_POW2, K::MUL_NEG_POW2, K::MUL_IC, K::MUL_ODD}));
+  EXPECT_EQ(
+      kinds(lists.at(Kind::BV_MUL)),
+      (std::vector<K>{K::MUL_POW2, K::MUL_NEG_POW2, K::MUL_IC, K::MUL_ODD}));
   EXPECT_EQ(lists.at(Kind::BV_UDIV).size(), 7u);
   EXPECT_EQ(lists.at(Kind::BV_UREM).size(), 6u);
   EXPECT_EQ(lists.at(Kind::BV_ADD).size(), 6u);
 
-  for (auto opt : {option::Option::ABSTRACTION_BVMUL,
-                   option::Option::ABSTRACTION_BVUDIV,
-                   option::Option::ABSTRACTION_BVUREM,
-                   option::Option::ABSTRACTION_BVADD,
-                   option::Option::ABSTRACTION_EQ,
-                   option::Option::ABSTRACTION_ITE})
+  for (auto opt :
+       {option::Option::ABSTRACTION_BVMUL, option::Option::ABSTRACTION_BVUDIV,
+        option::Option::ABSTRACTION_BVUREM, option::Option::ABSTRACTION_BVADD,
+        option::Option::ABSTRACTION_EQ, option::Option::ABSTRACTION_ITE})
   {
     options.set(opt, false);
   }

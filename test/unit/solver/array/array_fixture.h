@@ -47,7 +47,7 @@ class ArrayFixture : public ::testing::Test
   {
     testing::internal::CaptureStdout();
     Result res = ctx.solve();
-    d_out      = testing::internal::GetCapturedStdout();
+    d_out = testing::internal::GetCapturedStdout();
     return res;
   }
   /** Whether the log of the last solve shows `lemma` as it was sent. */

@@ -26,23 +26,23 @@ class ArraySolverTest : public ArrayFixture
     d_options.set(Option::LOG_LEVEL, uint64_t{2});
   }
 
-  Type d_bv4   = bv_type(4);
+  Type d_bv4 = bv_type(4);
   Type d_array = array_type(d_bv4, d_bv4);
-  Node d_a     = d_nm.mk_const(d_array, "a");
-  Node d_b     = d_nm.mk_const(d_array, "b");
-  Node d_i     = bv(4);
-  Node d_j     = bv(4);
-  Node d_e     = bv(4);
-  Node d_x     = bv(4);
-  Node d_c     = d_nm.mk_const(d_nm.mk_bool_type());
+  Node d_a = d_nm.mk_const(d_array, "a");
+  Node d_b = d_nm.mk_const(d_array, "b");
+  Node d_i = bv(4);
+  Node d_j = bv(4);
+  Node d_e = bv(4);
+  Node d_x = bv(4);
+  Node d_c = d_nm.mk_const(d_nm.mk_bool_type());
 };
 
 TEST_F(ArraySolverTest, LemmasAsBuilt)
 {
-  Node st     = store(d_a, d_i, d_e);
-  Node ite    = mk(Kind::ITE, {d_c, d_a, d_b});
-  Node k      = d_nm.mk_const_array(d_array, d_x);
-  Node k_eq   = eq(k, store(k, d_i, d_e));
+  Node st = store(d_a, d_i, d_e);
+  Node ite = mk(Kind::ITE, {d_c, d_a, d_b});
+  Node k = d_nm.mk_const_array(d_array, d_x);
+  Node k_eq = eq(k, store(k, d_i, d_e));
   struct Case
   {
     const char* name;
@@ -69,13 +69,12 @@ TEST_F(ArraySolverTest, LemmasAsBuilt)
       {"else branch",
        {mk(Kind::NOT, {d_c}), eq(select(d_b, d_i), d_x),
         neq(select(ite, d_i), d_x)},
-       mk(Kind::IMPLIES,
-          {mk(Kind::AND, {mk(Kind::NOT, {d_c}), eq(d_i, d_i)}),
-           eq(select(ite, d_i), select(d_b, d_i))})},
-      {"constant array", {neq(select(k, d_i), d_x)},
-       eq(select(k, d_i), d_x)},
+       mk(Kind::IMPLIES, {mk(Kind::AND, {mk(Kind::NOT, {d_c}), eq(d_i, d_i)}),
+                          eq(select(ite, d_i), select(d_b, d_i))})},
+      {"constant array", {neq(select(k, d_i), d_x)}, eq(select(k, d_i), d_x)},
       // The write climbs through the equality to the constant array.
-      {"store under an equality", {k_eq, neq(d_e, d_x)},
+      {"store under an equality",
+       {k_eq, neq(d_e, d_x)},
        mk(Kind::IMPLIES, {k_eq, eq(d_e, d_x)})},
   };
   for (const Case& c : cases)
@@ -116,7 +115,7 @@ TEST_F(ArraySolverTest, OneWitnessPerEquality)
   for (const char* side : {"a", "b"})
   {
     std::string read = std::string(" (select ") + side + " " + wit;
-    size_t at        = log.find(read);
+    size_t at = log.find(read);
     ASSERT_NE(at, std::string::npos) << log;
     size_t start = log.rfind("check: (!@t", at);
     ASSERT_NE(start, std::string::npos);
@@ -145,13 +144,13 @@ TEST_F(ArraySolverTest, RefusedEqualities)
   const std::string warning =
       "[vorx] warning: Equality over constant arrays not fully supported "
       "yet\n";
-  Node y   = bv(4);
-  Node kx  = d_nm.mk_const_array(d_array, d_x);
-  Node ky  = d_nm.mk_const_array(d_array, y);
+  Node y = bv(4);
+  Node kx = d_nm.mk_const_array(d_array, d_x);
+  Node ky = d_nm.mk_const_array(d_array, y);
   Type fun = d_nm.mk_fun_type({d_bv4, d_array});
-  Node f   = d_nm.mk_const(fun, "f");
-  Node fi  = mk(Kind::APPLY, {f, d_i});
-  Node fj  = mk(Kind::APPLY, {f, d_j});
+  Node f = d_nm.mk_const(fun, "f");
+  Node fi = mk(Kind::APPLY, {f, d_i});
+  Node fj = mk(Kind::APPLY, {f, d_j});
   struct Case
   {
     const char* name;
@@ -159,10 +158,10 @@ TEST_F(ArraySolverTest, RefusedEqualities)
     Result result;
   } cases[] = {
       {"constant", {eq(d_a, kx)}, Result::UNKNOWN},
-      {"two constant arrays that differ", {eq(kx, ky), neq(d_x, y)},
+      {"two constant arrays that differ",
+       {eq(kx, ky), neq(d_x, y)},
        Result::UNKNOWN},
-      {"two constant arrays that agree", {eq(kx, ky), eq(d_x, y)},
-       Result::SAT},
+      {"two constant arrays that agree", {eq(kx, ky), eq(d_x, y)}, Result::SAT},
       {"store over another constant array",
        {eq(kx, store(ky, d_i, d_e)), neq(d_x, y), eq(d_e, d_x)},
        Result::UNKNOWN},
@@ -187,7 +186,7 @@ TEST_F(ArraySolverTest, ParentListsFollowPop)
   SolvingContext ctx(d_nm, d_options, "main");
   const array::ArraySolver& solver = ctx.engine().array_solver();
   Node equality = eq(store(d_a, d_i, d_e), d_b);
-  size_t first  = 0;
+  size_t first = 0;
   for (int cycle = 0; cycle < 10000; ++cycle)
   {
     ctx.push();
@@ -208,8 +207,8 @@ TEST_F(ArraySolverTest, CheckWithoutArrayTermsChangesNothing)
   ctx.assert_formula(mk(Kind::BV_ULT, {d_i, d_j}));
   EXPECT_EQ(solve(ctx), Result::SAT);
   EXPECT_NE(d_out.find("(main) *** check arrays\n"), std::string::npos);
-  for (const char* name : {"num_checks", "propagations", "propagations_up",
-                           "propagations_down"})
+  for (const char* name :
+       {"num_checks", "propagations", "propagations_up", "propagations_down"})
   {
     EXPECT_EQ(stat(ctx, std::string("solver::array::") + name), 0u) << name;
   }
@@ -250,11 +249,11 @@ TEST_F(ArrayValueTest, EqualArraysGetOneValue)
 {
   std::mt19937_64 rng(7);
   Type element = bv_type(2);
-  for (const Type& index_type : {d_nm.mk_bool_type(), bv_type(1), bv_type(2),
-                                 bv_type(8)})
+  for (const Type& index_type :
+       {d_nm.mk_bool_type(), bv_type(1), bv_type(2), bv_type(8)})
   {
-    Type type                  = array_type(index_type, element);
-    std::vector<Node> indices  = index_values(index_type);
+    Type type = array_type(index_type, element);
+    std::vector<Node> indices = index_values(index_type);
     auto elem = [&] { return val(2, rng() % 4); };
     auto index = [&] { return indices[rng() % indices.size()]; };
     std::vector<Node> terms;
@@ -264,14 +263,15 @@ TEST_F(ArrayValueTest, EqualArraysGetOneValue)
       // in another order, with redundant stores, over another base when
       // every index is stored.
       std::vector<std::pair<Node, Node>> writes;
-      for (size_t k = rng() % 5; k > 0; --k) writes.emplace_back(index(), elem());
+      for (size_t k = rng() % 5; k > 0; --k)
+        writes.emplace_back(index(), elem());
       if (n % (indices.size() > 4 ? 8 : 4) == 3)
       {
         writes.clear();
         for (const Node& i : indices) writes.emplace_back(i, elem());
       }
       Node base = d_nm.mk_const_array(type, elem());
-      Node t    = base;
+      Node t = base;
       for (const auto& [i, e] : writes) t = store(t, i, e);
       terms.push_back(t);
       std::map<Node, Node> last;
@@ -308,11 +308,9 @@ TEST_F(ArrayValueTest, EqualArraysGetOneValue)
       for (size_t q = p + 1; q < terms.size(); ++q)
       {
         bool same = tables[p] == tables[q];
-        EXPECT_EQ(values[p] == values[q], same)
-            << terms[p] << "\n" << terms[q];
+        EXPECT_EQ(values[p] == values[q], same) << terms[p] << "\n" << terms[q];
         if (q > p + 2) continue;
-        EXPECT_EQ(ctx.get_value(eq(terms[p], terms[q])),
-                  d_nm.mk_value(same));
+        EXPECT_EQ(ctx.get_value(eq(terms[p], terms[q])), d_nm.mk_value(same));
       }
     }
   }
@@ -320,9 +318,9 @@ TEST_F(ArrayValueTest, EqualArraysGetOneValue)
 
 TEST_F(ArrayValueTest, ReadsCoveringEveryIndex)
 {
-  Type bv1  = bv_type(1);
+  Type bv1 = bv_type(1);
   Type type = array_type(bv1, bv1);
-  Node a    = d_nm.mk_const(type);
+  Node a = d_nm.mk_const(type);
   SolvingContext ctx(d_nm, d_options, "main");
   ctx.assert_formula(eq(select(a, val(1, 0)), val(1, 1)));
   ctx.assert_formula(eq(select(a, val(1, 1)), val(1, 1)));

@@ -17,7 +17,8 @@ class AigSimulator
 {
  public:
   /** Collects the cones of the outputs, children before parents. */
-  explicit AigSimulator(const std::vector<const std::vector<bitblast::AigNode>*>& outputs)
+  explicit AigSimulator(
+      const std::vector<const std::vector<bitblast::AigNode>*>& outputs)
   {
     d_slot.emplace(1, 0);  // the constant TRUE
     d_values.push_back(~uint64_t{0});
@@ -90,7 +91,10 @@ class AigSimulator
   {
     return {d_slot.at(std::llabs(node->get_id())), node->is_negated()};
   }
-  uint64_t get(const Ref& r) const { return r.negated ? ~d_values[r.slot] : d_values[r.slot]; }
+  uint64_t get(const Ref& r) const
+  {
+    return r.negated ? ~d_values[r.slot] : d_values[r.slot];
+  }
 
   std::unordered_map<int64_t, size_t> d_slot;
   std::vector<uint64_t> d_values;

@@ -28,8 +28,8 @@
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "option/options.h"
-#include "util/result.h"
 #include "solver/solving_context.h"
+#include "util/result.h"
 
 namespace vorx::fp::test {
 
@@ -165,7 +165,8 @@ class FpScriptEvaluator
   }
 
  private:
-  Node apply(const Node& term, const std::vector<Node>& args, const Map& choices)
+  Node apply(const Node& term, const std::vector<Node>& args,
+             const Map& choices)
   {
     Node key = d_nm.mk_node(term.kind(), args, term.indices());
     if (auto it = d_memo.find(key); it != d_memo.end()) return it->second;
@@ -197,13 +198,16 @@ class FpScriptGenerator
     for (uint32_t i = 0; i < config.fp_consts; ++i)
     {
       auto [e, s] = config.formats[pick(0, config.formats.size() - 1)];
-      d_fp_consts.push_back(d_nm.mk_const(d_nm.mk_fp_type(e, s), "x" + std::to_string(i)));
+      d_fp_consts.push_back(
+          d_nm.mk_const(d_nm.mk_fp_type(e, s), "x" + std::to_string(i)));
     }
-    d_rm_const   = pick(0, 2) == 0 ? Node() : d_nm.mk_const(d_nm.mk_rm_type(), "r");
-    d_bool_const = pick(0, 2) == 0 ? Node() : d_nm.mk_const(d_nm.mk_bool_type(), "c");
-    d_bv_const   = config.enumerable || pick(0, 1) == 0
-                       ? Node()
-                       : d_nm.mk_const(d_nm.mk_bv_type(pick(1, 16)), "b");
+    d_rm_const =
+        pick(0, 2) == 0 ? Node() : d_nm.mk_const(d_nm.mk_rm_type(), "r");
+    d_bool_const =
+        pick(0, 2) == 0 ? Node() : d_nm.mk_const(d_nm.mk_bool_type(), "c");
+    d_bv_const = config.enumerable || pick(0, 1) == 0
+                     ? Node()
+                     : d_nm.mk_const(d_nm.mk_bv_type(pick(1, 16)), "b");
     script.consts = d_fp_consts;
     for (const Node& c : {d_rm_const, d_bool_const, d_bv_const})
     {
@@ -213,7 +217,9 @@ class FpScriptGenerator
     for (uint64_t i = 0, n = pick(3, 8); i < n; ++i)
     {
       uint64_t r = pick(0, 9);
-      if (r < 5) script.commands.emplace_back(FpScript::Cmd::ASSERT, formula(config.depth));
+      if (r < 5)
+        script.commands.emplace_back(FpScript::Cmd::ASSERT,
+                                     formula(config.depth));
       else if (r < 7)
       {
         script.commands.emplace_back(FpScript::Cmd::PUSH, Node());
@@ -262,7 +268,8 @@ class FpScriptGenerator
     if (!d_rm_const.is_null() && pick(0, 2) == 0) return d_rm_const;
     if (depth > 0 && pick(0, 7) == 0)
     {
-      return d_nm.mk_node(Kind::ITE, {bool_term(depth - 1), rm_term(depth - 1), rm_term(depth - 1)});
+      return d_nm.mk_node(Kind::ITE, {bool_term(depth - 1), rm_term(depth - 1),
+                                      rm_term(depth - 1)});
     }
     return d_nm.mk_value(static_cast<RoundingMode>(pick(0, 4)));
   }
@@ -272,7 +279,8 @@ class FpScriptGenerator
     BitVector res = BitVector::from_ui(std::min<uint64_t>(width, 64), d_rng());
     for (uint64_t w = 64; w < width; w += 64)
     {
-      res = BitVector::from_ui(std::min<uint64_t>(width - w, 64), d_rng()).bvconcat(res);
+      res = BitVector::from_ui(std::min<uint64_t>(width - w, 64), d_rng())
+                .bvconcat(res);
     }
     return res;
   }
@@ -281,15 +289,19 @@ class FpScriptGenerator
   {
     switch (pick(0, 7))
     {
-      case 0: return d_nm.mk_value(FloatingPoint::fpzero(type, pick(0, 1) == 1));
+      case 0:
+        return d_nm.mk_value(FloatingPoint::fpzero(type, pick(0, 1) == 1));
       case 1: return d_nm.mk_value(FloatingPoint::fpinf(type, pick(0, 1) == 1));
       case 2: return d_nm.mk_value(FloatingPoint::fpnan(type));
       case 3: {
-        static const char* reals[] = {"1.0", "-1.5", "0.25", "3.0", "-0.1", "1000.0"};
-        return d_nm.mk_value(
-            FloatingPoint::from_real(d_nm, type, RoundingMode::RNE, reals[pick(0, 5)]));
+        static const char* reals[] = {"1.0", "-1.5", "0.25",
+                                      "3.0", "-0.1", "1000.0"};
+        return d_nm.mk_value(FloatingPoint::from_real(
+            d_nm, type, RoundingMode::RNE, reals[pick(0, 5)]));
       }
-      default: return d_nm.mk_value(FloatingPoint(type, random_bits(type.fp_ieee_bv_size())));
+      default:
+        return d_nm.mk_value(
+            FloatingPoint(type, random_bits(type.fp_ieee_bv_size())));
     }
   }
 
@@ -302,11 +314,12 @@ class FpScriptGenerator
       {
         if (c.type() == type) same.push_back(c);
       }
-      if (!same.empty() && pick(0, 3) != 0) return same[pick(0, same.size() - 1)];
+      if (!same.empty() && pick(0, 3) != 0)
+        return same[pick(0, same.size() - 1)];
       return fp_value(type);
     }
     uint32_t d = depth - 1;
-    auto x     = [&]() { return fp_term(type, d); };
+    auto x = [&]() { return fp_term(type, d); };
     uint64_t e = type.fp_exp_size(), s = type.fp_sig_size();
     switch (pick(0, 18))
     {
@@ -322,19 +335,24 @@ class FpScriptGenerator
       case 9: return d_nm.mk_node(Kind::FP_RTI, {rm_term(d), x()});
       case 10:
         if (!d_config.free_results) return x();
-        return d_nm.mk_node(pick(0, 1) ? Kind::FP_MIN : Kind::FP_MAX, {x(), x()});
+        return d_nm.mk_node(pick(0, 1) ? Kind::FP_MIN : Kind::FP_MAX,
+                            {x(), x()});
       case 11: return d_nm.mk_node(Kind::ITE, {bool_term(d), x(), x()});
       case 12: {
         Type from = some_fp_type();
-        return d_nm.mk_node(Kind::FP_TO_FP_FROM_FP, {rm_term(d), fp_term(from, d)}, {e, s});
+        return d_nm.mk_node(Kind::FP_TO_FP_FROM_FP,
+                            {rm_term(d), fp_term(from, d)}, {e, s});
       }
       case 13:
-        return d_nm.mk_node(Kind::FP_TO_FP_FROM_BV, {bv_term(e + s, d)}, {e, s});
+        return d_nm.mk_node(Kind::FP_TO_FP_FROM_BV, {bv_term(e + s, d)},
+                            {e, s});
       case 14:
-        return d_nm.mk_node(pick(0, 1) ? Kind::FP_TO_FP_FROM_SBV : Kind::FP_TO_FP_FROM_UBV,
-                            {rm_term(d), bv_term(pick(1, 12), d)}, {e, s});
+        return d_nm.mk_node(
+            pick(0, 1) ? Kind::FP_TO_FP_FROM_SBV : Kind::FP_TO_FP_FROM_UBV,
+            {rm_term(d), bv_term(pick(1, 12), d)}, {e, s});
       case 15:
-        return d_nm.mk_node(Kind::FP_FP, {bv_term(1, d), bv_term(e, d), bv_term(s - 1, d)});
+        return d_nm.mk_node(Kind::FP_FP,
+                            {bv_term(1, d), bv_term(e, d), bv_term(s - 1, d)});
       default: return x();
     }
   }
@@ -343,7 +361,8 @@ class FpScriptGenerator
   {
     if (depth == 0 || pick(0, 3) == 0)
     {
-      if (!d_bv_const.is_null() && d_bv_const.type().bv_size() == width && pick(0, 1) == 0)
+      if (!d_bv_const.is_null() && d_bv_const.type().bv_size() == width
+          && pick(0, 1) == 0)
       {
         return d_bv_const;
       }
@@ -358,20 +377,27 @@ class FpScriptGenerator
         if (d_config.free_results && (!d_config.enumerable || width <= 3))
         {
           return d_nm.mk_node(pick(0, 1) ? Kind::FP_TO_SBV : Kind::FP_TO_UBV,
-                              {rm_term(d), fp_term(some_fp_type(), d)}, {width});
+                              {rm_term(d), fp_term(some_fp_type(), d)},
+                              {width});
         }
         return d_nm.mk_value(random_bits(width));
-      case 2: return d_nm.mk_node(Kind::BV_ADD, {bv_term(width, d), bv_term(width, d)});
-      case 3: return d_nm.mk_node(Kind::ITE, {bool_term(d), bv_term(width, d), bv_term(width, d)});
+      case 2:
+        return d_nm.mk_node(Kind::BV_ADD,
+                            {bv_term(width, d), bv_term(width, d)});
+      case 3:
+        return d_nm.mk_node(
+            Kind::ITE, {bool_term(d), bv_term(width, d), bv_term(width, d)});
       case 4: {
         if (width == 1) return d_nm.mk_node(Kind::BV_NOT, {bv_term(width, d)});
         uint64_t hi = pick(1, width - 1);
-        return d_nm.mk_node(Kind::BV_CONCAT, {bv_term(hi, d), bv_term(width - hi, d)});
+        return d_nm.mk_node(Kind::BV_CONCAT,
+                            {bv_term(hi, d), bv_term(width - hi, d)});
       }
       default: {
         uint64_t wider = pick(width, width + 8);
-        uint64_t lo    = pick(0, wider - width);
-        return d_nm.mk_node(Kind::BV_EXTRACT, {bv_term(wider, d)}, {lo + width - 1, lo});
+        uint64_t lo = pick(0, wider - width);
+        return d_nm.mk_node(Kind::BV_EXTRACT, {bv_term(wider, d)},
+                            {lo + width - 1, lo});
       }
     }
   }
@@ -385,24 +411,24 @@ class FpScriptGenerator
       return d_nm.mk_node(Kind::FP_IS_NAN, {fp_term(type, 0)});
     }
     uint32_t d = depth - 1;
-    Type type  = some_fp_type();
-    auto x     = [&]() { return fp_term(type, d); };
+    Type type = some_fp_type();
+    auto x = [&]() { return fp_term(type, d); };
     switch (pick(0, 17))
     {
       case 0: return d_nm.mk_node(Kind::NOT, {bool_term(d)});
       case 1: return d_nm.mk_node(Kind::AND, {bool_term(d), bool_term(d)});
       case 2: return d_nm.mk_node(Kind::OR, {bool_term(d), bool_term(d)});
       case 3: {
-        static constexpr Kind preds[] = {Kind::FP_IS_INF,    Kind::FP_IS_NAN,
-                                         Kind::FP_IS_NEG,    Kind::FP_IS_POS,
-                                         Kind::FP_IS_NORMAL, Kind::FP_IS_SUBNORMAL,
-                                         Kind::FP_IS_ZERO};
+        static constexpr Kind preds[] = {
+            Kind::FP_IS_INF, Kind::FP_IS_NAN,    Kind::FP_IS_NEG,
+            Kind::FP_IS_POS, Kind::FP_IS_NORMAL, Kind::FP_IS_SUBNORMAL,
+            Kind::FP_IS_ZERO};
         return d_nm.mk_node(preds[pick(0, 6)], {x()});
       }
       case 4:
       case 5: {
-        static constexpr Kind rels[] = {Kind::FP_EQUAL, Kind::FP_LEQ, Kind::FP_LT, Kind::FP_GEQ,
-                                        Kind::FP_GT};
+        static constexpr Kind rels[] = {Kind::FP_EQUAL, Kind::FP_LEQ,
+                                        Kind::FP_LT, Kind::FP_GEQ, Kind::FP_GT};
         return d_nm.mk_node(rels[pick(0, 4)], {x(), x()});
       }
       case 6: return d_nm.mk_node(Kind::EQUAL, {x(), x()});
@@ -410,9 +436,12 @@ class FpScriptGenerator
       case 8: return d_nm.mk_node(Kind::EQUAL, {rm_term(d), rm_term(d)});
       case 9: {
         uint64_t w = pick(1, 8);
-        return d_nm.mk_node(pick(0, 1) ? Kind::EQUAL : Kind::BV_ULT, {bv_term(w, d), bv_term(w, d)});
+        return d_nm.mk_node(pick(0, 1) ? Kind::EQUAL : Kind::BV_ULT,
+                            {bv_term(w, d), bv_term(w, d)});
       }
-      case 10: return d_nm.mk_node(Kind::ITE, {bool_term(d), bool_term(d), bool_term(d)});
+      case 10:
+        return d_nm.mk_node(Kind::ITE,
+                            {bool_term(d), bool_term(d), bool_term(d)});
       case 11: return d_nm.mk_node(Kind::IMPLIES, {bool_term(d), bool_term(d)});
       case 12: return d_nm.mk_node(Kind::XOR, {bool_term(d), bool_term(d)});
       default: return d_nm.mk_node(Kind::FP_LEQ, {x(), x()});
@@ -453,13 +482,19 @@ class FpScriptRunner
  public:
   using Unsat = std::function<void(const std::vector<Node>& assertions)>;
 
-  FpScriptRunner(NodeManager& nm, const option::Options& options, uint64_t max_assignments)
-      : d_nm(nm), d_options(options), d_eval(nm), d_oracle(nm), d_max_assignments(max_assignments)
+  FpScriptRunner(NodeManager& nm, const option::Options& options,
+                 uint64_t max_assignments)
+      : d_nm(nm),
+        d_options(options),
+        d_eval(nm),
+        d_oracle(nm),
+        d_max_assignments(max_assignments)
   {
     d_options.set(option::Option::PRODUCE_MODELS, true);
   }
 
-  void run(const FpScript& script, FpScriptCounts& counts, const Unsat& on_unsat = {})
+  void run(const FpScript& script, FpScriptCounts& counts,
+           const Unsat& on_unsat = {})
   {
     ++counts.scripts;
     SolvingContext ctx(d_nm, d_options);
@@ -482,7 +517,8 @@ class FpScriptRunner
           break;
         case FpScript::Cmd::CHECK: {
           std::vector<Node> active;
-          for (const auto& level : levels) active.insert(active.end(), level.begin(), level.end());
+          for (const auto& level : levels)
+            active.insert(active.end(), level.begin(), level.end());
           check(ctx, script.consts, active, counts, on_unsat);
           break;
         }
@@ -493,8 +529,9 @@ class FpScriptRunner
  private:
   using Map = FpScriptEvaluator::Map;
 
-  void check(SolvingContext& ctx, const std::vector<Node>& consts, const std::vector<Node>& active,
-             FpScriptCounts& counts, const Unsat& on_unsat)
+  void check(SolvingContext& ctx, const std::vector<Node>& consts,
+             const std::vector<Node>& active, FpScriptCounts& counts,
+             const Unsat& on_unsat)
   {
     Result res = ctx.solve();
     if (res == Result::UNKNOWN)
@@ -547,17 +584,19 @@ class FpScriptRunner
           continue;
         }
         std::vector<Node> args;
-        for (const Node& child : cur) args.push_back(d_oracle.value(child, fixed));
+        for (const Node& child : cur)
+          args.push_back(d_oracle.value(child, fixed));
         if (!vorx::test::Oracle::is_open_fp_result(cur, args)) continue;
-        Node v       = ctx.get_value(cur);
-        Node key     = d_nm.mk_node(cur.kind(), args, cur.indices());
+        Node v = ctx.get_value(cur);
+        Node key = d_nm.mk_node(cur.kind(), args, cur.indices());
         bool allowed = cur.type().is_bv() || v == args[0] || v == args[1];
         auto [it, inserted] = chosen.emplace(key, v);
         if (!allowed || it->second != v)
         {
-          counts.fail("free result " + v.str() + " of " + cur.str() + " is "
-                      + (allowed ? "not a function of its arguments" : "not allowed")
-                      + text(active));
+          counts.fail(
+              "free result " + v.str() + " of " + cur.str() + " is "
+              + (allowed ? "not a function of its arguments" : "not allowed")
+              + text(active));
           return;
         }
         fixed.emplace(cur, v);
@@ -567,9 +606,10 @@ class FpScriptRunner
         if (!d_oracle.value(a, fixed).value<bool>())
         {
           std::string model;
-          for (const Node& c : consts) model += " " + c.str() + "=" + fixed.at(c).str();
-          counts.fail("model falsifies " + a.str().substr(0, 600) + "\n  model:" + model
-                      + text(active));
+          for (const Node& c : consts)
+            model += " " + c.str() + "=" + fixed.at(c).str();
+          counts.fail("model falsifies " + a.str().substr(0, 600)
+                      + "\n  model:" + model + text(active));
           return;
         }
       }
@@ -582,8 +622,8 @@ class FpScriptRunner
   }
 
   /** Tries every assignment and free choice; false when there are too many. */
-  bool enumerate(const std::vector<Node>& consts, const std::vector<Node>& active,
-                 FpScriptCounts& counts)
+  bool enumerate(const std::vector<Node>& consts,
+                 const std::vector<Node>& active, FpScriptCounts& counts)
   {
     std::vector<std::vector<Node>> domains;
     uint64_t total = 1;
@@ -597,14 +637,16 @@ class FpScriptRunner
       }
       else if (type.is_rm())
       {
-        for (uint32_t m = 0; m < 5; ++m) domain.push_back(d_nm.mk_value(static_cast<RoundingMode>(m)));
+        for (uint32_t m = 0; m < 5; ++m)
+          domain.push_back(d_nm.mk_value(static_cast<RoundingMode>(m)));
       }
       else if (type.is_fp() && type.fp_ieee_bv_size() <= 8)
       {
         uint64_t n = type.fp_ieee_bv_size();
         for (uint64_t bits = 0; bits < (uint64_t{1} << n); ++bits)
         {
-          domain.push_back(d_nm.mk_value(FloatingPoint(type, BitVector::from_ui(n, bits))));
+          domain.push_back(
+              d_nm.mk_value(FloatingPoint(type, BitVector::from_ui(n, bits))));
         }
       }
       else
@@ -630,7 +672,8 @@ class FpScriptRunner
       if (*sat)
       {
         std::string model;
-        for (const auto& [c, v] : assignment) model += " " + c.str() + "=" + v.str();
+        for (const auto& [c, v] : assignment)
+          model += " " + c.str() + "=" + v.str();
         counts.fail("unsat, but satisfied by" + model + text(active));
         return true;
       }
@@ -641,7 +684,8 @@ class FpScriptRunner
 
   /** Whether some free choices make every assertion true; none when a
    * choice has too many options to try. */
-  std::optional<bool> satisfiable(const FpScriptEvaluator::Compiled& active, const Map& assignment)
+  std::optional<bool> satisfiable(const FpScriptEvaluator::Compiled& active,
+                                  const Map& assignment)
   {
     std::vector<Map> pending{Map()};
     while (!pending.empty())

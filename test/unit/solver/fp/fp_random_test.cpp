@@ -30,7 +30,8 @@ TEST_P(FpRandomScripts, AnswersHoldUp)
   FpScriptGenerator gen(nm, 4711);
   FpScriptRunner runner(nm, option::Options(), 1 << 14);
   FpScriptCounts counts;
-  for (uint32_t i = 0; i < c.scripts; ++i) runner.run(gen.make(c.config), counts);
+  for (uint32_t i = 0; i < c.scripts; ++i)
+    runner.run(gen.make(c.config), counts);
   for (const auto& failure : counts.failures) ADD_FAILURE() << failure;
   EXPECT_EQ(counts.failed, 0u);
   EXPECT_EQ(counts.unknown, 0u);
@@ -44,7 +45,9 @@ TEST_P(FpRandomScripts, AnswersHoldUp)
 const RandomCase s_cases[] = {
     {"tiny", {{{2, 2}, {3, 2}, {2, 4}}, {{3, 3}}, 2, true, 3, true}, 20},
     {"small", {{{3, 3}, {4, 2}}, {{5, 11}}, 1, true, 3, true}, 20},
-    {"standard", {{{5, 11}, {8, 24}}, {{11, 53}, {3, 5}}, 2, false, 3, true}, 10},
+    {"standard",
+     {{{5, 11}, {8, 24}}, {{11, 53}, {3, 5}}, 2, false, 3, true},
+     10},
 };
 
 INSTANTIATE_TEST_SUITE_P(Configs, FpRandomScripts, ::testing::ValuesIn(s_cases),

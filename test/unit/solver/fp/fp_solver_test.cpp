@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "backtrack/backtrack_manager.h"
-#include "common/oracle.h"
 #include "bv/bitvector.h"
+#include "common/oracle.h"
 #include "env/env.h"
 #include "env/terminator.h"
 #include "fp/floating_point.h"
@@ -22,11 +22,11 @@
 #include "node/node_utils.h"
 #include "option/options.h"
 #include "rewrite/rewriter.h"
-#include "util/result.h"
 #include "solver/solver_engine.h"
 #include "solver/solver_state.h"
 #include "solver/solving_context.h"
 #include "util/error.h"
+#include "util/result.h"
 
 namespace vorx::fp::test {
 
@@ -37,12 +37,18 @@ class FpSolverTest : public ::testing::Test
  protected:
   FpSolverTest() { d_options.set(option::Option::REWRITE_LEVEL, uint64_t{0}); }
 
-  Node bv(uint64_t width, uint64_t value) { return d_nm.mk_value(BitVector::from_ui(width, value)); }
-  Node fp_const(uint64_t e = 5, uint64_t s = 11) { return d_nm.mk_const(d_nm.mk_fp_type(e, s)); }
+  Node bv(uint64_t width, uint64_t value)
+  {
+    return d_nm.mk_value(BitVector::from_ui(width, value));
+  }
+  Node fp_const(uint64_t e = 5, uint64_t s = 11)
+  {
+    return d_nm.mk_const(d_nm.mk_fp_type(e, s));
+  }
   Node real(const char* text, uint64_t e = 5, uint64_t s = 11)
   {
-    return d_nm.mk_value(
-        FloatingPoint::from_real(d_nm, d_nm.mk_fp_type(e, s), RoundingMode::RNE, text));
+    return d_nm.mk_value(FloatingPoint::from_real(d_nm, d_nm.mk_fp_type(e, s),
+                                                  RoundingMode::RNE, text));
   }
 
   NodeManager d_nm;
@@ -53,8 +59,10 @@ class FpSolverTest : public ::testing::Test
 TEST_F(FpSolverTest, TheoryLeaves)
 {
   Node x = fp_const(), y = fp_const();
-  Node r = d_nm.mk_const(d_nm.mk_rm_type()), s = d_nm.mk_const(d_nm.mk_rm_type());
-  Node a = d_nm.mk_const(d_nm.mk_bv_type(4)), b = d_nm.mk_const(d_nm.mk_bv_type(4));
+  Node r = d_nm.mk_const(d_nm.mk_rm_type()),
+       s = d_nm.mk_const(d_nm.mk_rm_type());
+  Node a = d_nm.mk_const(d_nm.mk_bv_type(4)),
+       b = d_nm.mk_const(d_nm.mk_bv_type(4));
   struct
   {
     Node term;
@@ -77,7 +85,8 @@ TEST_F(FpSolverTest, TheoryLeaves)
       {x, false},
       {r, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(FpSolver::is_theory_leaf(c.term), c.leaf) << c.term;
+  for (const auto& c : cases)
+    EXPECT_EQ(FpSolver::is_theory_leaf(c.term), c.leaf) << c.term;
 }
 
 class FpSolverStateTest : public FpSolverTest
@@ -85,7 +94,7 @@ class FpSolverStateTest : public FpSolverTest
  protected:
   SolvingContext d_context{d_nm, d_options};
   SolverEngine& d_engine = d_context.engine();
-  SolverState& d_state   = d_engine.solver_state();
+  SolverState& d_state = d_engine.solver_state();
   FpSolver d_solver{d_context.env(), d_state};
 };
 
@@ -111,9 +120,10 @@ TEST_F(FpSolverStateTest, CheckLogsAtLevelOne)
 
 TEST_F(FpSolverStateTest, WordBlastLemmas)
 {
-  Node x       = fp_const();
-  Node is_nan  = d_nm.mk_node(Kind::FP_IS_NAN, {x});
-  Node to_ubv  = d_nm.mk_node(Kind::FP_TO_UBV, {d_nm.mk_value(RoundingMode::RTZ), x}, {8});
+  Node x = fp_const();
+  Node is_nan = d_nm.mk_node(Kind::FP_IS_NAN, {x});
+  Node to_ubv =
+      d_nm.mk_node(Kind::FP_TO_UBV, {d_nm.mk_value(RoundingMode::RTZ), x}, {8});
   d_solver.register_term(is_nan);
   d_solver.register_term(to_ubv);
   EXPECT_TRUE(d_solver.check());
@@ -166,7 +176,8 @@ TEST_F(FpSolverStateTest, PopDropsQueuedTermsAndTheirLemmaComesBack)
 TEST_F(FpSolverStateTest, ValuesWithoutTranslationAreDefaults)
 {
   Node x = fp_const(), r = d_nm.mk_const(d_nm.mk_rm_type());
-  EXPECT_EQ(d_solver.value(x), d_nm.mk_value(FloatingPoint::fpzero(x.type(), false)));
+  EXPECT_EQ(d_solver.value(x),
+            d_nm.mk_value(FloatingPoint::fpzero(x.type(), false)));
   EXPECT_EQ(d_solver.value(r), d_nm.mk_value(RoundingMode::RNA));
   try
   {
@@ -175,7 +186,8 @@ TEST_F(FpSolverStateTest, ValuesWithoutTranslationAreDefaults)
   }
   catch (const Error& e)
   {
-    EXPECT_EQ(e.msg(), "floating-point solver asked for the value of a Boolean term");
+    EXPECT_EQ(e.msg(),
+              "floating-point solver asked for the value of a Boolean term");
   }
 }
 
@@ -198,7 +210,8 @@ class FpContextTest : public FpSolverTest
       model.emplace(c, v);
     }
     vorx::test::Oracle oracle(d_nm);
-    for (const Node& a : assertions) EXPECT_EQ(oracle.value(a, model), d_nm.mk_value(true)) << a;
+    for (const Node& a : assertions)
+      EXPECT_EQ(oracle.value(a, model), d_nm.mk_value(true)) << a;
   }
 };
 
@@ -209,12 +222,16 @@ TEST_F(FpContextTest, SatisfiableChecksHaveModels)
     option::Options options = d_options;
     options.set(option::Option::REWRITE_LEVEL, level);
     SolvingContext ctx(d_nm, options);
-    Node x = fp_const(8, 24), y = fp_const(8, 24), r = d_nm.mk_const(d_nm.mk_rm_type());
+    Node x = fp_const(8, 24), y = fp_const(8, 24),
+         r = d_nm.mk_const(d_nm.mk_rm_type());
     std::vector<Node> assertions{
-        d_nm.mk_node(Kind::FP_EQUAL, {d_nm.mk_node(Kind::FP_ADD, {r, x, y}), real("3.0", 8, 24)}),
+        d_nm.mk_node(Kind::FP_EQUAL, {d_nm.mk_node(Kind::FP_ADD, {r, x, y}),
+                                      real("3.0", 8, 24)}),
         d_nm.mk_node(Kind::FP_LT, {x, y}),
         d_nm.mk_node(Kind::FP_IS_NORMAL, {x}),
-        d_nm.mk_node(Kind::NOT, {d_nm.mk_node(Kind::EQUAL, {r, d_nm.mk_value(RoundingMode::RNE)})}),
+        d_nm.mk_node(
+            Kind::NOT,
+            {d_nm.mk_node(Kind::EQUAL, {r, d_nm.mk_value(RoundingMode::RNE)})}),
     };
     for (const Node& a : assertions) ctx.assert_formula(a);
     ASSERT_EQ(ctx.solve(), Result::SAT) << level;
@@ -225,13 +242,14 @@ TEST_F(FpContextTest, SatisfiableChecksHaveModels)
 TEST_F(FpContextTest, UnsatisfiableChecks)
 {
   Node x = fp_const(2, 3);
-  Node sum =
-      d_nm.mk_node(Kind::FP_ADD, {d_nm.mk_value(RoundingMode::RTP), x,
-                                  d_nm.mk_value(FloatingPoint::fpzero(x.type(), false))});
+  Node sum = d_nm.mk_node(
+      Kind::FP_ADD, {d_nm.mk_value(RoundingMode::RTP), x,
+                     d_nm.mk_value(FloatingPoint::fpzero(x.type(), false))});
   Node y = fp_const();
-  Node squares =
-      d_nm.mk_node(Kind::FP_LT, {d_nm.mk_node(Kind::FP_MUL, {d_nm.mk_value(RoundingMode::RNE), y, y}),
-                                 d_nm.mk_value(FloatingPoint::fpzero(y.type(), false))});
+  Node squares = d_nm.mk_node(
+      Kind::FP_LT,
+      {d_nm.mk_node(Kind::FP_MUL, {d_nm.mk_value(RoundingMode::RNE), y, y}),
+       d_nm.mk_value(FloatingPoint::fpzero(y.type(), false))});
   std::vector<std::vector<Node>> cases{
       // Adding +0 to a subnormal of (2, 3) changes nothing.
       {d_nm.mk_node(Kind::FP_IS_SUBNORMAL, {x}),
@@ -250,7 +268,7 @@ TEST_F(FpContextTest, UnsatisfiableChecks)
 TEST_F(FpContextTest, IncrementalChecksAcrossPop)
 {
   SolvingContext ctx(d_nm, d_options);
-  Node x    = fp_const();
+  Node x = fp_const();
   Node zero = d_nm.mk_node(Kind::FP_IS_ZERO, {x});
   ctx.assert_formula(d_nm.mk_node(Kind::FP_LEQ, {x, real("0.0")}));
   ctx.push();
@@ -279,7 +297,7 @@ TEST_F(FpContextTest, MinOfValuesAskedOutsideACheck)
   EXPECT_EQ(ctx.get_value(d_nm.mk_node(Kind::FP_MAX, {two, one})), two);
   Node pos = d_nm.mk_value(FloatingPoint::fpzero(x.type(), false));
   Node neg = d_nm.mk_value(FloatingPoint::fpzero(x.type(), true));
-  Node v   = ctx.get_value(d_nm.mk_node(Kind::FP_MIN, {pos, neg}));
+  Node v = ctx.get_value(d_nm.mk_node(Kind::FP_MIN, {pos, neg}));
   EXPECT_TRUE(v == pos || v == neg) << v;
 }
 
@@ -291,8 +309,9 @@ TEST_F(FpContextTest, NaNIndicesAreOneIndex)
   SolvingContext ctx(d_nm, d_options);
   ctx.assert_formula(d_nm.mk_node(Kind::FP_IS_NAN, {x}));
   ctx.assert_formula(d_nm.mk_node(Kind::FP_IS_NAN, {y}));
-  ctx.assert_formula(d_nm.mk_node(
-      Kind::DISTINCT, {d_nm.mk_node(Kind::SELECT, {a, x}), d_nm.mk_node(Kind::SELECT, {a, y})}));
+  ctx.assert_formula(
+      d_nm.mk_node(Kind::DISTINCT, {d_nm.mk_node(Kind::SELECT, {a, x}),
+                                    d_nm.mk_node(Kind::SELECT, {a, y})}));
   EXPECT_EQ(ctx.solve(), Result::UNSAT);
 }
 
@@ -310,7 +329,7 @@ class StopAtPoll : public Terminator
  private:
   uint64_t d_stop;
   uint64_t d_polls = 0;
-  bool d_armed     = true;
+  bool d_armed = true;
 };
 
 }  // namespace
@@ -321,10 +340,13 @@ TEST_F(FpContextTest, CheckStoppedAnywhereLosesNoLemma)
   // bit-blasting a stopped check may leave half done.
   Node x = fp_const(), y = fp_const();
   auto is = [&](Kind k, const Node& t) { return d_nm.mk_node(k, {t}); };
-  auto no = [&](Kind k, const Node& t) { return d_nm.mk_node(Kind::NOT, {is(k, t)}); };
-  std::vector<Node> assertions{no(Kind::FP_IS_NAN, x), no(Kind::FP_IS_INF, x),
-                               no(Kind::FP_IS_NAN, y), no(Kind::FP_IS_ZERO, y),
-                               is(Kind::FP_IS_NAN, d_nm.mk_node(Kind::FP_REM, {x, y}))};
+  auto no = [&](Kind k, const Node& t) {
+    return d_nm.mk_node(Kind::NOT, {is(k, t)});
+  };
+  std::vector<Node> assertions{
+      no(Kind::FP_IS_NAN, x), no(Kind::FP_IS_INF, x), no(Kind::FP_IS_NAN, y),
+      no(Kind::FP_IS_ZERO, y),
+      is(Kind::FP_IS_NAN, d_nm.mk_node(Kind::FP_REM, {x, y}))};
   for (uint64_t stop = 0;; ++stop)
   {
     SCOPED_TRACE(stop);
@@ -351,12 +373,14 @@ TEST_F(FpContextTest, CheckStoppedAnywhereLosesNoValidityLemma)
   std::vector<Node> cases;
   for (int i = 0; i < 24; ++i)
   {
-    Node x   = fp_const(2, 3);
-    Node sum = d_nm.mk_node(Kind::FP_ADD, {d_nm.mk_value(RoundingMode::RTP), x,
-                                           d_nm.mk_value(FloatingPoint::fpzero(x.type(), false))});
+    Node x = fp_const(2, 3);
+    Node sum = d_nm.mk_node(
+        Kind::FP_ADD, {d_nm.mk_value(RoundingMode::RTP), x,
+                       d_nm.mk_value(FloatingPoint::fpzero(x.type(), false))});
     cases.push_back(d_nm.mk_node(
-        Kind::AND, {d_nm.mk_node(Kind::FP_IS_SUBNORMAL, {x}),
-                    d_nm.mk_node(Kind::NOT, {d_nm.mk_node(Kind::FP_EQUAL, {sum, x})})}));
+        Kind::AND,
+        {d_nm.mk_node(Kind::FP_IS_SUBNORMAL, {x}),
+         d_nm.mk_node(Kind::NOT, {d_nm.mk_node(Kind::FP_EQUAL, {sum, x})})}));
   }
   Node assertion = d_nm.mk_node(Kind::OR, cases);
   for (uint64_t stop = 0;; ++stop)
@@ -386,7 +410,8 @@ TEST_F(FpContextTest, EntryPointsRestoreTheCurrentNodeManager)
   EXPECT_EQ(SymFpuNM::s_nm, &outer);
   // A bound variable has no value: the call throws.
   Node var = d_nm.mk_var(x.type());
-  EXPECT_THROW(ctx.get_value(d_nm.mk_node(Kind::FP_ABS, {var})), std::exception);
+  EXPECT_THROW(ctx.get_value(d_nm.mk_node(Kind::FP_ABS, {var})),
+               std::exception);
   EXPECT_EQ(SymFpuNM::s_nm, &outer);
 }
 

@@ -28,10 +28,10 @@ class SymFpuSymBVTest : public SymFpuSymFixture
 
   /** Every operand pair of widths 1 to 4, symbolic and concrete. */
   template <bool is_signed>
-  void for_all_pairs(const std::function<void(const SymFpuSymBV<is_signed>&,
-                                              const SymFpuSymBV<is_signed>&,
-                                              const SymFpuBV<is_signed>&,
-                                              const SymFpuBV<is_signed>&)>& check)
+  void for_all_pairs(
+      const std::function<
+          void(const SymFpuSymBV<is_signed>&, const SymFpuSymBV<is_signed>&,
+               const SymFpuBV<is_signed>&, const SymFpuBV<is_signed>&)>& check)
   {
     for (uint32_t w = 1; w <= 4; ++w)
     {
@@ -40,8 +40,8 @@ class SymFpuSymBVTest : public SymFpuSymFixture
         for (uint64_t b = 0; b < (1u << w); ++b)
         {
           BitVector x = BitVector::from_ui(w, a), y = BitVector::from_ui(w, b);
-          check(SymFpuSymBV<is_signed>(x), SymFpuSymBV<is_signed>(y), SymFpuBV<is_signed>(x),
-                SymFpuBV<is_signed>(y));
+          check(SymFpuSymBV<is_signed>(x), SymFpuSymBV<is_signed>(y),
+                SymFpuBV<is_signed>(x), SymFpuBV<is_signed>(y));
         }
       }
     }
@@ -61,21 +61,33 @@ class SymFpuSymBVTest : public SymFpuSymFixture
       CBin conc;
     };
     const Op ops[] = {
-        {"<<", [](const S& a, const S& b) { return a << b; }, [](const C& a, const C& b) { return a << b; }},
-        {">>", [](const S& a, const S& b) { return a >> b; }, [](const C& a, const C& b) { return a >> b; }},
-        {"sext>>", [](const S& a, const S& b) { return a.signExtendRightShift(b); },
+        {"<<", [](const S& a, const S& b) { return a << b; },
+         [](const C& a, const C& b) { return a << b; }},
+        {">>", [](const S& a, const S& b) { return a >> b; },
+         [](const C& a, const C& b) { return a >> b; }},
+        {"sext>>",
+         [](const S& a, const S& b) { return a.signExtendRightShift(b); },
          [](const C& a, const C& b) { return a.signExtendRightShift(b); }},
-        {"|", [](const S& a, const S& b) { return a | b; }, [](const C& a, const C& b) { return a | b; }},
-        {"&", [](const S& a, const S& b) { return a & b; }, [](const C& a, const C& b) { return a & b; }},
-        {"+", [](const S& a, const S& b) { return a + b; }, [](const C& a, const C& b) { return a + b; }},
-        {"-", [](const S& a, const S& b) { return a - b; }, [](const C& a, const C& b) { return a - b; }},
-        {"*", [](const S& a, const S& b) { return a * b; }, [](const C& a, const C& b) { return a * b; }},
-        {"/", [](const S& a, const S& b) { return a / b; }, [](const C& a, const C& b) { return a / b; }},
-        {"%", [](const S& a, const S& b) { return a % b; }, [](const C& a, const C& b) { return a % b; }},
+        {"|", [](const S& a, const S& b) { return a | b; },
+         [](const C& a, const C& b) { return a | b; }},
+        {"&", [](const S& a, const S& b) { return a & b; },
+         [](const C& a, const C& b) { return a & b; }},
+        {"+", [](const S& a, const S& b) { return a + b; },
+         [](const C& a, const C& b) { return a + b; }},
+        {"-", [](const S& a, const S& b) { return a - b; },
+         [](const C& a, const C& b) { return a - b; }},
+        {"*", [](const S& a, const S& b) { return a * b; },
+         [](const C& a, const C& b) { return a * b; }},
+        {"/", [](const S& a, const S& b) { return a / b; },
+         [](const C& a, const C& b) { return a / b; }},
+        {"%", [](const S& a, const S& b) { return a % b; },
+         [](const C& a, const C& b) { return a % b; }},
         {"append", [](const S& a, const S& b) { return a.append(b); },
          [](const C& a, const C& b) { return a.append(b); }},
-        {"neg", [](const S& a, const S&) { return -a; }, [](const C& a, const C&) { return -a; }},
-        {"not", [](const S& a, const S&) { return ~a; }, [](const C& a, const C&) { return ~a; }},
+        {"neg", [](const S& a, const S&) { return -a; },
+         [](const C& a, const C&) { return -a; }},
+        {"not", [](const S& a, const S&) { return ~a; },
+         [](const C& a, const C&) { return ~a; }},
         {"inc", [](const S& a, const S&) { return a.increment(); },
          [](const C& a, const C&) { return a.increment(); }},
         {"dec", [](const S& a, const S&) { return a.decrement(); },
@@ -84,31 +96,42 @@ class SymFpuSymBVTest : public SymFpuSymFixture
          [](const C& a, const C&) { return a.extend(2); }},
         {"resize3", [](const S& a, const S&) { return a.resize(3); },
          [](const C& a, const C&) { return a.resize(3); }},
-        {"extract", [](const S& a, const S&) { return a.extract(a.getWidth() - 1, a.getWidth() / 2); },
-         [](const C& a, const C&) { return a.extract(a.getWidth() - 1, a.getWidth() / 2); }},
-        {"contract", [](const S& a, const S&) { return a.contract(a.getWidth() - 1); },
+        {"extract",
+         [](const S& a, const S&) {
+           return a.extract(a.getWidth() - 1, a.getWidth() / 2);
+         },
+         [](const C& a, const C&) {
+           return a.extract(a.getWidth() - 1, a.getWidth() / 2);
+         }},
+        {"contract",
+         [](const S& a, const S&) { return a.contract(a.getWidth() - 1); },
          [](const C& a, const C&) { return a.contract(a.getWidth() - 1); }},
     };
-    for_all_pairs<is_signed>([&](const S& a, const S& b, const C& ca, const C& cb) {
-      for (const Op& op : ops)
-      {
-        ASSERT_EQ(eval_bv(op.sym(a, b).getNode()), op.conc(ca, cb).getBv())
-            << op.name << " " << ca << " " << cb << " signed " << is_signed;
-      }
-      struct
-      {
-        const char* name;
-        SymFpuSymProp sym;
-        bool conc;
-      } preds[] = {{"==", a == b, ca == cb}, {"<=", a <= b, ca <= cb}, {">=", a >= b, ca >= cb},
-                   {"<", a < b, ca < cb},    {">", a > b, ca > cb},    {"ones", a.isAllOnes(), ca.isAllOnes()},
-                   {"zeros", a.isAllZeros(), ca.isAllZeros()}};
-      for (const auto& p : preds)
-      {
-        ASSERT_EQ(eval_bv(p.sym.getNode()), BitVector::from_ui(1, p.conc))
-            << p.name << " " << ca << " " << cb << " signed " << is_signed;
-      }
-    });
+    for_all_pairs<is_signed>(
+        [&](const S& a, const S& b, const C& ca, const C& cb) {
+          for (const Op& op : ops)
+          {
+            ASSERT_EQ(eval_bv(op.sym(a, b).getNode()), op.conc(ca, cb).getBv())
+                << op.name << " " << ca << " " << cb << " signed " << is_signed;
+          }
+          struct
+          {
+            const char* name;
+            SymFpuSymProp sym;
+            bool conc;
+          } preds[] = {{"==", a == b, ca == cb},
+                       {"<=", a <= b, ca <= cb},
+                       {">=", a >= b, ca >= cb},
+                       {"<", a < b, ca < cb},
+                       {">", a > b, ca > cb},
+                       {"ones", a.isAllOnes(), ca.isAllOnes()},
+                       {"zeros", a.isAllZeros(), ca.isAllZeros()}};
+          for (const auto& p : preds)
+          {
+            ASSERT_EQ(eval_bv(p.sym.getNode()), BitVector::from_ui(1, p.conc))
+                << p.name << " " << ca << " " << cb << " signed " << is_signed;
+          }
+        });
   }
 };
 
@@ -148,23 +171,30 @@ TEST_F(SymFpuSymBVTest, NodeShapes)
   U ux(x), uy(y);
   S sx(x), sy(y);
   // increment is not folded, even over a value.
-  EXPECT_EQ(U(bv(4, 15)).increment().getNode(), d_nm.mk_node(Kind::BV_ADD, {bv(4, 15), bv(4, 1)}));
-  EXPECT_EQ(ux.decrement().getNode(), d_nm.mk_node(Kind::BV_SUB, {x, bv(4, 1)}));
+  EXPECT_EQ(U(bv(4, 15)).increment().getNode(),
+            d_nm.mk_node(Kind::BV_ADD, {bv(4, 15), bv(4, 1)}));
+  EXPECT_EQ(ux.decrement().getNode(),
+            d_nm.mk_node(Kind::BV_SUB, {x, bv(4, 1)}));
   EXPECT_EQ((sx >> sy).getNode(), d_nm.mk_node(Kind::BV_ASHR, {x, y}));
   EXPECT_EQ((ux >> uy).getNode(), d_nm.mk_node(Kind::BV_SHR, {x, y}));
-  EXPECT_EQ(ux.signExtendRightShift(uy).getNode(), d_nm.mk_node(Kind::BV_ASHR, {x, y}));
+  EXPECT_EQ(ux.signExtendRightShift(uy).getNode(),
+            d_nm.mk_node(Kind::BV_ASHR, {x, y}));
   EXPECT_EQ((ux == uy).getNode(), d_nm.mk_node(Kind::BV_COMP, {x, y}));
   Node ule = d_nm.mk_node(Kind::BV_ULE, {x, y});
   EXPECT_EQ((ux <= uy).getNode(),
-            d_nm.mk_node(Kind::ITE, {d_nm.mk_node(Kind::EQUAL, {ule, d_nm.mk_value(true)}),
-                                     bv(1, 1), bv(1, 0)}));
+            d_nm.mk_node(Kind::ITE,
+                         {d_nm.mk_node(Kind::EQUAL, {ule, d_nm.mk_value(true)}),
+                          bv(1, 1), bv(1, 0)}));
   EXPECT_EQ((sx < sy).getNode()[0][0].kind(), Kind::BV_SLT);
   EXPECT_EQ((sx / sy).getNode().kind(), Kind::BV_SDIV);
   EXPECT_EQ((ux % uy).getNode().kind(), Kind::BV_UREM);
-  EXPECT_EQ(ux.contract(0).getNode(), d_nm.mk_node(Kind::BV_EXTRACT, {x}, {3, 0}));
+  EXPECT_EQ(ux.contract(0).getNode(),
+            d_nm.mk_node(Kind::BV_EXTRACT, {x}, {3, 0}));
   EXPECT_EQ(ux.resize(4).getNode(), x);
-  EXPECT_EQ(ux.matchWidth(uy).getNode(), d_nm.mk_node(Kind::BV_ZERO_EXTEND, {x}, {0}));
-  EXPECT_EQ(sx.extend(0).getNode(), d_nm.mk_node(Kind::BV_SIGN_EXTEND, {x}, {0}));
+  EXPECT_EQ(ux.matchWidth(uy).getNode(),
+            d_nm.mk_node(Kind::BV_ZERO_EXTEND, {x}, {0}));
+  EXPECT_EQ(sx.extend(0).getNode(),
+            d_nm.mk_node(Kind::BV_SIGN_EXTEND, {x}, {0}));
   U three(bv_const(3));
   U app = three.append(U(z));
   EXPECT_EQ(app.getWidth(), 8u);
@@ -175,8 +205,10 @@ TEST_F(SymFpuSymBVTest, NodeShapes)
   EXPECT_EQ((ux ^ uy).getNode(), d_nm.mk_node(Kind::BV_XOR, {x, y}));
   // Equal branches are kept.
   SymFpuSymProp c(bv_const(1));
-  EXPECT_EQ(symfpu::ITE(c, ux, ux).getNode(),
-            d_nm.mk_node(Kind::ITE, {d_nm.mk_node(Kind::EQUAL, {c.getNode(), bv(1, 1)}), x, x}));
+  EXPECT_EQ(
+      symfpu::ITE(c, ux, ux).getNode(),
+      d_nm.mk_node(Kind::ITE,
+                   {d_nm.mk_node(Kind::EQUAL, {c.getNode(), bv(1, 1)}), x, x}));
   EXPECT_EQ(symfpu::ITE(c, sx, sy).getNode().kind(), Kind::ITE);
   EXPECT_TRUE(U::check_node(x));
   EXPECT_FALSE(U::check_node(d_nm.mk_value(true)));

@@ -16,8 +16,14 @@ namespace vorx::fp::test {
 class SymFpuSymFixture : public ::testing::Test
 {
  protected:
-  Node bv(uint64_t width, uint64_t value) { return d_nm.mk_value(BitVector::from_ui(width, value)); }
-  Node bv_const(uint64_t width) { return d_nm.mk_const(d_nm.mk_bv_type(width)); }
+  Node bv(uint64_t width, uint64_t value)
+  {
+    return d_nm.mk_value(BitVector::from_ui(width, value));
+  }
+  Node bv_const(uint64_t width)
+  {
+    return d_nm.mk_const(d_nm.mk_bv_type(width));
+  }
   /** The value a term over values rewrites to. */
   Node eval(const Node& term) { return d_rewriter.rewrite(term); }
 

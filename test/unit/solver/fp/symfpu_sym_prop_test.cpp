@@ -19,8 +19,7 @@ namespace vorx::fp::test {
 using node::Kind;
 
 class SymFpuSymPropTest : public SymFpuSymFixture
-{
-};
+{};
 
 TEST_F(SymFpuSymPropTest, PropositionConstruction)
 {
@@ -30,15 +29,18 @@ TEST_F(SymFpuSymPropTest, PropositionConstruction)
   EXPECT_EQ(SymFpuSymProp(false).getNode(), bv(1, 0));
   // A Boolean is the condition itself, never compared with true.
   Node t = d_nm.mk_value(true);
-  EXPECT_EQ(SymFpuSymProp(t).getNode(), d_nm.mk_node(Kind::ITE, {t, bv(1, 1), bv(1, 0)}));
-  EXPECT_EQ(SymFpuSymProp(b).getNode(), d_nm.mk_node(Kind::ITE, {b, bv(1, 1), bv(1, 0)}));
+  EXPECT_EQ(SymFpuSymProp(t).getNode(),
+            d_nm.mk_node(Kind::ITE, {t, bv(1, 1), bv(1, 0)}));
+  EXPECT_EQ(SymFpuSymProp(b).getNode(),
+            d_nm.mk_node(Kind::ITE, {b, bv(1, 1), bv(1, 0)}));
   EXPECT_EQ(SymFpuSymProp(w).getNode(), w);
   EXPECT_FALSE(SymFpuSymProp::check_node(w));
   EXPECT_TRUE(SymFpuSymProp::check_node(bv_const(1)));
   EXPECT_FALSE(SymFpuSymProp::check_node(b));
 }
 
-TEST_F(SymFpuSymPropTest, PropositionOperatorsBuildOneNodeAndComputeTheTruthTable)
+TEST_F(SymFpuSymPropTest,
+       PropositionOperatorsBuildOneNodeAndComputeTheTruthTable)
 {
   Node p = bv_const(1), q = bv_const(1);
   SymFpuSymProp a(p), b(q);
@@ -46,7 +48,9 @@ TEST_F(SymFpuSymPropTest, PropositionOperatorsBuildOneNodeAndComputeTheTruthTabl
   {
     SymFpuSymProp built;
     Kind kind;
-  } shapes[] = {{a && b, Kind::BV_AND}, {a || b, Kind::BV_OR}, {a == b, Kind::BV_COMP},
+  } shapes[] = {{a && b, Kind::BV_AND},
+                {a || b, Kind::BV_OR},
+                {a == b, Kind::BV_COMP},
                 {a ^ b, Kind::BV_XOR}};
   for (const auto& s : shapes)
   {
@@ -75,8 +79,11 @@ TEST_F(SymFpuSymPropTest, RoundingModeConversions)
   {
     RoundingMode rm;
     uint64_t code;
-  } codes[] = {{RoundingMode::RNA, 0}, {RoundingMode::RNE, 1}, {RoundingMode::RTN, 2},
-               {RoundingMode::RTP, 3}, {RoundingMode::RTZ, 4}};
+  } codes[] = {{RoundingMode::RNA, 0},
+               {RoundingMode::RNE, 1},
+               {RoundingMode::RTN, 2},
+               {RoundingMode::RTP, 3},
+               {RoundingMode::RTZ, 4}};
   for (const auto& c : codes)
   {
     EXPECT_EQ(SymFpuSymRM(c.rm).getNode(), bv(3, c.code));
@@ -114,15 +121,18 @@ TEST_F(SymFpuSymPropTest, RoundingModeValidityAndEquality)
     EXPECT_EQ(eval(rm.valid().getNode()), bv(1, code < 5)) << code;
     for (uint64_t other = 0; other < 8; ++other)
     {
-      EXPECT_EQ(eval((rm == SymFpuSymRM(bv(3, other))).getNode()), bv(1, code == other));
+      EXPECT_EQ(eval((rm == SymFpuSymRM(bv(3, other))).getNode()),
+                bv(1, code == other));
     }
   }
   Node r = bv_const(3), s = bv_const(3);
-  EXPECT_EQ((SymFpuSymRM(r) == SymFpuSymRM(s)).getNode(), d_nm.mk_node(Kind::BV_COMP, {r, s}));
+  EXPECT_EQ((SymFpuSymRM(r) == SymFpuSymRM(s)).getNode(),
+            d_nm.mk_node(Kind::BV_COMP, {r, s}));
   Node ult = d_nm.mk_node(Kind::BV_ULT, {r, bv(3, 5)});
   EXPECT_EQ(SymFpuSymRM(r).valid().getNode(),
-            d_nm.mk_node(Kind::ITE, {d_nm.mk_node(Kind::EQUAL, {ult, d_nm.mk_value(true)}),
-                                     bv(1, 1), bv(1, 0)}));
+            d_nm.mk_node(Kind::ITE,
+                         {d_nm.mk_node(Kind::EQUAL, {ult, d_nm.mk_value(true)}),
+                          bv(1, 1), bv(1, 0)}));
 }
 
 TEST_F(SymFpuSymPropTest, IfThenElseIsNeverFolded)
@@ -137,7 +147,8 @@ TEST_F(SymFpuSymPropTest, IfThenElseIsNeverFolded)
             d_nm.mk_node(Kind::ITE, {cond, p, p}));
   for (bool c : {false, true})
   {
-    EXPECT_EQ(eval(symfpu::ITE(SymFpuSymProp(c), SymFpuSymRM(bv(3, 2)), SymFpuSymRM(bv(3, 4)))
+    EXPECT_EQ(eval(symfpu::ITE(SymFpuSymProp(c), SymFpuSymRM(bv(3, 2)),
+                               SymFpuSymRM(bv(3, 4)))
                        .getNode()),
               bv(3, c ? 2 : 4));
   }

@@ -22,7 +22,8 @@ nodes_below(const Node& root)
     visit.pop_back();
     if (!seen.insert(cur).second) continue;
     res.push_back(cur);
-    if (cur.kind() != node::Kind::APPLY) visit.insert(visit.end(), cur.begin(), cur.end());
+    if (cur.kind() != node::Kind::APPLY)
+      visit.insert(visit.end(), cur.begin(), cur.end());
   }
   return res;
 }

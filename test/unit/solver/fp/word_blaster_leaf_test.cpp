@@ -9,19 +9,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "aig_simulator.h"
 #include "bv/bitvector.h"
 #include "fp/floating_point.h"
 #include "fp/symfpu_nm.h"
 #include "fp/symfpu_traits.h"
-#include "symfpu/core/unpackedFloat.h"
 #include "node/node_manager.h"
 #include "option/options.h"
 #include "solver/bv/aig_bitblaster.h"
-#include "aig_simulator.h"
-#include "term_walk.h"
 #include "solver/fp/word_blaster.h"
 #include "solver/solver_engine.h"
 #include "solver/solving_context.h"
+#include "symfpu/core/unpackedFloat.h"
+#include "term_walk.h"
 
 namespace vorx::fp::test {
 namespace {
@@ -43,8 +43,8 @@ class LeafValidity : public ::testing::TestWithParam<Format>
 TEST_P(LeafValidity, AdmitsExactlyTheValues)
 {
   const Format f = GetParam();
-  Type type      = d_nm.mk_fp_type(f.e, f.s);
-  Node x         = d_nm.mk_const(type);
+  Type type = d_nm.mk_fp_type(f.e, f.s);
+  Node x = d_nm.mk_const(type);
   WordBlaster wb(d_context.env(), d_context.engine().solver_state());
   wb.word_blast(x);
   std::vector<Node> lemmas = d_context.engine().take_lemmas();
@@ -57,8 +57,8 @@ TEST_P(LeafValidity, AdmitsExactlyTheValues)
   {
     FloatingPoint v(type, BitVector::from_ui(f.e + f.s, bits));
     const auto& uf = v.unpacked();
-    w              = uf.getExponent().getWidth();
-    uint64_t code  = uint64_t{uf.getNaN()} << 3 | uint64_t{uf.getInf()} << 2
+    w = uf.getExponent().getWidth();
+    uint64_t code = uint64_t{uf.getNaN()} << 3 | uint64_t{uf.getInf()} << 2
                     | uint64_t{uf.getZero()} << 1 | uint64_t{uf.getSign()};
     code = (code << w | uf.getExponent().getBv().to_uint64()) << f.s
            | uf.getSignificand().getBv().to_uint64();
@@ -95,7 +95,8 @@ TEST_P(LeafValidity, AdmitsExactlyTheValues)
   for (uint32_t p = 0; p < 6; ++p)
   {
     lane_bits[p] = 0;
-    for (uint64_t lane = 0; lane < 64; ++lane) lane_bits[p] |= ((lane >> p) & 1) << lane;
+    for (uint64_t lane = 0; lane < 64; ++lane)
+      lane_bits[p] |= ((lane >> p) & 1) << lane;
   }
   uint64_t total = uint64_t{1} << inputs.size(), admitted = 0, wrong = 0;
   for (uint64_t base = 0; base < total; base += 64)
@@ -104,7 +105,9 @@ TEST_P(LeafValidity, AdmitsExactlyTheValues)
     for (size_t i = 0; i < inputs.size(); ++i)
     {
       size_t p = inputs.size() - 1 - i;
-      sim.set(*inputs[i], p < 6 ? lane_bits[p] : ((base >> p) & 1) ? ~uint64_t{0} : 0);
+      sim.set(*inputs[i], p < 6               ? lane_bits[p]
+                          : ((base >> p) & 1) ? ~uint64_t{0}
+                                              : 0);
     }
     sim.run();
     uint64_t result = sim.value(out[0]);
@@ -114,7 +117,8 @@ TEST_P(LeafValidity, AdmitsExactlyTheValues)
       admitted += valid;
       if (valid != is_value[base + lane] && ++wrong <= 4)
       {
-        ADD_FAILURE() << "components #b" << BitVector::from_ui(inputs.size(), base + lane).str(2)
+        ADD_FAILURE() << "components #b"
+                      << BitVector::from_ui(inputs.size(), base + lane).str(2)
                       << (valid ? " admitted" : " refused");
       }
     }
@@ -134,10 +138,11 @@ formats()
   return res;
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallFormats, LeafValidity, ::testing::ValuesIn(formats()),
+INSTANTIATE_TEST_SUITE_P(SmallFormats, LeafValidity,
+                         ::testing::ValuesIn(formats()),
                          [](const ::testing::TestParamInfo<Format>& info) {
-                           return "e" + std::to_string(info.param.e) + "s" +
-                                  std::to_string(info.param.s);
+                           return "e" + std::to_string(info.param.e) + "s"
+                                  + std::to_string(info.param.s);
                          });
 
 }  // namespace

@@ -46,10 +46,11 @@ TEST_P(WordBlasterSweep, TranslationsComputeTheValues)
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, WordBlasterSweep, ::testing::ValuesIn(sweep_cases()),
+INSTANTIATE_TEST_SUITE_P(Formats, WordBlasterSweep,
+                         ::testing::ValuesIn(sweep_cases()),
                          [](const ::testing::TestParamInfo<SweepCase>& info) {
-                           return "e" + std::to_string(info.param.fmt.e) + "s" +
-                                  std::to_string(info.param.fmt.s);
+                           return "e" + std::to_string(info.param.fmt.e) + "s"
+                                  + std::to_string(info.param.fmt.s);
                          });
 
 }  // namespace

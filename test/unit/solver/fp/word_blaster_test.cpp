@@ -31,8 +31,14 @@ using node::Kind;
 class WordBlasterTest : public ::testing::Test
 {
  protected:
-  Node bv(uint64_t width, uint64_t value) { return d_nm.mk_value(BitVector::from_ui(width, value)); }
-  Node fp_const(uint64_t e = 8, uint64_t s = 24) { return d_nm.mk_const(d_nm.mk_fp_type(e, s)); }
+  Node bv(uint64_t width, uint64_t value)
+  {
+    return d_nm.mk_value(BitVector::from_ui(width, value));
+  }
+  Node fp_const(uint64_t e = 8, uint64_t s = 24)
+  {
+    return d_nm.mk_const(d_nm.mk_fp_type(e, s));
+  }
   Node rm_const() { return d_nm.mk_const(d_nm.mk_rm_type()); }
   Node rne() { return d_nm.mk_value(RoundingMode::RNE); }
 
@@ -62,7 +68,7 @@ class WordBlasterTest : public ::testing::Test
   option::Options d_options;
   SolvingContext d_context{d_nm, d_options};
   SolverEngine& d_engine = d_context.engine();
-  Env& d_env             = d_context.env();
+  Env& d_env = d_context.env();
   WordBlaster d_wb{d_env, d_engine.solver_state()};
   Rewriter d_rewriter{d_env, 1};
 };
@@ -80,8 +86,9 @@ TEST_F(WordBlasterTest, FloatLeafComponentsAndOneValidityLemma)
   {
     const char* tag;
     uint64_t width;
-  } components[] = {{"inf", 1}, {"nan", 1}, {"sign", 1}, {"zero", 1}, {"exp", 9}, {"sig", 24}};
-  auto found   = constants(bits);
+  } components[] = {{"inf", 1},  {"nan", 1}, {"sign", 1},
+                    {"zero", 1}, {"exp", 9}, {"sig", 24}};
+  auto found = constants(bits);
   uint64_t last = x.id();
   for (const auto& c : components)
   {
@@ -101,19 +108,20 @@ TEST_F(WordBlasterTest, UnpackedExponentWidths)
   struct
   {
     uint64_t e, s, w;
-  } formats[] = {{8, 24, 9}, {11, 53, 12}, {15, 113, 16}, {5, 11, 6}, {3, 5, 4}, {2, 3, 2}};
+  } formats[] = {{8, 24, 9}, {11, 53, 12}, {15, 113, 16},
+                 {5, 11, 6}, {3, 5, 4},    {2, 3, 2}};
   for (const auto& f : formats)
   {
     Node x = fp_const(f.e, f.s);
     auto found = constants(d_wb.word_blast(x));
-    Node exp   = found.at("_fp_var_" + std::to_string(x.id()) + "exp_component_");
+    Node exp = found.at("_fp_var_" + std::to_string(x.id()) + "exp_component_");
     EXPECT_EQ(exp.type().bv_size(), f.w) << f.e << " " << f.s;
   }
 }
 
 TEST_F(WordBlasterTest, RoundingModeLeavesAndValues)
 {
-  Node r    = rm_const();
+  Node r = rm_const();
   Node bits = d_wb.word_blast(r);
   ASSERT_TRUE(bits.is_const());
   EXPECT_EQ(bits.type(), d_nm.mk_bv_type(3));
@@ -126,8 +134,9 @@ TEST_F(WordBlasterTest, RoundingModeLeavesAndValues)
 
 TEST_F(WordBlasterTest, ValuesMakeNoLeavesAndFold)
 {
-  FloatingPoint v = FloatingPoint::from_real(d_nm, d_nm.mk_fp_type(5, 11), RoundingMode::RNE, "-2.5");
-  Node bits       = d_wb.word_blast(d_nm.mk_value(v));
+  FloatingPoint v = FloatingPoint::from_real(d_nm, d_nm.mk_fp_type(5, 11),
+                                             RoundingMode::RNE, "-2.5");
+  Node bits = d_wb.word_blast(d_nm.mk_value(v));
   EXPECT_TRUE(constants(bits).empty());
   EXPECT_TRUE(d_engine.take_lemmas().empty());
   Node folded = d_rewriter.rewrite(bits);
@@ -137,18 +146,19 @@ TEST_F(WordBlasterTest, ValuesMakeNoLeavesAndFold)
 
 TEST_F(WordBlasterTest, ForeignLeavesAreNotEntered)
 {
-  Type f32   = d_nm.mk_fp_type(8, 24);
-  Type bv8   = d_nm.mk_bv_type(8);
+  Type f32 = d_nm.mk_fp_type(8, 24);
+  Type bv8 = d_nm.mk_bv_type(8);
   Node array = d_nm.mk_const(d_nm.mk_array_type(bv8, f32));
   Node index = d_nm.mk_const(bv8);
-  Node fun   = d_nm.mk_const(d_nm.mk_fun_type({f32, f32}));
+  Node fun = d_nm.mk_const(d_nm.mk_fun_type({f32, f32}));
   Node inner = fp_const();
   for (const Node& leaf : {d_nm.mk_node(Kind::SELECT, {array, index}),
                            d_nm.mk_node(Kind::APPLY, {fun, inner})})
   {
     auto found = constants(d_wb.word_blast(leaf));
     EXPECT_EQ(found.size(), 6u);
-    EXPECT_TRUE(found.contains("_fp_var_" + std::to_string(leaf.id()) + "sig_component_"));
+    EXPECT_TRUE(found.contains("_fp_var_" + std::to_string(leaf.id())
+                               + "sig_component_"));
     EXPECT_EQ(d_engine.take_lemmas().size(), 1u);
   }
   EXPECT_FALSE(d_wb.is_word_blasted(inner));
@@ -168,21 +178,22 @@ TEST_F(WordBlasterTest, IfThenElseShapes)
   EXPECT_EQ(over_c, 6u);
   Node r = rm_const(), s = rm_const();
   Node rm_bits = d_wb.word_blast(d_nm.mk_node(Kind::ITE, {c, r, s}));
-  Node prop    = d_nm.mk_node(Kind::ITE, {c, bv(1, 1), bv(1, 0)});
-  EXPECT_EQ(rm_bits, d_nm.mk_node(Kind::ITE, {d_nm.mk_node(Kind::EQUAL, {prop, bv(1, 1)}),
-                                              d_wb.word_blast(r), d_wb.word_blast(s)}));
+  Node prop = d_nm.mk_node(Kind::ITE, {c, bv(1, 1), bv(1, 0)});
+  EXPECT_EQ(rm_bits, d_nm.mk_node(Kind::ITE,
+                                  {d_nm.mk_node(Kind::EQUAL, {prop, bv(1, 1)}),
+                                   d_wb.word_blast(r), d_wb.word_blast(s)}));
   Node eq = d_wb.word_blast(d_nm.mk_node(Kind::EQUAL, {x, y}));
   EXPECT_EQ(eq.type(), d_nm.mk_bv_type(1));
 }
 
 TEST_F(WordBlasterTest, TermsInsideBitVectorArgumentsAreTranslated)
 {
-  Node y     = fp_const(5, 11);
-  Node conv  = d_nm.mk_node(Kind::FP_TO_UBV, {rne(), y}, {16});
-  Node b     = d_nm.mk_const(d_nm.mk_bv_type(16));
-  Node sum   = d_nm.mk_node(Kind::BV_ADD, {conv, b});
+  Node y = fp_const(5, 11);
+  Node conv = d_nm.mk_node(Kind::FP_TO_UBV, {rne(), y}, {16});
+  Node b = d_nm.mk_const(d_nm.mk_bv_type(16));
+  Node sum = d_nm.mk_node(Kind::BV_ADD, {conv, b});
   Node to_fp = d_nm.mk_node(Kind::FP_TO_FP_FROM_BV, {sum}, {5, 11});
-  Node bits  = d_wb.word_blast(to_fp);
+  Node bits = d_wb.word_blast(to_fp);
   EXPECT_TRUE(d_wb.is_word_blasted(y));
   EXPECT_EQ(d_engine.take_lemmas().size(), 1u);
   // The argument stands as it is.
@@ -195,7 +206,8 @@ TEST_F(WordBlasterTest, TranslationsOutlivePop)
 {
   backtrack::BacktrackManager* mgr = d_engine.solver_state().backtrack_mgr();
   Node x = fp_const();
-  Node t = d_nm.mk_node(Kind::FP_IS_NAN, {d_nm.mk_node(Kind::FP_SQRT, {rne(), x})});
+  Node t =
+      d_nm.mk_node(Kind::FP_IS_NAN, {d_nm.mk_node(Kind::FP_SQRT, {rne(), x})});
   mgr->push();
   Node bits = d_wb.word_blast(t);
   EXPECT_EQ(d_engine.take_lemmas().size(), 1u);
@@ -207,7 +219,8 @@ TEST_F(WordBlasterTest, TranslationsOutlivePop)
 
 TEST_F(WordBlasterTest, MinMaxFunctions)
 {
-  Node a = fp_const(), b = fp_const(), c = fp_const(), h = fp_const(5, 11), k = fp_const(5, 11);
+  Node a = fp_const(), b = fp_const(), c = fp_const(), h = fp_const(5, 11),
+       k = fp_const(5, 11);
   Node min_ab = d_nm.mk_node(Kind::FP_MIN, {a, b});
   Node max_ab = d_nm.mk_node(Kind::FP_MAX, {a, b});
   Node min_cb = d_nm.mk_node(Kind::FP_MIN, {c, b});
@@ -219,10 +232,13 @@ TEST_F(WordBlasterTest, MinMaxFunctions)
   };
   Node f_min = fun_of(min_ab), f_max = fun_of(max_ab);
   EXPECT_NE(f_min, f_max);
-  EXPECT_EQ(f_min.symbol()->get(), "_fp_min_uf_" + std::to_string(min_ab.id()) + "_");
-  EXPECT_EQ(f_max.symbol()->get(), "_fp_max_uf_" + std::to_string(max_ab.id()) + "_");
+  EXPECT_EQ(f_min.symbol()->get(),
+            "_fp_min_uf_" + std::to_string(min_ab.id()) + "_");
+  EXPECT_EQ(f_max.symbol()->get(),
+            "_fp_max_uf_" + std::to_string(max_ab.id()) + "_");
   Type bits32 = d_nm.mk_bv_type(32);
-  EXPECT_EQ(f_min.type(), d_nm.mk_fun_type({bits32, bits32, d_nm.mk_bv_type(1)}));
+  EXPECT_EQ(f_min.type(),
+            d_nm.mk_fun_type({bits32, bits32, d_nm.mk_bv_type(1)}));
   EXPECT_EQ(fun_of(min_cb), f_min);
   EXPECT_NE(fun_of(min_hk), f_min);
   // The operands' packed forms are the ones made for the application.
@@ -234,16 +250,20 @@ TEST_F(WordBlasterTest, MinMaxFunctions)
 TEST_F(WordBlasterTest, ConversionFunctions)
 {
   Node x = fp_const(), r = rm_const();
-  Node sbv8  = d_nm.mk_node(Kind::FP_TO_SBV, {r, x}, {8});
-  Node ubv8  = d_nm.mk_node(Kind::FP_TO_UBV, {r, x}, {8});
+  Node sbv8 = d_nm.mk_node(Kind::FP_TO_SBV, {r, x}, {8});
+  Node ubv8 = d_nm.mk_node(Kind::FP_TO_UBV, {r, x}, {8});
   Node sbv16 = d_nm.mk_node(Kind::FP_TO_SBV, {r, x}, {16});
   Node sbv8b = d_nm.mk_node(Kind::FP_TO_SBV, {rne(), fp_const()}, {8});
-  auto app_of = [&](const Node& t) { return applications(d_wb.word_blast(t)).at(0); };
+  auto app_of = [&](const Node& t) {
+    return applications(d_wb.word_blast(t)).at(0);
+  };
   Node app = app_of(sbv8);
   EXPECT_EQ(app[1], r);
   EXPECT_EQ(app[2], x);
-  EXPECT_EQ(app[0].symbol()->get(), "_fp_sbv_uf_" + std::to_string(sbv8.id()) + "_");
-  EXPECT_EQ(app_of(ubv8)[0].symbol()->get(), "_fp_ubv_uf_" + std::to_string(ubv8.id()) + "_");
+  EXPECT_EQ(app[0].symbol()->get(),
+            "_fp_sbv_uf_" + std::to_string(sbv8.id()) + "_");
+  EXPECT_EQ(app_of(ubv8)[0].symbol()->get(),
+            "_fp_ubv_uf_" + std::to_string(ubv8.id()) + "_");
   EXPECT_NE(app_of(sbv16)[0], app[0]);
   EXPECT_EQ(app_of(sbv8b)[0], app[0]);
   EXPECT_EQ(d_wb.word_blast(sbv16).type(), d_nm.mk_bv_type(16));
@@ -251,11 +271,13 @@ TEST_F(WordBlasterTest, ConversionFunctions)
 
   // Over NaN the result is the function's, whatever the rounding mode.
   Node nan = d_nm.mk_value(FloatingPoint::fpnan(x.type()));
-  for (RoundingMode m : {RoundingMode::RNA, RoundingMode::RNE, RoundingMode::RTN,
-                         RoundingMode::RTP, RoundingMode::RTZ})
+  for (RoundingMode m :
+       {RoundingMode::RNA, RoundingMode::RNE, RoundingMode::RTN,
+        RoundingMode::RTP, RoundingMode::RTZ})
   {
-    Node rm  = d_nm.mk_value(m);
-    Node bits = d_rewriter.rewrite(d_wb.word_blast(d_nm.mk_node(Kind::FP_TO_SBV, {rm, nan}, {8})));
+    Node rm = d_nm.mk_value(m);
+    Node bits = d_rewriter.rewrite(
+        d_wb.word_blast(d_nm.mk_node(Kind::FP_TO_SBV, {rm, nan}, {8})));
     EXPECT_EQ(bits, d_nm.mk_node(Kind::APPLY, {app[0], rm, nan})) << m;
   }
 }
@@ -275,7 +297,7 @@ TEST_F(WordBlasterTest, SignOfNaNIsNeitherNegativeNorPositive)
   Node x = fp_const(5, 11);
   for (Kind kind : {Kind::FP_IS_NEG, Kind::FP_IS_POS})
   {
-    Node bits  = d_wb.word_blast(d_nm.mk_node(kind, {x}));
+    Node bits = d_wb.word_blast(d_nm.mk_node(kind, {x}));
     auto found = constants(bits);
     std::string id = std::to_string(x.id());
     for (uint64_t sign : {0, 1})
@@ -284,7 +306,9 @@ TEST_F(WordBlasterTest, SignOfNaNIsNeitherNegativeNorPositive)
           {found.at("_fp_var_" + id + "nan_component_"), bv(1, 1)},
           {found.at("_fp_var_" + id + "sign_component_"), bv(1, sign)}};
       std::unordered_map<Node, Node> cache;
-      EXPECT_EQ(d_rewriter.rewrite(node::utils::substitute(d_nm, bits, subst, cache)), bv(1, 0))
+      EXPECT_EQ(
+          d_rewriter.rewrite(node::utils::substitute(d_nm, bits, subst, cache)),
+          bv(1, 0))
           << kind << " sign " << sign;
     }
   }
@@ -301,12 +325,14 @@ TEST_F(WordBlasterTest, OperandWithoutTranslationIsAnInternalError)
   }
   catch (const Error& e)
   {
-    EXPECT_EQ(e.msg(), "no translation of operand " + var.str() + " in the word blaster");
+    EXPECT_EQ(e.msg(), "no translation of operand " + var.str()
+                           + " in the word blaster");
   }
   // What was translated before stays.
   Node x = fp_const(5, 11);
   Node bits = d_wb.word_blast(x);
-  EXPECT_THROW(d_wb.word_blast(d_nm.mk_node(Kind::FP_ADD, {rne(), x, var})), Error);
+  EXPECT_THROW(d_wb.word_blast(d_nm.mk_node(Kind::FP_ADD, {rne(), x, var})),
+               Error);
   EXPECT_EQ(d_wb.word_blast(x), bits);
 }
 

@@ -21,11 +21,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../../fp/fp_reference.h"
+#include "../../fp/fp_sweep.h"
+#include "aig_simulator.h"
 #include "bv/bitvector.h"
 #include "env/env.h"
 #include "fp/floating_point.h"
-#include "../../fp/fp_reference.h"
-#include "../../fp/fp_sweep.h"
 #include "fp/symfpu_nm.h"
 #include "fp/symfpu_traits.h"
 #include "node/kind.h"
@@ -34,11 +35,10 @@
 #include "option/options.h"
 #include "rewrite/rewriter.h"
 #include "solver/bv/aig_bitblaster.h"
-#include "aig_simulator.h"
-#include "term_walk.h"
 #include "solver/fp/word_blaster.h"
 #include "solver/solver_engine.h"
 #include "solver/solving_context.h"
+#include "term_walk.h"
 
 namespace vorx::fp::test {
 
@@ -58,7 +58,8 @@ struct WordBlastPlan
   std::vector<std::string> skip = {};
 };
 
-/** The integer widths of the conversions of a format: 1, 2, s - 1, s, s + 1, 64. */
+/** The integer widths of the conversions of a format: 1, 2, s - 1, s, s +
+ * 1, 64. */
 inline std::vector<uint32_t>
 conversion_widths(const Fmt& f)
 {
@@ -74,9 +75,9 @@ class WordBlastSweep
   /** What a sweep measured of one translation (for the benchmark). */
   struct Size
   {
-    uint64_t nodes  = 0;  // nodes of the translation as built
-    uint64_t gates  = 0;  // and-gates of its rewritten, bit-blasted form
-    double seconds  = 0;  // time to translate
+    uint64_t nodes = 0;  // nodes of the translation as built
+    uint64_t gates = 0;  // and-gates of its rewritten, bit-blasted form
+    double seconds = 0;  // time to translate
   };
 
   WordBlastSweep(uint64_t seed) : d_rng(seed) {}
@@ -84,27 +85,37 @@ class WordBlastSweep
   /** Runs every operator of format f; tallies keyed by operator name. */
   std::map<std::string, Tally> run(const Fmt& f, const WordBlastPlan& plan)
   {
-    d_fmt  = f;
+    d_fmt = f;
     d_plan = plan;
     d_tallies.clear();
     d_sizes.clear();
     // Translations are kept for the word blaster's life: one per format
     // keeps the memory of a sweep bounded.
     d_session = std::make_unique<Session>(d_nm, d_options);
-    unary_fp("fp.abs", Kind::FP_ABS, false, [](Rm, const FloatingPoint& x) { return x.fpabs(); });
-    unary_fp("fp.neg", Kind::FP_NEG, false, [](Rm, const FloatingPoint& x) { return x.fpneg(); });
+    unary_fp("fp.abs", Kind::FP_ABS, false,
+             [](Rm, const FloatingPoint& x) { return x.fpabs(); });
+    unary_fp("fp.neg", Kind::FP_NEG, false,
+             [](Rm, const FloatingPoint& x) { return x.fpneg(); });
     unary_fp("fp.sqrt", Kind::FP_SQRT, true,
              [](Rm r, const FloatingPoint& x) { return x.fpsqrt(rm(r)); });
     unary_fp("fp.roundToIntegral", Kind::FP_RTI, true,
              [](Rm r, const FloatingPoint& x) { return x.fprti(rm(r)); });
     binary_fp("fp.add", Kind::FP_ADD, true,
-              [](Rm r, const FloatingPoint& x, const FloatingPoint& y) { return x.fpadd(rm(r), y); });
+              [](Rm r, const FloatingPoint& x, const FloatingPoint& y) {
+                return x.fpadd(rm(r), y);
+              });
     binary_fp("fp.mul", Kind::FP_MUL, true,
-              [](Rm r, const FloatingPoint& x, const FloatingPoint& y) { return x.fpmul(rm(r), y); });
+              [](Rm r, const FloatingPoint& x, const FloatingPoint& y) {
+                return x.fpmul(rm(r), y);
+              });
     binary_fp("fp.div", Kind::FP_DIV, true,
-              [](Rm r, const FloatingPoint& x, const FloatingPoint& y) { return x.fpdiv(rm(r), y); });
+              [](Rm r, const FloatingPoint& x, const FloatingPoint& y) {
+                return x.fpdiv(rm(r), y);
+              });
     binary_fp("fp.rem", Kind::FP_REM, false,
-              [](Rm, const FloatingPoint& x, const FloatingPoint& y) { return x.fprem(y); });
+              [](Rm, const FloatingPoint& x, const FloatingPoint& y) {
+                return x.fprem(y);
+              });
     fma();
     predicates();
     min_max();
@@ -138,9 +149,13 @@ class WordBlastSweep
   using Tuple = std::vector<BitVector>;
   /** The allowed results of a tuple (more than one where SMT-LIB leaves
    * the choice open), given the values of the free applications. */
-  using Expect = std::function<std::vector<BitVector>(const Tuple&, const std::vector<BitVector>&)>;
+  using Expect = std::function<std::vector<BitVector>(
+      const Tuple&, const std::vector<BitVector>&)>;
 
-  static RoundingMode rm(Rm r) { return static_cast<RoundingMode>(static_cast<int>(r)); }
+  static RoundingMode rm(Rm r)
+  {
+    return static_cast<RoundingMode>(static_cast<int>(r));
+  }
 
   /* --- the translation ------------------------------------------------- */
 
@@ -177,18 +192,20 @@ class WordBlastSweep
     d_sizes[op].nodes = nodes.size();
   }
 
-  Translation translate(const std::string& op, const std::vector<Leaf>& leaves,
-                        const std::function<Node(const std::vector<Node>&)>& build)
+  Translation translate(
+      const std::string& op, const std::vector<Leaf>& leaves,
+      const std::function<Node(const std::vector<Node>&)>& build)
   {
     Translation t;
     for (const Leaf& leaf : leaves) t.leaves.push_back(mk_leaf(leaf));
     t.term = build(t.leaves);
     auto start = std::chrono::steady_clock::now();
-    Node raw   = word_blast(t.term);
+    Node raw = word_blast(t.term);
     d_sizes[op].seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+            .count();
     check_sorts(op, raw);
-    t.bits    = rewrite(raw);
+    t.bits = rewrite(raw);
     t.blaster = std::make_unique<bv::AigBitblaster>();
     t.blaster->bitblast(t.bits);
     // The constants below the rewritten translation, by symbol.
@@ -196,11 +213,14 @@ class WordBlastSweep
     for (const Node& cur : nodes_below(t.bits))
     {
       if (cur.kind() == Kind::APPLY) t.applies.push_back(cur);
-      if (cur.is_const() && cur.symbol()) by_symbol.emplace(cur.symbol()->get(), cur);
+      if (cur.is_const() && cur.symbol())
+        by_symbol.emplace(cur.symbol()->get(), cur);
     }
-    auto bits_of = [&](const std::string& symbol) -> const bv::AigBitblaster::Bits* {
+    auto bits_of =
+        [&](const std::string& symbol) -> const bv::AigBitblaster::Bits* {
       auto it = by_symbol.find(symbol);
-      if (it == by_symbol.end()) return nullptr;  // rewritten away: no influence
+      if (it == by_symbol.end())
+        return nullptr;  // rewritten away: no influence
       return &t.blaster->bits(it->second);
     };
     for (const Node& leaf : t.leaves)
@@ -225,7 +245,8 @@ class WordBlastSweep
       }
       t.inputs.push_back(parts);
     }
-    std::vector<const bv::AigBitblaster::Bits*> outputs{&t.blaster->bits(t.bits)};
+    std::vector<const bv::AigBitblaster::Bits*> outputs{
+        &t.blaster->bits(t.bits)};
     t.sim = std::make_unique<AigSimulator>(outputs);
     d_sizes[op].gates = t.sim->num_gates();
     return t;
@@ -252,12 +273,21 @@ class WordBlastSweep
     BitVector ones = BitVector::mk_ones(e), zeros = BitVector::mk_zero(e);
     BitVector bias = BitVector::mk_ones(e - 1).bvzext(1);
     BitVector t0 = BitVector::mk_zero(s - 1), t1 = BitVector::mk_one(s - 1);
-    BitVector tmax = BitVector::mk_ones(s - 1), thalf = BitVector::mk_min_signed(s - 1);
-    const BitVector fields[][2] = {{zeros, t0},   {zeros, t1},   {zeros, tmax},
-                                   {zeros.bvinc(), t0},          {ones.bvdec(), tmax},
-                                   {ones, t0},    {ones, thalf}, {ones, t1},
-                                   {bias, t0},    {bias, thalf}, {bias.bvinc(), thalf},
-                                   {bias.bvdec(), tmax},         {bias, t1}};
+    BitVector tmax = BitVector::mk_ones(s - 1),
+              thalf = BitVector::mk_min_signed(s - 1);
+    const BitVector fields[][2] = {{zeros, t0},
+                                   {zeros, t1},
+                                   {zeros, tmax},
+                                   {zeros.bvinc(), t0},
+                                   {ones.bvdec(), tmax},
+                                   {ones, t0},
+                                   {ones, thalf},
+                                   {ones, t1},
+                                   {bias, t0},
+                                   {bias, thalf},
+                                   {bias.bvinc(), thalf},
+                                   {bias.bvdec(), tmax},
+                                   {bias, t1}};
     const auto& pick = fields[d_rng() % std::size(fields)];
     return sign.bvconcat(pick[0]).bvconcat(pick[1]);
   }
@@ -274,8 +304,13 @@ class WordBlastSweep
         // Extremes and numbers near a power of two round and overflow.
         switch (d_rng() % 4)
         {
-          case 0: return d_rng() & 1 ? BitVector::mk_ones(w) : BitVector::mk_max_signed(w);
-          case 1: return BitVector::mk_one(w).bvshl(BitVector::from_ui(w, d_rng() % w)).bvdec();
+          case 0:
+            return d_rng() & 1 ? BitVector::mk_ones(w)
+                               : BitVector::mk_max_signed(w);
+          case 1:
+            return BitVector::mk_one(w)
+                .bvshl(BitVector::from_ui(w, d_rng() % w))
+                .bvdec();
           default: return random_bits(w);
         }
       }
@@ -310,7 +345,8 @@ class WordBlastSweep
     for (const Leaf& leaf : leaves)
     {
       uint64_t d = domain(leaf);
-      total = d == 0 || d > d_plan.exhaustive_tuples || total > d_plan.exhaustive_tuples
+      total = d == 0 || d > d_plan.exhaustive_tuples
+                      || total > d_plan.exhaustive_tuples
                   ? d_plan.exhaustive_tuples + 1
                   : total * d;
     }
@@ -342,20 +378,26 @@ class WordBlastSweep
 
   /* --- evaluation -------------------------------------------------------- */
 
-  FloatingPoint value_of(const Node& leaf, const BitVector& bits) { return FloatingPoint(leaf.type(), bits); }
+  FloatingPoint value_of(const Node& leaf, const BitVector& bits)
+  {
+    return FloatingPoint(leaf.type(), bits);
+  }
 
   /** Sets lane `lane` of the parts of a leaf to its operand's components. */
-  void set_lane(const Node& leaf, const BitVector& op, size_t lane,
-                const std::vector<const bv::AigBitblaster::Bits*>& parts,
-                std::vector<std::pair<const bitblast::AigNode*, uint64_t>>& lanes)
+  void set_lane(
+      const Node& leaf, const BitVector& op, size_t lane,
+      const std::vector<const bv::AigBitblaster::Bits*>& parts,
+      std::vector<std::pair<const bitblast::AigNode*, uint64_t>>& lanes)
   {
-    auto put = [&](const bv::AigBitblaster::Bits* bits, const BitVector& value) {
+    auto put = [&](const bv::AigBitblaster::Bits* bits,
+                   const BitVector& value) {
       if (bits == nullptr) return;
       size_t n = bits->size();
       for (size_t i = 0; i < n; ++i)
       {
         // Bits are most significant first.
-        if (value.bit(n - 1 - i)) lanes.emplace_back(&(*bits)[i], uint64_t{1} << lane);
+        if (value.bit(n - 1 - i))
+          lanes.emplace_back(&(*bits)[i], uint64_t{1} << lane);
       }
     };
     if (!leaf.type().is_fp())
@@ -364,7 +406,7 @@ class WordBlastSweep
       return;
     }
     FloatingPoint value = value_of(leaf, op);
-    const auto& uf      = value.unpacked();
+    const auto& uf = value.unpacked();
     put(parts[0], BitVector::from_ui(1, uf.getNaN()));
     put(parts[1], BitVector::from_ui(1, uf.getInf()));
     put(parts[2], BitVector::from_ui(1, uf.getZero()));
@@ -377,7 +419,8 @@ class WordBlastSweep
   {
     Tally& tally = d_tallies[op];
     ++tally.wrong;
-    if (tally.failures.size() < 8) tally.failures.push_back(op + " " + fmt_name() + ": " + what);
+    if (tally.failures.size() < 8)
+      tally.failures.push_back(op + " " + fmt_name() + ": " + what);
   }
 
   std::string fmt_name() const
@@ -394,7 +437,8 @@ class WordBlastSweep
 
   /** Simulates the translation on every tuple, 64 at a time. */
   void check(const std::string& op, const std::vector<Leaf>& leaves,
-             const std::function<Node(const std::vector<Node>&)>& build, const Expect& expect)
+             const std::function<Node(const std::vector<Node>&)>& build,
+             const Expect& expect)
   {
     for (const std::string& s : d_plan.skip)
     {
@@ -402,8 +446,8 @@ class WordBlastSweep
     }
     Translation t = translate(op, leaves, build);
     std::vector<Tuple> all = tuples(leaves);
-    const auto& out      = t.blaster->bits(t.bits);
-    Tally& tally         = d_tallies[op];
+    const auto& out = t.blaster->bits(t.bits);
+    Tally& tally = d_tallies[op];
     for (size_t base = 0; base < all.size(); base += 64)
     {
       size_t n = std::min<size_t>(64, all.size() - base);
@@ -451,8 +495,10 @@ class WordBlastSweep
           continue;
         }
         std::string got;
-        for (size_t i = 0; i < out.size(); ++i) got += ((words[i] >> lane) & 1) ? '1' : '0';
-        fail(op, describe(tuple) + ": got #b" + got + ", expected #b" + allowed[0].str(2));
+        for (size_t i = 0; i < out.size(); ++i)
+          got += ((words[i] >> lane) & 1) ? '1' : '0';
+        fail(op, describe(tuple) + ": got #b" + got + ", expected #b"
+                     + allowed[0].str(2));
       }
     }
     check_values(op, t, all, expect);
@@ -477,8 +523,8 @@ class WordBlastSweep
   /** The translation of the operator over value operands rewrites to the
    * value, once the applications standing for the results SMT-LIB leaves
    * open are given values. */
-  void check_values(const std::string& op, const Translation& t, const std::vector<Tuple>& all,
-                    const Expect& expect)
+  void check_values(const std::string& op, const Translation& t,
+                    const std::vector<Tuple>& all, const Expect& expect)
   {
     for (uint32_t i = 0; i < d_plan.value_samples && !all.empty(); ++i)
     {
@@ -488,14 +534,17 @@ class WordBlastSweep
       {
         const Node& leaf = t.leaves[j];
         const Type& type = leaf.type();
-        Node value       = type.is_fp()     ? d_nm.mk_value(value_of(leaf, tuple[j]))
-                           : type.is_rm()   ? d_nm.mk_value(static_cast<RoundingMode>(tuple[j].to_uint64()))
-                           : type.is_bool() ? d_nm.mk_value(tuple[j].is_true())
-                                            : d_nm.mk_value(tuple[j]);
+        Node value =
+            type.is_fp() ? d_nm.mk_value(value_of(leaf, tuple[j]))
+            : type.is_rm()
+                ? d_nm.mk_value(static_cast<RoundingMode>(tuple[j].to_uint64()))
+            : type.is_bool() ? d_nm.mk_value(tuple[j].is_true())
+                             : d_nm.mk_value(tuple[j]);
         subst.emplace(leaf, value);
       }
       std::unordered_map<Node, Node> cache;
-      Node raw = word_blast(node::utils::substitute(d_nm, t.term, subst, cache));
+      Node raw =
+          word_blast(node::utils::substitute(d_nm, t.term, subst, cache));
       std::unordered_map<Node, Node> frees;
       std::vector<BitVector> free_values;
       for (const Node& cur : nodes_below(raw))
@@ -508,14 +557,17 @@ class WordBlastSweep
       Node res = rewrite(node::utils::substitute(d_nm, raw, frees, cache2));
       std::vector<BitVector> allowed = expect(tuple, free_values);
       bool ok = false;
-      for (const BitVector& a : allowed) ok = ok || (res.is_value() && res.value<BitVector>() == a);
+      for (const BitVector& a : allowed)
+        ok = ok || (res.is_value() && res.value<BitVector>() == a);
       if (ok)
       {
         ++d_tallies[op].right;
         continue;
       }
-      fail(op, "over values" + describe(tuple) + ": rewrites to " + res.str(2).substr(0, 200)
-                   + (allowed.empty() ? "" : ", expected #b" + allowed[0].str(2)));
+      fail(op,
+           "over values" + describe(tuple) + ": rewrites to "
+               + res.str(2).substr(0, 200)
+               + (allowed.empty() ? "" : ", expected #b" + allowed[0].str(2)));
     }
   }
 
@@ -523,37 +575,51 @@ class WordBlastSweep
 
   Leaf rm_leaf() { return {LeafKind::RM, d_nm.mk_rm_type()}; }
   Leaf fp_leaf() { return fp_leaf(d_fmt); }
-  Leaf fp_leaf(const Fmt& f) { return {LeafKind::FP, d_nm.mk_fp_type(f.e, f.s)}; }
+  Leaf fp_leaf(const Fmt& f)
+  {
+    return {LeafKind::FP, d_nm.mk_fp_type(f.e, f.s)};
+  }
   Type fp_type() { return d_nm.mk_fp_type(d_fmt.e, d_fmt.s); }
 
-  static Rm rm_of(const BitVector& code) { return static_cast<Rm>(code.to_uint64()); }
-  FloatingPoint fp_of(const BitVector& bits) { return FloatingPoint(fp_type(), bits); }
+  static Rm rm_of(const BitVector& code)
+  {
+    return static_cast<Rm>(code.to_uint64());
+  }
+  FloatingPoint fp_of(const BitVector& bits)
+  {
+    return FloatingPoint(fp_type(), bits);
+  }
   static BitVector truth(bool b) { return BitVector::from_ui(1, b); }
 
-  using Unary  = std::function<FloatingPoint(Rm, const FloatingPoint&)>;
-  using Binary = std::function<FloatingPoint(Rm, const FloatingPoint&, const FloatingPoint&)>;
+  using Unary = std::function<FloatingPoint(Rm, const FloatingPoint&)>;
+  using Binary = std::function<FloatingPoint(Rm, const FloatingPoint&,
+                                             const FloatingPoint&)>;
 
   void unary_fp(const std::string& op, Kind kind, bool rounds, const Unary& ref)
   {
     std::vector<Leaf> leaves{fp_leaf()};
     if (rounds) leaves.insert(leaves.begin(), rm_leaf());
     check(
-        op, leaves, [&](const std::vector<Node>& l) { return d_nm.mk_node(kind, l); },
+        op, leaves,
+        [&](const std::vector<Node>& l) { return d_nm.mk_node(kind, l); },
         [&, rounds](const Tuple& t, const std::vector<BitVector>&) {
           Rm r = rounds ? rm_of(t[0]) : Rm::RNE;
           return std::vector<BitVector>{ref(r, fp_of(t[rounds])).as_bv()};
         });
   }
 
-  void binary_fp(const std::string& op, Kind kind, bool rounds, const Binary& ref)
+  void binary_fp(const std::string& op, Kind kind, bool rounds,
+                 const Binary& ref)
   {
     std::vector<Leaf> leaves{fp_leaf(), fp_leaf()};
     if (rounds) leaves.insert(leaves.begin(), rm_leaf());
     check(
-        op, leaves, [&](const std::vector<Node>& l) { return d_nm.mk_node(kind, l); },
+        op, leaves,
+        [&](const std::vector<Node>& l) { return d_nm.mk_node(kind, l); },
         [&, rounds](const Tuple& t, const std::vector<BitVector>&) {
           Rm r = rounds ? rm_of(t[0]) : Rm::RNE;
-          return std::vector<BitVector>{ref(r, fp_of(t[rounds]), fp_of(t[rounds + 1])).as_bv()};
+          return std::vector<BitVector>{
+              ref(r, fp_of(t[rounds]), fp_of(t[rounds + 1])).as_bv()};
         });
   }
 
@@ -561,10 +627,14 @@ class WordBlastSweep
   {
     check(
         "fp.fma", {rm_leaf(), fp_leaf(), fp_leaf(), fp_leaf()},
-        [&](const std::vector<Node>& l) { return d_nm.mk_node(Kind::FP_FMA, l); },
+        [&](const std::vector<Node>& l) {
+          return d_nm.mk_node(Kind::FP_FMA, l);
+        },
         [&](const Tuple& t, const std::vector<BitVector>&) {
           return std::vector<BitVector>{
-              fp_of(t[1]).fpfma(rm(rm_of(t[0])), fp_of(t[2]), fp_of(t[3])).as_bv()};
+              fp_of(t[1])
+                  .fpfma(rm(rm_of(t[0])), fp_of(t[2]), fp_of(t[3]))
+                  .as_bv()};
         });
   }
 
@@ -577,24 +647,37 @@ class WordBlastSweep
         {Kind::FP_IS_NEG, [](const FloatingPoint& x) { return x.fpisneg(); }},
         {Kind::FP_IS_POS, [](const FloatingPoint& x) { return x.fpispos(); }},
         {Kind::FP_IS_ZERO, [](const FloatingPoint& x) { return x.fpiszero(); }},
-        {Kind::FP_IS_NORMAL, [](const FloatingPoint& x) { return x.fpisnormal(); }},
-        {Kind::FP_IS_SUBNORMAL, [](const FloatingPoint& x) { return x.fpissubnormal(); }},
+        {Kind::FP_IS_NORMAL,
+         [](const FloatingPoint& x) { return x.fpisnormal(); }},
+        {Kind::FP_IS_SUBNORMAL,
+         [](const FloatingPoint& x) { return x.fpissubnormal(); }},
     };
     for (const auto& [kind, pred] : unary)
     {
       std::stringstream name;
       name << kind;
       check(
-          name.str(), {fp_leaf()}, [&](const std::vector<Node>& l) { return d_nm.mk_node(kind, l); },
+          name.str(), {fp_leaf()},
+          [&](const std::vector<Node>& l) { return d_nm.mk_node(kind, l); },
           [&](const Tuple& t, const std::vector<BitVector>&) {
             return std::vector<BitVector>{truth(pred(fp_of(t[0])))};
           });
     }
-    using Pred2 = std::function<bool(const FloatingPoint&, const FloatingPoint&)>;
+    using Pred2 =
+        std::function<bool(const FloatingPoint&, const FloatingPoint&)>;
     const std::tuple<const char*, Kind, Pred2> binary[] = {
-        {"fp.leq", Kind::FP_LEQ, [](const FloatingPoint& x, const FloatingPoint& y) { return x.fple(y); }},
-        {"fp.lt", Kind::FP_LT, [](const FloatingPoint& x, const FloatingPoint& y) { return x.fplt(y); }},
-        {"= (fp)", Kind::EQUAL, [](const FloatingPoint& x, const FloatingPoint& y) { return x.fpeq(y); }},
+        {"fp.leq", Kind::FP_LEQ,
+         [](const FloatingPoint& x, const FloatingPoint& y) {
+           return x.fple(y);
+         }},
+        {"fp.lt", Kind::FP_LT,
+         [](const FloatingPoint& x, const FloatingPoint& y) {
+           return x.fplt(y);
+         }},
+        {"= (fp)", Kind::EQUAL,
+         [](const FloatingPoint& x, const FloatingPoint& y) {
+           return x.fpeq(y);
+         }},
     };
     for (const auto& [name, kind, pred] : binary)
     {
@@ -602,12 +685,15 @@ class WordBlastSweep
           name, {fp_leaf(), fp_leaf()},
           [&](const std::vector<Node>& l) { return d_nm.mk_node(kind, l); },
           [&](const Tuple& t, const std::vector<BitVector>&) {
-            return std::vector<BitVector>{truth(pred(fp_of(t[0]), fp_of(t[1])))};
+            return std::vector<BitVector>{
+                truth(pred(fp_of(t[0]), fp_of(t[1])))};
           });
     }
     check(
         "= (rm)", {rm_leaf(), rm_leaf()},
-        [&](const std::vector<Node>& l) { return d_nm.mk_node(Kind::EQUAL, l); },
+        [&](const std::vector<Node>& l) {
+          return d_nm.mk_node(Kind::EQUAL, l);
+        },
         [&](const Tuple& t, const std::vector<BitVector>&) {
           return std::vector<BitVector>{truth(t[0] == t[1])};
         });
@@ -641,22 +727,30 @@ class WordBlastSweep
   void if_then_else()
   {
     check(
-        "ite (fp)", {{LeafKind::BOOL, d_nm.mk_bool_type()}, fp_leaf(), fp_leaf()},
+        "ite (fp)",
+        {{LeafKind::BOOL, d_nm.mk_bool_type()}, fp_leaf(), fp_leaf()},
         [&](const std::vector<Node>& l) { return d_nm.mk_node(Kind::ITE, l); },
         [&](const Tuple& t, const std::vector<BitVector>&) {
-          return std::vector<BitVector>{fp_of(t[0].is_true() ? t[1] : t[2]).as_bv()};
+          return std::vector<BitVector>{
+              fp_of(t[0].is_true() ? t[1] : t[2]).as_bv()};
         });
     // A rounding mode has no translation of its own to compare: it is used
     // by an addition, which shows which mode was chosen.
     check(
-        "ite (rm)", {{LeafKind::BOOL, d_nm.mk_bool_type()}, rm_leaf(), rm_leaf(), fp_leaf(), fp_leaf()},
+        "ite (rm)",
+        {{LeafKind::BOOL, d_nm.mk_bool_type()},
+         rm_leaf(),
+         rm_leaf(),
+         fp_leaf(),
+         fp_leaf()},
         [&](const std::vector<Node>& l) {
           Node r = d_nm.mk_node(Kind::ITE, {l[0], l[1], l[2]});
           return d_nm.mk_node(Kind::FP_ADD, {r, l[3], l[4]});
         },
         [&](const Tuple& t, const std::vector<BitVector>&) {
           Rm r = rm_of(t[0].is_true() ? t[1] : t[2]);
-          return std::vector<BitVector>{fp_of(t[3]).fpadd(rm(r), fp_of(t[4])).as_bv()};
+          return std::vector<BitVector>{
+              fp_of(t[3]).fpadd(rm(r), fp_of(t[4])).as_bv()};
         });
   }
 
@@ -688,11 +782,14 @@ class WordBlastSweep
     {
       for (bool is_signed : {false, true})
       {
-        Kind to_fp = is_signed ? Kind::FP_TO_FP_FROM_SBV : Kind::FP_TO_FP_FROM_UBV;
+        Kind to_fp =
+            is_signed ? Kind::FP_TO_FP_FROM_SBV : Kind::FP_TO_FP_FROM_UBV;
         check(
             is_signed ? "to_fp (signed)" : "to_fp_unsigned",
             {rm_leaf(), {LeafKind::BV, d_nm.mk_bv_type(w)}},
-            [&](const std::vector<Node>& l) { return d_nm.mk_node(to_fp, l, {d_fmt.e, d_fmt.s}); },
+            [&](const std::vector<Node>& l) {
+              return d_nm.mk_node(to_fp, l, {d_fmt.e, d_fmt.s});
+            },
             [&, fp, is_signed](const Tuple& t, const std::vector<BitVector>&) {
               return std::vector<BitVector>{
                   FloatingPoint(fp, rm(rm_of(t[0])), t[1], is_signed).as_bv()};
@@ -700,10 +797,14 @@ class WordBlastSweep
         Kind to_int = is_signed ? Kind::FP_TO_SBV : Kind::FP_TO_UBV;
         check(
             is_signed ? "fp.to_sbv" : "fp.to_ubv", {rm_leaf(), fp_leaf()},
-            [&](const std::vector<Node>& l) { return d_nm.mk_node(to_int, l, {w}); },
-            [&, w, is_signed](const Tuple& t, const std::vector<BitVector>& free) {
+            [&](const std::vector<Node>& l) {
+              return d_nm.mk_node(to_int, l, {w});
+            },
+            [&, w, is_signed](const Tuple& t,
+                              const std::vector<BitVector>& free) {
               mpz_class bits(t[1].str(10)), n;
-              if (ref_val_to_int(decode_wide(d_fmt.e, d_fmt.s, bits), rm_of(t[0]), w, is_signed, n))
+              if (ref_val_to_int(decode_wide(d_fmt.e, d_fmt.s, bits),
+                                 rm_of(t[0]), w, is_signed, n))
               {
                 return std::vector<BitVector>{BitVector(w, n.get_str(2), 2)};
               }
@@ -718,7 +819,10 @@ class WordBlastSweep
   /** The solver state the word blaster sends its lemmas to. */
   struct Session
   {
-    Session(NodeManager& nm, const option::Options& options) : context(nm, options) {}
+    Session(NodeManager& nm, const option::Options& options)
+        : context(nm, options)
+    {
+    }
     SolvingContext context;
     WordBlaster blaster{context.env(), context.engine().solver_state()};
     Rewriter rewriter{context.env(), 1};

@@ -34,11 +34,11 @@ class FunSolverTest : public ArrayFixture
   }
 
   Type d_bv4 = bv_type(4);
-  Type d_un  = d_nm.mk_fun_type({d_bv4, d_bv4});
+  Type d_un = d_nm.mk_fun_type({d_bv4, d_bv4});
   Type d_bin = d_nm.mk_fun_type({d_bv4, d_bv4, d_bv4});
-  Node d_f   = d_nm.mk_const(d_un, "f");
-  Node d_h   = d_nm.mk_const(d_un, "h");
-  Node d_g   = d_nm.mk_const(d_bin, "g");
+  Node d_f = d_nm.mk_const(d_un, "f");
+  Node d_h = d_nm.mk_const(d_un, "h");
+  Node d_g = d_nm.mk_const(d_bin, "g");
   Node d_a = bv(4), d_b = bv(4), d_c = bv(4), d_d = bv(4), d_z = bv(4);
 };
 
@@ -57,9 +57,8 @@ TEST_F(FunSolverTest, CongruenceLemmasAsBuilt)
       {"binary",
        {eq(apply(d_g, {d_a, d_b}), d_z), eq(d_a, d_c), eq(d_b, d_d),
         neq(apply(d_g, {d_c, d_d}), d_z)},
-       mk(Kind::IMPLIES,
-          {mk(Kind::AND, {eq(d_c, d_a), eq(d_d, d_b)}),
-           eq(apply(d_g, {d_c, d_d}), apply(d_g, {d_a, d_b}))})},
+       mk(Kind::IMPLIES, {mk(Kind::AND, {eq(d_c, d_a), eq(d_d, d_b)}),
+                          eq(apply(d_g, {d_c, d_d}), apply(d_g, {d_a, d_b}))})},
   };
   for (const Case& c : cases)
   {
@@ -92,10 +91,12 @@ TEST_F(FunSolverTest, RefusedEqualities)
   d_options.set(Option::LOG_LEVEL, uint64_t{0});
   Type sort = d_nm.mk_uninterpreted_type();
   Node u1 = d_nm.mk_const(sort), u2 = d_nm.mk_const(sort);
-  const char* funs  = "[vorx] warning: Equalities over functions not yet "
-                      "supported.\n";
-  const char* sorts = "[vorx] warning: Equalities over uninterpreted sorts "
-                      "not yet supported.\n";
+  const char* funs =
+      "[vorx] warning: Equalities over functions not yet "
+      "supported.\n";
+  const char* sorts =
+      "[vorx] warning: Equalities over uninterpreted sorts "
+      "not yet supported.\n";
   struct Case
   {
     const char* name;
@@ -157,9 +158,9 @@ TEST_F(FunSolverTest, ApplicationOfALambdaIsAValue)
   SolvingContext ctx(d_nm, d_options, "main");
   ctx.assert_formula(eq(d_a, val(4, 1)));
   ASSERT_EQ(ctx.solve(), Result::SAT);
-  Node x   = d_nm.mk_var(d_bv4);
-  Node fun = lambda(
-      {x, mk(Kind::ITE, {eq(x, val(4, 1)), val(4, 3), val(4, 0)})});
+  Node x = d_nm.mk_var(d_bv4);
+  Node fun =
+      lambda({x, mk(Kind::ITE, {eq(x, val(4, 1)), val(4, 3), val(4, 0)})});
   // Rewrite level 0 leaves (= #b0001 #b0001) unfolded.
   for (uint64_t v : {1, 2})
   {
@@ -187,15 +188,13 @@ TEST_F(FunSolverTest, BetaReduction)
        mk(Kind::BV_ADD, {d_a, mk(Kind::BV_MUL, {d_b, d_a})})},
       {"arguments are not entered", apply(lambda({x, y, sub}), {y, x}),
        mk(Kind::BV_ADD, {y, mk(Kind::BV_MUL, {x, y})})},
-      {"the innermost binding wins", apply(lambda({x, x, x}), {d_a, d_b}),
-       d_b},
+      {"the innermost binding wins", apply(lambda({x, x, x}), {d_a, d_b}), d_b},
       // The inner binder keeps its x; the outer y is still replaced.
       {"a binder that rebinds a variable",
        apply(lambda({x, y,
                      mk(Kind::AND,
-                        {node::utils::mk_binder(
-                             d_nm, Kind::FORALL,
-                             {x, mk(Kind::BV_ULT, {x, y})}),
+                        {node::utils::mk_binder(d_nm, Kind::FORALL,
+                                                {x, mk(Kind::BV_ULT, {x, y})}),
                          eq(x, y)})}),
              {d_a, d_b}),
        mk(Kind::AND, {node::utils::mk_binder(d_nm, Kind::FORALL,
@@ -211,11 +210,11 @@ TEST_F(FunSolverTest, BetaReduction)
 TEST_F(FunSolverTest, UninterpretedSortValues)
 {
   d_options.set(Option::LOG_LEVEL, uint64_t{0});
-  Type sort  = d_nm.mk_uninterpreted_type();
-  Node u1    = d_nm.mk_const(sort);
-  Node u2    = d_nm.mk_const(sort);
-  Node fu    = d_nm.mk_const(d_nm.mk_fun_type({sort, d_bv4}));
-  Node p     = d_nm.mk_const(d_nm.mk_bool_type());
+  Type sort = d_nm.mk_uninterpreted_type();
+  Node u1 = d_nm.mk_const(sort);
+  Node u2 = d_nm.mk_const(sort);
+  Node fu = d_nm.mk_const(d_nm.mk_fun_type({sort, d_bv4}));
+  Node p = d_nm.mk_const(d_nm.mk_bool_type());
   SolvingContext ctx(d_nm, d_options, "main");
   ctx.assert_formula(eq(apply(fu, {u1}), val(4, 3)));
   ctx.assert_formula(p);

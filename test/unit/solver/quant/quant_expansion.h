@@ -64,9 +64,9 @@ expand_quantifiers(NodeManager& nm, const Node& formula)
       instances.push_back(
           node::utils::substitute(nm, children[1], {{var, value}}, cache));
     }
-    done.emplace(cur,
-                 node::utils::mk_nary(
-                     nm, k == Kind::FORALL ? Kind::AND : Kind::OR, instances));
+    done.emplace(
+        cur, node::utils::mk_nary(nm, k == Kind::FORALL ? Kind::AND : Kind::OR,
+                                  instances));
   }
   return done.at(formula);
 }

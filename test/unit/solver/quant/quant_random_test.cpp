@@ -18,7 +18,7 @@ using option::Option;
 
 struct Counts
 {
-  uint64_t checks   = 0;
+  uint64_t checks = 0;
   uint64_t unknowns = 0;
 };
 
@@ -53,8 +53,7 @@ class QuantRandomTest : public ::testing::Test
     std::vector<std::vector<Node>> levels(1);
 
     auto assertion = [&](uint64_t depth) {
-      Node f = gen.pick(0, 3) == 0 ? gen.formula(depth)
-                                   : gen.quantified(depth);
+      Node f = gen.pick(0, 3) == 0 ? gen.formula(depth) : gen.quantified(depth);
       levels.back().push_back(f);
       ctx.assert_formula(f);
       expanded.assert_formula(expand_quantifiers(nm, f));

@@ -27,7 +27,7 @@ count(const std::string& text, const std::string& what)
 {
   size_t n = 0;
   for (size_t pos = text.find(what); pos != std::string::npos;
-       pos     = text.find(what, pos + 1))
+       pos = text.find(what, pos + 1))
   {
     ++n;
   }
@@ -67,8 +67,7 @@ class QuantSolverTest : public ArrayFixture
   }
 
   /** Whether the model of `ctx` makes the expansions true. */
-  bool model_holds(SolvingContext& ctx,
-                   const std::vector<Node>& assertions,
+  bool model_holds(SolvingContext& ctx, const std::vector<Node>& assertions,
                    const std::vector<Node>& consts)
   {
     Oracle::Assignment model;
@@ -84,7 +83,7 @@ class QuantSolverTest : public ArrayFixture
   std::string stat_text(SolvingContext& ctx, const std::string& name)
   {
     auto stats = ctx.env().statistics().get();
-    auto it    = stats.find(name);
+    auto it = stats.find(name);
     return it == stats.end() ? "" : it->second;
   }
 
@@ -114,13 +113,17 @@ TEST_F(QuantSolverTest, AnswersAgreeWithTheExpansion)
     const char* name;
     std::vector<Node> assertions;
   } cases[] = {
-      {"forall, settled", {forall({x, mk(Kind::BV_ULE, {d_c, mk(Kind::BV_OR, {x, d_c})})})}},
+      {"forall, settled",
+       {forall({x, mk(Kind::BV_ULE, {d_c, mk(Kind::BV_OR, {x, d_c})})})}},
       {"forall, refuted", {forall({x, ult(x, d_c)})}},
       {"forall forall", {forall({x, y, no(eq(sum, d_c))})}},
       {"forall exists", {forall({x, exists({y, eq(sum, d_c)})})}},
-      {"exists forall", {exists({x, forall({y, ult(mk(Kind::BV_AND, {x, y}), d_c)})})}},
+      {"exists forall",
+       {exists({x, forall({y, ult(mk(Kind::BV_AND, {x, y}), d_c)})})}},
       {"exists forall, refuted", {exists({x, forall({y, ult(sum, x)})})}},
-      {"negated chain", {no(forall({x, y, z, no(eq(mk(Kind::BV_MUL, {x, y}), d_c))})), ult(d_d, d_c)}},
+      {"negated chain",
+       {no(forall({x, y, z, no(eq(mk(Kind::BV_MUL, {x, y}), d_c))})),
+        ult(d_d, d_c)}},
       {"two quantifiers over one constant",
        {forall({x, mk(Kind::BV_ULE, {x, mk(Kind::BV_OR, {x, d_c})})}),
         exists({x, forall({y, ult(mk(Kind::BV_MUL, {x, y}), d_c)})}),
@@ -163,7 +166,7 @@ TEST_F(QuantSolverTest, FunctionsAndArraysInBodiesAreFixedToTheirValues)
        {forall({x, eq(select(a, x), app(x))}), eq(app(d_c), d_d)}},
       {"exists over both",
        {exists({x, forall({y, ult(app(y), mk(Kind::BV_ADD,
-                                              {select(a, x), val(4, 1)}))})}),
+                                             {select(a, x), val(4, 1)}))})}),
         ult(d_d, d_c)}},
   };
   d_options.set(Option::LOG_LEVEL, uint64_t{0});
@@ -193,7 +196,7 @@ TEST_F(QuantSolverTest, SkolemizationLemmaOncePerLevelWithConstantsKept)
   ctx.assert_formula(no(q0));
   ASSERT_EQ(solve(ctx), Result::SAT);
   // The constants are named after the quantifiers as rewritten.
-  Node r0         = ctx.rewrite(q0);
+  Node r0 = ctx.rewrite(q0);
   std::string sk0 = "|sk(" + std::to_string(r0.id()) + ")|";
   std::string sk1 = "|sk(" + std::to_string(r0[1].id()) + ")|";
   EXPECT_EQ(count(d_out, "Skolemization lemma: "), 1u) << d_out;
@@ -256,8 +259,8 @@ TEST_F(QuantSolverTest, CounterexampleTakesAGroundTermOfItsValue)
   EXPECT_EQ(stat_text(ctx, "solver::quant::lemmas::MBQI_INST"), "1");
 
   // Without a ground term of that value the value itself is substituted.
-  Node d     = bv(8);
-  Node q2    = forall({x, neq(x, mk(Kind::BV_ADD, {d, val(8, 1)}))});
+  Node d = bv(8);
+  Node q2 = forall({x, neq(x, mk(Kind::BV_ADD, {d, val(8, 1)}))});
   SolvingContext ctx2(d_nm, d_options, "main");
   ctx2.assert_formula(q2);
   ctx2.assert_formula(ult(d, val(8, 0x10)));
@@ -266,7 +269,7 @@ TEST_F(QuantSolverTest, CounterexampleTakesAGroundTermOfItsValue)
   for (uint64_t v = 0; v < 256; ++v)
   {
     Node inst = neq(val(8, v), mk(Kind::BV_ADD, {d, val(8, 1)}));
-    found     = found || sent(ctx2.rewrite(mk(Kind::IMPLIES, {q2, inst})));
+    found = found || sent(ctx2.rewrite(mk(Kind::IMPLIES, {q2, inst})));
   }
   EXPECT_TRUE(found) << d_out;
 }
@@ -310,8 +313,7 @@ TEST_F(QuantSolverTest, StatisticsCountLemmasByKind)
     EXPECT_TRUE(stats.contains(name)) << name;
   }
   uint64_t inst = std::stoull(stats.at("solver::quant::lemmas::MBQI_INST"));
-  uint64_t skol =
-      std::stoull(stats.at("solver::quant::lemmas::SKOLEMIZATION"));
+  uint64_t skol = std::stoull(stats.at("solver::quant::lemmas::SKOLEMIZATION"));
   EXPECT_GE(inst, 1u);
   EXPECT_GE(skol, 1u);
   EXPECT_EQ(stat(ctx, "solver::quant::num_lemmas"), inst + skol);
@@ -329,9 +331,9 @@ TEST_F(QuantSolverTest, BinderRebindingAVariableKeepsItsOwn)
 {
   // One variable node bound twice: inside the inner binder the variable is
   // the inner one, whatever the outer one is replaced by.
-  Node x     = var(4, "x");
+  Node x = var(4, "x");
   Node inner = forall({x, neq(x, d_d)});
-  Node q     = forall({x, mk(Kind::OR, {eq(x, d_c), no(inner)})});
+  Node q = forall({x, mk(Kind::OR, {eq(x, d_c), no(inner)})});
   for (bool negated : {false, true})
   {
     std::vector<Node> assertions{negated ? no(q) : q};
@@ -388,8 +390,8 @@ TEST_F(QuantSolverTest, InstantiationThatDoesNotSettleEndsInUnknown)
   d_options.set(Option::LOG_LEVEL, uint64_t{0});
   for (size_t i = 0; i < 4; ++i)
   {
-    bool by_terminator      = i % 2 == 1;
-    const Node& q           = quantifiers[i / 2];
+    bool by_terminator = i % 2 == 1;
+    const Node& q = quantifiers[i / 2];
     option::Options options = d_options;
     if (!by_terminator) options.set(Option::TIME_LIMIT_PER, uint64_t{500});
     SolvingContext ctx(d_nm, options, "main");
@@ -430,7 +432,8 @@ TEST_F(QuantSolverTest, QuantifiedTermsNoAssertionHoldsAreDecidedByTheModel)
                              {d_d, ctx.get_value(d_d)}};
     for (const Node& query : queries)
     {
-      Node expected = Oracle(d_nm).value(expand_quantifiers(d_nm, query), model);
+      Node expected =
+          Oracle(d_nm).value(expand_quantifiers(d_nm, query), model);
       EXPECT_EQ(ctx.get_value(query), expected) << query << " c=" << value;
     }
   }
