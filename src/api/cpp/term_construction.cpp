@@ -65,6 +65,7 @@ class Construction
   bool check_args(SortClass cls, size_t s_from, size_t e_from);
   bool check_rm_first();
   bool check_fp_format_indices();
+  bool check_fp_format_width();
   bool check_binder(bool quantifier);
   bool check_apply();
 
@@ -156,6 +157,17 @@ Construction::check_fp_format_indices()
 {
   VORLANIX_CHECK(d_indices[0] > 1, s_sig, "argument 'indices[0]' must be > 1");
   VORLANIX_CHECK(d_indices[1] > 1, s_sig, "argument 'indices[1]' must be > 1");
+  return true;
+}
+
+bool
+Construction::check_fp_format_width()
+{
+  // A value of the format is word-blasted to a bit-vector of both widths.
+  VORLANIX_CHECK(d_indices[0] <= s_max_width - 2, s_sig,
+                 "argument 'indices[0]' must be <= ", s_max_width - 2);
+  VORLANIX_CHECK(d_indices[1] <= s_max_width - d_indices[0], s_sig,
+                 "argument 'indices[1]' must be <= ", s_max_width - d_indices[0]);
   return true;
 }
 
@@ -406,6 +418,11 @@ Construction::build_checked()
       // A 1-bit exponent has no floating-point format.
       VORLANIX_CHECK(type(1).bv_size() > 1, s_sig,
                      "expected bit-vector term of size > 1 at index 1");
+      VORLANIX_CHECK(type(2).bv_size() < s_max_width - type(1).bv_size(),
+                     s_sig,
+                     "floating-point format exceeds maximum bit-vector size "
+                     "of ",
+                     s_max_width);
       return mk_node(IKind::FP_FP);
 
     case Kind::FP_ADD:
@@ -476,6 +493,7 @@ Construction::build_checked()
     case Kind::FP_TO_FP_FROM_FP:
       if (!check_counts({2, false, 2})) return {};
       if (!check_fp_format_indices()) return {};
+      if (!check_fp_format_width()) return {};
       if (!check_args(SortClass::FP, 1, s_never)) return {};
       if (!check_rm_first()) return {};
       return mk_node(IKind::FP_TO_FP_FROM_FP);
@@ -484,6 +502,7 @@ Construction::build_checked()
     case Kind::FP_TO_FP_FROM_UBV:
       if (!check_counts({2, false, 2})) return {};
       if (!check_fp_format_indices()) return {};
+      if (!check_fp_format_width()) return {};
       if (!check_args(SortClass::BV, 1, s_never)) return {};
       if (!check_rm_first()) return {};
       return mk_node(detail::to_internal(d_kind));

@@ -80,6 +80,12 @@ TermManager::mk_fp_sort(uint64_t exp_size, uint64_t sig_size)
                  "argument 'exp_size' must be > 1");
   VORLANIX_CHECK(sig_size > 1, s_sig_mk_fp_sort,
                  "argument 'sig_size' must be > 1");
+  // A value is word-blasted to a bit-vector of both sizes together.
+  constexpr uint64_t max = vorx::BitVector::s_max_size;
+  VORLANIX_CHECK(exp_size <= max - 2, s_sig_mk_fp_sort,
+                 "argument 'exp_size' must be <= ", max - 2);
+  VORLANIX_CHECK(sig_size <= max - exp_size, s_sig_mk_fp_sort,
+                 "argument 'sig_size' must be <= ", max - exp_size);
   return detail::guarded([&] {
     return Handles::sort(d_nm->mk_fp_type(exp_size, sig_size), d_handles.get());
   });

@@ -5,6 +5,7 @@
 #include "api/cpp/handles.h"
 #include "api/cpp/membership.h"
 #include "api/cpp/solver_guard.h"
+#include "bv/bitvector.h"
 #include "fp/floating_point.h"
 #include "fp/symfpu_nm.h"
 #include "node/node_manager.h"
@@ -180,6 +181,12 @@ TermManager::mk_fp_value(const Term& bv_sign, const Term& bv_exponent,
   VORLANIX_CHECK(Handles::node(bv_exponent).type().bv_size() > 1, sig,
                  "invalid bit-vector size for argument 'bv_exponent', "
                  "expected size > 1");
+  VORLANIX_CHECK(Handles::node(bv_significand).type().bv_size()
+                     < vorx::BitVector::s_max_size
+                           - Handles::node(bv_exponent).type().bv_size(),
+                 sig,
+                 "floating-point format exceeds maximum bit-vector size of ",
+                 vorx::BitVector::s_max_size);
   for (size_t i = 0; i < 3; ++i)
   {
     VORLANIX_CHECK(detail::owns(*d_nm, Handles::node(*fields[i])), sig,

@@ -110,12 +110,24 @@ Parser::parse_sort_bv_fp(vorlanix::Sort& sort)
       return error("invalid exponent size '" + std::to_string(exp)
                    + "', must be > 1");
     }
+    // Both sizes together are the width of the bit-vector a value takes.
+    constexpr uint64_t max = BitVector::s_max_size;
+    if (exp > max - 2)
+    {
+      return error("invalid exponent size '" + std::to_string(exp)
+                   + "', must be <= " + std::to_string(max - 2));
+    }
     uint64_t sig = 0;
     if (!parse_uint64(sig)) return false;
     if (sig < 2)
     {
       return error("invalid significand size '" + std::to_string(sig)
                    + "', must be > 1");
+    }
+    if (sig > max - exp)
+    {
+      return error("invalid significand size '" + std::to_string(sig)
+                   + "', must be <= " + std::to_string(max - exp));
     }
     if (!parse_rpar()) return false;
     sort = d_tm.mk_fp_sort(exp, sig);

@@ -40,6 +40,10 @@ TEST_F(TermManagerTest, SortsAreHashConsed)
   EXPECT_NE(d_tm.mk_uninterpreted_sort("u"), d_tm.mk_uninterpreted_sort("u"));
   EXPECT_TRUE(d_tm.mk_bv_sort(1).is_bv());
   EXPECT_TRUE(d_tm.mk_fp_sort(2, 2).is_fp());
+  // The widest format keeps its sizes whole (they are not cut to 32 bits).
+  Sort widest_fp = d_tm.mk_fp_sort(8, 2147483639);
+  EXPECT_EQ(widest_fp.fp_exp_size(), 8u);
+  EXPECT_EQ(widest_fp.fp_sig_size(), 2147483639u);
   EXPECT_TRUE(d_tm.mk_array_sort(d_bv8, d_arr).array_element().is_array());
   // Sort ids count from 1 in each term manager.
   TermManager fresh;
@@ -84,6 +88,13 @@ TEST_F(TermManagerTest, SortAndConstantRefusals)
        framed(s_sig_fp, "argument 'exp_size' must be > 1")},
       {"fp sig", [&] { d_tm.mk_fp_sort(8, 1); },
        framed(s_sig_fp, "argument 'sig_size' must be > 1")},
+      {"fp exp past the widest", [&] { d_tm.mk_fp_sort(2147483646, 2); },
+       framed(s_sig_fp, "argument 'exp_size' must be <= 2147483645")},
+      {"fp format past the widest", [&] { d_tm.mk_fp_sort(8, 2147483640); },
+       framed(s_sig_fp, "argument 'sig_size' must be <= 2147483639")},
+      {"fp sig of 2^32 + 2 bits",
+       [&] { d_tm.mk_fp_sort(4, (uint64_t{1} << 32) + 2); },
+       framed(s_sig_fp, "argument 'sig_size' must be <= 2147483643")},
       {"array null index", [&] { d_tm.mk_array_sort(null, d_bv8); },
        framed(s_sig_array, "expected non-null sort")},
       {"array null element", [&] { d_tm.mk_array_sort(d_bv8, null); },
