@@ -1,5 +1,7 @@
 #include "run_text.h"
 
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -37,11 +39,50 @@ check_warnings(const std::string& text)
   std::abort();
 }
 
+// Widths in the millions make values, and their printed forms, of as many
+// bits; floating-point conversions take several such copies at once. That
+// memory is the input's due and lies outside the memory limit of a check,
+// while a sanitizer build ends the process on an allocation it cannot serve.
+// So SMT-LIB inputs with an index above this are not run.
+constexpr uint64_t s_max_index = uint64_t{1} << 24;
+
+bool
+names_wide_index(const std::string& text)
+{
+  auto space = [&](size_t i) {
+    return i < text.size() && std::isspace(static_cast<unsigned char>(text[i]));
+  };
+  auto digit = [&](size_t i) {
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+  };
+  for (size_t i = text.find("(_"); i != std::string::npos;
+       i = text.find("(_", i + 2))
+  {
+    size_t j = i + 2;
+    while (space(j)) ++j;
+    while (j < text.size() && !space(j) && text[j] != '(' && text[j] != ')')
+      ++j;
+    for (;;)
+    {
+      while (space(j)) ++j;
+      if (!digit(j)) break;
+      uint64_t value = 0;
+      for (; digit(j); ++j)
+      {
+        value = value * 10 + static_cast<uint64_t>(text[j] - '0');
+        if (value > s_max_index) return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string
 run_text(const std::string& text, const std::string& language)
 {
+  if (language == "smt2" && names_wide_index(text)) return {};
   vorlanix::TermManager tm;
   vorlanix::Options options;
   options.set(vorlanix::Option::TIME_LIMIT_PER, uint64_t{2000});
