@@ -59,7 +59,7 @@ class VORLANIX_EXPORT Options
   void set(const std::vector<std::string>& args);
 
  private:
-  friend class OptionInfo;
+  friend struct OptionInfo;
   friend class Vorlanix;
 
   void set_mode(Option opt, const std::string& mode, const char* signature);

@@ -12,7 +12,7 @@
 
 namespace vorx {
 
-class BitVectorBounds;
+struct BitVectorBounds;
 class RNG;
 
 class BitVectorDomain
