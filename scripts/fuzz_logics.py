@@ -43,8 +43,10 @@ CONFIGS = (
 )
 CHECKS = ["--check-model", "--check-unsat-core"]
 # Errors a well-formed script may end in: its final query may not fit the
-# last answer, and some inputs are refused by design.
-EXPECTED_ERROR = re.compile(r"cannot get|not supported|not enabled")
+# last answer, some inputs are refused by design, and a quantified term
+# whose instantiation check answers unknown has no value to give.
+EXPECTED_ERROR = re.compile(r"cannot get|not supported|not enabled|"
+                            r"cannot determine the value of a quantified")
 
 
 def oracle(path, timeout):
