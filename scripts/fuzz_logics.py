@@ -135,10 +135,11 @@ def keep(query, folder):
         f.write(query)
 
 
-# Formats with a 2-bit exponent, where each peer gets some operations wrong
-# (z3 fp.fma, cvc5 x - x under RTN, among others) and both can agree on a
-# wrong answer; a verdict against us there is kept, not counted.
+# Formats with a 2-bit exponent, where each peer gets some arithmetic wrong
+# (z3 fp.fma, cvc5 fp.add and x - x under RTN, among others) and both can
+# agree on a wrong answer; such a verdict against us is kept, not counted.
 TINY_FORMAT = re.compile(r"FloatingPoint 2 |to_fp 2 ")
+ARITHMETIC = re.compile(r"\(fp\.(add|sub|mul|div|fma|sqrt|rem|roundToIntegral) ")
 
 
 def both_refute(query, refuted, timeout, tally):
@@ -156,7 +157,7 @@ def both_refute(query, refuted, timeout, tally):
         tally["z3 alone refutes"] += 1
         keep(query, "fuzz-logics-z3-alone")
         return False
-    if TINY_FORMAT.search(query):
+    if TINY_FORMAT.search(query) and ARITHMETIC.search(query):
         tally["both refute on a 2-bit exponent (kept)"] += 1
         keep(query, "fuzz-logics-tiny")
         return False
