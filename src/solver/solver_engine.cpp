@@ -1,5 +1,6 @@
 #include "solver/solver_engine.h"
 
+#include <unordered_set>
 #include <utility>
 
 #include "backtrack/assertion_view.h"
@@ -333,13 +334,18 @@ SolverEngine::find_relevant()
 {
   util::Timer timer(d_stats.time_relevant);
   d_relevant_terms.clear();
+  // Asking for a value registers new terms and marks them relevant, so the
+  // relevant set cannot tell which terms this walk has already descended
+  // into: a term marked that way may hold older terms only the walk reaches.
+  std::unordered_set<Node> visited;
   std::vector<Node> visit(d_assertions_in_order.begin(),
                           d_assertions_in_order.end());
   while (!visit.empty())
   {
     Node cur = std::move(visit.back());
     visit.pop_back();
-    if (!d_relevant_terms.insert(cur).second) continue;
+    if (!visited.insert(cur).second) continue;
+    d_relevant_terms.insert(cur);
     Kind k = cur.kind();
     if (k == Kind::AND && cur.num_children() == 2)
     {
@@ -362,6 +368,17 @@ SolverEngine::find_relevant()
       visit.push_back(cur[0]);
       visit.push_back(d_solver_state.value(cur[0]).value<bool>() ? cur[1]
                                                                  : cur[2]);
+    }
+    else if (cur.num_children() == 0)
+    {
+      // An abstracted assertion is asserted as a bare constant, but the
+      // model must satisfy what it stands for: the abstractions deciding
+      // the value of that assertion are as relevant as the constant.
+      if (d_abstraction_module)
+      {
+        Node assertion = d_abstraction_module->abstracted_assertion(cur);
+        if (!assertion.is_null()) visit.push_back(std::move(assertion));
+      }
     }
     else if (!quant::QuantSolver::is_theory_leaf(cur))
     {

@@ -80,4 +80,18 @@ AbstractionModule::get_abstraction(const Node& term) const
   return d_abstractions.at(term);
 }
 
+Node
+AbstractionModule::abstracted_assertion(const Node& n) const
+{
+  if (n.num_children() != 0) return Node();
+  auto it = d_abstractions_rev.find(n);
+  if (it == d_abstractions_rev.end()) return Node();
+  auto back = d_assertion_abstractions.find(it->second);
+  if (back == d_assertion_abstractions.end() || back->second != n)
+  {
+    return Node();
+  }
+  return it->second;
+}
+
 }  // namespace vorx::abstract

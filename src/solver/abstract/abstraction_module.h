@@ -63,6 +63,9 @@ class AbstractionModule
   const Node& get_original_assertion(const Node& n) const;
   /** Requires an abstraction for `term`. */
   const Node& get_abstraction(const Node& term) const;
+  /** The processed assertion that the Boolean constant `n` stands for, or
+   * the null node if `n` is no abstracted assertion. */
+  Node abstracted_assertion(const Node& n) const;
 
  private:
   friend class AbstractionModuleTestAccess;
