@@ -13,6 +13,13 @@ using node::Kind;
 
 namespace {
 
+/**
+ * Every instance at a new element may name a newer one (a function of the
+ * sort applied to it): past this many elements the check gives up on the
+ * sort instead of growing the model without end.
+ */
+constexpr size_t s_max_elements = 64;
+
 bool
 over_uninterpreted(const Type& type)
 {
@@ -110,6 +117,11 @@ MbqiDomain::encode(
     }
     // A sort of which nothing is named yet still has one element.
     if (domain.elements.empty()) domain.elements.emplace_back();
+    if (domain.elements.size() > s_max_elements)
+    {
+      d_domains.clear();
+      return false;
+    }
     uint64_t size = domain.elements.size();
     domain.width = size <= 2 ? 1 : std::bit_width(size - 1);
   }
