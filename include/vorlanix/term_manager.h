@@ -42,9 +42,9 @@ struct HandleCount;
  * number without an entry.
  *
  * Threads: a term manager, its sorts and terms and every solver and parser
- * over it are used by one thread at a time (even copying or destroying a
- * Term or Sort changes counts the manager shares). Term managers with
- * their own solvers may be used from different threads at the same time.
+ * over it are used by one thread at a time (releasing a Term or Sort
+ * changes counts of the manager). Term managers with their own solvers may
+ * be used from different threads at the same time.
  */
 class VORLANIX_EXPORT TermManager
 {
