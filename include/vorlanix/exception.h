@@ -11,7 +11,20 @@
 
 namespace vorlanix {
 
-/** Every failure the public interface reports is of this type or derived. */
+/**
+ * What a client of this interface catches:
+ * - Exception: every refused call (argument checks, the option setters
+ *   included) and every internal failure, out of memory included;
+ * - option::Exception (derived): a setting that the option registry itself
+ *   refuses, in an option setter or when a Vorlanix is constructed;
+ * - parser::Exception (derived, vorlanix/parser.h): a problem of the input;
+ * - std::out_of_range: an Option number without an entry given to Options,
+ *   and a RoundingMode number without an entry given to
+ *   TermManager::mk_rm_value (a Kind without an entry is an Exception);
+ * - std::logic_error: Options::option(nullptr);
+ * - whatever the client's own Terminator throws, which leaves check_sat,
+ *   simplify and get_value unchanged.
+ */
 class VORLANIX_EXPORT Exception : public std::exception
 {
  public:

@@ -20,7 +20,11 @@ namespace vorlanix {
  * Owns one option registry. Copies are independent; there are no move
  * operations, so an rvalue is copied and no object is ever without its
  * registry. An option number without an entry (NUM_OPTIONS included) raises
- * std::out_of_range.
+ * std::out_of_range. A name, mode or value that the argument checks refuse
+ * raises Exception; a setting that the option registry itself refuses (a
+ * SAT solver that is not compiled in) raises option::Exception, here or
+ * when a Vorlanix is built from the options. A refused setter changes
+ * nothing.
  */
 class VORLANIX_EXPORT Options
 {

@@ -44,6 +44,11 @@ class VORLANIX_EXPORT Exception : public vorlanix::Exception
  * One parser over a term manager and the client's options (which must
  * outlive it). After the first failure every further parse is refused;
  * parse_term and parse_sort stay usable.
+ *
+ * A problem of the input raises parser::Exception; a vorlanix::Exception of
+ * the term manager or the solver may pass as it is, so catching
+ * vorlanix::Exception catches both. The thread rule of the term manager
+ * holds for the parser and its solver.
  */
 class VORLANIX_EXPORT Parser
 {

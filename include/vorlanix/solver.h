@@ -36,13 +36,29 @@ class TerminatorInternal;
  *
  * Every refused call raises Exception and changes nothing; so does every
  * call but term_mgr() from inside the terminate() of this object's own
- * terminator. An exception that terminate() raises during a check leaves
- * check_sat() once the check is stopped; the object stays usable.
+ * terminator. An internal failure also raises Exception. An exception that
+ * terminate() raises during check_sat(), simplify() or get_value() leaves
+ * that call unchanged once the check is stopped; the object stays usable.
+ *
+ * Destroying the object from inside the terminate() of its own terminator
+ * is allowed and deferred: the running call stops (check_sat() returns
+ * Result::UNKNOWN to its caller, simplify() returns, get_value() raises or
+ * returns the value it found), and what the object held is released once
+ * that call has unwound. The terminator is not polled again; nothing else
+ * of the object may be used after its destructor.
+ *
+ * Threads: a solver, its term manager and everything made from them are
+ * used by one thread at a time; the terminator is called on the thread
+ * that runs the check. Independent solvers, each over a term manager of
+ * its own, may run in parallel on different threads.
  */
 class VORLANIX_EXPORT Vorlanix
 {
  public:
-  /** Throws option::Exception for a configuration the registry refuses. */
+  /**
+   * Throws option::Exception for a configuration the registry refuses,
+   * Exception for another failure.
+   */
   explicit Vorlanix(TermManager& tm, const Options& options = Options());
   ~Vorlanix();
   Vorlanix(const Vorlanix&) = delete;

@@ -29,6 +29,9 @@ struct Handles;
  * A Sort must not outlive the TermManager that made it: destroying the term
  * manager frees every sort, after which remaining handles may neither be used
  * nor destroyed (a debug build asserts on it).
+ *
+ * Every query refused for a null sort or a sort of the wrong kind raises
+ * Exception.
  */
 class VORLANIX_EXPORT Sort
 {

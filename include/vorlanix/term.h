@@ -30,6 +30,9 @@ namespace vorlanix {
  * A Term must not outlive the TermManager that made it: destroying the term
  * manager frees every term, after which remaining handles may neither be used
  * nor destroyed (a debug build asserts on it).
+ *
+ * Every query refused for a null term or a term of the wrong kind or sort
+ * raises Exception.
  */
 class VORLANIX_EXPORT Term
 {

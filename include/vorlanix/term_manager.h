@@ -35,6 +35,16 @@ struct HandleCount;
  * every maker refuses sorts and terms of another term manager. Nothing is
  * rewritten. The term manager must outlive every Term, Sort and solver made
  * from it.
+ *
+ * Every refused argument raises Exception and makes nothing; mk_term
+ * refuses a Kind number without an entry ("invalid term kind") the same
+ * way, while mk_rm_value lets std::out_of_range pass for a RoundingMode
+ * number without an entry.
+ *
+ * Threads: a term manager, its sorts and terms and every solver and parser
+ * over it are used by one thread at a time (releasing a Term or Sort
+ * changes counts of the manager). Term managers with their own solvers may
+ * be used from different threads at the same time.
  */
 class VORLANIX_EXPORT TermManager
 {
@@ -96,6 +106,7 @@ class VORLANIX_EXPORT TermManager
   /** num / den rounded under `rm`, as above; den must not be zero. */
   Term mk_fp_value(const Sort& sort, const Term& rm, const std::string& num,
                    const std::string& den);
+  /** std::out_of_range for a number that names no rounding mode. */
   Term mk_rm_value(RoundingMode rm);
 
   /* Terms by kind -------------------------------------------------------- */

@@ -8,7 +8,8 @@ namespace vorlanix {
 /**
  * Derive and pass to Vorlanix::configure_terminator. terminate() is called
  * on the thread that runs the check, from inside the solver, possibly very
- * often: keep it cheap.
+ * often: keep it cheap. It may throw (the exception leaves the solver call
+ * that polled it) and may destroy the Vorlanix that polls it (solver.h).
  */
 class VORLANIX_EXPORT Terminator
 {

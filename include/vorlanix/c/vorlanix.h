@@ -12,6 +12,12 @@
  * term manager. Returned texts and arrays live in per-thread buffers, one per
  * function: valid until the same function is called again on the same
  * thread; never freed by the caller.
+ *
+ * Threads: a solver record, its term manager with every handle of it, and a
+ * parser over it are used by one thread at a time (reference counts are
+ * plain counters). Records over different term managers may be used from
+ * different threads at the same time; abort callbacks and result buffers
+ * are per thread. A termination callback runs on the thread of the check.
  */
 #ifndef VORLANIX_C_VORLANIX_H
 #define VORLANIX_C_VORLANIX_H
@@ -260,7 +266,11 @@ typedef struct VorlanixOptionInfo
 /**
  * Sets the calling thread's abort callback; null restores the default. The
  * callback gets the whole error text, ending in a newline, valid during the
- * call; when it returns, the failed function returns its fallback value.
+ * call. It may return: the failed function then returns its fallback value.
+ * It may throw (a C++ host): the exception passes unchanged to the caller of
+ * the failed function, also through a solver call whose termination callback
+ * made the failed call, and the library's state is what a returning callback
+ * leaves; nothing is leaked and the next call works.
  *
  * Without a callback (the default on every thread) an error prints its text
  * and an empty line to standard error and ends the process with exit status
@@ -319,7 +329,10 @@ VORLANIX_EXPORT void vorlanix_get_option_info(VorlanixOptions* options,
 /** Null options mean the defaults; the options are copied. */
 VORLANIX_EXPORT Vorlanix* vorlanix_new(VorlanixTermManager* tm,
                                        const VorlanixOptions* options);
-/** Refused for the record of a parser, which deletes it itself. */
+/**
+ * Refused for the record of a parser, which deletes it itself, and from
+ * inside the record's own termination callback.
+ */
 VORLANIX_EXPORT void vorlanix_delete(Vorlanix* vorlanix);
 /** Null gives null. */
 VORLANIX_EXPORT VorlanixTermManager* vorlanix_get_term_mgr(Vorlanix* vorlanix);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <string>
 
 namespace vorx::capi {
@@ -13,6 +14,13 @@ abort_callback()
   return s_callback;
 }
 
+std::exception_ptr&
+callback_exception()
+{
+  static thread_local std::exception_ptr s_thrown;
+  return s_thrown;
+}
+
 }  // namespace vorx::capi
 
 VorlanixAbortStream::VorlanixAbortStream(std::string_view prefix)
@@ -20,13 +28,30 @@ VorlanixAbortStream::VorlanixAbortStream(std::string_view prefix)
   d_stream << prefix << " ";
 }
 
-VorlanixAbortStream::~VorlanixAbortStream()
+VorlanixAbortStream::~VorlanixAbortStream() noexcept(false)
 {
   d_stream << std::endl;
-  std::string text = d_stream.str();
+  std::string text;
+  try
+  {
+    text = d_stream.str();
+  }
+  catch (const std::bad_alloc&)
+  {
+    return;  // out of memory: nothing left to report with
+  }
   if (vorx::capi::AbortCallback fun = vorx::capi::abort_callback())
   {
-    fun(text.c_str());
+    vorx::capi::callback_exception() = nullptr;
+    try
+    {
+      fun(text.c_str());
+    }
+    catch (...)
+    {
+      vorx::capi::callback_exception() = std::current_exception();
+      throw;
+    }
     return;
   }
   std::cerr << text << std::endl;

@@ -2,6 +2,7 @@
 // abort callback, or to standard error followed by the end of the process.
 #pragma once
 
+#include <exception>
 #include <sstream>
 #include <string_view>
 
@@ -14,8 +15,11 @@ class VorlanixAbortStream
   explicit VorlanixAbortStream(std::string_view prefix);
   VorlanixAbortStream(const VorlanixAbortStream&) = delete;
   VorlanixAbortStream& operator=(const VorlanixAbortStream&) = delete;
-  /** Delivers the text; does not return without an abort callback. */
-  ~VorlanixAbortStream();
+  /**
+   * Delivers the text; does not return without an abort callback. What the
+   * callback throws leaves the destructor: it is the client's exception.
+   */
+  ~VorlanixAbortStream() noexcept(false);
 
   std::ostream& stream() { return d_stream; }
 
@@ -29,5 +33,12 @@ using AbortCallback = void (*)(const char*);
 
 /** The calling thread's abort callback, null by default. */
 AbortCallback& abort_callback();
+
+/**
+ * The last exception that the calling thread's abort callback threw. The
+ * gates of outer C functions (a C call made from a termination callback)
+ * let exactly this one pass instead of delivering it as an error.
+ */
+std::exception_ptr& callback_exception();
 
 }  // namespace vorx::capi

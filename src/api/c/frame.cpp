@@ -32,17 +32,19 @@ check_positive(uint64_t count, std::string_view name, Signature sig)
 }
 
 void
-deliver(std::string_view msg) noexcept
+deliver(std::string_view msg)
 {
-  try
-  {
-    VorlanixAbortStream stream("vorlanix: error: ");
-    stream.stream() << msg;
-  }
-  catch (...)
-  {
-    // Out of memory while building the text: nothing left to report with.
-  }
+  // A stream sets its bad bit instead of throwing; the destructor delivers.
+  VorlanixAbortStream stream("vorlanix: error: ");
+  stream.stream() << msg;
+}
+
+void
+pass_callback_exception()
+{
+  // Kept until the next delivery: gates further out must let it pass too.
+  const std::exception_ptr& thrown = callback_exception();
+  if (thrown && thrown == std::current_exception()) throw;
 }
 
 }  // namespace vorx::capi

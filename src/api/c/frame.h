@@ -76,13 +76,23 @@ check_option(VorlanixOption option, Signature sig)
 /** `name` is the parameter's name in the message. */
 void check_positive(uint64_t count, std::string_view name, Signature sig);
 
-/** Delivers "vorlanix: error: " + " " + `msg`. */
-void deliver(std::string_view msg) noexcept;
+/**
+ * Delivers "vorlanix: error: " + " " + `msg`. Only what the abort callback
+ * throws leaves it.
+ */
+void deliver(std::string_view msg);
 
-/** Delivers whatever `f` throws; nothing leaves towards the C caller. */
+/** Rethrows the exception being handled if the abort callback threw it. */
+void pass_callback_exception();
+
+/**
+ * Delivers whatever `f` throws. Nothing of the library leaves towards the
+ * C caller; an exception of the client's abort callback does, once `f` has
+ * unwound.
+ */
 template <class F>
 void
-guarded(F&& f) noexcept
+guarded(F&& f)
 {
   try
   {
@@ -90,14 +100,17 @@ guarded(F&& f) noexcept
   }
   catch (const vorlanix::Exception& e)
   {
+    pass_callback_exception();
     deliver(e.msg());
   }
   catch (const std::exception& e)
   {
+    pass_callback_exception();
     deliver(e.what());
   }
   catch (...)
   {
+    pass_callback_exception();
     deliver("unknown exception");
   }
 }
@@ -105,7 +118,7 @@ guarded(F&& f) noexcept
 /** Returns `f()`, or `fallback` once a failure is delivered. */
 template <class R, class F>
 R
-guarded(R fallback, F&& f) noexcept
+guarded(R fallback, F&& f)
 {
   R result = fallback;
   guarded([&] { result = f(); });

@@ -67,6 +67,13 @@ Vorlanix::Vorlanix(TermManager& tm, const Options& options) : d_tm(tm)
 
 Vorlanix::~Vorlanix()
 {
+  // Destroyed from inside its own terminator: the call that polls it still
+  // runs in the context, so the adapter keeps the context until that call
+  // has unwound (see PolledCall).
+  if (d_terminator_internal && d_terminator_internal->active())
+  {
+    d_terminator_internal.release()->orphan(std::move(d_ctx));
+  }
 }
 
 TermManager&
@@ -178,6 +185,7 @@ Vorlanix::simplify()
   VORLANIX_CHECK_VOID(d_ctx, s_sig_simplify, "expected non-null object");
   VORLANIX_CHECK_VOID(!reentered(), s_sig_simplify, s_msg_reentered);
   guarded([&] {
+    detail::PolledCall call(d_terminator_internal.get());
     solver_state_change();
     d_ctx->preprocess();
   });
@@ -219,6 +227,7 @@ Vorlanix::check_sat(const std::vector<Term>& assumptions)
                    "mismatching term manager for assumption at position ", i);
   }
   return guarded([&] {
+    detail::PolledCall call(d_terminator_internal.get());
     solver_state_change();
     d_assumptions.clear();
     d_unsat_core.clear();
@@ -233,8 +242,11 @@ Vorlanix::check_sat(const std::vector<Term>& assumptions)
         d_assumptions.insert(term);
       }
     }
-    d_last_result = detail::to_public(d_ctx->solve());
-    return d_last_result;
+    Result result = detail::to_public(d_ctx->solve());
+    // Destroyed by its terminator: this object is gone, the check stopped.
+    if (call.orphaned()) return Result::UNKNOWN;
+    d_last_result = result;
+    return result;
   });
 }
 

@@ -75,8 +75,13 @@ Vorlanix::get_value(const Term& term)
   const vorx::Node& node = Handles::node(term);
   VORLANIX_CHECK(owns(Handles::nm(d_tm), node), s_sig_get_value,
                  "mismatching term manager for term");
+  // Deciding a quantifier polls the terminator, which may destroy this
+  // object: nothing of it is read after the context answered.
+  TermManager& tm = d_tm;
   return guarded([&] {
-    return Handles::term(d_ctx->get_value(node), Handles::count(d_tm));
+    detail::PolledCall call(d_terminator_internal.get());
+    vorx::Node value = d_ctx->get_value(node);
+    return Handles::term(value, Handles::count(tm));
   });
 }
 

@@ -6,6 +6,7 @@
 //   quant_solver.cpp        registration, the check, lemmas, the collection
 //   quant_solver_inst.cpp   substitution, skolemization, instances, MBQI,
 //                           quantifiers decided under a finished model
+//   mbqi_domain.cpp         instances over uninterpreted sorts, numbered
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,8 @@ class TimerStatistic;
 }  // namespace vorx
 
 namespace vorx::quant {
+
+class MbqiDomain;
 
 class QuantSolver : public Solver
 {
@@ -110,11 +113,16 @@ class QuantSolver : public Solver
   /** The instance at the counterexample of the MBQI context: at ground
    * terms of its values, or, for a counterexample met before, at the values
    * themselves. */
-  Node mbqi_lemma(const Node& q);
+  Node mbqi_lemma(const Node& q, const MbqiDomain& domain);
   bool mbqi_check(const std::vector<Node>& active);
   /** The first ground term, in collection order, with the value; null if
    * none has it. */
   Node ground_term(const Node& value);
+  /** Appends the values of the ground terms of the sort. */
+  void ground_values(const Type& type, std::vector<Node>& values);
+  /** A constant that stands for the one element of an uninterpreted sort
+   * of which nothing else is named; the same at every request. */
+  const Node& domain_element(const Type& type);
 
   backtrack::vector<Node> d_quantifiers;
   backtrack::vector<Node> d_assertions;
@@ -134,6 +142,7 @@ class QuantSolver : public Solver
    * sorts indexed so far. */
   std::unordered_map<Node, Node> d_ground_by_value;
   std::vector<Type> d_indexed_sorts;
+  std::unordered_map<Type, Node> d_domain_elements;
 
   struct Statistics
   {

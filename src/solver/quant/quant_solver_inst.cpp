@@ -9,6 +9,7 @@
 #include "node/node_utils.h"
 #include "option/options.h"
 #include "rewrite/rewriter.h"
+#include "solver/quant/mbqi_domain.h"
 #include "solver/quant/quant_solver.h"
 #include "solver/solver_state.h"
 #include "solver/solving_context.h"
@@ -63,14 +64,16 @@ constants_below(const std::vector<Node>& terms)
 
 /**
  * Fixes the constant `k` to `value` in `ctx`: by an equality, or, for a
- * function or an array, whose equalities the sub-context's solvers refuse,
- * by an entry of `values` that the caller substitutes into what it asserts.
+ * function, an array or an element of an uninterpreted sort, whose
+ * equalities the sub-context's solvers refuse, by an entry of `values` that
+ * the caller substitutes into what it asserts.
  */
 void
 fix_constant(SolvingContext& ctx, const Node& k, const Node& value,
              std::unordered_map<Node, Node>& values)
 {
-  if (k.type().is_fun() || k.type().is_array())
+  const Type& type = k.type();
+  if (type.is_fun() || type.is_array() || type.is_uninterpreted())
   {
     values.emplace(k, value);
     return;
@@ -224,14 +227,36 @@ QuantSolver::ground_term(const Node& value)
   return it == d_ground_by_value.end() ? Node() : it->second;
 }
 
+const Node&
+QuantSolver::domain_element(const Type& type)
+{
+  auto [it, inserted] = d_domain_elements.try_emplace(type);
+  if (inserted) it->second = d_env.nm().mk_const(type);
+  return it->second;
+}
+
+void
+QuantSolver::ground_values(const Type& type, std::vector<Node>& values)
+{
+  // By index: a value query may register terms with the engine.
+  for (size_t i = 0; i < d_ground_terms.size(); ++i)
+  {
+    Node t = d_ground_terms[i];
+    if (t.type() == type) values.push_back(d_solver_state.value(t));
+  }
+}
+
 Node
-QuantSolver::mbqi_lemma(const Node& q)
+QuantSolver::mbqi_lemma(const Node& q, const MbqiDomain& domain)
 {
   NodeManager& nm = d_env.nm();
   std::unordered_map<Node, Node> values, terms;
   for (const Node& qi : chain(q))
   {
-    Node value = d_mbqi_ctx->get_value(inst_const(qi));
+    const Node& k = inst_const(qi);
+    Node value = domain.decode(k, d_mbqi_ctx->get_value(domain.encoded(k)));
+    // The one element of a sort nothing names yet: a new ground term.
+    if (value.is_null()) value = domain_element(k.type());
     Node term = ground_term(value);
     values[qi[0]] = value;
     terms[qi[0]] = term.is_null() ? value : term;
@@ -273,6 +298,20 @@ QuantSolver::mbqi_check(const std::vector<Node>& active)
   {
     for (Node& inst : insts) inst = substitute(inst, values);
   }
+  std::unordered_set<Node> free;
+  for (const Node& q : active)
+  {
+    for (const Node& qi : chain(q)) free.insert(inst_const(qi));
+  }
+  MbqiDomain domain;
+  domain.encode(d_env.nm(), insts, free,
+                [this](const Type& type, std::vector<Node>& values) {
+                  ground_values(type, values);
+                });
+  for (const Node& range : domain.constraints())
+  {
+    d_mbqi_ctx->assert_formula(range);
+  }
 
   bool log = d_logger.is_log_enabled(2);
   size_t settled = 0;
@@ -287,7 +326,7 @@ QuantSolver::mbqi_check(const std::vector<Node>& active)
     if (log) d_logger.log(2) << res;
     if (res == Result::SAT)
     {
-      lemma(mbqi_lemma(q), LemmaKind::MBQI_INST);
+      lemma(mbqi_lemma(q, domain), LemmaKind::MBQI_INST);
     }
     else if (res == Result::UNSAT)
     {

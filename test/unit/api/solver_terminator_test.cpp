@@ -254,4 +254,116 @@ TEST_F(SolverTerminatorTest, ReentrantCallsAreRefused)
   EXPECT_EQ(other.d_error, "<no exception>");
 }
 
+namespace {
+
+/** Destroys the solver object it is polled for, on its first poll. */
+class DestroyingTerminator : public Terminator
+{
+ public:
+  DestroyingTerminator(std::unique_ptr<Vorlanix>& solver, bool answer,
+                       bool throws)
+      : d_solver(solver), d_answer(answer), d_throws(throws)
+  {
+  }
+  bool terminate() override
+  {
+    ++d_calls;
+    d_solver.reset();
+    if (d_throws) throw ClientStop{9};
+    return d_answer;
+  }
+  std::unique_ptr<Vorlanix>& d_solver;
+  bool d_answer;
+  bool d_throws;
+  int d_calls = 0;
+};
+
+}  // namespace
+
+TEST_F(SolverTerminatorTest, DestroyedFromItsOwnTerminator)
+{
+  Term product = mk(Kind::EQUAL, {mk(Kind::BV_MUL, {d_x, d_y}), bv(143)});
+  Term x_not_1 = mk(Kind::DISTINCT, {d_x, bv(1)});
+  Term y_not_1 = mk(Kind::DISTINCT, {d_y, bv(1)});
+  // y = x + 1 makes preprocessing substitute and poll between its rounds.
+  Term y_next = mk(Kind::EQUAL, {d_y, mk(Kind::BV_ADD, {d_x, bv(1)})});
+  struct Case
+  {
+    const char* name;
+    uint64_t time_limit;
+    std::function<void(Vorlanix&)> setup;
+    std::function<void(Vorlanix&)> call;
+  };
+  auto check = [](Vorlanix& s) { EXPECT_EQ(s.check_sat(), Result::UNKNOWN); };
+  std::vector<Case> cases = {
+      {"check", 0,
+       [&](Vorlanix& s) {
+         s.assert_formula(product);
+         s.assert_formula(x_not_1);
+         s.assert_formula(y_not_1);
+       },
+       check},
+      // The time limit puts its own terminator in front of the client's.
+      {"check with time limit", 100000,
+       [&](Vorlanix& s) {
+         s.assert_formula(product);
+         s.assert_formula(x_not_1);
+         s.assert_formula(y_not_1);
+       },
+       check},
+      // The assumptions sit on a level of their own.
+      {"check under assumptions", 0,
+       [&](Vorlanix& s) {
+         s.push(1);
+         s.assert_formula(x_not_1);
+         s.assert_formula(y_not_1);
+       },
+       [&](Vorlanix& s) {
+         EXPECT_EQ(s.check_sat({product}), Result::UNKNOWN);
+       }},
+      {"simplify", 0,
+       [&](Vorlanix& s) {
+         s.assert_formula(y_next);
+         s.assert_formula(mk(Kind::BV_ULT, {d_x, d_y}));
+       },
+       [](Vorlanix& s) { s.simplify(); }},
+  };
+  for (const Case& c : cases)
+  {
+    for (int mode = 0; mode < 3; ++mode)
+    {
+      bool answer = mode == 1;
+      bool throws = mode == 2;
+      SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(mode));
+      // Without cores: they switch off the substitution that simplify() needs.
+      Options options = producing_options(true, false, false);
+      options.set(Option::TIME_LIMIT_PER, c.time_limit);
+      auto solver = std::make_unique<Vorlanix>(d_tm, options);
+      c.setup(*solver);
+      DestroyingTerminator destroyer(solver, answer, throws);
+      solver->configure_terminator(&destroyer);
+      Vorlanix& ref = *solver;
+      if (throws)
+      {
+        EXPECT_THROW(c.call(ref), ClientStop);
+      }
+      else
+      {
+        c.call(ref);
+      }
+      EXPECT_EQ(destroyer.d_calls, 1);
+      EXPECT_EQ(solver, nullptr);
+    }
+  }
+  // The term manager and its terms outlive the destroyed solvers.
+  Vorlanix fresh(d_tm, producing_options(true, false, false));
+  fresh.assert_formula(product);
+  fresh.assert_formula(x_not_1);
+  fresh.assert_formula(y_not_1);
+  ASSERT_EQ(fresh.check_sat(), Result::SAT);
+  uint64_t x = std::stoull(fresh.get_value(d_x).value<std::string>(10));
+  uint64_t y = std::stoull(fresh.get_value(d_y).value<std::string>(10));
+  EXPECT_EQ(x * y % 256, 143u);
+}
+
 }  // namespace vorlanix::test

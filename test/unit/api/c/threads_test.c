@@ -9,13 +9,18 @@
 #include "harness.h"
 #include "tests.h"
 
+/* Every worker's callback counts here: under a lock, or the count itself
+ * would be the race the thread sanitizer reports. */
 static int s_worker_aborts = 0;
+static pthread_mutex_t s_worker_lock = PTHREAD_MUTEX_INITIALIZER;
 
 static void
 worker_record(const char* msg)
 {
   (void)msg;
+  pthread_mutex_lock(&s_worker_lock);
   ++s_worker_aborts;
+  pthread_mutex_unlock(&s_worker_lock);
 }
 
 /* Fills every kind of buffer on a manager of its own, many times. */
