@@ -1,5 +1,6 @@
 #include "preprocess/pass/normalize.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "env/env.h"
@@ -204,7 +205,7 @@ PassNormalize::start_budget(const std::vector<Node>& terms)
   const uint64_t limit = size > NormalizeBudget::s_unlimited / d_budget_factor
                              ? NormalizeBudget::s_unlimited
                              : size * d_budget_factor;
-  d_budget.start(d_env.nm(), &poll, limit);
+  d_budget.start(d_env.nm(), &poll, std::max(limit, d_budget_floor));
 }
 
 void

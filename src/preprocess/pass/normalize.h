@@ -41,8 +41,9 @@ class PassNormalize : public PreprocessingPass
   /** Products with an exponent above this are left as they are. */
   static constexpr uint64_t s_max_exponent = 64;
   /** Each pass may spend this many units of work (NormalizeBudget) per
-   * node of its input DAG. */
-  static constexpr uint64_t s_budget_factor = 16;
+   * node of its input DAG, and at least the floor. */
+  static constexpr uint64_t s_budget_factor = 8;
+  static constexpr uint64_t s_budget_floor = 20000;
 
   PassNormalize(Env& env, backtrack::BacktrackManager* mgr);
   ~PassNormalize() override;
@@ -51,8 +52,12 @@ class PassNormalize : public PreprocessingPass
   /** The normalised form of a term. */
   Node process(const Node& term) override;
 
-  /** Units of work per input node for the passes of later applies. */
-  void set_budget_factor(uint64_t factor) { d_budget_factor = factor; }
+  /** Units of work per input node, and at least, for later applies. */
+  void set_budget(uint64_t factor, uint64_t floor)
+  {
+    d_budget_factor = factor;
+    d_budget_floor = floor;
+  }
 
   /* Coefficient maps. */
 
@@ -120,6 +125,7 @@ class PassNormalize : public PreprocessingPass
   /** Charged by the const map operations too. */
   mutable NormalizeBudget d_budget;
   uint64_t d_budget_factor = s_budget_factor;
+  uint64_t d_budget_floor = s_budget_floor;
 
   struct Statistics
   {

@@ -29,7 +29,8 @@ class NormalizeBudgetTest : public PassTest
                         std::string* log = nullptr)
   {
     PassNormalize no(env(), &d_mgr);
-    if (factor != 0) no.set_budget_factor(factor);
+    // 0 keeps the defaults; any other factor goes without a floor.
+    if (factor != 0) no.set_budget(factor, 0);
     backtrack::BacktrackManager mgr;
     backtrack::AssertionStack stack(&mgr);
     for (const Node& a : assertions) stack.push_back(a);
