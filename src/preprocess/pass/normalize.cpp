@@ -1,5 +1,8 @@
 #include "preprocess/pass/normalize.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "env/env.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
@@ -36,7 +39,8 @@ PassNormalize::Statistics::Statistics(Env& env)
       time_score(stat<util::TimerStatistic>(env, "time_score")),
       num_normalizations(stat<uint64_t>(env, "num_normalizations")),
       num_normalized_assertions(
-          stat<uint64_t>(env, "num_normalized_assertions"))
+          stat<uint64_t>(env, "num_normalized_assertions")),
+      num_budget_stops(stat<uint64_t>(env, "num_budget_stops"))
 {
 }
 
@@ -58,19 +62,37 @@ PassNormalize::apply(AssertionVector& assertions)
   Rewriter& rw = d_env.rewriter();
   const uint64_t size = assertions.size();
 
-  std::vector<Node> original, pass1;
-  bool found_false = false, processed_any = false;
+  std::vector<Node> original, pending;
   for (uint64_t i = 0; i < size; ++i)
   {
-    const Node& a = assertions[i];
-    original.push_back(a);
-    if (found_false || processed(a))
+    original.push_back(assertions[i]);
+    if (!processed(original.back())) pending.push_back(original.back());
+  }
+  if (!pending.empty()) start_budget(pending);
+
+  std::vector<Node> pass1;
+  bool found_false = false, processed_any = false, out_of_budget = false;
+  for (const Node& a : original)
+  {
+    if (found_false || out_of_budget || processed(a))
     {
       pass1.push_back(a);
       continue;
     }
-    pass1.push_back(rw.rewrite(process(a)));
     processed_any = true;
+    try
+    {
+      pass1.push_back(rw.rewrite(process(a)));
+    }
+    catch (const NormalizeBudget::Exceeded&)
+    {
+      // Nodes still pending in the cache have no result.
+      d_process_cache.clear();
+      pass1.push_back(a);
+      out_of_budget = true;
+      note_budget_stop("pass 1");
+      continue;
+    }
     found_false = pass1.back().is_value() && !pass1.back().value<bool>();
   }
 
@@ -79,7 +101,20 @@ PassNormalize::apply(AssertionVector& assertions)
   std::vector<Node> pass2;
   if (d_enable_scoring && !found_false && processed_any)
   {
-    normalize_adders(pass1, pass2);
+    start_budget(pass1);
+    bool skip2 = false;
+    try
+    {
+      normalize_adders(pass1, pass2);
+    }
+    catch (const NormalizeBudget::Exceeded&)
+    {
+      // Pass 2 is then pass 1 again: it need not be measured.
+      pass2 = pass1;
+      skip2 = true;
+      note_budget_stop("pass 2");
+    }
+    d_budget.stop();
     util::Timer timer_score(d_stats_normalize.time_score);
     AigScore initial(&d_env.poll()), score1(&d_env.poll()),
         score2(&d_env.poll());
@@ -90,7 +125,7 @@ PassNormalize::apply(AssertionVector& assertions)
       if (original[i] == pass1[i] && pass1[i] == pass2[i]) continue;
       initial.roots().push_back(original[i]);
       score1.roots().push_back(pass1[i]);
-      score2.roots().push_back(pass2[i]);
+      if (!skip2) score2.roots().push_back(pass2[i]);
       false2 = pass2[i].is_value() && !pass2[i].value<bool>();
     }
     if (false2)
@@ -107,7 +142,7 @@ PassNormalize::apply(AssertionVector& assertions)
         score1.process(s_score_budget);
         score2.process(s_score_budget);
         if ((score1.done() && score1.size() < initial.size())
-            || (score2.done() && score2.size() < initial.size())
+            || (!skip2 && score2.done() && score2.size() < initial.size())
             || initial.done())
         {
           break;
@@ -115,7 +150,7 @@ PassNormalize::apply(AssertionVector& assertions)
       }
       size0 = initial.size();
       size1 = score1.size();
-      size2 = score2.size();
+      size2 = skip2 ? size1 : score2.size();
       // A tie goes to pass 1; nothing is committed that is not smaller.
       if (size1 > size2)
       {
@@ -147,7 +182,41 @@ PassNormalize::apply(AssertionVector& assertions)
       ++d_stats_normalize.num_normalized_assertions;
     }
   }
+  d_budget.stop();
   d_process_cache.clear();
+}
+
+void
+PassNormalize::start_budget(const std::vector<Node>& terms)
+{
+  TerminatorPoll& poll = d_env.poll();
+  uint64_t size = 0;
+  std::unordered_set<Node> seen;
+  std::vector<Node> visit(terms);
+  while (!visit.empty())
+  {
+    Node cur = std::move(visit.back());
+    visit.pop_back();
+    if (!seen.insert(cur).second) continue;
+    poll.step();
+    ++size;
+    visit.insert(visit.end(), cur.begin(), cur.end());
+  }
+  const uint64_t limit = size > NormalizeBudget::s_unlimited / d_budget_factor
+                             ? NormalizeBudget::s_unlimited
+                             : size * d_budget_factor;
+  d_budget.start(d_env.nm(), &poll, std::max(limit, d_budget_floor));
+}
+
+void
+PassNormalize::note_budget_stop(const char* pass)
+{
+  ++d_stats_normalize.num_budget_stops;
+  if (d_logger.is_log_enabled(1))
+  {
+    d_logger.log(1) << "Normalization " << pass << " stopped at its budget of "
+                    << d_budget.limit() << " units";
+  }
 }
 
 Node
@@ -164,6 +233,7 @@ PassNormalize::process(const Node& term)
       auto [it, inserted] = d_process_cache.try_emplace(top);
       if (inserted)
       {
+        d_budget.charge(1);
         if (d_enable_scoring && top.type().is_bv()
             && top.type().bv_size() > s_max_score_width)
         {

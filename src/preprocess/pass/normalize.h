@@ -9,6 +9,7 @@
 //   normalize_rules.cpp         the rules for equations, comparisons and
 //                               products
 //   normalize_adders.cpp        adder chains
+//   normalize_budget.h          the work budget of each pass
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 
 #include "bv/bitvector.h"
 #include "node/kind.h"
+#include "preprocess/pass/normalize_budget.h"
 #include "preprocess/preprocessing_pass.h"
 #include "rewrite/rewriter.h"
 
@@ -38,6 +40,10 @@ class PassNormalize : public PreprocessingPass
 
   /** Products with an exponent above this are left as they are. */
   static constexpr uint64_t s_max_exponent = 64;
+  /** Each pass may spend this many units of work (NormalizeBudget) per
+   * node of its input DAG, and at least the floor. */
+  static constexpr uint64_t s_budget_factor = 8;
+  static constexpr uint64_t s_budget_floor = 20000;
 
   PassNormalize(Env& env, backtrack::BacktrackManager* mgr);
   ~PassNormalize() override;
@@ -45,6 +51,13 @@ class PassNormalize : public PreprocessingPass
   void apply(AssertionVector& assertions) override;
   /** The normalised form of a term. */
   Node process(const Node& term) override;
+
+  /** Units of work per input node, and at least, for later applies. */
+  void set_budget(uint64_t factor, uint64_t floor)
+  {
+    d_budget_factor = factor;
+    d_budget_floor = floor;
+  }
 
   /* Coefficient maps. */
 
@@ -101,11 +114,18 @@ class PassNormalize : public PreprocessingPass
   Node process_node(const Node& node, bool& changed);
   /** Whether the product's exponents are small enough to expand. */
   static bool is_expandable(const CoeffMap& map);
+  /** Starts the budget of a pass over the DAG of `terms`. */
+  void start_budget(const std::vector<Node>& terms);
+  void note_budget_stop(const char* pass);
 
   /** Results of the current apply; null while operands are pending. */
   NodeMap d_process_cache;
   Rewriter d_rewriter;
   bool d_enable_scoring = true;
+  /** Charged by the const map operations too. */
+  mutable NormalizeBudget d_budget;
+  uint64_t d_budget_factor = s_budget_factor;
+  uint64_t d_budget_floor = s_budget_floor;
 
   struct Statistics
   {
@@ -116,6 +136,8 @@ class PassNormalize : public PreprocessingPass
     util::TimerStatistic& time_score;
     uint64_t& num_normalizations;
     uint64_t& num_normalized_assertions;
+    /** Passes that gave up on their budget, leaving their input as it was. */
+    uint64_t& num_budget_stops;
   } d_stats_normalize;
 };
 

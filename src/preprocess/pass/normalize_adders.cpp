@@ -48,6 +48,7 @@ PassNormalize::collect_adders(const std::vector<Node>& assertions,
     Node cur = std::move(visit.back());
     visit.pop_back();
     if (!visited.insert(cur).second) continue;
+    d_budget.charge(1);
     if (cur.kind() == Kind::BV_ADD)
     {
       CoeffMap& map = adders[cur];
@@ -124,6 +125,7 @@ PassNormalize::normalize_adders(const std::vector<Node>& assertions,
   {
     for (const Node& adder : occurrences.at(item))
     {
+      d_budget.charge(1);
       auto [it, inserted] = chains.try_emplace(adder, item);
       if (!inserted) it->second = nm.mk_node(Kind::BV_ADD, {item, it->second});
       BitVector& coeff = adders.at(adder).at(item);

@@ -72,6 +72,7 @@ PassNormalize::compute_coefficients(const Node& node, Kind kind,
     visit.pop_back();
     auto [it, inserted] = counts.try_emplace(cur);
     if (!inserted) continue;
+    d_budget.charge(1);
     if (!exact) it->second.modular = BitVector::mk_zero(width);
     nodes.push_back(cur);
     if (cur.kind() == kind) visit.insert(visit.end(), cur.begin(), cur.end());
@@ -160,6 +161,8 @@ PassNormalize::normalize_add(const Node& node, CoeffMap& map, bool keep_value,
       coeff = BitVector::mk_zero(width);
       CoeffMap sum;
       compute_coefficients(operand, Kind::BV_ADD, sum);
+      // The scan starts again over the whole map.
+      d_budget.charge(sum.size() + map.size());
       BitVector neg_c = c.bvneg();
       for (const auto& [u, d] : sum)
       {
@@ -298,6 +301,7 @@ PassNormalize::mk_node(Kind kind, const CoeffMap& map) const
   // products (x1 ... xi)^(ci - c(i+1)).
   while (list.size() >= 2)
   {
+    d_budget.charge(list.size());
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& a, const auto& b) {
                        return a.second.compare(b.second) > 0;

@@ -153,6 +153,7 @@ PassNormalize::_normalize_eq_mul(CoeffMap& lcoeffs, CoeffMap& rcoeffs)
     std::vector<Node> factors;
     for (const auto& [term, exponent] : map)
     {
+      d_budget.charge(exponent.to_uint64());
       for (uint64_t i = 0, n = exponent.to_uint64(); i < n; ++i)
       {
         factors.push_back(term);

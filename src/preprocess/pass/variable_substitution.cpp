@@ -287,8 +287,19 @@ PassVariableSubstitution::substitute(const Node& term, const Node& excluded,
   NodeMap local;
   NodeMap& results = excluded.is_null() ? cache : local;
   std::vector<Node> visit{term};
+  TerminatorPoll& poll = d_env.poll();
   while (!visit.empty())
   {
+    try
+    {
+      poll.step();
+    }
+    catch (const Terminated&)
+    {
+      // The cache outlives the check: no entry may stay unfinished.
+      std::erase_if(results, [](const auto& e) { return e.second.is_null(); });
+      throw;
+    }
     const Node& cur = visit.back();
     auto [it, inserted] = results.try_emplace(cur);
     auto sit = cur == excluded ? substitutions.end() : substitutions.find(cur);

@@ -16,8 +16,10 @@ PassVariableSubstitution::is_direct_cycle(const Node& var,
   util::Timer timer(d_stats_subst.time_direct_cycle_check);
   std::deque<Node> queue{term};
   std::unordered_set<Node> visited;
+  TerminatorPoll& poll = d_env.poll();
   while (!queue.empty())
   {
+    poll.step();
     Node cur = std::move(queue.front());
     queue.pop_front();
     // Ids are never reused, so a node made before `var` cannot contain it.
@@ -35,6 +37,8 @@ PassVariableSubstitution::remove_indirect_cycles(CandidateMap& candidates) const
   // A candidate is numbered after every candidate its term reaches, except
   // around a cycle; each term then gets the largest number below it, and a
   // candidate whose term outnumbers it closes a cycle.
+  // Everything here is local: a stop may leave at any step.
+  TerminatorPoll& poll = d_env.poll();
   std::unordered_map<Node, uint64_t> number;
   {
     uint64_t counter = 1;
@@ -46,6 +50,7 @@ PassVariableSubstitution::remove_indirect_cycles(CandidateMap& candidates) const
       visit.push_back(candidate.first);
       while (!visit.empty())
       {
+        poll.step();
         Node cur = visit.back();
         if (visited.insert(cur).second)
         {
@@ -79,6 +84,7 @@ PassVariableSubstitution::remove_indirect_cycles(CandidateMap& candidates) const
       visit.push_back(candidate.second);
       while (!visit.empty())
       {
+        poll.step();
         Node cur = visit.back();
         auto [it, inserted] = done.try_emplace(cur, false);
         if (inserted)

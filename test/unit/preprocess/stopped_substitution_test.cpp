@@ -1,0 +1,91 @@
+// A check stopped inside variable substitution: the pass's result cache
+// outlives the check, so whatever the point of the stop, later substitutions
+// give the results of a pass that was never stopped.
+#include "env/terminator_poll.h"
+#include "pass_fixture.h"
+#include "preprocess/pass/variable_substitution.h"
+
+namespace vorx::preprocess::test {
+namespace {
+
+using pass::PassVariableSubstitution;
+
+/** Says stop at its n-th question. */
+class StopAt : public Terminator
+{
+ public:
+  explicit StopAt(uint64_t n) : d_left(n) {}
+  bool terminate() override { return d_left == 0 || --d_left == 0; }
+
+ private:
+  uint64_t d_left;
+};
+
+class StoppedSubstitutionTest : public PassTest
+{
+ protected:
+  /** v_k = v_(k-1) + v_(k-1) * k, and a last term over v_n. */
+  void build(uint64_t n)
+  {
+    std::vector<Node> v{bv(16)};
+    for (uint64_t k = 1; k <= n; ++k)
+    {
+      v.push_back(bv(16));
+      Node prev = v[k - 1];
+      d_defs.push_back(
+          mk(Kind::EQUAL,
+             {v[k],
+              mk(Kind::BV_ADD, {prev, mk(Kind::BV_MUL, {prev, val(16, k)})})}));
+    }
+    d_last = mk(Kind::BV_ULT, {v.back(), v[n / 2]});
+  }
+  /** One apply of `vs` on fresh assertions. */
+  void run(PassVariableSubstitution& vs)
+  {
+    backtrack::BacktrackManager mgr;
+    backtrack::AssertionStack stack(&mgr);
+    for (const Node& d : d_defs) stack.push_back(d);
+    AssertionVector w(stack.view());
+    vs.apply(w);
+  }
+  std::vector<Node> d_defs;
+  Node d_last;
+  backtrack::BacktrackManager d_mgr;
+};
+
+TEST_F(StoppedSubstitutionTest, StopAnywhereLeavesTheCacheWhole)
+{
+  build(1500);
+  Node expected;
+  {
+    PassVariableSubstitution vs(env(), &d_mgr);
+    run(vs);
+    ASSERT_FALSE(vs.substitutions().empty());
+    expected = vs.process(d_last);
+  }
+  uint64_t stopped_in_force = 0;
+  for (uint64_t n = 1;; ++n)
+  {
+    PassVariableSubstitution vs(env(), &d_mgr);
+    StopAt stop(n);
+    env().poll().set_terminator(&stop);
+    bool finished = true;
+    try
+    {
+      run(vs);
+    }
+    catch (const Terminated&)
+    {
+      finished = false;
+    }
+    env().poll().set_terminator(nullptr);
+    if (finished) break;
+    if (vs.substitutions().empty()) continue;
+    ++stopped_in_force;
+    EXPECT_EQ(vs.process(d_last), expected) << "stopped at question " << n;
+  }
+  EXPECT_GT(stopped_in_force, 2u);
+}
+
+}  // namespace
+}  // namespace vorx::preprocess::test
