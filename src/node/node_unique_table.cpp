@@ -74,7 +74,7 @@ NodeUniqueTable::find_or_insert(Kind kind, const Type& type,
   });
   if (found) return {false, found};
   // Grow before allocating, so that a failing allocation leaves no record.
-  if (d_size >= d_buckets.size()) resize();
+  if (d_size >= d_buckets.size()) grow();
   NodeData* data = NodeData::alloc(kind, children, indices);
   insert(data, h);
   return {true, data};
@@ -83,17 +83,18 @@ NodeUniqueTable::find_or_insert(Kind kind, const Type& type,
 void
 NodeUniqueTable::insert(NodeData* data, uint64_t hash)
 {
-  if (d_size >= d_buckets.size()) resize();
-  NodeData*& head = d_buckets[bucket(hash)];
-  data->d_next = head;
-  head = data;
+  move_buckets(s_moves_per_insert);
+  if (d_size >= d_buckets.size()) grow();
+  NodeData*& slot = head(hash);
+  data->d_next = slot;
+  slot = data;
   ++d_size;
 }
 
 void
 NodeUniqueTable::erase(NodeData* data)
 {
-  NodeData** link = &d_buckets[bucket(hash(data))];
+  NodeData** link = &head(hash(data));
   while (*link && *link != data) link = &(*link)->d_next;
   if (!*link) return;
   *link = data->d_next;
@@ -102,21 +103,43 @@ NodeUniqueTable::erase(NodeData* data)
 }
 
 void
-NodeUniqueTable::resize()
+NodeUniqueTable::grow()
 {
-  std::vector<NodeData*> old(d_buckets.size() * 2, nullptr);
-  old.swap(d_buckets);
-  for (NodeData* head : old)
+  move_buckets(d_old.size());
+  std::vector<NodeData*> bigger(d_buckets.size() * 2, nullptr);
+  d_old.swap(d_buckets);
+  d_buckets.swap(bigger);
+  d_moved = 0;
+}
+
+void
+NodeUniqueTable::move_buckets(size_t n)
+{
+  if (d_old.empty()) return;
+  for (; n > 0 && d_moved < d_old.size(); --n, ++d_moved)
   {
-    for (NodeData* cur = head; cur;)
+    for (NodeData* cur = d_old[d_moved]; cur;)
     {
       NodeData* next = cur->d_next;
-      NodeData*& slot = d_buckets[bucket(hash(cur))];
+      NodeData*& slot = d_buckets[bucket(hash(cur), d_buckets.size())];
       cur->d_next = slot;
       slot = cur;
       cur = next;
     }
+    d_old[d_moved] = nullptr;
   }
+  if (d_moved == d_old.size())
+  {
+    d_old = std::vector<NodeData*>();
+    d_moved = 0;
+  }
+}
+
+void
+NodeUniqueTable::resize()
+{
+  grow();
+  move_buckets(d_old.size());
 }
 
 std::vector<NodeData*>
@@ -124,10 +147,11 @@ NodeUniqueTable::release_all()
 {
   std::vector<NodeData*> records;
   records.reserve(d_size);
-  for (NodeData*& head : d_buckets)
+  move_buckets(d_old.size());
+  for (NodeData*& first : d_buckets)
   {
-    for (NodeData* cur = head; cur; cur = cur->d_next) records.push_back(cur);
-    head = nullptr;
+    for (NodeData* cur = first; cur; cur = cur->d_next) records.push_back(cur);
+    first = nullptr;
   }
   d_size = 0;
   return records;

@@ -2,6 +2,7 @@
 // constants and variables, in chained buckets that double when full.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -34,7 +35,7 @@ class NodeUniqueTable
   template <class Pred>
   NodeData* find(uint64_t hash, Pred&& pred) const
   {
-    for (NodeData* cur = d_buckets[bucket(hash)]; cur; cur = cur->d_next)
+    for (NodeData* cur = head(hash); cur; cur = cur->d_next)
     {
       if (pred(cur)) return cur;
     }
@@ -53,6 +54,7 @@ class NodeUniqueTable
   static bool equals(const NodeData* data, Kind kind, const Type& type,
                      std::span<const Node> children,
                      std::span<const uint64_t> indices);
+  /** Doubles the bucket list at once. */
   void resize();
 
   uint64_t size() const { return d_size; }
@@ -61,10 +63,48 @@ class NodeUniqueTable
   std::vector<NodeData*> release_all();
 
  private:
-  size_t bucket(uint64_t hash) const { return hash & (d_buckets.size() - 1); }
+  /** Records of one old bucket moved per insertion while the list grows:
+   * a doubling is spread over the insertions that follow it instead of
+   * stopping one of them (and every limit) for a pass over the table. */
+  static constexpr size_t s_moves_per_insert = 4;
+  static constexpr uint64_t s_mix = 0x9e3779b97f4a7c15u;
+
+  /** The structural hash is linear in the children's ids, and ids come in
+   * runs: its low bits alone leave most buckets empty on regular terms
+   * (store chains, pairwise disequalities). The top bits of a
+   * multiplicative mix depend on every bit of the hash; and doubling the
+   * list splits old bucket i into buckets 2i and 2i+1. */
+  static size_t bucket(uint64_t hash, size_t num_buckets)
+  {
+    const int bits = std::countr_zero(num_buckets);
+    return static_cast<size_t>((hash * s_mix) >> (64 - bits));
+  }
+  /** The chain that holds (or gets) records of this hash: in the old list
+   * while its bucket there is not yet moved. */
+  NodeData* const& head(uint64_t hash) const
+  {
+    if (!d_old.empty())
+    {
+      const size_t b = bucket(hash, d_old.size());
+      if (b >= d_moved) return d_old[b];
+    }
+    return d_buckets[bucket(hash, d_buckets.size())];
+  }
+  NodeData*& head(uint64_t hash)
+  {
+    return const_cast<NodeData*&>(std::as_const(*this).head(hash));
+  }
+  /** Starts a doubling: the current list becomes the old one. */
+  void grow();
+  /** Moves up to n old buckets into the current list. */
+  void move_buckets(size_t n);
 
   uint64_t d_size = 0;
   std::vector<NodeData*> d_buckets;
+  /** The list before the last doubling, while records remain in it. */
+  std::vector<NodeData*> d_old;
+  /** Old buckets below this position are moved. */
+  size_t d_moved = 0;
 };
 
 }  // namespace vorx::node

@@ -1,6 +1,7 @@
 #include "solver/array/array_solver.h"
 
 #include "env/env.h"
+#include "env/terminator_poll.h"
 #include "node/kind.h"
 #include "solver/solver_state.h"
 #include "type/type.h"
@@ -20,10 +21,13 @@ ArraySolver::Access::Access(const Node& access, const Node& index_value,
 {
 }
 
+// Tested by the kind that has the child, not by the other one: with the
+// kind known, the optimizer sees that the record has children, where it
+// otherwise follows a childless path to a null child list and warns.
 const Node&
 ArraySolver::Access::element() const
 {
-  return d_access.kind() == Kind::SELECT ? d_access : d_access[2];
+  return d_access.kind() == Kind::STORE ? d_access[2] : d_access;
 }
 
 const Node&
@@ -151,6 +155,7 @@ ArraySolver::compute_parents(const Node& equality)
   std::vector<Node> visit{equality};
   while (!visit.empty())
   {
+    d_env.poll().step();
     Node cur = std::move(visit.back());
     visit.pop_back();
     if (!d_parents_visited.insert(cur)) continue;
@@ -216,6 +221,7 @@ ArraySolver::check_access(const Node& term)
   std::vector<Node> visit{access.array()};
   while (!visit.empty())
   {
+    d_env.poll().step();
     Node array = std::move(visit.back());
     visit.pop_back();
     if (log) d_logger.log(2) << "> array: " << array;
@@ -351,6 +357,7 @@ ArraySolver::check_equality(const Node& equality)
   bool non_const = false;
   while (!visit.empty())
   {
+    d_env.poll().step();
     Node cur = std::move(visit.back());
     visit.pop_back();
     if (!visited.insert(cur).second) continue;

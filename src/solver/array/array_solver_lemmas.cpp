@@ -1,6 +1,7 @@
 // The lemmas of the array solver and the path conditions under which an
 // access reaches the array where it conflicts. Lemmas are built without
 // rewriting; the engine rewrites them on arrival.
+#include <algorithm>
 #include <cassert>
 #include <deque>
 #include <string>
@@ -103,6 +104,7 @@ ArraySolver::collect_path_conditions(const Access& access, const Node& target,
   bool upward = false;
   while (!queue.empty())
   {
+    d_env.poll().step();
     auto [cur, up] = std::move(queue.front());
     queue.pop_front();
     if (cur == target)
@@ -160,6 +162,7 @@ ArraySolver::collect_path_conditions(const Access& access, const Node& target,
 
   // Reached by the same rules and model as in the propagation.
   std::unordered_set<Node> cache;
+  const size_t first = conditions.size();
   if (upward) add_path_condition(access, target, conditions, cache);
   Node cur = target;
   while (cur != start)
@@ -169,6 +172,12 @@ ArraySolver::collect_path_conditions(const Access& access, const Node& target,
     cur = it->second;
     add_path_condition(access, cur, conditions, cache);
   }
+  // Listed from the start down to the target: the lemmas of one read along
+  // one chain then share the conjunction of the path above each conflict
+  // (a prefix), so each adds a few gates, not a new conjunction of the
+  // whole path. The conditions are the same; only their order changes.
+  std::reverse(conditions.begin() + static_cast<std::ptrdiff_t>(first),
+               conditions.end());
 }
 
 void
