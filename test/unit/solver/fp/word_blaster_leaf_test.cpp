@@ -141,8 +141,10 @@ formats()
 INSTANTIATE_TEST_SUITE_P(SmallFormats, LeafValidity,
                          ::testing::ValuesIn(formats()),
                          [](const ::testing::TestParamInfo<Format>& info) {
-                           return "e" + std::to_string(info.param.e) + "s"
-                                  + std::to_string(info.param.s);
+                           return std::string("e")
+                               .append(std::to_string(info.param.e))
+                               .append("s")
+                               .append(std::to_string(info.param.s));
                          });
 
 }  // namespace

@@ -383,6 +383,21 @@ class WordBlastSweep
     return FloatingPoint(leaf.type(), bits);
   }
 
+  /** Sets lane `lane` of the bits to the value. */
+  static void put_lane(
+      const bv::AigBitblaster::Bits* bits, const BitVector& value, size_t lane,
+      std::vector<std::pair<const bitblast::AigNode*, uint64_t>>& lanes)
+  {
+    if (bits == nullptr) return;
+    size_t n = bits->size();
+    for (size_t i = 0; i < n; ++i)
+    {
+      // Bits are most significant first.
+      if (value.bit(n - 1 - i))
+        lanes.emplace_back(&(*bits)[i], uint64_t{1} << lane);
+    }
+  }
+
   /** Sets lane `lane` of the parts of a leaf to its operand's components. */
   void set_lane(
       const Node& leaf, const BitVector& op, size_t lane,
@@ -391,14 +406,7 @@ class WordBlastSweep
   {
     auto put = [&](const bv::AigBitblaster::Bits* bits,
                    const BitVector& value) {
-      if (bits == nullptr) return;
-      size_t n = bits->size();
-      for (size_t i = 0; i < n; ++i)
-      {
-        // Bits are most significant first.
-        if (value.bit(n - 1 - i))
-          lanes.emplace_back(&(*bits)[i], uint64_t{1} << lane);
-      }
+      put_lane(bits, value, lane, lanes);
     };
     if (!leaf.type().is_fp())
     {
@@ -425,13 +433,17 @@ class WordBlastSweep
 
   std::string fmt_name() const
   {
-    return "(" + std::to_string(d_fmt.e) + "," + std::to_string(d_fmt.s) + ")";
+    return std::string("(")
+        .append(std::to_string(d_fmt.e))
+        .append(",")
+        .append(std::to_string(d_fmt.s))
+        .append(")");
   }
 
   static std::string describe(const Tuple& t)
   {
     std::string s;
-    for (const BitVector& bv : t) s += " #b" + bv.str(2);
+    for (const BitVector& bv : t) s.append(" #b").append(bv.str(2));
     return s;
   }
 
@@ -464,7 +476,7 @@ class WordBlastSweep
         {
           BitVector u = random_bits(apply.type().bv_size());
           frees[lane].push_back(u);
-          set_lane(apply, u, lane, {&t.blaster->bits(apply)}, lanes);
+          put_lane(&t.blaster->bits(apply), u, lane, lanes);
         }
       }
       // Inputs are reset per batch: only set bits are listed.
