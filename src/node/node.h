@@ -61,7 +61,7 @@ class Node
     return kind() == node::Kind::NOT || kind() == node::Kind::BV_NOT;
   }
   /** Requires i < num_children(). */
-  const Node& operator[](size_t i) const;
+  const Node& operator[](size_t i) const { return begin()[i]; }
   std::reverse_iterator<const Node*> rbegin() const
   {
     return std::reverse_iterator<const Node*>(end());

@@ -55,12 +55,7 @@ class NodeData
     return has_children() ? begin() + *words() : nullptr;
   }
   Node* children() { return reinterpret_cast<Node*>(words() + 1); }
-  // Not through begin(): its null branch for kinds without children would
-  // be a path that the compiler's bounds analysis follows.
-  const Node& get_child(size_t i) const
-  {
-    return reinterpret_cast<const Node*>(words() + 1)[i];
-  }
+  const Node& get_child(size_t i) const { return begin()[i]; }
   size_t get_num_indices() const { return is_indexed() ? *index_words() : 0; }
   uint64_t get_index(size_t i) const { return index_words()[i + 1]; }
   Node::SymbolRef get_symbol() const;
@@ -200,12 +195,6 @@ inline const Node*
 Node::begin() const
 {
   return d_data ? d_data->begin() : nullptr;
-}
-
-inline const Node&
-Node::operator[](size_t i) const
-{
-  return d_data->get_child(i);
 }
 
 inline const Node*
