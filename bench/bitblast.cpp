@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <memory>
 
-#include "bitblast/aig_bitblaster.h"
+#include "bitblast/aig_circuit_builder.h"
 #include "bitblast/aig_cnf_encoder.h"
 #include "bitblast/sat_interface.h"
 #include "sat/cadical.h"
 
 namespace {
 
-using vorx::bitblast::AigBitblaster;
+using vorx::bitblast::AigCircuitBuilder;
 using vorx::bitblast::AigCnfEncoder;
 using vorx::bitblast::AigNode;
-using Bits = AigBitblaster::Bits;
+using Bits = AigCircuitBuilder::Bits;
 
 /** Counts clauses and literals; measures the encoder alone. */
 class CountingSink : public vorx::bitblast::SatInterface
@@ -58,7 +58,7 @@ enum class Op
 };
 
 Bits
-build(AigBitblaster& bb, Op op, uint64_t width)
+build(AigCircuitBuilder& bb, Op op, uint64_t width)
 {
   Bits a = bb.bv_constant(width);
   Bits b = bb.bv_constant(width);
@@ -78,7 +78,7 @@ construct(benchmark::State& state, Op op)
   uint64_t ands = 0;
   for (auto _ : state)
   {
-    auto bb = std::make_unique<AigBitblaster>();
+    auto bb = std::make_unique<AigCircuitBuilder>();
     Bits out = build(*bb, op, width);
     benchmark::DoNotOptimize(out.data());
     ands = bb->bit_interface().aig_manager().statistics().num_ands;
@@ -98,7 +98,7 @@ void
 construct_warm(benchmark::State& state, Op op)
 {
   uint64_t width = static_cast<uint64_t>(state.range(0));
-  AigBitblaster bb;
+  AigCircuitBuilder bb;
   {
     Bits warm = build(bb, op, width);
   }
@@ -122,7 +122,7 @@ void
 rebuild(benchmark::State& state, Op op)
 {
   uint64_t width = static_cast<uint64_t>(state.range(0));
-  AigBitblaster bb;
+  AigCircuitBuilder bb;
   Bits a = bb.bv_constant(width);
   Bits b = bb.bv_constant(width);
   Bits keep = op == Op::MUL ? bb.bv_mul(a, b) : bb.bv_udiv(a, b);
@@ -140,7 +140,7 @@ void
 encode(benchmark::State& state, Op op)
 {
   uint64_t width = static_cast<uint64_t>(state.range(0));
-  AigBitblaster bb;
+  AigCircuitBuilder bb;
   Bits out = build(bb, op, width);
   uint64_t vars = 0;
   uint64_t clauses = 0;

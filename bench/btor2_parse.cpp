@@ -57,7 +57,7 @@ class FileBuilder
     const std::vector<uint64_t>& ids = d_by_width[w];
     const uint64_t id =
         ids[ids.size() - 1 - pick(std::min<uint64_t>(ids.size(), 64))];
-    return (pick(5) == 0 ? "-" : "") + std::to_string(id);
+    return std::string(pick(5) == 0 ? "-" : "").append(std::to_string(id));
   }
 
   void add(uint64_t w, const std::string& rest)

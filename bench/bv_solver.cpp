@@ -11,7 +11,7 @@
 #include "bitblast/aig_cnf_encoder.h"
 #include "bitblast/sat_interface.h"
 #include "node/node_manager.h"
-#include "solver/bv/aig_bitblaster.h"
+#include "solver/bv/aig_term_bitblaster.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ run(benchmark::State& state, const TermMaker& maker)
   uint64_t gates = 0, clauses = 0;
   for (auto _ : state)
   {
-    vorx::bv::AigBitblaster bb;
+    vorx::bv::AigTermBitblaster bb;
     NullSink sink;
     vorx::bitblast::AigCnfEncoder encoder(sink);
     bb.bitblast(term);

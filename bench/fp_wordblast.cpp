@@ -230,7 +230,7 @@ run_sizes()
       uint64_t nodes = nodes_below(bits).size();
       // The rewriting and bit-blasting of the lemma that the solver sends.
       Node rewritten = ctx.env().rewriter().rewrite(bits);
-      bv::AigBitblaster blaster;
+      bv::AigTermBitblaster blaster;
       blaster.bitblast(rewritten);
       CountingSink sink;
       bitblast::AigCnfEncoder encoder(sink);

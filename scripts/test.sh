@@ -2,15 +2,16 @@
 # Builds and runs every test.
 #   scripts/test.sh              the regular build
 #   scripts/test.sh --sanitize   a separate build with ASan and UBSan
+#   scripts/test.sh --release    a separate Release build (no benchmarks)
 #   scripts/test.sh --oracle     answers compared with z3's (scripts/oracle.sh)
 #   scripts/test.sh --fuzz       each libFuzzer target for a minute (scripts/fuzz_targets.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 case "$#:${1:-}" in
-  0:|1:--sanitize) ;;
+  0:|1:--sanitize|1:--release) ;;
   1:--oracle) exec "$root/scripts/oracle.sh" ;;
   1:--fuzz) exec "$root/scripts/fuzz_targets.sh" 60 ;;
-  *) echo "test.sh: unknown arguments '$*': expected none, --sanitize, --oracle or --fuzz" >&2
+  *) echo "test.sh: unknown arguments '$*': expected none, --sanitize, --release, --oracle or --fuzz" >&2
      exit 2 ;;
 esac
 build_dir=$("$root/scripts/setup.sh" "$@" | tail -n 1)

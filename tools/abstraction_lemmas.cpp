@@ -23,7 +23,7 @@
 #include "option/options.h"
 #include "rewrite/rewriter.h"
 #include "solver/abstract/lemma_lists.h"
-#include "solver/bv/aig_bitblaster.h"
+#include "solver/bv/aig_term_bitblaster.h"
 
 namespace vorx::abstract {
 namespace {
@@ -224,7 +224,7 @@ LemmaTools::rank_lemmas_by_circuit_size()
 {
   NodeManager& nm = d_nm;
   Env env(nm, option::Options());
-  bv::AigBitblaster bitblaster;
+  bv::AigTermBitblaster bitblaster;
   auto num_ands = [&] {
     return bitblaster.aig_manager().statistics().num_ands;
   };

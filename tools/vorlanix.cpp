@@ -14,6 +14,7 @@
 #include "vorlanix/options.h"
 #include "vorlanix/parser.h"
 #include "vorlanix/term_manager.h"
+#include "vorlanix/version.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Arguments
   std::string file;
   std::string lang;
   bool help = false;
+  bool version = false;
   bool parse_only = false;
 };
 
@@ -96,6 +98,10 @@ split_arguments(int argc, char* argv[], const vorlanix::Options& options)
     else if (a == "-h" || a == "--help")
     {
       res.help = true;
+    }
+    else if (a == "--version")
+    {
+      res.version = true;
     }
     else if (a == "--parse-only")
     {
@@ -196,7 +202,20 @@ print_help(const vorlanix::Options& options)
                "Boolean options\n"
                "when it is true, false, 1 or 0 (else the option is set "
                "true).\n\n"
+               "Exit status: 0 when the input was read to its end or to "
+               "(exit), whatever the\n"
+               "answers (sat, unsat or unknown); 1 on an error: an invalid "
+               "argument, a file\n"
+               "that cannot be opened, input or a command refused, or memory "
+               "running out\n"
+               "outside a check. The error goes to standard error and "
+               "nothing after it runs.\n\n"
+               "Limits: -T (--time-limit-per) holds for each satisfiability "
+               "check on its own,\n"
+               "not for the whole run; a check that reaches it answers "
+               "unknown.\n\n"
                "  -h, --help                 print this help and exit\n"
+               "  --version                  print the version and exit\n"
                "  --lang smt2|btor2          input language [default: from "
                "the file extension, else smt2]\n"
                "  --parse-only               read the input without checking "
@@ -262,6 +281,11 @@ main(int argc, char* argv[])
     if (args.help)
     {
       print_help(options);
+      return 0;
+    }
+    if (args.version)
+    {
+      std::cout << vorlanix::version() << std::endl;
       return 0;
     }
     for (const std::vector<std::string>& option : args.options)

@@ -28,7 +28,11 @@ BitVectorRange::set_empty()
 std::string
 BitVectorRange::str() const
 {
-  return "[" + min.str(2) + ", " + max.str(2) + "]";
+  return std::string("[")
+      .append(min.str(2))
+      .append(", ")
+      .append(max.str(2))
+      .append("]");
 }
 
 std::ostream&

@@ -97,8 +97,13 @@ BitVectorNode::invertible_if_matches(uint64_t pos_x, bool is_essential_check,
 std::string
 BitVectorNode::ids_and_kind() const
 {
-  return "[" + std::to_string(d_id) + "] (" + std::to_string(d_normalized_id)
-         + ") " + std::to_string(kind()) + ": ";
+  return std::string("[")
+      .append(std::to_string(d_id))
+      .append("] (")
+      .append(std::to_string(d_normalized_id))
+      .append(") ")
+      .append(std::to_string(kind()))
+      .append(": ");
 }
 
 std::string

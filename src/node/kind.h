@@ -46,6 +46,9 @@ enum : uint8_t
   LEAF = 1 << 2,
   // Binds the variable that is its first child.
   BINDER = 1 << 3,
+  // Its theory's solver registers it (theory_of); the engine hands it over
+  // whole, floating-point terms excepted.
+  OWNED = 1 << 4,
 };
 }  // namespace kind_flag
 
@@ -119,20 +122,20 @@ enum : uint8_t
   X(FP_ABS, "fp.abs", 1, 0, NONE, false, FP, NONE)                             \
   X(FP_ADD, "fp.add", 3, 0, NONE, false, FP, NONE)                             \
   X(FP_DIV, "fp.div", 3, 0, NONE, false, FP, NONE)                             \
-  X(FP_EQUAL, "fp.eq", 2, 0, CHAINABLE, false, FP, ELIM|PRED|LEAF)             \
+  X(FP_EQUAL, "fp.eq", 2, 0, CHAINABLE, false, FP, ELIM|PRED|LEAF|OWNED) \
   X(FP_FMA, "fp.fma", 4, 0, NONE, false, FP, NONE)                             \
   X(FP_FP, "fp", 3, 0, NONE, false, FP, ELIM)                                  \
   X(FP_GEQ, "fp.geq", 2, 0, CHAINABLE, false, FP, ELIM|PRED)                   \
   X(FP_GT, "fp.gt", 2, 0, CHAINABLE, false, FP, ELIM|PRED)                     \
-  X(FP_IS_INF, "fp.isInfinite", 1, 0, NONE, false, FP, PRED|LEAF)              \
-  X(FP_IS_NAN, "fp.isNaN", 1, 0, NONE, false, FP, PRED|LEAF)                   \
-  X(FP_IS_NEG, "fp.isNegative", 1, 0, NONE, false, FP, PRED|LEAF)              \
-  X(FP_IS_NORMAL, "fp.isNormal", 1, 0, NONE, false, FP, PRED|LEAF)             \
-  X(FP_IS_POS, "fp.isPositive", 1, 0, NONE, false, FP, PRED|LEAF)              \
-  X(FP_IS_SUBNORMAL, "fp.isSubnormal", 1, 0, NONE, false, FP, PRED|LEAF)       \
-  X(FP_IS_ZERO, "fp.isZero", 1, 0, NONE, false, FP, PRED|LEAF)                 \
-  X(FP_LEQ, "fp.leq", 2, 0, CHAINABLE, false, FP, PRED|LEAF)                   \
-  X(FP_LT, "fp.lt", 2, 0, CHAINABLE, false, FP, PRED|LEAF)                     \
+  X(FP_IS_INF, "fp.isInfinite", 1, 0, NONE, false, FP, PRED|LEAF|OWNED)        \
+  X(FP_IS_NAN, "fp.isNaN", 1, 0, NONE, false, FP, PRED|LEAF|OWNED)             \
+  X(FP_IS_NEG, "fp.isNegative", 1, 0, NONE, false, FP, PRED|LEAF|OWNED)        \
+  X(FP_IS_NORMAL, "fp.isNormal", 1, 0, NONE, false, FP, PRED|LEAF|OWNED)       \
+  X(FP_IS_POS, "fp.isPositive", 1, 0, NONE, false, FP, PRED|LEAF|OWNED)        \
+  X(FP_IS_SUBNORMAL, "fp.isSubnormal", 1, 0, NONE, false, FP, PRED|LEAF|OWNED) \
+  X(FP_IS_ZERO, "fp.isZero", 1, 0, NONE, false, FP, PRED|LEAF|OWNED)           \
+  X(FP_LEQ, "fp.leq", 2, 0, CHAINABLE, false, FP, PRED|LEAF|OWNED)             \
+  X(FP_LT, "fp.lt", 2, 0, CHAINABLE, false, FP, PRED|LEAF|OWNED)               \
   X(FP_MAX, "fp.max", 2, 0, NONE, false, FP, NONE)                             \
   X(FP_MIN, "fp.min", 2, 0, NONE, false, FP, NONE)                             \
   X(FP_MUL, "fp.mul", 3, 0, NONE, false, FP, NONE)                             \
@@ -145,14 +148,14 @@ enum : uint8_t
   X(FP_TO_FP_FROM_FP, "to_fp", 2, 2, NONE, false, FP, NONE)                    \
   X(FP_TO_FP_FROM_SBV, "to_fp", 2, 2, NONE, false, FP, NONE)                   \
   X(FP_TO_FP_FROM_UBV, "to_fp_unsigned", 2, 2, NONE, false, FP, NONE)          \
-  X(FP_TO_SBV, "fp.to_sbv", 2, 1, NONE, false, FP, LEAF)                       \
-  X(FP_TO_UBV, "fp.to_ubv", 2, 1, NONE, false, FP, LEAF)                       \
+  X(FP_TO_SBV, "fp.to_sbv", 2, 1, NONE, false, FP, LEAF|OWNED)                 \
+  X(FP_TO_UBV, "fp.to_ubv", 2, 1, NONE, false, FP, LEAF|OWNED)                 \
   X(CONST_ARRAY, "", 1, 0, NONE, false, ARRAY, NONE)                           \
-  X(SELECT, "select", 2, 0, NONE, false, ARRAY, LEAF)                          \
-  X(STORE, "store", 3, 0, NONE, false, ARRAY, NONE)                            \
+  X(SELECT, "select", 2, 0, NONE, false, ARRAY, LEAF|OWNED)                    \
+  X(STORE, "store", 3, 0, NONE, false, ARRAY, OWNED)                           \
   X(EXISTS, "exists", 2, 0, RIGHT_ASSOC, false, QUANT, ELIM|PRED|LEAF|BINDER)  \
-  X(FORALL, "forall", 2, 0, RIGHT_ASSOC, false, QUANT, PRED|LEAF|BINDER)       \
-  X(APPLY, "", 255, 0, NONE, false, FUN, LEAF)                                 \
+  X(FORALL, "forall", 2, 0, RIGHT_ASSOC, false, QUANT, PRED|LEAF|BINDER|OWNED) \
+  X(APPLY, "", 255, 0, NONE, false, FUN, LEAF|OWNED)                           \
   X(LAMBDA, "lambda", 2, 0, RIGHT_ASSOC, false, FUN, BINDER)
 // clang-format on
 
@@ -183,6 +186,7 @@ struct KindInfo
   constexpr bool is_predicate() const { return flags & kind_flag::PRED; }
   constexpr bool is_theory_leaf() const { return flags & kind_flag::LEAF; }
   constexpr bool is_binder() const { return flags & kind_flag::BINDER; }
+  constexpr bool is_owned() const { return flags & kind_flag::OWNED; }
 };
 
 /** The row count followed by one row per kind, indexed by the kind's value. */

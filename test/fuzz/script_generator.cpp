@@ -165,7 +165,7 @@ Generator::declare(std::string& out)
   uint32_t n = 2 + pick(6);
   for (uint32_t i = 0; i < n; ++i)
   {
-    Symbol sym{"c" + std::to_string(i), any_sort(), {}};
+    Symbol sym{std::string("c").append(std::to_string(i)), any_sort(), {}};
     out += "(declare-const " + sym.name + " " + print(sym.sort) + ")\n";
     d_symbols.push_back(sym);
   }
@@ -173,7 +173,8 @@ Generator::declare(std::string& out)
   uint32_t nf = 1 + pick(2);
   for (uint32_t i = 0; i < nf; ++i)
   {
-    Symbol f{"f" + std::to_string(i), bv(width()), {bv(width())}};
+    Symbol f{
+        std::string("f").append(std::to_string(i)), bv(width()), {bv(width())}};
     if (flip()) f.domain.push_back({SortKind::BOOL});
     out += "(declare-fun " + f.name + " (";
     for (const Sort& d : f.domain) out += print(d) + " ";
@@ -305,7 +306,7 @@ Generator::bool_term(uint32_t depth)
 std::string
 Generator::quantifier(uint32_t depth)
 {
-  Symbol v{"q" + std::to_string(d_names++), bv(width()), {}};
+  Symbol v{std::string("q").append(std::to_string(d_names++)), bv(width()), {}};
   d_bound.push_back(v);
   std::string body = term({SortKind::BOOL}, depth - 1);
   d_bound.pop_back();
@@ -363,7 +364,7 @@ Generator::bv_term(uint32_t w, uint32_t depth)
       {
         if (f.domain.empty() || f.sort.a != w) continue;
         std::string r = "(" + f.name;
-        for (const Sort& s : f.domain) r += " " + term(s, d);
+        for (const Sort& s : f.domain) r.append(" ").append(term(s, d));
         return r + ")";
       }
       break;

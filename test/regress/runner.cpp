@@ -645,7 +645,9 @@ parse_dir(const std::string& dir, const std::string& refused_list)
   auto refused = read_refused(refused_list);
   if (!fs::is_directory(dir))
   {
-    std::cout << "skipped: no folder '" << dir << "'\n";
+    std::cout << "skipped: no folder '" << dir
+              << "': the SMT-LIB benchmarks to parse (CMake variable "
+                 "VORLANIX_BENCH_SMTLIB)\n";
     return EXIT_SKIP;
   }
   size_t files = 0, failed = 0, skipped = 0;
@@ -694,7 +696,13 @@ parse_dir(const std::string& dir, const std::string& refused_list)
     }
   }
   std::cout << "parsed " << files - failed - skipped << " of " << files
-            << " files, " << skipped << " with commands not supported yet\n";
+            << " files under '" << dir << "', " << skipped
+            << " with commands not supported yet\n";
+  if (files == 0)
+  {
+    std::cout << "skipped: no .smt2 or .btor2 file under '" << dir << "'\n";
+    return EXIT_SKIP;
+  }
   if (failed > 0)
   {
     return 1;

@@ -158,7 +158,7 @@ op_info(Token token)
 std::string
 name(Token token)
 {
-  return "'" + to_string(token) + "'";
+  return std::string("'").append(to_string(token)).append("'");
 }
 
 std::string

@@ -16,7 +16,7 @@ namespace {
 std::string
 quoted(Token token)
 {
-  return "'" + to_string(token) + "'";
+  return std::string("'").append(to_string(token)).append("'");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "bitblast/aig_manager.h"
 #include "bv/bitvector.h"
 #include "node/kind.h"
-#include "solver/bv/bv_solver.h"
+#include "node/theory_of.h"
 #include "util/error.h"
 
 namespace vorx::preprocess::pass {
@@ -74,7 +74,7 @@ AigScore::process(uint64_t budget)
     auto [it, inserted] = d_bits.try_emplace(cur);
     if (inserted)
     {
-      if (!bv::BvSolver::is_leaf(cur))
+      if (!node::is_bv_leaf(cur))
       {
         d_roots.insert(d_roots.end(), cur.begin(), cur.end());
       }
@@ -97,7 +97,7 @@ AigScore::compute(const Node& term)
   auto fresh = [&]() {
     return bb.bv_constant(type.is_bv() ? type.bv_size() : 1);
   };
-  if (bv::BvSolver::is_leaf(term))
+  if (node::is_bv_leaf(term))
   {
     if (!term.is_value()) return fresh();
     if (type.is_bool())

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bitblast/aig_bitblaster.h"
+#include "bitblast/aig_circuit_builder.h"
 #include "node/node.h"
 
 namespace vorx {
@@ -19,7 +19,7 @@ namespace vorx::preprocess::pass {
 class AigScore
 {
  public:
-  using Bits = bitblast::AigBitblaster::Bits;
+  using Bits = bitblast::AigCircuitBuilder::Bits;
 
   /** `poll`, if not null, is stepped with every new gate. */
   explicit AigScore(TerminatorPoll* poll = nullptr);
@@ -42,7 +42,7 @@ class AigScore
   const Bits& operand(const Node& term, size_t i) const;
 
   Bits d_empty;
-  bitblast::AigBitblaster d_bitblaster;
+  bitblast::AigCircuitBuilder d_bitblaster;
   /** Declared after the bit-blaster: released before its manager. */
   std::unordered_map<Node, Bits> d_bits;
   std::vector<Node> d_roots;

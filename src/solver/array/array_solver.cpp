@@ -3,6 +3,7 @@
 #include "env/env.h"
 #include "env/terminator_poll.h"
 #include "node/kind.h"
+#include "node/theory_of.h"
 #include "solver/solver_state.h"
 #include "type/type.h"
 #include "util/logger.h"
@@ -82,9 +83,7 @@ ArraySolver::~ArraySolver() = default;
 bool
 ArraySolver::is_theory_leaf(const Node& term)
 {
-  Kind k = term.kind();
-  return k == Kind::SELECT || k == Kind::STORE
-         || (k == Kind::EQUAL && term[0].type().is_array());
+  return node::theory_of(term) == node::Theory::ARRAY;
 }
 
 void

@@ -89,7 +89,7 @@ void
 BvBitblastSolver::ensure_bitblaster()
 {
   if (d_bitblaster) return;
-  d_bitblaster = std::make_unique<AigBitblaster>();
+  d_bitblaster = std::make_unique<AigTermBitblaster>();
   d_bitblaster->circuits().bit_interface().aig_manager().set_poll(
       &d_env.poll());
   util::Timer timer(d_stats.time_bitblast);
@@ -165,7 +165,7 @@ BvBitblastSolver::register_assertion(const Node& assertion, bool top_level,
 const bitblast::AigNode&
 BvBitblastSolver::first_bit(const Node& assertion) const
 {
-  const AigBitblaster::Bits& bits = d_bitblaster->bits(assertion);
+  const AigTermBitblaster::Bits& bits = d_bitblaster->bits(assertion);
   assert(!bits.empty());
   return bits[0];
 }
@@ -287,7 +287,7 @@ BvBitblastSolver::value(const Node& term)
   {
     return node::utils::mk_default_value(nm, term.type());
   }
-  const AigBitblaster::Bits& bits = d_bitblaster->bits(term);
+  const AigTermBitblaster::Bits& bits = d_bitblaster->bits(term);
   if (bits.empty())
   {
     return node::utils::mk_default_value(nm, term.type());

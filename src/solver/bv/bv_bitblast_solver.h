@@ -11,7 +11,7 @@
 #include "backtrack/vector.h"
 #include "bitblast/aig_cnf_encoder.h"
 #include "bitblast/sat_interface.h"
-#include "solver/bv/aig_bitblaster.h"
+#include "solver/bv/aig_term_bitblaster.h"
 #include "solver/bv/bv_solver_interface.h"
 #include "solver/solver.h"
 #include "util/statistics.h"
@@ -45,7 +45,7 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   void update_statistics();
 
   /** Made anew, with every filed assertion, after an allocation failure. */
-  AigBitblaster& bitblaster()
+  AigTermBitblaster& bitblaster()
   {
     ensure_bitblaster();
     return *d_bitblaster;
@@ -97,7 +97,7 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   /** The permanent assertions whose clauses the SAT solver has; they are
    * never popped (top level), so a plain vector. */
   std::vector<Node> d_encoded;
-  std::unique_ptr<AigBitblaster> d_bitblaster;
+  std::unique_ptr<AigTermBitblaster> d_bitblaster;
   std::unique_ptr<bitblast::AigCnfEncoder> d_cnf_encoder;
   std::unique_ptr<sat::SatSolver> d_sat_solver;
   std::unique_ptr<BitblastSatSolver> d_bitblast_sat_solver;

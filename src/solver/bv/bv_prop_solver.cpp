@@ -182,7 +182,7 @@ BvPropSolver::mk_node(const Node& term)
   }
   else if (d_use_const_bits)
   {
-    const AigBitblaster::Bits& bits = d_bb_solver.bitblaster().bits(term);
+    const AigTermBitblaster::Bits& bits = d_bb_solver.bitblaster().bits(term);
     for (size_t i = 0; i < bits.size(); ++i)
     {
       if (!bits[i].is_true() && !bits[i].is_false()) continue;

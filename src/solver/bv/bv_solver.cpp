@@ -2,6 +2,7 @@
 
 #include "env/env.h"
 #include "node/kind.h"
+#include "node/theory_of.h"
 
 namespace vorx::bv {
 
@@ -10,15 +11,7 @@ using node::Kind;
 bool
 BvSolver::is_leaf(const Node& term)
 {
-  Kind kind = term.kind();
-  if (kind == Kind::EQUAL)
-  {
-    const Type& type = term[0].type();
-    return !type.is_bool() && !type.is_bv();
-  }
-  // The bit-vector layer does not look into terms of other theories.
-  return kind == Kind::CONSTANT || kind == Kind::VALUE
-         || node::s_info[kind].is_theory_leaf();
+  return node::is_bv_leaf(term);
 }
 
 BvSolver::Statistics::Statistics(util::Statistics& stats)

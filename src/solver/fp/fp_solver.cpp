@@ -5,6 +5,7 @@
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
+#include "node/theory_of.h"
 #include "rewrite/rewriter.h"
 #include "solver/solver_state.h"
 #include "type/type.h"
@@ -26,12 +27,7 @@ FpSolver::FpSolver(Env& env, SolverState& state)
 bool
 FpSolver::is_theory_leaf(const Node& term)
 {
-  if (term.kind() == Kind::EQUAL)
-  {
-    return term[0].type().is_fp() || term[0].type().is_rm();
-  }
-  const node::KindInfo& info = node::s_info[term.kind()];
-  return info.theory == node::Theory::FP && info.is_theory_leaf();
+  return node::theory_of(term) == node::Theory::FP;
 }
 
 bool

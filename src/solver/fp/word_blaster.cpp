@@ -9,10 +9,8 @@
 #include "fp/symfpu_traits.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
-#include "solver/array/array_solver.h"
+#include "node/theory_of.h"
 #include "solver/fp/word_blaster_internal.h"
-#include "solver/fun/fun_solver.h"
-#include "solver/quant/quant_solver.h"
 #include "solver/solver_state.h"
 
 namespace vorx::fp {
@@ -27,9 +25,9 @@ namespace {
 bool
 is_foreign_leaf(const Node& term)
 {
-  return array::ArraySolver::is_theory_leaf(term)
-         || fun::FunSolver::is_theory_leaf(term)
-         || quant::QuantSolver::is_theory_leaf(term);
+  const node::Theory theory = node::theory_of(term);
+  return theory == node::Theory::ARRAY || theory == node::Theory::FUN
+         || theory == node::Theory::QUANT;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
+#include "node/theory_of.h"
 #include "solver/solver_state.h"
 #include "type/type.h"
 #include "util/logger.h"
@@ -57,11 +58,7 @@ FunSolver::~FunSolver() = default;
 bool
 FunSolver::is_theory_leaf(const Node& term)
 {
-  Kind k = term.kind();
-  if (k == Kind::APPLY) return true;
-  if (k != Kind::EQUAL) return false;
-  const Type& type = term[0].type();
-  return type.is_fun() || type.is_uninterpreted();
+  return node::theory_of(term) == node::Theory::FUN;
 }
 
 void

@@ -7,6 +7,7 @@
 #include "env/env.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
+#include "node/theory_of.h"
 #include "rewrite/rewriter.h"
 #include "solver/solver_state.h"
 #include "solver/solving_context.h"
@@ -66,7 +67,7 @@ QuantSolver::~QuantSolver() = default;
 bool
 QuantSolver::is_theory_leaf(const Node& term)
 {
-  return term.kind() == Kind::FORALL;
+  return node::theory_of(term) == node::Theory::QUANT;
 }
 
 Node

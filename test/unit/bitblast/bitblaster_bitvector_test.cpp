@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bitblast/aig_bitblaster.h"
+#include "bitblast/aig_circuit_builder.h"
 #include "bitblast/aig_cnf_encoder.h"
 #include "bv/bitvector.h"
 #include "cadical_sink.h"
@@ -17,12 +17,12 @@ namespace vorx::bitblast::test {
 
 namespace {
 
-using Bits = AigBitblaster::Bits;
+using Bits = AigCircuitBuilder::Bits;
 
 struct Case
 {
   const char* name;
-  Bits (*build)(AigBitblaster& bb, const Bits& a, const Bits& b);
+  Bits (*build)(AigCircuitBuilder& bb, const Bits& a, const Bits& b);
   BitVector (*eval)(const BitVector& a, const BitVector& b);
 };
 
@@ -34,95 +34,97 @@ PrintTo(const Case& c, std::ostream* out)
 
 const Case s_cases[] = {
     {"bvnot",
-     [](AigBitblaster& bb, const Bits& a, const Bits&) { return bb.bv_not(a); },
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits&) {
+       return bb.bv_not(a);
+     },
      [](const BitVector& a, const BitVector&) { return a.bvnot(); }},
     {"bvand",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_and(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvand(b); }},
     {"bvor",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_or(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvor(b); }},
     {"bvxor",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_xor(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvxor(b); }},
     {"bvshl",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_shl(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvshl(b); }},
     {"bvshr",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_shr(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvshr(b); }},
     {"bvashr",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_ashr(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvashr(b); }},
     {"bveq",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_eq(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bveq(b); }},
     {"bvult",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_ult(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvult(b); }},
     {"ult_helper",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return Bits{bb.ult_helper(a, b)};
      },
      [](const BitVector& a, const BitVector& b) { return a.bvult(b); }},
     {"bvslt",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_slt(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvslt(b); }},
     {"bvadd",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_add(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvadd(b); }},
     {"add_helper",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.add_helper(b, a);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvadd(b); }},
     {"bvmul",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_mul(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvmul(b); }},
     {"mul_helper",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.mul_helper(b, a);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvmul(b); }},
     {"bvmul_square",
-     [](AigBitblaster& bb, const Bits& a, const Bits&) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits&) {
        return bb.bv_mul_square(a);
      },
      [](const BitVector& a, const BitVector&) { return a.bvmul(a); }},
     {"bvudiv",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_udiv(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvudiv(b); }},
     {"bvurem",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_urem(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvurem(b); }},
     {"bvconcat",
-     [](AigBitblaster& bb, const Bits& a, const Bits& b) {
+     [](AigCircuitBuilder& bb, const Bits& a, const Bits& b) {
        return bb.bv_concat(a, b);
      },
      [](const BitVector& a, const BitVector& b) { return a.bvconcat(b); }},
@@ -209,7 +211,7 @@ TEST_P(BitVectorCircuitTest, MatchesBitVector)
   std::mt19937_64 rng(5);
   for (uint64_t w : {1, 2, 3, 4, 5, 8, 13, 64, 65, 100})
   {
-    AigBitblaster bb;
+    AigCircuitBuilder bb;
     Bits a = bb.bv_constant(w);
     Bits b = bb.bv_constant(w);
     Bits out = c.build(bb, a, b);
@@ -250,7 +252,7 @@ TEST_P(BitVectorCircuitTest, FoldsOnConstants)
     {
       BitVector va(w, ta, 2);
       BitVector vb(w, tb, 2);
-      AigBitblaster folded;
+      AigCircuitBuilder folded;
       Bits fa = folded.bv_value(va);
       Bits fb = folded.bv_value(vb);
       Bits fout = c.build(folded, fa, fb);
@@ -274,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Circuits, BitVectorCircuitTest,
 
 TEST(BitVectorValueTest, ValueBitsMostSignificantFirst)
 {
-  AigBitblaster bb;
+  AigCircuitBuilder bb;
   BitVector v(70, "1" + std::string(60, '0') + "101100011", 2);
   Bits bits = bb.bv_value(v);
   ASSERT_EQ(bits.size(), 70u);

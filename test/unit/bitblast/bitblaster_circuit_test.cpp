@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "bitblast/aig_bitblaster.h"
+#include "bitblast/aig_circuit_builder.h"
 #include "bitblast/aig_cnf_encoder.h"
 #include "cadical_sink.h"
 
@@ -16,7 +16,7 @@ namespace vorx::bitblast::test {
 
 namespace {
 
-using Bits = AigBitblaster::Bits;
+using Bits = AigCircuitBuilder::Bits;
 
 uint64_t
 mask(uint64_t width)
@@ -26,7 +26,7 @@ mask(uint64_t width)
 
 /** Constant bits of `value`, most significant first. */
 Bits
-const_bits(AigBitblaster& bb, uint64_t value, uint64_t width)
+const_bits(AigCircuitBuilder& bb, uint64_t value, uint64_t width)
 {
   Bits res;
   for (uint64_t i = width; i-- > 0;)
@@ -59,7 +59,7 @@ class Harness
   {
   }
 
-  AigBitblaster& bb() { return d_bb; }
+  AigCircuitBuilder& bb() { return d_bb; }
   const Bits& a() const { return d_a; }
   const Bits& b() const { return d_b; }
 
@@ -96,7 +96,7 @@ class Harness
   }
 
  private:
-  AigBitblaster d_bb;
+  AigCircuitBuilder d_bb;
   Bits d_a;
   Bits d_b;
   Bits d_out;
@@ -123,7 +123,7 @@ TEST(CircuitTest, Ite)
           h.assume(h.b(), y);
           h.assume({c}, cond);
           ASSERT_EQ(h.solve(), cond ? x : y);
-          AigBitblaster bb;
+          AigCircuitBuilder bb;
           const AigNode& cbit = cond ? bb.bit_interface().mk_true()
                                      : bb.bit_interface().mk_false();
           ASSERT_EQ(const_value(bb.bv_ite(cbit, const_bits(bb, x, w),
@@ -139,7 +139,7 @@ TEST(CircuitTest, ExtractAndConcat)
 {
   for (uint64_t w : {1, 2, 3, 4, 5})
   {
-    AigBitblaster bb;
+    AigCircuitBuilder bb;
     for (uint64_t x = 0; x <= mask(w); ++x)
     {
       Bits a = const_bits(bb, x, w);
@@ -163,7 +163,7 @@ TEST(CircuitTest, ExtractAndConcat)
       }
     }
   }
-  AigBitblaster bb;
+  AigCircuitBuilder bb;
   Bits a = bb.bv_constant(4);
   EXPECT_EQ(bb.bv_extract(a, 3, 0), a);
   Bits p = bb.bv_constant(1);
@@ -175,7 +175,7 @@ TEST(CircuitTest, CommutativeTwinsShareBits)
 {
   for (uint64_t w : {1, 3, 8})
   {
-    AigBitblaster bb;
+    AigCircuitBuilder bb;
     Bits a = bb.bv_constant(w);
     Bits b = bb.bv_constant(w);
     EXPECT_EQ(bb.bv_add(a, b), bb.bv_add(b, a));
@@ -188,7 +188,7 @@ TEST(CircuitTest, CommutativeTwinsShareBits)
 
 TEST(CircuitTest, WidthOneShapes)
 {
-  AigBitblaster bb;
+  AigCircuitBuilder bb;
   BitInterface<AigNode>& bits = bb.bit_interface();
   Bits a = bb.bv_constant(1);
   Bits b = bb.bv_constant(1);
@@ -207,7 +207,7 @@ TEST(CircuitTest, WidthOneShapes)
 TEST(CircuitTest, GateOrder)
 {
   {
-    AigBitblaster bb;
+    AigCircuitBuilder bb;
     Bits x = bb.bv_constant(1);
     Bits y = bb.bv_constant(1);
     auto [sum, carry] = bb.half_adder(x[0], y[0]);
@@ -218,7 +218,7 @@ TEST(CircuitTest, GateOrder)
     EXPECT_EQ(bb.bv_xor(x, y), Bits{sum});
   }
   {
-    AigBitblaster bb;
+    AigCircuitBuilder bb;
     Bits x = bb.bv_constant(1);
     Bits y = bb.bv_constant(1);
     Bits eq = bb.bv_eq(x, y);
@@ -229,7 +229,7 @@ TEST(CircuitTest, GateOrder)
               std::make_pair(int64_t{-2}, int64_t{3}));
   }
   {
-    AigBitblaster bb;
+    AigCircuitBuilder bb;
     Bits c = bb.bv_constant(1);
     Bits t = bb.bv_constant(1);
     Bits e = bb.bv_constant(1);
@@ -244,7 +244,7 @@ TEST(CircuitTest, GateOrder)
 
 TEST(CircuitTest, ConstantsCountInputs)
 {
-  AigBitblaster bb;
+  AigCircuitBuilder bb;
   const auto& stats = bb.bit_interface().aig_manager().statistics();
   Bits a = bb.bv_constant(7);
   EXPECT_EQ(stats.num_consts, 7u);
@@ -285,7 +285,7 @@ TEST(CircuitTest, TopLevelConstraints)
 {
   {
     // Without overflow (x < 16, y < 256 at width 16), 143 is 11 * 13 only.
-    AigBitblaster bb;
+    AigCircuitBuilder bb;
     Bits x = bb.bv_constant(16);
     Bits y = bb.bv_constant(16);
     Bits one = const_bits(bb, 1, 16);
@@ -314,7 +314,7 @@ TEST(CircuitTest, TopLevelConstraints)
   }
   {
     // No square is 2 modulo 256.
-    AigBitblaster bb;
+    AigCircuitBuilder bb;
     Bits x = bb.bv_constant(8);
     Bits eq = bb.bv_eq(bb.bv_mul_square(x), const_bits(bb, 2, 8));
     CadicalSink sink;

@@ -36,8 +36,8 @@ TEST(BitVectorValues, SpecialValues)
     EXPECT_TRUE(min.is_min_signed());
     EXPECT_TRUE(max.is_max_signed());
     EXPECT_EQ(ones.str(), std::string(w, '1'));
-    EXPECT_EQ(min.str(), "1" + std::string(w - 1, '0'));
-    EXPECT_EQ(max.str(), "0" + std::string(w - 1, '1'));
+    EXPECT_EQ(min.str(), std::string("1").append(w - 1, '0'));
+    EXPECT_EQ(max.str(), std::string("0").append(w - 1, '1'));
     EXPECT_TRUE(min.is_power_of_two());
     EXPECT_EQ(BitVector::from_si(w, -1), ones);
     EXPECT_EQ(BitVector(w, "-1", 10), ones);

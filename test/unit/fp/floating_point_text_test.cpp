@@ -92,7 +92,7 @@ random_decimal(std::mt19937_64& rng)
   size_t point = rng() % (n + 1);
   std::string text = (rng() & 1) ? "-" : "";
   text += digits.substr(0, point);
-  if (point < n || rng() % 2) text += "." + digits.substr(point);
+  if (point < n || rng() % 2) text.append(".").append(digits.substr(point));
   return text;
 }
 

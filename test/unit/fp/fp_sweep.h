@@ -267,7 +267,7 @@ class FpSweep
   {
     std::string s = op + " (" + std::to_string(d_fmt.e) + ","
                     + std::to_string(d_fmt.s) + ") " + rm_name(r);
-    for (uint64_t a : args) s += " " + hex(a);
+    for (uint64_t a : args) s.append(" ").append(hex(a));
     return s;
   }
 

@@ -33,8 +33,10 @@ TEST_P(SymFpuOpsSweep, AgreesWithExactReference)
 INSTANTIATE_TEST_SUITE_P(SmallFormats, SymFpuOpsSweep,
                          ::testing::ValuesIn(sweep_grid()),
                          [](const ::testing::TestParamInfo<Fmt>& info) {
-                           return "e" + std::to_string(info.param.e) + "s"
-                                  + std::to_string(info.param.s);
+                           return std::string("e")
+                               .append(std::to_string(info.param.e))
+                               .append("s")
+                               .append(std::to_string(info.param.s));
                          });
 
 }  // namespace

@@ -206,7 +206,8 @@ TEST(DomainTest, DerivedDomainsFollowTheCharacters)
 
 TEST(DomainTest, WideDomains)
 {
-  std::string text = "1" + std::string(70, 'x') + "0" + std::string(57, 'x');
+  std::string text =
+      std::string("1").append(70, 'x').append("0").append(57, 'x');
   BitVectorDomain d(text);
   EXPECT_EQ(d.size(), 129u);
   EXPECT_EQ(d.str(), text);

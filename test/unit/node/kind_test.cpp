@@ -124,6 +124,11 @@ TEST(KindTest, Classifications)
                                         Kind::SELECT,          Kind::EXISTS,
                                         Kind::FORALL,          Kind::APPLY};
   const std::set<Kind> binders = {Kind::EXISTS, Kind::FORALL, Kind::LAMBDA};
+  // The theory leaves a theory solver registers: not EXISTS, which rewriting
+  // eliminates, but STORE, which only the bit-vector layer never meets.
+  std::set<Kind> owned = theory_leaves;
+  owned.erase(Kind::EXISTS);
+  owned.insert(Kind::STORE);
   for (size_t k = 0; k < s_info.size; ++k)
   {
     const Kind kind = static_cast<Kind>(k);
@@ -133,6 +138,7 @@ TEST(KindTest, Classifications)
     EXPECT_EQ(info.is_predicate(), predicates.contains(kind));
     EXPECT_EQ(info.is_theory_leaf(), theory_leaves.contains(kind));
     EXPECT_EQ(info.is_binder(), binders.contains(kind));
+    EXPECT_EQ(info.is_owned(), owned.contains(kind));
   }
 }
 

@@ -62,7 +62,8 @@ TEST_F(PrinterDeep, NestedBinders)
     std::vector<Node> vars;
     for (size_t i = 0; i < depth; ++i)
     {
-      vars.push_back(d_nm.mk_var(d_bv8, "v" + std::to_string(i)));
+      vars.push_back(
+          d_nm.mk_var(d_bv8, std::string("v").append(std::to_string(i))));
       body = mk(Kind::FORALL, {vars.back(), body});
     }
     std::string expected;

@@ -62,7 +62,8 @@ TEST(StatisticsTest, CountersAndRegistration)
   // Many later insertions must not move the first entry.
   for (int i = 0; i < 100; ++i)
   {
-    stats.register_statistic<uint64_t>("x" + std::to_string(i));
+    stats.register_statistic<uint64_t>(
+        std::string("x").append(std::to_string(i)));
   }
   ++count;
   EXPECT_EQ(stats.get().at("solver::num_checks"), "6");

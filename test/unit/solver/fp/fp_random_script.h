@@ -198,8 +198,8 @@ class FpScriptGenerator
     for (uint32_t i = 0; i < config.fp_consts; ++i)
     {
       auto [e, s] = config.formats[pick(0, config.formats.size() - 1)];
-      d_fp_consts.push_back(
-          d_nm.mk_const(d_nm.mk_fp_type(e, s), "x" + std::to_string(i)));
+      d_fp_consts.push_back(d_nm.mk_const(
+          d_nm.mk_fp_type(e, s), std::string("x").append(std::to_string(i))));
     }
     d_rm_const =
         pick(0, 2) == 0 ? Node() : d_nm.mk_const(d_nm.mk_rm_type(), "r");
@@ -607,7 +607,8 @@ class FpScriptRunner
         {
           std::string model;
           for (const Node& c : consts)
-            model += " " + c.str() + "=" + fixed.at(c).str();
+            model.append(" ").append(c.str()).append("=").append(
+                fixed.at(c).str());
           counts.fail("model falsifies " + a.str().substr(0, 600)
                       + "\n  model:" + model + text(active));
           return;

@@ -16,7 +16,7 @@
 #include "fp/symfpu_traits.h"
 #include "node/node_manager.h"
 #include "option/options.h"
-#include "solver/bv/aig_bitblaster.h"
+#include "solver/bv/aig_term_bitblaster.h"
 #include "solver/fp/word_blaster.h"
 #include "solver/solver_engine.h"
 #include "solver/solving_context.h"
@@ -69,7 +69,7 @@ TEST_P(LeafValidity, AdmitsExactlyTheValues)
   std::sort(values.begin(), values.end());
   values.erase(std::unique(values.begin(), values.end()), values.end());
 
-  bv::AigBitblaster blaster;
+  bv::AigTermBitblaster blaster;
   blaster.bitblast(lemmas[0]);
   const auto& out = blaster.bits(lemmas[0]);
   AigSimulator sim({&out});
@@ -141,8 +141,10 @@ formats()
 INSTANTIATE_TEST_SUITE_P(SmallFormats, LeafValidity,
                          ::testing::ValuesIn(formats()),
                          [](const ::testing::TestParamInfo<Format>& info) {
-                           return "e" + std::to_string(info.param.e) + "s"
-                                  + std::to_string(info.param.s);
+                           return std::string("e")
+                               .append(std::to_string(info.param.e))
+                               .append("s")
+                               .append(std::to_string(info.param.s));
                          });
 
 }  // namespace

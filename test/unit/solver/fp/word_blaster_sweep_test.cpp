@@ -49,8 +49,10 @@ TEST_P(WordBlasterSweep, TranslationsComputeTheValues)
 INSTANTIATE_TEST_SUITE_P(Formats, WordBlasterSweep,
                          ::testing::ValuesIn(sweep_cases()),
                          [](const ::testing::TestParamInfo<SweepCase>& info) {
-                           return "e" + std::to_string(info.param.fmt.e) + "s"
-                                  + std::to_string(info.param.fmt.s);
+                           return std::string("e")
+                               .append(std::to_string(info.param.fmt.e))
+                               .append("s")
+                               .append(std::to_string(info.param.fmt.s));
                          });
 
 }  // namespace

@@ -34,7 +34,7 @@
 #include "node/node_utils.h"
 #include "option/options.h"
 #include "rewrite/rewriter.h"
-#include "solver/bv/aig_bitblaster.h"
+#include "solver/bv/aig_term_bitblaster.h"
 #include "solver/fp/word_blaster.h"
 #include "solver/solver_engine.h"
 #include "solver/solving_context.h"
@@ -164,10 +164,10 @@ class WordBlastSweep
     std::vector<Node> leaves;
     Node term;
     Node bits;  // the rewritten translation
-    std::unique_ptr<bv::AigBitblaster> blaster;
+    std::unique_ptr<bv::AigTermBitblaster> blaster;
     std::unique_ptr<AigSimulator> sim;
     // Per leaf, the AIG inputs of its parts (components or bits) in order.
-    std::vector<std::vector<const bv::AigBitblaster::Bits*>> inputs;
+    std::vector<std::vector<const bv::AigTermBitblaster::Bits*>> inputs;
     std::vector<Node> applies;
   };
 
@@ -206,7 +206,7 @@ class WordBlastSweep
             .count();
     check_sorts(op, raw);
     t.bits = rewrite(raw);
-    t.blaster = std::make_unique<bv::AigBitblaster>();
+    t.blaster = std::make_unique<bv::AigTermBitblaster>();
     t.blaster->bitblast(t.bits);
     // The constants below the rewritten translation, by symbol.
     std::unordered_map<std::string, Node> by_symbol;
@@ -217,7 +217,7 @@ class WordBlastSweep
         by_symbol.emplace(cur.symbol()->get(), cur);
     }
     auto bits_of =
-        [&](const std::string& symbol) -> const bv::AigBitblaster::Bits* {
+        [&](const std::string& symbol) -> const bv::AigTermBitblaster::Bits* {
       auto it = by_symbol.find(symbol);
       if (it == by_symbol.end())
         return nullptr;  // rewritten away: no influence
@@ -225,7 +225,7 @@ class WordBlastSweep
     };
     for (const Node& leaf : t.leaves)
     {
-      std::vector<const bv::AigBitblaster::Bits*> parts;
+      std::vector<const bv::AigTermBitblaster::Bits*> parts;
       std::string id = std::to_string(leaf.id());
       if (leaf.type().is_fp())
       {
@@ -245,7 +245,7 @@ class WordBlastSweep
       }
       t.inputs.push_back(parts);
     }
-    std::vector<const bv::AigBitblaster::Bits*> outputs{
+    std::vector<const bv::AigTermBitblaster::Bits*> outputs{
         &t.blaster->bits(t.bits)};
     t.sim = std::make_unique<AigSimulator>(outputs);
     d_sizes[op].gates = t.sim->num_gates();
@@ -383,22 +383,31 @@ class WordBlastSweep
     return FloatingPoint(leaf.type(), bits);
   }
 
+  /** Sets lane `lane` of the bits to the value. */
+  static void put_lane(
+      const bv::AigTermBitblaster::Bits* bits, const BitVector& value,
+      size_t lane,
+      std::vector<std::pair<const bitblast::AigNode*, uint64_t>>& lanes)
+  {
+    if (bits == nullptr) return;
+    size_t n = bits->size();
+    for (size_t i = 0; i < n; ++i)
+    {
+      // Bits are most significant first.
+      if (value.bit(n - 1 - i))
+        lanes.emplace_back(&(*bits)[i], uint64_t{1} << lane);
+    }
+  }
+
   /** Sets lane `lane` of the parts of a leaf to its operand's components. */
   void set_lane(
       const Node& leaf, const BitVector& op, size_t lane,
-      const std::vector<const bv::AigBitblaster::Bits*>& parts,
+      const std::vector<const bv::AigTermBitblaster::Bits*>& parts,
       std::vector<std::pair<const bitblast::AigNode*, uint64_t>>& lanes)
   {
-    auto put = [&](const bv::AigBitblaster::Bits* bits,
+    auto put = [&](const bv::AigTermBitblaster::Bits* bits,
                    const BitVector& value) {
-      if (bits == nullptr) return;
-      size_t n = bits->size();
-      for (size_t i = 0; i < n; ++i)
-      {
-        // Bits are most significant first.
-        if (value.bit(n - 1 - i))
-          lanes.emplace_back(&(*bits)[i], uint64_t{1} << lane);
-      }
+      put_lane(bits, value, lane, lanes);
     };
     if (!leaf.type().is_fp())
     {
@@ -425,13 +434,17 @@ class WordBlastSweep
 
   std::string fmt_name() const
   {
-    return "(" + std::to_string(d_fmt.e) + "," + std::to_string(d_fmt.s) + ")";
+    return std::string("(")
+        .append(std::to_string(d_fmt.e))
+        .append(",")
+        .append(std::to_string(d_fmt.s))
+        .append(")");
   }
 
   static std::string describe(const Tuple& t)
   {
     std::string s;
-    for (const BitVector& bv : t) s += " #b" + bv.str(2);
+    for (const BitVector& bv : t) s.append(" #b").append(bv.str(2));
     return s;
   }
 
@@ -464,7 +477,7 @@ class WordBlastSweep
         {
           BitVector u = random_bits(apply.type().bv_size());
           frees[lane].push_back(u);
-          set_lane(apply, u, lane, {&t.blaster->bits(apply)}, lanes);
+          put_lane(&t.blaster->bits(apply), u, lane, lanes);
         }
       }
       // Inputs are reset per batch: only set bits are listed.

@@ -141,7 +141,10 @@ TEST_F(FunSolverTest, FunctionValues)
     {
       ASSERT_EQ(cur[0].kind(), Kind::EQUAL);
       ASSERT_EQ(cur[0][0], var);
-      cur = cur[0][1] == val(4, v) ? cur[1] : cur[2];
+      // Copied first: g++ 12 -O3 takes assigning a child of `cur` to `cur`
+      // for a read out of bounds.
+      std::vector<Node> children(cur.begin(), cur.end());
+      cur = children[0][1] == val(4, v) ? children[1] : children[2];
     }
     EXPECT_EQ(cur, val(4, image[v])) << v;
     // The engine reads an unregistered application through the value.

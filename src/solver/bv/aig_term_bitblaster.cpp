@@ -1,4 +1,4 @@
-#include "solver/bv/aig_bitblaster.h"
+#include "solver/bv/aig_term_bitblaster.h"
 
 #include <algorithm>
 #include <sstream>
@@ -13,7 +13,7 @@ using bitblast::AigNode;
 using node::Kind;
 
 void
-AigBitblaster::bitblast(const Node& term)
+AigTermBitblaster::bitblast(const Node& term)
 {
   std::vector<std::reference_wrapper<const Node>> visit{term};
   try
@@ -49,15 +49,15 @@ AigBitblaster::bitblast(const Node& term)
   }
 }
 
-const AigBitblaster::Bits&
-AigBitblaster::bits(const Node& term) const
+const AigTermBitblaster::Bits&
+AigTermBitblaster::bits(const Node& term) const
 {
   auto it = d_cache.find(term);
   return it == d_cache.end() ? d_empty : it->second;
 }
 
 uint64_t
-AigBitblaster::count_aig_ands(const Node& term, AigNodeRefSet& cache)
+AigTermBitblaster::count_aig_ands(const Node& term, AigNodeRefSet& cache)
 {
   bitblast(term);
   uint64_t count = 0;
@@ -81,8 +81,8 @@ AigBitblaster::count_aig_ands(const Node& term, AigNodeRefSet& cache)
   return count;
 }
 
-std::pair<const AigBitblaster::Bits*, const AigBitblaster::Bits*>
-AigBitblaster::ordered(const Bits& a, const Bits& b)
+std::pair<const AigTermBitblaster::Bits*, const AigTermBitblaster::Bits*>
+AigTermBitblaster::ordered(const Bits& a, const Bits& b)
 {
   if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end()))
   {
@@ -91,15 +91,15 @@ AigBitblaster::ordered(const Bits& a, const Bits& b)
   return {&a, &b};
 }
 
-AigBitblaster::Bits
-AigBitblaster::fresh_bits(const Node& term)
+AigTermBitblaster::Bits
+AigTermBitblaster::fresh_bits(const Node& term)
 {
   const Type& type = term.type();
   return d_bitblaster.bv_constant(type.is_bv() ? type.bv_size() : 1);
 }
 
-AigBitblaster::Bits
-AigBitblaster::compute_bits(const Node& term)
+AigTermBitblaster::Bits
+AigTermBitblaster::compute_bits(const Node& term)
 {
   const Kind kind = term.kind();
   // Children's bits; a leaf's children are never read.

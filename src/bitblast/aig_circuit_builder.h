@@ -6,7 +6,7 @@
 
 namespace vorx::bitblast {
 
-class AigBitblaster : public BitblasterInterface<AigNode>
+class AigCircuitBuilder : public BitblasterInterface<AigNode>
 {};
 
 }  // namespace vorx::bitblast

@@ -1,7 +1,7 @@
 // The term bit-blaster on its own: caching, sharing, leaves and kinds
 // without a circuit.
 
-#include "solver/bv/aig_bitblaster.h"
+#include "solver/bv/aig_term_bitblaster.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace vorx::test {
 
 using node::Kind;
 
-class AigBitblasterTest : public ::testing::Test
+class AigTermBitblasterTest : public ::testing::Test
 {
  protected:
   const bitblast::AigManager::Statistics& aig() const
@@ -28,10 +28,10 @@ class AigBitblasterTest : public ::testing::Test
   Type d_bv8 = d_nm.mk_bv_type(8);
   Node d_x = d_nm.mk_const(d_bv8);
   Node d_y = d_nm.mk_const(d_bv8);
-  bv::AigBitblaster d_bb;
+  bv::AigTermBitblaster d_bb;
 };
 
-TEST_F(AigBitblasterTest, BitblastingTwiceAddsNothing)
+TEST_F(AigTermBitblasterTest, BitblastingTwiceAddsNothing)
 {
   Node t = mk(Kind::BV_MUL, {mk(Kind::BV_ADD, {d_x, d_y}), d_y});
   d_bb.bitblast(t);
@@ -45,7 +45,7 @@ TEST_F(AigBitblasterTest, BitblastingTwiceAddsNothing)
   EXPECT_EQ(aig().num_consts, consts);
 }
 
-TEST_F(AigBitblasterTest, CommutedOperandsShareBits)
+TEST_F(AigTermBitblasterTest, CommutedOperandsShareBits)
 {
   for (Kind kind : {Kind::BV_ADD, Kind::BV_MUL})
   {
@@ -56,14 +56,14 @@ TEST_F(AigBitblasterTest, CommutedOperandsShareBits)
   }
 }
 
-TEST_F(AigBitblasterTest, SquareUsesSquaringCircuit)
+TEST_F(AigTermBitblasterTest, SquareUsesSquaringCircuit)
 {
   Node sq = mk(Kind::BV_MUL, {d_x, d_x});
   d_bb.bitblast(sq);
   EXPECT_EQ(d_bb.bits(sq), d_bb.circuits().bv_mul_square(d_bb.bits(d_x)));
 }
 
-TEST_F(AigBitblasterTest, ConstantsGetFreshInputs)
+TEST_F(AigTermBitblasterTest, ConstantsGetFreshInputs)
 {
   Node p = d_nm.mk_const(d_nm.mk_bool_type());
   d_bb.bitblast(p);
@@ -75,7 +75,7 @@ TEST_F(AigBitblasterTest, ConstantsGetFreshInputs)
   EXPECT_EQ(aig().num_consts, 9u);
 }
 
-TEST_F(AigBitblasterTest, TheoryLeavesHideTheirChildren)
+TEST_F(AigTermBitblasterTest, TheoryLeavesHideTheirChildren)
 {
   Type arr = d_nm.mk_array_type(d_bv8, d_bv8);
   Node a = d_nm.mk_const(arr), b = d_nm.mk_const(arr);
@@ -107,7 +107,7 @@ TEST_F(AigBitblasterTest, TheoryLeavesHideTheirChildren)
   EXPECT_TRUE(d_bb.bits(a).empty());
 }
 
-TEST_F(AigBitblasterTest, BitVectorEqualityIsOneBit)
+TEST_F(AigTermBitblasterTest, BitVectorEqualityIsOneBit)
 {
   Node e = mk(Kind::EQUAL, {d_x, d_y});
   d_bb.bitblast(e);
@@ -116,20 +116,21 @@ TEST_F(AigBitblasterTest, BitVectorEqualityIsOneBit)
   EXPECT_EQ(d_bb.bits(e).size(), 1u);
 }
 
-TEST_F(AigBitblasterTest, ExtractTakesLeadingElements)
+TEST_F(AigTermBitblasterTest, ExtractTakesLeadingElements)
 {
   Node t = d_nm.mk_node(Kind::BV_EXTRACT, {d_x}, {7, 4});
   d_bb.bitblast(t);
   const auto& x = d_bb.bits(d_x);
-  EXPECT_EQ(d_bb.bits(t), (bv::AigBitblaster::Bits{x[0], x[1], x[2], x[3]}));
+  EXPECT_EQ(d_bb.bits(t),
+            (bv::AigTermBitblaster::Bits{x[0], x[1], x[2], x[3]}));
 }
 
-TEST_F(AigBitblasterTest, NeverBitblastedHasNoBits)
+TEST_F(AigTermBitblasterTest, NeverBitblastedHasNoBits)
 {
   EXPECT_TRUE(d_bb.bits(d_x).empty());
 }
 
-TEST_F(AigBitblasterTest, KindWithoutCircuitIsAnError)
+TEST_F(AigTermBitblasterTest, KindWithoutCircuitIsAnError)
 {
   Node sub = mk(Kind::BV_SUB, {d_x, d_y});
   Node t = mk(Kind::BV_ADD, {d_x, sub});
@@ -150,10 +151,10 @@ TEST_F(AigBitblasterTest, KindWithoutCircuitIsAnError)
   EXPECT_EQ(d_bb.bits(ok).size(), 8u);
 }
 
-TEST_F(AigBitblasterTest, CountAigAnds)
+TEST_F(AigTermBitblasterTest, CountAigAnds)
 {
   Node t = mk(Kind::BV_AND, {d_x, d_y});
-  bv::AigBitblaster::AigNodeRefSet seen;
+  bv::AigTermBitblaster::AigNodeRefSet seen;
   EXPECT_EQ(d_bb.count_aig_ands(t, seen), 8u);
   EXPECT_EQ(d_bb.count_aig_ands(t, seen), 0u);
   // The complement reaches the same records under other signed ids.

@@ -9,12 +9,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "bitblast/aig_bitblaster.h"
+#include "bitblast/aig_circuit_builder.h"
 #include "node/node.h"
 
 namespace vorx::bv {
 
-class AigBitblaster
+class AigTermBitblaster
 {
  public:
   using Bits = std::vector<bitblast::AigNode>;
@@ -41,14 +41,14 @@ class AigBitblaster
       std::unordered_set<std::reference_wrapper<const bitblast::AigNode>,
                          AigNodeRefHash, AigNodeRefEqual>;
 
-  AigBitblaster() = default;
+  AigTermBitblaster() = default;
   /** The cache goes before the graph, which frees all its records at once. */
-  ~AigBitblaster()
+  ~AigTermBitblaster()
   {
     d_bitblaster.bit_interface().aig_manager().stop_collecting();
   }
-  AigBitblaster(const AigBitblaster&) = delete;
-  AigBitblaster& operator=(const AigBitblaster&) = delete;
+  AigTermBitblaster(const AigTermBitblaster&) = delete;
+  AigTermBitblaster& operator=(const AigTermBitblaster&) = delete;
 
   /**
    * Gives `term` and its non-leaf descendants bits. Throws Error for a kind
@@ -67,7 +67,7 @@ class AigBitblaster
   {
     return d_bitblaster.bit_interface().aig_manager();
   }
-  bitblast::AigBitblaster& circuits() { return d_bitblaster; }
+  bitblast::AigCircuitBuilder& circuits() { return d_bitblaster; }
 
  private:
   /** The bits of `term`, whose children have theirs. */
@@ -79,7 +79,7 @@ class AigBitblaster
                                                      const Bits& b);
 
   Bits d_empty;
-  bitblast::AigBitblaster d_bitblaster;
+  bitblast::AigCircuitBuilder d_bitblaster;
   std::unordered_map<Node, Bits> d_cache;
 };
 
