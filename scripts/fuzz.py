@@ -660,7 +660,10 @@ def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
     replies, stopped, p = back_check.probe([solver] + vopts,
                                            ours.splitlines(), asks, timeout)
     if replies is None:
-        return ["timeout in get-value run (%s)" % " ".join(vopts)]
+        # Each check of a limited run may take its limit: only an
+        # unlimited run has to end in time.
+        return [] if limited else ["timeout in get-value run (%s)" %
+                                   " ".join(vopts)]
     if p is not None and (p.returncode != 0 or "(error" in p.stdout) and \
             not (limited and stopped):
         return ["get-value run failed: %s (%s)" % (
@@ -689,7 +692,7 @@ def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
             continue
         if oans[k] == "sat":
             problems += check_sat_values(k, reply, checks[k], names, probe,
-                                         query, timeout)
+                                         query, timeout, strict=not limited)
             continue
         info = core_info[k]
         core = reply[0] if reply else "()"
@@ -717,9 +720,11 @@ def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
     return problems
 
 
-def check_sat_values(k, reply, held, names, probe, query, timeout):
+def check_sat_values(k, reply, held, names, probe, query, timeout,
+                     strict=True):
     """The values of a sat check (and of the probe term), asserted with the
-    formulas in force, are satisfiable for z3."""
+    formulas in force, are satisfiable for z3; unless `strict`, only z3's
+    unsat refutes them (z3 may run out of time on wide divisions)."""
     eqs = back_check.value_equalities(reply[0]) if reply else []
     if len(eqs) != len(names):
         return ["check %d: values not parsed: %s" % (k, reply[:1])]
@@ -729,6 +734,8 @@ def check_sat_values(k, reply, held, names, probe, query, timeout):
             eqs.append("(= %s %s)" % (probe[1], pv[0][1]))
     z = peers.z3(query(held + eqs, 1), timeout)
     if z is None or answer_lines(z.stdout) == ["sat"]:
+        return []
+    if not strict and peers.verdict(z) != "unsat":
         return []
     return ["check %d: z3 rejects our values %s: %s" % (
         k, " ".join(eqs), z.stdout.strip()[:200])]

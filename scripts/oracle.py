@@ -226,8 +226,8 @@ def main():
             print("oracle: " + p)
         print("oracle: %d files compared, %d unknown answers of ours (or "
               "timeouts), %d disagreements, %d files skipped for commands "
-              "not supported yet" % (compared, unknowns, len(problems),
-                                     unsupported))
+              "the front end refuses" % (compared, unknowns, len(problems),
+                                         unsupported))
         if problems:
             print("oracle: failing scripts were generated with --seed %d"
                   % args.seed)
