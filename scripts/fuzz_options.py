@@ -122,6 +122,9 @@ def one(seed, solver, opts, subs, timeout, out, generator=None):
         problems.append("reproduce: %s %s %s" % (
             solver, " ".join(LIMIT + sets[culprit]), path))
         problems.append("other set: %s" % " ".join(sets[1 - culprit]))
+        problems.append("again: scripts/fuzz_options.py --solver %s --seed %d"
+                        " --count 1%s" % (solver, seed, " --generator %s" %
+                                          generator if generator else ""))
     return problems, counts
 
 
