@@ -16,7 +16,8 @@ satisfiable for z3.
 
 import os
 import re
-import subprocess
+
+from harness import output, process
 
 # Operators by how their arguments are read.
 UNARY = ("not", "neg", "inc", "dec", "redand", "redor", "redxor", "nego")
@@ -41,9 +42,6 @@ SMT_COMPARE = {
     "ult": "bvult", "ulte": "bvule", "ugt": "bvugt", "ugte": "bvuge",
     "usubo": "bvult",
 }
-
-ANSWERS = ("sat", "unsat", "unknown")
-
 
 def bits(value, w):
     return "#b" + format(value % (1 << w), "0%db" % w)
@@ -397,19 +395,6 @@ class Generator:
         return "\n".join(self.lines) + "\n"
 
 
-def run(cmd, timeout):
-    try:
-        p = subprocess.run(cmd, capture_output=True, text=True,
-                           timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None, "timeout"
-    if p.returncode != 0 or "(error" in p.stdout:
-        return None, (p.stderr + p.stdout).strip()
-    if "check failed" in p.stdout + p.stderr:
-        return None, "self-check: " + (p.stdout + p.stderr).strip()[-400:]
-    return p.stdout, ""
-
-
 PROPERTY = re.compile(r"^Bad property (-?\d+)( \(.*\))? "
                       r"(satisfiable|unsatisfiable|unknown)\.$")
 BV_LINE = re.compile(r"^(-?\d+) ([01]+)( .*)?$")
@@ -429,7 +414,7 @@ def btor2_answers(out):
                 m.group(3), "unknown")
             answers.append(word)
             models.append([])
-        elif line in ANSWERS:
+        elif line in output.ANSWERS:
             answers.append(line)
             models.append([])
         elif models:
@@ -472,10 +457,6 @@ def model_assertions(tr, lines):
     return res
 
 
-def smt_answers(out):
-    return [l.strip() for l in out.splitlines() if l.strip() in ANSWERS]
-
-
 def compare_btor2(path, solver, forced, timeout, tmp, arrays_solved):
     """Returns (problems, unknowns, compared)."""
     with open(path, encoding="utf-8") as fh:
@@ -485,22 +466,22 @@ def compare_btor2(path, solver, forced, timeout, tmp, arrays_solved):
     with open(smt_path, "w", encoding="utf-8") as fh:
         fh.write(tr.script())
     has_arrays = any(t[0] == "arr" for _, t in tr.inputs.values())
-    z3_out, err = run(["z3", "-smt2", "-T:%d" % timeout, smt_path],
+    z3_out, err = process.checked(["z3", "-smt2", "-T:%d" % timeout, smt_path],
                       timeout + 5)
     if z3_out is None:
         return ["%s: z3 failed on the translation: %s" % (path, err)], 0, 1
-    theirs = smt_answers(z3_out)
+    theirs = output.answer_lines(z3_out)
     if "unknown" in theirs:
         return [], 0, 0
-    ours, err = run([solver, "--produce-models"] + forced + [path], timeout)
+    ours, err = process.checked([solver, "--produce-models"] + forced + [path], timeout)
     if ours is None:
         return ["%s: vorlanix failed: %s" % (path, err)], 0, 1
     answers, models = btor2_answers(ours)
-    trans, err = run([solver] + forced + [smt_path], timeout)
+    trans, err = process.checked([solver] + forced + [smt_path], timeout)
     if trans is None:
         return ["%s: vorlanix failed on the translation: %s" % (path, err)], \
             0, 1
-    trans = smt_answers(trans)
+    trans = output.answer_lines(trans)
     problems, unknowns = [], 0
     if not (len(answers) == len(trans) == len(theirs)):
         problems.append("%s: %d, %d and %d answers (btor2, translation, z3)"
@@ -529,9 +510,9 @@ def compare_btor2(path, solver, forced, timeout, tmp, arrays_solved):
         checked = os.path.join(tmp, os.path.basename(path) + ".model.smt2")
         with open(checked, "w", encoding="utf-8") as fh:
             fh.write(tr.script(extra))
-        out, err = run(["z3", "-smt2", "-T:%d" % timeout, checked],
+        out, err = process.checked(["z3", "-smt2", "-T:%d" % timeout, checked],
                        timeout + 5)
-        back = smt_answers(out or "")
+        back = output.answer_lines(out or "")
         for k in extra:
             if k >= len(back) or back[k] != "sat":
                 problems.append("%s: model of answer %d is refuted by z3"

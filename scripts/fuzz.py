@@ -21,24 +21,19 @@ formats from (2, 3) to Float64; answers are compared only where z3 and cvc5
 agree, and the values of each sat check are asserted back into z3.
 """
 
-import argparse
-import concurrent.futures
 import os
 import random
-import re
-import subprocess
 import sys
 import time
 
+import fuzz_fp
 import fuzz_quant
+from harness import back_check, campaign, peers, process
+from harness import vocabulary as V
+from harness.output import answer_lines
+from harness.process import run
 
-SAME_WIDTH = ("bvadd", "bvsub", "bvmul", "bvudiv", "bvurem", "bvsdiv",
-              "bvsrem", "bvsmod", "bvand", "bvor", "bvxor", "bvnand",
-              "bvnor", "bvxnor", "bvshl", "bvlshr", "bvashr")
-PREDICATES = ("=", "distinct", "bvult", "bvule", "bvugt", "bvuge", "bvslt",
-              "bvsle", "bvsgt", "bvsge")
-OVERFLOWS = ("bvuaddo", "bvsaddo", "bvumulo", "bvsmulo", "bvusubo",
-             "bvssubo", "bvsdivo")
+PREDICATES = V.EQUALITY + V.BV_COMPARE
 
 
 def same(s):
@@ -142,16 +137,16 @@ class Generator:
             return self.pass_bv(w, d)
         pick = r.random()
         if pick < 0.30:
-            op = r.choice(SAME_WIDTH)
+            op = r.choice(V.BV_BINARY)
             a, b = self.bv(w, d), self.bv(w, d)
             return ("(%s %s %s)" % (op, a[0], b[0]),
                     "(%s %s %s)" % (op, a[1], b[1]))
         if pick < 0.36:
-            op = r.choice(("bvnot", "bvneg"))
+            op = r.choice(V.BV_UNARY)
             a = self.bv(w, d)
             return ("(%s %s)" % (op, a[0]), "(%s %s)" % (op, a[1]))
         if pick < 0.40:
-            op = r.choice(("bvinc", "bvdec"))
+            op = r.choice(V.BV_STEP)
             a = self.bv(w, d)
             ref = "bvadd" if op == "bvinc" else "bvsub"
             return ("(%s %s)" % (op, a[0]),
@@ -169,7 +164,7 @@ class Generator:
                     "(concat %s %s)" % (a[1], b[1]))
         if pick < 0.61 and w > 1:
             k = r.randint(1, w - 1)
-            ext = r.choice(("zero_extend", "sign_extend"))
+            ext = r.choice(V.BV_EXTEND)
             a = self.bv(w - k, d)
             return ("((_ %s %d) %s)" % (ext, k, a[0]),
                     "((_ %s %d) %s)" % (ext, k, a[1]))
@@ -180,7 +175,7 @@ class Generator:
             return ("((_ repeat %d) %s)" % (n, a[0]),
                     "((_ repeat %d) %s)" % (n, a[1]))
         if pick < 0.68:
-            rot = r.choice(("rotate_left", "rotate_right"))
+            rot = r.choice(V.BV_ROTATE)
             k = r.randint(0, 2 * w + 1)
             a = self.bv(w, d)
             return ("((_ %s %d) %s)" % (rot, k, a[0]),
@@ -199,7 +194,7 @@ class Generator:
 
     def rotate(self, w, d):
         r = self.rng
-        op = r.choice(("bvrol", "bvror"))
+        op = r.choice(V.BV_ROTATE_BY_TERM)
         a, b = self.bv(w, d), self.bv(w, d)
         ours = "(%s %s %s)" % (op, a[0], b[0])
         # z3: a shifted by b mod w one way, by w - (b mod w) the other.
@@ -221,7 +216,7 @@ class Generator:
             return ("(bvcomp %s %s)" % (a[0], b[0]),
                     "(bvcomp %s %s)" % (a[1], b[1]))
         a = self.bv(v, d)
-        op = r.choice(("bvredor", "bvredand", "bvredxor"))
+        op = r.choice(V.BV_REDUCE)
         if op == "bvredor":
             ref = "(ite (= %s %s) #b0 #b1)" % (a[1], num(0, v))
         elif op == "bvredand":
@@ -273,7 +268,7 @@ class Generator:
             d = depth - 1
             pick = r.random()
             if pick < 0.2:
-                op = r.choice(("and", "or", "xor", "=>", "=", "distinct"))
+                op = r.choice(V.CONNECTIVES + V.EQUALITY)
                 n = 2 if op in ("xor", "=>") else r.randint(2, 3)
                 args = [self.pred(d) for _ in range(n)]
                 if op == "xor" and r.random() < 0.5:
@@ -294,7 +289,7 @@ class Generator:
         w = r.choice(list(self.consts))
         pick = r.random()
         if pick < 0.15:
-            op = r.choice(OVERFLOWS)
+            op = r.choice(V.BV_OVERFLOW)
             a, b = self.bv(w, depth), self.bv(w, depth)
             return ("(%s %s %s)" % (op, a[0], b[0]),
                     overflow_ref(op, a[1], b[1], w))
@@ -482,20 +477,22 @@ class Generator:
             else:
                 emit("(assert %s)" % f[0], "(assert %s)" % f[1])
 
-        for _ in range(r.randint(1, 3)):
-            assertion(depth)
-        check()
-        for _ in range(r.randint(0, 3)):
-            n = r.randint(1, 2)
+        def push(n):
             for _ in range(n):
                 stack.append([])
                 named_stack.append({})
                 stack_o.append([])
                 named_stack_o.append({})
             emit("(push %d)" % n)
-            for _ in range(r.randint(1, 2)):
-                assertion(depth - 1)
-            check()
+
+        def pop(m):
+            del stack[len(stack) - m:]
+            del named_stack[len(named_stack) - m:]
+            del stack_o[len(stack_o) - m:]
+            del named_stack_o[len(named_stack_o) - m:]
+            emit("(pop %d)" % m)
+
+        def assuming():
             if self.passes:
                 if r.random() < 0.6:
                     lits = self.assumption_literals(emit, stack, stack_o)
@@ -503,34 +500,13 @@ class Generator:
             elif r.random() < 0.6:
                 fs = [self.pred(depth - 2) for _ in range(r.randint(1, 3))]
                 check([f[0] for f in fs], [f[1] for f in fs])
-            m = r.randint(1, n)
-            del stack[len(stack) - m:]
-            del named_stack[len(named_stack) - m:]
-            del stack_o[len(stack_o) - m:]
-            del named_stack_o[len(named_stack_o) - m:]
-            emit("(pop %d)" % m)
-            if r.random() < 0.5:
-                check()
+
+        campaign.levels(r, 3, lambda below: assertion(depth - below), check,
+                        assuming, push, pop)
         probe = self.bv(r.choice(list(self.consts)), 2) \
             if r.random() < 0.7 else None
         return ("\n".join(ours) + "\n", "\n".join(theirs) + "\n", checks,
                 names, probe)
-
-
-ANSWERS = ("sat", "unsat", "unknown")
-
-
-def run(cmd, stdin, timeout):
-    try:
-        p = subprocess.run(cmd, input=stdin, capture_output=True, text=True,
-                           timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None
-    return p
-
-
-def answer_lines(out):
-    return [l.strip() for l in out.splitlines() if l.strip() in ANSWERS]
 
 
 def random_options(r):
@@ -590,10 +566,6 @@ def pass_options(r):
     return opts
 
 
-VALUE = re.compile(r"\(([^\s()]+) (#b[01]+|#x[0-9a-fA-F]+|\(_ bv\d+ \d+\)|true|"
-                   r"false)\)")
-
-
 def option_name(opt):
     name = opt.split("=")[0]
     return name[5:] if name.startswith("--no-") else name[2:]
@@ -619,7 +591,7 @@ def one(seed, solver, wide, timeout, out, depth, forced, passes):
                  if o not in opts]
     problems = []
     start = time.time()
-    z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], theirs, timeout + 5)
+    z = peers.z3(theirs, timeout)
     if z is None or "(error" in z.stdout:
         return problems, 0, 0, ("z3 failed" if z and "(error" in z.stdout
                                 else None)
@@ -639,8 +611,7 @@ def one(seed, solver, wide, timeout, out, depth, forced, passes):
         problems.append("failed rc=%d: %s (%s)" % (p.returncode,
                                                    text.strip()[-400:],
                                                    " ".join(opts)))
-    if "check failed" in text or "runtime error" in text or \
-            "AddressSanitizer" in text:
+    if process.fault(p):
         problems.append("warning: %s (%s)" % (text.strip()[-400:],
                                               " ".join(opts)))
     oans = [] if p is None else answer_lines(p.stdout)
@@ -658,95 +629,53 @@ def one(seed, solver, wide, timeout, out, depth, forced, passes):
                                  opts, timeout, gen.core_info, gen.defs,
                                  passes)
     if problems:
-        base = os.path.join(out, "fail_%d" % seed)
-        with open(base + ".smt2", "w") as fh:
-            fh.write(";; options: %s\n" % " ".join(opts))
-            fh.write(ours)
-        with open(base + ".z3.smt2", "w") as fh:
-            fh.write(theirs)
+        campaign.keep_failure(out, "fail_%d" % seed, opts, ours,
+                              [(".z3.smt2", theirs)])
     return problems, unknowns, 1, None
 
 
-def top_level_lists(text):
-    """The parenthesised top-level expressions of a solver's output."""
-    out, depth, start = [], 0, 0
-    for i, c in enumerate(text):
-        if c == "(":
-            if depth == 0:
-                start = i
-            depth += 1
-        elif c == ")":
-            depth -= 1
-            if depth == 0:
-                out.append(" ".join(text[start:i + 1].split()))
-    return out
-
-
 def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
-                 core_info, defs=((), ()), passes=False):
+                 core_info, defs=((), ()), passes=False, limited=False):
     """Asks values after each sat check and asserts them into z3; asks
     the core after each unsat check, which must be unsat in z3. With
     `passes`, cores and unsat assumptions must also be unsat for vorlanix
-    without preprocessing."""
-    lines = []
-    sat_checks = []
-    unsat_checks = []
-    for l in ours.splitlines():
-        lines.append(l)
-        m = re.match(r";; CHECK (\d+)", l)
-        if m and oans[int(m.group(1))] == "sat":
-            k = int(m.group(1))
-            sat_checks.append(k)
-            lines.append("(get-value (%s))" % " ".join(names))
-            if probe is not None:
-                lines.append("(get-value (%s))" % probe[0])
-        if m and oans[int(m.group(1))] == "unsat":
-            unsat_checks.append(int(m.group(1)))
-            lines.append("(get-unsat-core)")
-            if passes and core_info[int(m.group(1))]["assumed"]:
-                lines.append("(get-unsat-assumptions)")
-    if not sat_checks and not unsat_checks:
+    without preprocessing. `limited` runs have a time limit per check: one
+    may answer otherwise in this run, which ends it at the query."""
+    def asks(k):
+        if oans[k] == "sat":
+            return ["(get-value (%s))" % " ".join(names)] + (
+                ["(get-value (%s))" % probe[0]] if probe is not None else [])
+        if oans[k] == "unsat":
+            return ["(get-unsat-core)"] + (
+                ["(get-unsat-assumptions)"]
+                if passes and core_info[k]["assumed"] else [])
         return []
+
     vopts = [o for o in opts if o not in ("--check-model",
                                           "--check-unsat-core")]
-    if "--produce-models" not in vopts:
-        vopts.append("--produce-models")
-    if "--produce-unsat-cores" not in vopts:
-        vopts.append("--produce-unsat-cores")
+    vopts += [o for o in ("--produce-models", "--produce-unsat-cores")
+              if o not in vopts]
     if passes:
         vopts.append("--produce-unsat-assumptions")
-    p = run([solver] + vopts, "\n".join(lines) + "\n", timeout)
-    if p is None:
-        return ["timeout in get-value run (%s)" % " ".join(vopts)]
-    if p.returncode != 0 or "(error" in p.stdout:
+    replies, stopped, p = back_check.probe([solver] + vopts,
+                                           ours.splitlines(), asks, timeout)
+    if replies is None:
+        # Each check of a limited run may take its limit: only an
+        # unlimited run has to end in time.
+        return [] if limited else ["timeout in get-value run (%s)" %
+                                   " ".join(vopts)]
+    if p is not None and (p.returncode != 0 or "(error" in p.stdout) and \
+            not (limited and stopped):
         return ["get-value run failed: %s (%s)" % (
             (p.stdout + p.stderr).strip()[-400:], " ".join(vopts))]
-    lists = top_level_lists(p.stdout)
-    per = 2 if probe is not None else 1
-    outs, cores, failed = [], [], {}
-    for k in sorted(sat_checks + unsat_checks):
-        if k in unsat_checks:
-            cores.append((k, lists[0] if lists else "()"))
-            lists = lists[1:]
-            if passes and core_info[k]["assumed"]:
-                failed[k] = lists[0] if lists else "()"
-                lists = lists[1:]
-        else:
-            outs += lists[:per]
-            lists = lists[per:]
-    zs = ours.split(";; CHECK")[0]
-    decls = [l for l in zs.splitlines() if l.startswith("(declare")]
+    decls = [l for l in ours.splitlines() if l.startswith("(declare")]
     problems = []
 
     def query(forms, side):
-        return "(set-logic QF_BV)\n%s\n%s\n%s\n(check-sat)\n" % (
-            "\n".join(decls), "\n".join(defs[side]),
-            "\n".join("(assert %s)" % f for f in forms))
+        return back_check.query(decls, forms, "QF_BV", defs[side])
 
     def unsat_for_both(k, what, ours_forms, z3_forms):
-        z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], query(z3_forms, 1),
-                timeout + 5)
-        if z is not None and answer_lines(z.stdout) == ["sat"]:
+        if peers.z3_verdict(query(z3_forms, 1), timeout) == "sat":
             problems.append("check %d: z3 finds our %s sat" % (k, what))
         if not passes:
             return
@@ -755,314 +684,69 @@ def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
             problems.append("check %d: our %s is sat without preprocessing"
                             % (k, what))
 
-    for k, core in cores:
+    for k, (again, reply) in sorted(replies.items()):
+        if again != oans[k]:
+            if again not in ("unknown", None):
+                problems.append("check %d: %s, then %s in the get-value run"
+                                % (k, oans[k], again))
+            continue
+        if oans[k] == "sat":
+            problems += check_sat_values(k, reply, checks[k], names, probe,
+                                         query, timeout, strict=not limited)
+            continue
         info = core_info[k]
-        plain, named = info["plain"], info["named"]
-        picked = core.strip("()").split()
-        if any(n not in named for n in picked):
+        core = reply[0] if reply else "()"
+        picked = back_check.core_names(core)
+        if any(n not in info["named"] for n in picked):
             problems.append("check %d: core names unknown: %s" % (k, core))
             continue
         unsat_for_both(k, "core %s" % core,
                        info["plain_o"] + [info["named_o"][n] for n in picked],
-                       plain + [named[n] for n in picked])
-    for k, lits in failed.items():
-        assumed = core_info[k]["assumed"]
-        picked = [l for l in top_level_lists(lits[1:-1])] + \
-            [w for w in lits[1:-1].split() if not w.startswith("(")
-             and not w.endswith(")")]
-        lit_forms = [z for o, z in assumed]
+                       info["plain"] + [info["named"][n] for n in picked])
+        if len(reply) < 2:
+            continue
+        lits = reply[1]
+        picked = back_check.reply_items(lits)
+        lit_forms = [z for _, z in info["assumed"]]
         if any(l not in lit_forms for l in picked):
             problems.append("check %d: unsat assumptions unknown: %s"
                             % (k, lits))
             continue
-        info = core_info[k]
         held_o = info["plain_o"] + list(info["named_o"].values())
         held_z = info["plain"] + list(info["named"].values())
         rest_o = [f for f in held_o if f not in lit_forms] + picked
         rest_z = [f for f in held_z if f not in lit_forms] + picked
         unsat_for_both(k, "unsat assumptions %s" % lits, rest_o, rest_z)
-    for i, k in enumerate(sat_checks):
-        vals = VALUE.findall(outs[per * i]) if per * i < len(outs) else []
-        if len(vals) != len(names):
-            problems.append("check %d: values not parsed: %s" % (
-                k, outs[per * i:per * i + 1]))
-            continue
-        eqs = ["(= %s %s)" % (n, v) for n, v in vals]
-        if probe is not None and per * i + 1 < len(outs):
-            pv = VALUE.findall(outs[per * i + 1].replace(probe[0], "P!", 1))
-            if pv:
-                eqs.append("(= %s %s)" % (probe[1], pv[0][1]))
-        z = run(["z3", "-smt2", "-in", "-T:%d" % timeout],
-                query(checks[k] + eqs, 1), timeout + 5)
-        if z is None:
-            continue
-        if answer_lines(z.stdout) != ["sat"]:
-            problems.append("check %d: z3 rejects our values %s: %s" % (
-                k, " ".join(eqs), z.stdout.strip()[:200]))
     return problems
 
 
-# --- floating point (--fp) --------------------------------------------------
-
-FP_FORMATS = ((2, 3), (3, 4), (4, 5), (5, 11), (8, 24), (11, 53))
-FP_ROUNDING = ("RNE", "RNA", "RTP", "RTN", "RTZ")
-FP_VALUE = re.compile(r"\((\S+) (\(fp #b[01]+ #b[01]+ #b[01]+\)|\(_ [^()]+\)|"
-                      r"RNE|RNA|RTP|RTN|RTZ|roundNearestTiesToEven|"
-                      r"roundNearestTiesToAway|roundTowardPositive|"
-                      r"roundTowardNegative|roundTowardZero)\)")
-
-
-class FpGenerator:
-    """Random QF_BVFP scripts over every floating-point operator, in the
-    standard syntax that z3 and cvc5 read as well."""
-
-    def __init__(self, rng, depth):
-        self.rng = rng
-        self.depth = depth
-        self.formats = rng.sample(FP_FORMATS, rng.randint(1, 2))
-        self.consts = [("x%d" % i, rng.choice(self.formats))
-                       for i in range(rng.randint(1, 3))]
-
-    def sort(self, f):
-        return "(_ FloatingPoint %d %d)" % f
-
-    def rm(self, d):
-        r = self.rng
-        if r.random() < 0.3:
-            return "r"
-        if d > 0 and r.random() < 0.1:
-            return "(ite %s %s %s)" % (self.pred(d - 1), self.rm(d - 1),
-                                       self.rm(d - 1))
-        return r.choice(FP_ROUNDING)
-
-    def literal(self, f):
-        r = self.rng
-        e, s = f
-        pick = r.random()
-        if pick < 0.15:
-            return "(_ %s %d %d)" % (r.choice(("+zero", "-zero", "+oo", "-oo",
-                                               "NaN")), e, s)
-        if pick < 0.3:
-            return "((_ to_fp %d %d) %s %s)" % (e, s, self.rm(0), r.choice(
-                ("1.0", "0.5", "3.25", "0.1", "1000.0", "7.0")))
-        return "(fp #b%d #b%s #b%s)" % (r.getrandbits(1), format(
-            r.getrandbits(e), "0%db" % e), format(r.getrandbits(s - 1),
-                                                  "0%db" % (s - 1)))
-
-    def fp(self, f, d):
-        r = self.rng
-        same_fmt = [n for n, g in self.consts if g == f]
-        if d <= 0 or r.random() < 0.2:
-            if same_fmt and r.random() < 0.7:
-                return r.choice(same_fmt)
-            return self.literal(f)
-        e, s = f
-        x = lambda: self.fp(f, d - 1)
-        pick = r.randint(0, 17)
-        if pick < 2:
-            return "(%s %s)" % (r.choice(("fp.abs", "fp.neg")), x())
-        if pick < 6:
-            return "(%s %s %s %s)" % (r.choice(("fp.add", "fp.sub", "fp.mul",
-                                                "fp.div")), self.rm(d - 1),
-                                      x(), x())
-        if pick == 6:
-            return "(fp.fma %s %s %s %s)" % (self.rm(d - 1), x(), x(), x())
-        if pick == 7:
-            return "(%s %s %s)" % (r.choice(("fp.sqrt", "fp.roundToIntegral")),
-                                   self.rm(d - 1), x())
-        if pick == 8:
-            return "(%s %s %s)" % (r.choice(("fp.rem", "fp.min", "fp.max")),
-                                   x(), x())
-        if pick == 9:
-            return "(ite %s %s %s)" % (self.pred(d - 1), x(), x())
-        if pick == 10:
-            g = r.choice(FP_FORMATS)
-            return "((_ to_fp %d %d) %s %s)" % (e, s, self.rm(d - 1),
-                                                self.fp(g, d - 1))
-        if pick == 11:
-            return "((_ to_fp %d %d) %s)" % (e, s, self.bv(e + s, d - 1))
-        if pick == 12:
-            w = r.randint(1, 40)
-            return "((_ %s %d %d) %s %s)" % (
-                r.choice(("to_fp", "to_fp_unsigned")), e, s, self.rm(d - 1),
-                self.bv(w, d - 1))
-        return x()
-
-    def bv(self, w, d):
-        r = self.rng
-        if d <= 0 or r.random() < 0.3:
-            return "#b" + format(r.getrandbits(w), "0%db" % w)
-        if r.random() < 0.6:
-            f = r.choice(self.formats)
-            return "((_ %s %d) %s %s)" % (r.choice(("fp.to_ubv", "fp.to_sbv")),
-                                          w, self.rm(d - 1), self.fp(f, d - 1))
-        return "(bvadd %s %s)" % (self.bv(w, d - 1), self.bv(w, d - 1))
-
-    def pred(self, d):
-        r = self.rng
-        f = r.choice(self.formats)
-        x = lambda: self.fp(f, d - 1)
-        if d <= 0:
-            return "(fp.isNaN %s)" % self.fp(f, 0)
-        pick = r.randint(0, 11)
-        if pick < 2:
-            return "(%s %s)" % (r.choice(("fp.isNormal", "fp.isSubnormal",
-                                          "fp.isZero", "fp.isInfinite",
-                                          "fp.isNaN", "fp.isNegative",
-                                          "fp.isPositive")), x())
-        if pick < 6:
-            return "(%s %s %s)" % (r.choice(("fp.eq", "fp.lt", "fp.leq",
-                                             "fp.gt", "fp.geq", "=",
-                                             "distinct")), x(), x())
-        if pick == 6:
-            return "(= %s %s)" % (self.rm(d - 1), self.rm(d - 1))
-        if pick == 7:
-            w = r.randint(1, 16)
-            return "(%s %s %s)" % (r.choice(("=", "bvult")), self.bv(w, d - 1),
-                                   self.bv(w, d - 1))
-        if pick == 8:
-            return "(not %s)" % self.pred(d - 1)
-        return "(%s %s %s)" % (r.choice(("and", "or", "=>")),
-                               self.pred(d - 1), self.pred(d - 1))
-
-    def script(self):
-        """Text, and per check the assertions it covers."""
-        r = self.rng
-        lines = ["(set-logic QF_BVFP)"]
-        lines += ["(declare-const %s %s)" % (n, self.sort(f))
-                  for n, f in self.consts]
-        lines.append("(declare-const r RoundingMode)")
-        held, checks = [], []
-        for _ in range(r.randint(1, 3)):
-            held.append(self.pred(self.depth))
-            lines.append("(assert %s)" % held[-1])
-        lines.append("(check-sat)")
-        checks.append(list(held))
-        if r.random() < 0.6:
-            lines.append("(push 1)")
-            extra = self.pred(self.depth - 1)
-            lines.append("(assert %s)" % extra)
-            lines.append("(check-sat)")
-            checks.append(held + [extra])
-            lines.append("(pop 1)")
-            lines.append("(check-sat)")
-            checks.append(list(held))
-        return "\n".join(lines) + "\n", checks
-
-
-def fp_oracle_answers(text, timeout):
-    """z3's and cvc5's answers where both give one for every check and
-    agree, else None."""
-    z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], text, timeout + 5)
-    c = run(["cvc5", "--fp-exp", "--lang=smt2", "--tlimit=%d" % (timeout * 1000)],
-            text, timeout + 5)
-    if z is None or c is None or "(error" in z.stdout or "(error" in c.stdout:
-        return None
-    za, ca = answer_lines(z.stdout), answer_lines(c.stdout)
-    return za if za == ca and "unknown" not in za else None
-
-
-def fp_one(seed, solver, timeout, out, depth):
-    """(problems, counts) of one random floating-point script."""
-    r = random.Random(seed)
-    gen = FpGenerator(r, depth)
-    text, checks = gen.script()
-    counts = {"checks": len(checks), "agreed": 0, "unknown": 0,
-              "values": 0}
-    opts = ["--rewrite-level=%d" % r.choice((0, 1, 2))]
-    if r.random() < 0.5:
-        opts += ["--check-model"]
-    names = [n for n, _ in gen.consts] + ["r"]
-    p = run([solver] + opts, text, timeout)
-    problems = []
-    if p is None:
-        return problems, dict(counts, unknown=len(checks))
-    if p.returncode != 0 or "check failed" in p.stdout + p.stderr:
-        problems.append("failed rc=%d: %s (%s)" % (
-            p.returncode, (p.stdout + p.stderr).strip()[-400:], " ".join(opts)))
-    ours = answer_lines(p.stdout)
-    counts["unknown"] = ours.count("unknown")
-    theirs = fp_oracle_answers(text, timeout)
-    if theirs is not None and len(theirs) == len(ours):
-        for i, (a, b) in enumerate(zip(ours, theirs)):
-            if a == "unknown":
-                continue
-            counts["agreed"] += 1
-            if a != b:
-                problems.append("check %d: ours %s, z3 and cvc5 %s (%s)" % (
-                    i, a, b, " ".join(opts)))
-    lines, k = [], 0
-    for l in text.splitlines():
-        lines.append(l)
-        if l == "(check-sat)":
-            if k < len(ours) and ours[k] == "sat":
-                lines.append("(get-value (%s))" % " ".join(names))
-            k += 1
-    p = run([solver, "--produce-models"] + opts, "\n".join(lines) + "\n",
-            timeout)
-    if p is None:
-        return problems, counts
-    # The values of each sat check, asserted back with that check's
-    # assertions, satisfy them in z3.
-    values = [l for l in top_level_lists(p.stdout) if FP_VALUE.search(l)]
-    decls = [l for l in text.splitlines() if l.startswith("(declare")]
-    sat_checks = [i for i, a in enumerate(ours) if a == "sat"]
-    for i, vals in zip(sat_checks, values):
-        eqs = ["(= %s %s)" % m for m in FP_VALUE.findall(vals)]
-        if len(eqs) != len(names):
-            problems.append("check %d: values not parsed: %s" % (i, vals))
-            continue
-        q = "(set-logic QF_BVFP)\n%s\n%s\n(check-sat)\n" % (
-            "\n".join(decls),
-            "\n".join("(assert %s)" % f for f in checks[i] + eqs))
-        z = run(["z3", "-smt2", "-in", "-T:%d" % timeout], q, timeout + 5)
-        if z is None or "(error" in z.stdout or \
-                answer_lines(z.stdout) != ["unsat"]:
-            counts["values"] += int(z is not None and
-                                    answer_lines(z.stdout) == ["sat"])
-            continue
-        problems.append("check %d: z3 rejects our values %s" % (
-            i, " ".join(eqs)))
-    if problems:
-        with open(os.path.join(out, "fp_fail_%d.smt2" % seed), "w") as fh:
-            fh.write(";; options: %s\n" % " ".join(opts))
-            fh.write(text)
-    return problems, counts
-
-
-def fp_campaign(args):
-    seeds = range(args.seed, args.seed + args.count)
-    total = {"checks": 0, "agreed": 0, "unknown": 0, "values": 0}
-    fails = 0
-    with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
-        for seed, (probs, counts) in zip(seeds, pool.map(
-                lambda s: fp_one(s, args.solver, args.timeout, args.out,
-                                 args.depth), seeds)):
-            for k in total:
-                total[k] += counts[k]
-            if probs:
-                fails += 1
-                for pr in probs:
-                    print("seed %d: %s" % (seed, pr), flush=True)
-    print("fuzz --fp: %d scripts, %d checks, %d compared where z3 and cvc5 "
-          "agree, %d unknown answers of ours, %d models confirmed by z3, "
-          "%d failing" % (args.count, total["checks"], total["agreed"],
-                          total["unknown"], total["values"], fails))
-    return 1 if fails else 0
+def check_sat_values(k, reply, held, names, probe, query, timeout,
+                     strict=True):
+    """The values of a sat check (and of the probe term), asserted with the
+    formulas in force, are satisfiable for z3; unless `strict`, only z3's
+    unsat refutes them (z3 may run out of time on wide divisions)."""
+    eqs = back_check.value_equalities(reply[0]) if reply else []
+    if len(eqs) != len(names):
+        return ["check %d: values not parsed: %s" % (k, reply[:1])]
+    if probe is not None and len(reply) > 1:
+        pv = back_check.VALUE.findall(reply[1].replace(probe[0], "P!", 1))
+        if pv:
+            eqs.append("(= %s %s)" % (probe[1], pv[0][1]))
+    z = peers.z3(query(held + eqs, 1), timeout)
+    if z is None or answer_lines(z.stdout) == ["sat"]:
+        return []
+    if not strict and peers.verdict(z) != "unsat":
+        return []
+    return ["check %d: z3 rejects our values %s: %s" % (
+        k, " ".join(eqs), z.stdout.strip()[:200])]
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--solver", required=True)
-    ap.add_argument("--count", type=int, default=1000)
-    ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--timeout", type=int, default=10)
+    ap = campaign.arguments("/tmp/vorlanix-fuzz")
     ap.add_argument("--narrow", action="store_true",
                     help="widths up to 16 only")
     ap.add_argument("--depth", type=int, default=5,
                     help="largest term depth")
-    ap.add_argument("--out", default="/tmp/vorlanix-fuzz")
-    ap.add_argument("-j", type=int, default=4)
     ap.add_argument("--passes", action="store_true",
                     help="terms shaped for the preprocessing passes, each "
                          "pass alone or all of them")
@@ -1080,26 +764,21 @@ def main():
     args = ap.parse_args()
     if args.fp:
         os.makedirs(args.out, exist_ok=True)
-        return fp_campaign(args)
+        return fuzz_fp.campaign(args)
     forced = args.force_options.split()
     os.makedirs(args.out, exist_ok=True)
     if args.quant:
         return main_quant(args)
     seeds = range(args.seed, args.seed + args.count)
     total, unknowns, fails, skipped = 0, 0, 0, 0
-    with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
-        for seed, (probs, u, c, skip) in zip(seeds, pool.map(
-                lambda s: one(s, args.solver, not args.narrow, args.timeout,
-                              args.out, args.depth, forced, args.passes),
-                seeds)):
-            total += c
-            unknowns += u
-            if skip:
-                skipped += 1
-            if probs:
-                fails += 1
-                for pr in probs:
-                    print("seed %d: %s" % (seed, pr), flush=True)
+    for seed, (probs, u, c, skip) in campaign.each(
+            lambda s: one(s, args.solver, not args.narrow, args.timeout,
+                          args.out, args.depth, forced, args.passes),
+            args.j, seeds):
+        total += c
+        unknowns += u
+        skipped += 1 if skip else 0
+        fails += campaign.report(seed, probs)
     print("fuzz: %d scripts, %d skipped (z3), %d unknown answers, %d failing"
           % (total, skipped, unknowns, fails))
     return 1 if fails else 0
@@ -1108,18 +787,14 @@ def main():
 def main_quant(args):
     seeds = range(args.seed, args.seed + args.count)
     checks, unknowns, fails, cvc5_off = 0, 0, 0, 0
-    with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
-        for seed, (probs, u, n, c) in zip(seeds, pool.map(
-                lambda s: fuzz_quant.one(s, args.solver, args.quant_wide,
-                                         args.timeout, args.quant_limit,
-                                         args.out), seeds)):
-            checks += n
-            unknowns += u
-            cvc5_off += c
-            if probs:
-                fails += 1
-                for pr in probs:
-                    print("seed %d: %s" % (seed, pr), flush=True)
+    for seed, (probs, u, n, c) in campaign.each(
+            lambda s: fuzz_quant.one(s, args.solver, args.quant_wide,
+                                     args.timeout, args.quant_limit,
+                                     args.out), args.j, seeds):
+        checks += n
+        unknowns += u
+        cvc5_off += c
+        fails += campaign.report(seed, probs)
     print("fuzz: %d quantified scripts, %d checks, %d unknown answers, "
           "%d failing%s" % (len(seeds), checks, unknowns, fails,
                             ", %d answers where cvc5 disagrees with z3"

@@ -18,13 +18,15 @@ z3. A "check failed" warning, a crash or an error fails the script. Failing
 scripts are kept under --out.
 """
 
-import argparse
-import concurrent.futures
 import os
 import random
 import sys
 
-from fuzz import ANSWERS, random_options, run
+from fuzz import random_options
+from harness import back_check, campaign, output, peers, process
+from harness import vocabulary as V
+from harness.output import ANSWERS, items
+from harness.process import run
 
 BOOL = ("Bool",)
 
@@ -144,7 +146,7 @@ class Generator:
             return self.formula(d)
         w = s[1]
         if pick < 0.75:
-            op = r.choice(("bvadd", "bvand", "bvxor", "bvor", "bvmul"))
+            op = r.choice(V.BV_BINARY)
             return "(%s %s %s)" % (op, self.term(s, d), self.term(s, d))
         if pick < 0.82:
             return "(bvnot %s)" % self.term(s, d)
@@ -201,14 +203,14 @@ class Generator:
             return "(= %s %s)" % (self.term(s, d), self.term(s, d))
         if pick < 0.6:
             s = r.choice(self.scalars)
-            return "(%s %s %s)" % (r.choice(("bvult", "bvule", "bvslt")),
+            return "(%s %s %s)" % (r.choice(V.BV_COMPARE),
                                    self.term(s, d), self.term(s, d))
         if pick < 0.7:
             return self.select(BOOL, d)
         if pick < 0.78 and any(f[2] == BOOL for f in self.funs):
             return self.term(BOOL, d + 1)
         if pick < 0.9:
-            op = r.choice(("and", "or", "=>", "xor"))
+            op = r.choice(V.CONNECTIVES)
             return "(%s %s %s)" % (op, self.formula(d), self.formula(d))
         return "(not %s)" % self.formula(d)
 
@@ -249,58 +251,25 @@ class Generator:
             else:
                 lines.append("(assert %s)" % f)
 
-        for _ in range(r.randint(1, 4)):
-            assertion(depth)
-        check()
-        for _ in range(r.randint(0, 3)):
-            n = r.randint(1, 2)
+        def push(n):
             for _ in range(n):
                 stack.append([])
                 named_stack.append({})
             lines.append("(push %d)" % n)
-            for _ in range(r.randint(1, 2)):
-                assertion(depth - 1)
-            check()
-            if r.random() < 0.5:
-                check([self.formula(depth - 2)
-                       for _ in range(r.randint(1, 2))])
-            m = r.randint(1, n)
+
+        def pop(m):
             del stack[len(stack) - m:]
             del named_stack[len(named_stack) - m:]
             lines.append("(pop %d)" % m)
+
+        def assuming():
             if r.random() < 0.5:
-                check()
+                check([self.formula(depth - 2)
+                       for _ in range(r.randint(1, 2))])
+
+        campaign.levels(r, 4, lambda below: assertion(depth - below), check,
+                        assuming, push, pop)
         return "\n".join(lines) + "\n", checks, core_info
-
-
-def z3(query, timeout):
-    return run(["z3", "-smt2", "-in", "-T:%d" % timeout], query, timeout + 5)
-
-
-def items(text):
-    """The top-level words and parenthesised expressions of an output,
-    warnings left out."""
-    text = "\n".join(l for l in text.splitlines()
-                     if not l.startswith("[vorx]"))
-    out, depth, start, word = [], 0, 0, ""
-    for i, c in enumerate(text):
-        if depth == 0 and c not in "() \t\r\n":
-            word += c
-            continue
-        if word:
-            out.append(word)
-            word = ""
-        if c == "(":
-            if depth == 0:
-                start = i
-            depth += 1
-        elif c == ")":
-            depth -= 1
-            if depth == 0:
-                out.append(" ".join(text[start:i + 1].split()))
-    if word:
-        out.append(word)
-    return out
 
 
 def one(seed, solver, timeout, out, depth):
@@ -310,7 +279,7 @@ def one(seed, solver, timeout, out, depth):
     gen = Generator(r, depth)
     script, checks, core_info = gen.script()
     opts = random_options(r)
-    z = z3(script, timeout)
+    z = peers.z3(script, timeout)
     if z is None or "(error" in z.stdout:
         return [], {}, 0, "z3 failed"
     zans = [w for w in items(z.stdout) if w in ANSWERS]
@@ -326,17 +295,15 @@ def one(seed, solver, timeout, out, depth):
         if p.returncode != 0 or "(error" in p.stdout:
             problems.append("failed rc=%d: %s (%s)" % (
                 p.returncode, text.strip()[-400:], " ".join(opts)))
-        if "check failed" in text or "runtime error" in text:
+        if process.fault(p):
             problems.append("warning: %s (%s)" % (text.strip()[-400:],
                                                   " ".join(opts)))
     oans = [] if p is None else [w for w in items(p.stdout) if w in ANSWERS]
     counts = {}
     for w in oans:
         counts[w] = counts.get(w, 0) + 1
-    for line in ([] if p is None else p.stdout.splitlines()):
-        if line.startswith("[vorx] warning: "):
-            key = "warning: " + line[len("[vorx] warning: "):]
-            counts[key] = counts.get(key, 0) + 1
+    for w in output.warnings("" if p is None else p.stdout):
+        counts["warning: " + w] = counts.get("warning: " + w, 0) + 1
     for i, (a, b) in enumerate(zip(oans, zans)):
         if "unknown" not in (a, b) and a != b:
             problems.append("check %d: ours %s, z3 %s (%s)" % (
@@ -347,115 +314,80 @@ def one(seed, solver, timeout, out, depth):
         problems += check_models(script, oans, checks, core_info, gen.decls,
                                  solver, opts, timeout)
     if problems:
-        with open(os.path.join(out, "fail_%d.smt2" % seed), "w") as fh:
-            fh.write(";; options: %s\n" % " ".join(opts))
-            fh.write(script)
+        campaign.keep_failure(out, "fail_%d" % seed, opts, script)
     return problems, counts, 1, None
 
 
 def check_models(script, oans, checks, core_info, decls, solver, opts,
                  timeout):
     """Asks the model after every sat check and the core after every unsat
-    one; z3 must accept the models and refute the cores. The replies are
-    framed by echoed marks, so a check that answers otherwise in this run
-    (unknown, with other options) cannot shift them."""
-    lines = []
-    for line in script.splitlines():
-        lines.append(line)
-        if line.startswith(";; CHECK"):
-            k = int(line.split()[2])
-            query = {"sat": "(get-model)", "unsat": "(get-unsat-core)"}
-            if oans[k] in query:
-                lines += ['(echo "@A%d")' % k, query[oans[k]],
-                          '(echo "@B%d")' % k]
-    if len(lines) == len(script.splitlines()):
-        return []
+    one; z3 must accept the models and refute the cores."""
+    query = {"sat": ["(get-model)"], "unsat": ["(get-unsat-core)"]}
     vopts = [o for o in opts if not o.startswith("--check-")]
     vopts += [o for o in ("--produce-models", "--produce-unsat-cores")
               if o not in vopts]
-    p = run([solver] + vopts, "\n".join(lines) + "\n", timeout)
-    if p is None:
+    replies, stopped, p = back_check.probe(
+        [solver] + vopts, script.splitlines(),
+        lambda k: query.get(oans[k], []), timeout)
+    if replies is None:
         return ["timeout of the model run (%s)" % " ".join(vopts)]
+    if p is None:
+        return []
     # A query after a check that answered otherwise in this run ends it;
     # the checks before it are still compared.
-    stopped = p.returncode != 0 and "cannot get " in p.stderr
     if p.returncode != 0 and not stopped:
         return ["model run failed: %s" % (p.stdout + p.stderr)[-400:]]
-    out = items(p.stdout)
     problems = []
     for k, answer in enumerate(oans):
         if answer not in ("sat", "unsat"):
             continue
-        try:
-            a, b = out.index('"@A%d"' % k), out.index('"@B%d"' % k)
-        except ValueError:
+        if k not in replies:
             if stopped:
                 return problems
             return problems + ["model run: no reply for check %d" % k]
-        again = [w for w in out[:a] if w in ANSWERS]
-        reply = out[a + 1:b]
-        out = out[b + 1:]
-        if not again or again[-1] != answer:
-            if again and again[-1] != "unknown":
-                problems.append("check %d: %s, then %s" % (k, answer,
-                                                           again[-1]))
+        again, reply = replies[k]
+        if again != answer:
+            if again not in ("unknown", None):
+                problems.append("check %d: %s, then %s" % (k, answer, again))
             continue
         if len(reply) != 1 or reply[0].startswith("(error"):
             problems.append("check %d: reply %s" % (k, reply))
             continue
         reply = reply[0]
         if answer == "sat":
-            defs = items(reply[1:-1])
-            q = "(set-logic ALL)\n%s\n%s\n(check-sat)\n" % (
-                "\n".join(defs), "\n".join("(assert %s)" % f
-                                          for f in checks[k]))
-            z = z3(q, timeout)
-            if z is not None and [w for w in items(z.stdout)
-                                  if w in ANSWERS] != ["sat"]:
+            z = peers.z3(back_check.model_query([], reply, checks[k]),
+                         timeout)
+            if z is not None and output.answer_lines(z.stdout) != ["sat"]:
                 problems.append("check %d: z3 rejects our model %s: %s" % (
                     k, reply[:600], z.stdout.strip()[:300]))
             continue
         plain, named = core_info[k]
-        picked = reply.strip("()").split()
+        picked = back_check.core_names(reply)
         if any(n not in named for n in picked):
             problems.append("check %d: core names unknown: %s" % (k, reply))
             continue
-        q = "(set-logic ALL)\n%s\n%s\n(check-sat)\n" % (
-            "\n".join(decls), "\n".join(
-                "(assert %s)" % f for f in plain + [named[n] for n in picked]))
-        z = z3(q, timeout)
-        if z is not None and [w for w in items(z.stdout)
-                              if w in ANSWERS] == ["sat"]:
+        q = back_check.query(decls, plain + [named[n] for n in picked])
+        if peers.z3_verdict(q, timeout) == "sat":
             problems.append("check %d: z3 finds our core %s sat" % (k, reply))
     return problems
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--solver", required=True)
-    ap.add_argument("--count", type=int, default=1000)
-    ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--timeout", type=int, default=10)
+    ap = campaign.arguments("/tmp/vorlanix-fuzz-arrays")
     ap.add_argument("--depth", type=int, default=4, help="largest term depth")
-    ap.add_argument("--out", default="/tmp/vorlanix-fuzz-arrays")
-    ap.add_argument("-j", type=int, default=4)
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     seeds = range(args.seed, args.seed + args.count)
     total = fails = skipped = 0
     counts = {}
-    with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
-        for seed, (probs, u, c, skip) in zip(seeds, pool.map(
-                lambda s: one(s, args.solver, args.timeout, args.out,
-                              args.depth), seeds)):
-            total += c
-            for key, n in u.items():
-                counts[key] = counts.get(key, 0) + n
-            skipped += 1 if skip else 0
-            if probs:
-                fails += 1
-                for pr in probs:
-                    print("seed %d: %s" % (seed, pr), flush=True)
+    for seed, (probs, u, c, skip) in campaign.each(
+            lambda s: one(s, args.solver, args.timeout, args.out,
+                          args.depth), args.j, seeds):
+        total += c
+        for key, n in u.items():
+            counts[key] = counts.get(key, 0) + n
+        skipped += 1 if skip else 0
+        fails += campaign.report(seed, probs)
     for key in sorted(counts):
         if key.startswith("warning"):
             print("  %6d  %s" % (counts[key], key))

@@ -14,15 +14,13 @@ and where cvc5 disagrees with z3 it is counted.
 """
 
 import itertools
-import os
 import random
-import re
-import subprocess
 
-ANSWERS = ("sat", "unsat", "unknown")
-ARITH = ("bvadd", "bvsub", "bvmul", "bvand", "bvor", "bvxor", "bvshl",
-         "bvlshr", "bvudiv", "bvurem")
-PREDS = ("=", "distinct", "bvult", "bvule", "bvslt", "bvsle", "bvugt")
+from harness import back_check, campaign, output, peers, process
+from harness import vocabulary as V
+from harness.process import run
+
+PREDS = V.EQUALITY + V.BV_COMPARE
 # Products of the values of an assertion's bound variables stay below this
 # many instances in an expansion.
 MAX_BOUND_BITS = 9
@@ -85,9 +83,9 @@ class Gen:
             return self.leaf(w)
         pick = r.random()
         if pick < 0.45:
-            return (r.choice(ARITH), [self.bv(w, d - 1), self.bv(w, d - 1)])
+            return (r.choice(V.BV_BINARY), [self.bv(w, d - 1), self.bv(w, d - 1)])
         if pick < 0.55:
-            return (r.choice(("bvnot", "bvneg")), [self.bv(w, d - 1)])
+            return (r.choice(V.BV_UNARY), [self.bv(w, d - 1)])
         if pick < 0.65:
             return ("ite", [self.bool(d - 1), self.bv(w, d - 1),
                             self.bv(w, d - 1)])
@@ -116,7 +114,7 @@ class Gen:
         if pick < 0.2:
             return ("not", [self.bool(d - 1)])
         if pick < 0.6:
-            op = r.choice(("and", "or", "=>", "xor", "="))
+            op = r.choice(V.CONNECTIVES + ("=",))
             return (op, [self.bool(d - 1), self.bool(d - 1)])
         if pick < 0.7:
             return ("ite", [self.bool(d - 1), self.bool(d - 1),
@@ -254,100 +252,47 @@ def held(cmds, k):
     return []
 
 
-def run(cmd, stdin, timeout):
-    try:
-        return subprocess.run(cmd, input=stdin, capture_output=True,
-                              text=True, timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None
-
-
 def answers(p, n):
-    if p is None:
-        return ["unknown"] * n
-    got = [l.strip() for l in p.stdout.splitlines() if l.strip() in ANSWERS]
+    got = [] if p is None else output.answer_lines(p.stdout)
     return got + ["unknown"] * (n - len(got))
 
 
-def z3(script, timeout):
-    return run(["z3", "-smt2", "-in", "-T:%d" % timeout], script, timeout + 5)
-
-
-def cvc5(script, timeout):
-    return run(["cvc5", "--lang=smt2", "--tlimit=%d" % (timeout * 1000)],
-               script, timeout + 5)
-
-
-def model_defs(model):
-    """The define-fun lines of a printed model, by name."""
-    defs, depth, start = {}, 0, None
-    body = model.strip()[1:-1]
-    for i, ch in enumerate(body):
-        if ch == "(":
-            if depth == 0:
-                start = i
-            depth += 1
-        elif ch == ")":
-            depth -= 1
-            if depth == 0 and start is not None:
-                item = " ".join(body[start:i + 1].split())
-                m = re.match(r"\(define-fun (\S+) ", item)
-                if m:
-                    defs[m.group(1)] = item
-    return defs
-
-
 def models(decls, cmds, oans, solver, opts, timeout):
-    """Our printed model after each sat check, or None where it failed."""
+    """Our printed model after each sat check as {name: define-fun}, None
+    where it failed or was not asked, ("changed", answer) where the model
+    run answered sat against unsat; or None and what failed."""
     lines = ["(set-logic ALL)", "(set-option :produce-models true)"] + decls
-    k = 0
     for c in cmds:
         if c[0] == "assert":
             lines.append("(assert %s)" % show(c[1]))
         elif c[0] == "check":
             lines.append("(check-sat)")
-            if oans[k] == "sat":
-                lines.append("(get-model)")
-            k += 1
         else:
             lines.append("(%s 1)" % c[0])
-    p = run([solver] + opts, "\n".join(lines) + "\n", timeout * len(oans))
-    if p is not None and "cannot get model if input formula is not sat" \
-            in p.stderr:
+    replies, stopped, p = back_check.probe(
+        [solver] + opts, lines,
+        lambda k: ["(get-model)"] if oans[k] == "sat" else [],
+        timeout * len(oans))
+    if stopped:
         # The time limit ended a check of this run sooner than the first.
         return [None] * len(oans), None
-    if p is None or p.returncode != 0:
+    if replies is None or p.returncode != 0:
         return None, "model run failed: %s" % (
             "timeout" if p is None else (p.stdout + p.stderr)[-300:])
-    out, result, k = p.stdout, [], 0
-    # Split the output into answers and the parenthesised models after them.
-    pos = 0
-    for a in oans:
-        m = re.compile(r"^(sat|unsat|unknown)$", re.M).search(out, pos)
-        if m is None:
-            return None, "model run: answers missing"
-        pos = m.end()
-        if m.group(1) != a:
-            # A time limit may end either run sooner; sat against unsat is
-            # a contradiction.
-            result.append(None if "unknown" in (a, m.group(1))
-                          else ("changed", m.group(1)))
-            continue
-        if a != "sat":
+    result = []
+    for k, a in enumerate(oans):
+        if k not in replies:
             result.append(None)
             continue
-        start = out.index("(", pos)
-        depth, i = 0, start
-        while True:
-            if out[i] == "(":
-                depth += 1
-            elif out[i] == ")":
-                depth -= 1
-                if depth == 0:
-                    break
-            i += 1
-        result.append(model_defs(out[start:i + 1]))
-        pos = i + 1
+        again, reply = replies[k]
+        if again != a:
+            # A time limit may end either run sooner; sat against unsat is
+            # a contradiction.
+            result.append(None if "unknown" in (a, again)
+                          else ("changed", again))
+            continue
+        defs = output.items(reply[0][1:-1]) if reply else []
+        result.append({back_check.declared_name(d): d for d in defs})
     return result, None
 
 
@@ -373,19 +318,19 @@ def one(seed, solver, wide, timeout, limit_ms, out):
         problems.append("timeout")
     elif p.returncode != 0 or "(error" in p.stdout or "error:" in ptext:
         problems.append("failed rc=%d: %s" % (p.returncode, ptext[-300:]))
-    if "check failed" in ptext or "runtime error" in ptext:
+    if process.fault(p):
         problems.append("warning: %s" % ptext[-300:])
     oans = answers(p, nchecks)
-    refs = [("z3", answers(z3(original, timeout), nchecks))]
+    refs = [("z3", answers(peers.z3(original, timeout), nchecks))]
     if expanded is not None:
         refs.append(("z3 on the expansion",
-                     answers(z3(expanded, timeout), nchecks)))
+                     answers(peers.z3(expanded, timeout), nchecks)))
         refs.append(("ours on the expansion",
                      answers(run([solver] + opts, expanded,
                                  timeout * nchecks + 5), nchecks)))
     cvc5_off = 0
     if wide:
-        c = answers(cvc5(original, timeout), nchecks)
+        c = answers(peers.cvc5(original, timeout), nchecks)
         cvc5_off = sum(1 for a, b in zip(c, refs[0][1])
                        if "unknown" not in (a, b) and a != b)
     for name, ref in refs:
@@ -398,13 +343,9 @@ def one(seed, solver, wide, timeout, limit_ms, out):
         problems += check_models(decls, cmds, oans, solver, opts, timeout,
                                  wide)
     if problems:
-        base = os.path.join(out, "quant_fail_%d" % seed)
-        with open(base + ".smt2", "w") as fh:
-            fh.write(";; options: %s\n" % " ".join(opts))
-            fh.write(original)
-        if expanded is not None:
-            with open(base + ".expanded.smt2", "w") as fh:
-                fh.write(expanded)
+        campaign.keep_failure(
+            out, "quant_fail_%d" % seed, opts, original,
+            [(".expanded.smt2", expanded)] if expanded is not None else [])
     return problems, unknowns, nchecks, cvc5_off
 
 
@@ -416,7 +357,7 @@ def check_models(decls, cmds, oans, solver, opts, timeout, wide):
     if err:
         return [err]
     problems = []
-    names = [re.match(r"\(declare-\S+ (\S+)", d).group(1) for d in decls]
+    names = [back_check.declared_name(d) for d in decls]
     for k, defs in enumerate(found):
         if defs is None:
             continue
@@ -429,11 +370,9 @@ def check_models(decls, cmds, oans, solver, opts, timeout, wide):
             problems.append("check %d: model lacks %s" % (k, missing))
             continue
         form = (lambda t: t) if wide else (lambda t: expand(t, {}))
-        script = "(set-logic ALL)\n%s\n%s\n(check-sat)\n" % (
-            "\n".join(defs[n] for n in names),
-            "\n".join("(assert %s)" % show(form(a)) for a in held(cmds, k)))
-        z = z3(script, timeout)
-        got = answers(z, 1)[0]
+        script = back_check.query(
+            [defs[n] for n in names], [show(form(a)) for a in held(cmds, k)])
+        got = answers(peers.z3(script, timeout), 1)[0]
         if got == "unsat" or (got != "sat" and not wide):
             problems.append("check %d: z3 answers %s on our model" % (k, got))
     return problems

@@ -20,22 +20,15 @@ arrays, and every model we print must satisfy the translation for z3.
 """
 
 import argparse
-import concurrent.futures
 import os
 import random
-import subprocess
 import sys
 import tempfile
 
 import btor2_oracle
+from harness import campaign, output, process, vocabulary as V
 
-ANSWERS = ("sat", "unsat", "unknown")
-
-SAME_WIDTH = ("bvadd", "bvsub", "bvmul", "bvudiv", "bvurem", "bvsdiv",
-              "bvsrem", "bvsmod", "bvand", "bvor", "bvxor", "bvnand",
-              "bvnor", "bvxnor", "bvshl", "bvlshr", "bvashr")
-PREDICATES = ("=", "distinct", "bvult", "bvule", "bvugt", "bvuge", "bvslt",
-              "bvsle", "bvsgt", "bvsge")
+PREDICATES = V.EQUALITY + V.BV_COMPARE
 
 
 class Generator:
@@ -68,10 +61,10 @@ class Generator:
         d = depth - 1
         pick = r.random()
         if pick < 0.45:
-            return "(%s %s %s)" % (r.choice(SAME_WIDTH), self.bv(w, d),
+            return "(%s %s %s)" % (r.choice(V.BV_BINARY), self.bv(w, d),
                                    self.bv(w, d))
         if pick < 0.55:
-            return "(%s %s)" % (r.choice(("bvnot", "bvneg")), self.bv(w, d))
+            return "(%s %s)" % (r.choice(V.BV_UNARY), self.bv(w, d))
         if pick < 0.63:
             return "(ite %s %s %s)" % (self.pred(d), self.bv(w, d),
                                        self.bv(w, d))
@@ -80,10 +73,10 @@ class Generator:
             return "(concat %s %s)" % (self.bv(a, d), self.bv(w - a, d))
         if pick < 0.79 and w > 1:
             k = r.randint(1, w - 1)
-            ext = r.choice(("zero_extend", "sign_extend"))
+            ext = r.choice(V.BV_EXTEND)
             return "((_ %s %d) %s)" % (ext, k, self.bv(w - k, d))
         if pick < 0.86:
-            rot = r.choice(("rotate_left", "rotate_right"))
+            rot = r.choice(V.BV_ROTATE)
             return "((_ %s %d) %s)" % (rot, r.randint(0, w + 1), self.bv(w, d))
         if pick < 0.90 and w == 1:
             v = r.randint(1, 16)
@@ -99,7 +92,7 @@ class Generator:
         if self.bools and r.random() < 0.15:
             return r.choice(self.bools)
         if depth > 0 and r.random() < 0.2:
-            op = r.choice(("and", "or", "xor", "=>"))
+            op = r.choice(V.CONNECTIVES)
             return "(%s %s %s)" % (op, self.pred(depth - 1),
                                    self.pred(depth - 1))
         if depth > 0 and r.random() < 0.1:
@@ -136,17 +129,8 @@ class Generator:
 
 def answers(cmd, timeout):
     """The answer lines of a run (None when it failed) and its errors."""
-    try:
-        p = subprocess.run(cmd, capture_output=True, text=True,
-                           timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None, "timeout"
-    if p.returncode != 0 or "(error" in p.stdout:
-        return None, p.stderr
-    if "check failed" in p.stdout + p.stderr:
-        return None, "self-check: " + (p.stdout + p.stderr).strip()[-400:]
-    lines = [l.strip() for l in p.stdout.splitlines()]
-    return [l for l in lines if l in ANSWERS], ""
+    out, why = process.checked(cmd, timeout)
+    return (None, why) if out is None else (output.answer_lines(out), "")
 
 
 def compare(path, solver, forced, timeout):
@@ -224,27 +208,26 @@ def main():
                     btor2_rng, args.btor2_arrays).text())
             btor2.append(path)
         problems, unknowns, compared, unsupported = [], 0, 0, 0
-        with concurrent.futures.ThreadPoolExecutor(args.j) as pool:
-            for p, u, c, n in pool.map(
-                    lambda f: compare(f, args.solver, forced, args.timeout),
-                    paths):
-                problems += p
-                unknowns += u
-                compared += c
-                unsupported += n
-            for p, u, c in pool.map(
-                    lambda f: btor2_oracle.compare_btor2(
-                        f, args.solver, forced, args.timeout, tmp,
-                        args.btor2_arrays), btor2):
-                problems += p
-                unknowns += u
-                compared += c
+        for _, (p, u, c, n) in campaign.each(
+                lambda f: compare(f, args.solver, forced, args.timeout),
+                args.j, paths):
+            problems += p
+            unknowns += u
+            compared += c
+            unsupported += n
+        for _, (p, u, c) in campaign.each(
+                lambda f: btor2_oracle.compare_btor2(
+                    f, args.solver, forced, args.timeout, tmp,
+                    args.btor2_arrays), args.j, btor2):
+            problems += p
+            unknowns += u
+            compared += c
         for p in problems:
             print("oracle: " + p)
         print("oracle: %d files compared, %d unknown answers of ours (or "
               "timeouts), %d disagreements, %d files skipped for commands "
-              "not supported yet" % (compared, unknowns, len(problems),
-                                     unsupported))
+              "the front end refuses" % (compared, unknowns, len(problems),
+                                         unsupported))
         if problems:
             print("oracle: failing scripts were generated with --seed %d"
                   % args.seed)

@@ -46,7 +46,19 @@ struct Sort
 
 constexpr std::array<uint32_t, 5> s_widths{1, 2, 3, 4, 8};
 constexpr std::array<std::array<uint32_t, 2>, 2> s_formats{{{2, 3}, {3, 5}}};
-constexpr std::array<const char*, 5> s_rms{"RNE", "RNA", "RTP", "RTN", "RTZ"};
+
+// The operators, shared with the Python campaigns.
+#define VORX_VOCABULARY(group, ...) \
+  constexpr auto s_##group = std::to_array<const char*>({__VA_ARGS__});
+#include "vocabulary.def"
+#undef VORX_VOCABULARY
+
+/** One of the two operators of a pair, by a coin. */
+const char*
+either(const std::array<const char*, 2>& pair, bool first)
+{
+  return pair[first ? 0 : 1];
+}
 
 std::string
 bv_sort(uint32_t w)
@@ -211,7 +223,7 @@ Generator::literal(const Sort& s)
                      {literal(bv(1)), literal(bv(s.a)), literal(bv(s.b - 1))});
       }
     }
-    case SortKind::RM: return s_rms[pick(s_rms.size())];
+    case SortKind::RM: return s_FP_ROUNDING[pick(s_FP_ROUNDING.size())];
     case SortKind::ARRAY:
       return "((as const " + print(s) + ") " + literal(bv(s.b)) + ")";
   }
@@ -258,10 +270,9 @@ Generator::bool_term(uint32_t depth)
   switch (pick(10))
   {
     case 0: return app("not", {term(b, d)});
-    case 1: {
-      static constexpr std::array<const char*, 4> ops{"and", "or", "xor", "=>"};
-      return app(ops[pick(ops.size())], {term(b, d), term(b, d)});
-    }
+    case 1:
+      return app(s_CONNECTIVES[pick(s_CONNECTIVES.size())],
+                 {term(b, d), term(b, d)});
     case 2:
     case 3: {
       Sort s = any_sort();
@@ -274,25 +285,21 @@ Generator::bool_term(uint32_t depth)
     case 5:
       if (d_th.bv)
       {
-        static constexpr std::array<const char*, 8> ops{
-            "bvult", "bvule", "bvugt", "bvuge",
-            "bvslt", "bvsle", "bvsgt", "bvsge"};
         uint32_t w = width();
-        return app(ops[pick(ops.size())], {term(bv(w), d), term(bv(w), d)});
+        return app(s_BV_COMPARE[pick(s_BV_COMPARE.size())],
+                   {term(bv(w), d), term(bv(w), d)});
       }
       break;
     case 6:
       if (d_th.fp)
       {
-        static constexpr std::array<const char*, 12> ops{
-            "fp.isNormal", "fp.isSubnormal", "fp.isZero",     "fp.isInfinite",
-            "fp.isNaN",    "fp.isNegative",  "fp.isPositive", "fp.eq",
-            "fp.lt",       "fp.leq",         "fp.gt",         "fp.geq"};
         const auto& f = s_formats[pick(s_formats.size())];
         Sort s{SortKind::FP, f[0], f[1]};
-        uint32_t i = pick(ops.size());
-        if (i < 7) return app(ops[i], {term(s, d)});
-        return app(ops[i], {term(s, d), term(s, d)});
+        uint32_t i = pick(s_FP_CLASSIFY.size() + s_FP_COMPARE.size());
+        if (i < s_FP_CLASSIFY.size())
+          return app(s_FP_CLASSIFY[i], {term(s, d)});
+        return app(s_FP_COMPARE[i - s_FP_CLASSIFY.size()],
+                   {term(s, d), term(s, d)});
       }
       break;
     case 7:
@@ -322,13 +329,10 @@ Generator::bv_term(uint32_t w, uint32_t depth)
   switch (pick(12))
   {
     case 0:
-    case 1: {
-      static constexpr std::array<const char*, 14> ops{
-          "bvadd",  "bvsub", "bvmul", "bvudiv", "bvurem", "bvsdiv", "bvsrem",
-          "bvsmod", "bvand", "bvor",  "bvxor",  "bvshl",  "bvlshr", "bvashr"};
-      return app(ops[pick(ops.size())], {term(bv(w), d), term(bv(w), d)});
-    }
-    case 2: return app(flip() ? "bvnot" : "bvneg", {term(bv(w), d)});
+    case 1:
+      return app(s_BV_BINARY[pick(s_BV_BINARY.size())],
+                 {term(bv(w), d), term(bv(w), d)});
+    case 2: return app(either(s_BV_UNARY, flip()), {term(bv(w), d)});
     case 3:
       if (w > 1)
       {
@@ -345,12 +349,12 @@ Generator::bv_term(uint32_t w, uint32_t depth)
       if (w > 1)
       {
         uint32_t k = 1 + pick(w - 1);
-        return std::string("((_ ") + (flip() ? "zero_extend " : "sign_extend ")
+        return std::string("((_ ") + either(s_BV_EXTEND, flip()) + " "
                + std::to_string(k) + ") " + term(bv(w - k), d) + ")";
       }
       break;
     case 6:
-      return std::string("((_ ") + (flip() ? "rotate_left " : "rotate_right ")
+      return std::string("((_ ") + either(s_BV_ROTATE, flip()) + " "
              + std::to_string(pick(2 * w)) + ") " + term(bv(w), d) + ")";
     case 7:
       if (d_th.arrays)
@@ -372,7 +376,7 @@ Generator::bv_term(uint32_t w, uint32_t depth)
       if (d_th.fp)
       {
         const auto& f = s_formats[pick(s_formats.size())];
-        return std::string("((_ ") + (flip() ? "fp.to_ubv " : "fp.to_sbv ") + ws
+        return std::string("((_ ") + either(s_FP_TO_BV, flip()) + " " + ws
                + ") " + leaf({SortKind::RM}) + " "
                + term({SortKind::FP, f[0], f[1]}, d) + ")";
       }
@@ -391,20 +395,15 @@ Generator::fp_term(const Sort& s, uint32_t depth)
   switch (pick(10))
   {
     case 0:
-    case 1: {
-      static constexpr std::array<const char*, 4> ops{"fp.add", "fp.sub",
-                                                      "fp.mul", "fp.div"};
-      return app(ops[pick(ops.size())], {rm, term(s, d), term(s, d)});
-    }
+    case 1:
+      return app(s_FP_ROUNDED_BINARY[pick(s_FP_ROUNDED_BINARY.size())],
+                 {rm, term(s, d), term(s, d)});
     case 2: return app("fp.fma", {rm, term(s, d), term(s, d), term(s, d)});
-    case 3:
-      return app(flip() ? "fp.sqrt" : "fp.roundToIntegral", {rm, term(s, d)});
-    case 4: {
-      static constexpr std::array<const char*, 3> ops{"fp.rem", "fp.min",
-                                                      "fp.max"};
-      return app(ops[pick(ops.size())], {term(s, d), term(s, d)});
-    }
-    case 5: return app(flip() ? "fp.abs" : "fp.neg", {term(s, d)});
+    case 3: return app(either(s_FP_ROUNDED_UNARY, flip()), {rm, term(s, d)});
+    case 4:
+      return app(s_FP_BINARY[pick(s_FP_BINARY.size())],
+                 {term(s, d), term(s, d)});
+    case 5: return app(either(s_FP_UNARY, flip()), {term(s, d)});
     case 6: {
       const auto& f = s_formats[pick(s_formats.size())];
       return "((_ to_fp " + idx + ") " + rm + " "
@@ -413,9 +412,8 @@ Generator::fp_term(const Sort& s, uint32_t depth)
     case 7:
       if (d_th.bv)
       {
-        const char* op = flip() ? "to_fp" : "to_fp_unsigned";
-        return std::string("((_ ") + op + " " + idx + ") " + rm + " "
-               + term(bv(width()), d) + ")";
+        return std::string("((_ ") + either(s_FP_FROM_BV, flip()) + " " + idx
+               + ") " + rm + " " + term(bv(width()), d) + ")";
       }
       break;
     case 8:

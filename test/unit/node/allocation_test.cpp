@@ -1,52 +1,8 @@
-// Finding an existing node must not allocate: operator new is counted for
-// the whole test binary and read around the lookups.
-#include <cstdlib>
-#include <new>
-
+// Finding an existing node must not allocate: the test binary's allocator
+// counts around the lookups.
 #include "bv/bitvector.h"
+#include "common/failing_allocator.h"
 #include "node_test_fixture.h"
-
-namespace {
-uint64_t g_allocations = 0;
-}
-
-void*
-operator new(size_t size)
-{
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-void*
-operator new[](size_t size)
-{
-  return operator new(size);
-}
-
-void
-operator delete(void* p) noexcept
-{
-  std::free(p);
-}
-
-void
-operator delete[](void* p) noexcept
-{
-  std::free(p);
-}
-
-void
-operator delete(void* p, size_t) noexcept
-{
-  std::free(p);
-}
-
-void
-operator delete[](void* p, size_t) noexcept
-{
-  std::free(p);
-}
 
 namespace vorx::test {
 namespace {
@@ -67,7 +23,7 @@ TEST_F(NodeTest, FindingExistingNodesAllocatesNothing)
   std::vector<Node> kids{add, val};
   Node mul = d_nm.mk_node(Kind::BV_MUL, kids);
 
-  const uint64_t before = g_allocations;
+  Armed counting(0);
   for (int i = 0; i < 100; ++i)
   {
     EXPECT_EQ(d_nm.mk_node(Kind::BV_ADD, {x, y}), add);
@@ -81,15 +37,15 @@ TEST_F(NodeTest, FindingExistingNodesAllocatesNothing)
     EXPECT_EQ(d_nm.mk_bv_type(8), d_bv8);
     EXPECT_EQ(d_nm.mk_fun_type({d_bv8, d_bool, d_bv32}), d_fun);
   }
-  EXPECT_EQ(g_allocations, before);
+  EXPECT_EQ(FailingAllocator::count(), 0u);
 }
 
 TEST_F(NodeTest, NewNodesAllocateOnce)
 {
   Node add = d_nm.mk_node(Kind::BV_ADD, {x, y});
-  const uint64_t before = g_allocations;
+  Armed counting(0);
   Node n = d_nm.mk_node(Kind::BV_SUB, {add, x});
-  EXPECT_EQ(g_allocations, before + 1);
+  EXPECT_EQ(FailingAllocator::count(), 1u);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bitblast/aig_manager.h"
-#include "failing_allocator.h"
+#include "common/failing_allocator.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "vorlanix/exception.h"

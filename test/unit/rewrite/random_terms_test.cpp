@@ -8,6 +8,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "common/random_check.h"
 #include "fp/symfpu_nm.h"
 #include "rewrite_test_util.h"
 
@@ -297,21 +298,6 @@ class TermGen
   std::vector<Node> d_conds;
 };
 
-uint64_t
-dag_size(const Node& term)
-{
-  std::unordered_set<Node> seen;
-  std::vector<Node> visit{term};
-  while (!visit.empty())
-  {
-    Node cur = visit.back();
-    visit.pop_back();
-    if (!seen.insert(cur).second) continue;
-    for (const Node& child : cur) visit.push_back(child);
-  }
-  return seen.size();
-}
-
 class RandomTermsTest : public RewriteFixture,
                         public ::testing::WithParamInterface<uint64_t>
 {
@@ -362,10 +348,11 @@ TEST_P(RandomTermsTest, RewritingKeepsValueAndReachesAFixedPoint)
         ASSERT_EQ(fresh.rewrite(res), res)
             << "level " << int(level) << ": " << term << " ==> " << res;
       }
-      if (level == 0) size0 = dag_size(res);
+      if (level == 0) size0 = test::dag_size(res);
       if (level >= 2)
       {
-        max_ratio = std::max(max_ratio, double(dag_size(res)) / double(size0));
+        max_ratio =
+            std::max(max_ratio, double(test::dag_size(res)) / double(size0));
       }
     }
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/oracle.h"
+#include "common/random_check.h"
 #include "engine_random_formula.h"
 #include "env/terminator.h"
 #include "node/node_manager.h"
@@ -29,6 +30,18 @@ struct Config
   bool check_model;
   bool check_unsat_core;
 };
+
+/** Models and cores on, the self-checks as `config` says. */
+option::Options
+checked_options(const Config& config)
+{
+  option::Options options;
+  options.set(Option::PRODUCE_MODELS, true);
+  options.set(Option::PRODUCE_UNSAT_CORES, true);
+  options.set(Option::CHECK_MODEL, config.check_model);
+  options.set(Option::CHECK_UNSAT_CORE, config.check_unsat_core);
+  return options;
+}
 
 /** Does nothing before a check. */
 struct NoStop
@@ -112,39 +125,6 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
   static constexpr uint64_t s_num_scripts = 200;
   static constexpr uint64_t s_max_oracle_bits = 12;
 
-  /** Every assignment of the constants, if there are few enough bits. */
-  bool satisfiable_by_enumeration(const std::vector<Node>& consts,
-                                  const std::vector<Node>& assertions)
-  {
-    std::vector<uint64_t> widths;
-    for (const Node& c : consts)
-    {
-      widths.push_back(c.type().is_bool() ? 1 : c.type().bv_size());
-    }
-    for (uint64_t bits = 0; bits < (uint64_t{1} << d_oracle_bits); ++bits)
-    {
-      Assignment a;
-      uint64_t rest = bits;
-      for (size_t i = 0; i < consts.size(); ++i)
-      {
-        uint64_t mask = (uint64_t{1} << widths[i]) - 1;
-        a.emplace(consts[i], BitVector::from_ui(widths[i], rest & mask));
-        rest >>= widths[i];
-      }
-      bool all = true;
-      for (const Node& f : assertions)
-      {
-        if (!test::evaluate(f, a).is_true())
-        {
-          all = false;
-          break;
-        }
-      }
-      if (all) return true;
-    }
-    return false;
-  }
-
   void check_answer(SolvingContext& ctx, const std::vector<Node>& active,
                     const std::vector<Node>& consts, Result res)
   {
@@ -176,14 +156,11 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
     std::vector<Node> core = ctx.get_unsat_core();
     std::unordered_set<Node> given(active.begin(), active.end());
     for (const Node& f : core) ASSERT_TRUE(given.contains(f)) << f;
-    option::Options options;
-    SolvingContext fresh(d_nm, options, "core");
-    for (const Node& f : core) fresh.assert_formula(f);
-    ASSERT_EQ(fresh.solve(), Result::UNSAT);
+    ASSERT_EQ(test::solve_alone(d_nm, core), Result::UNSAT);
     if (d_oracle_bits <= s_max_oracle_bits)
     {
       ++d_num_oracle;
-      ASSERT_FALSE(satisfiable_by_enumeration(consts, active));
+      ASSERT_FALSE(test::satisfiable_by_enumeration(d_nm, consts, active));
     }
   }
 
@@ -196,12 +173,7 @@ class EngineRandomTest : public ::testing::TestWithParam<Config>
 
 TEST_P(EngineRandomTest, ScriptsWithPushPopAndAssumptions)
 {
-  const Config& config = GetParam();
-  option::Options options;
-  options.set(Option::PRODUCE_MODELS, true);
-  options.set(Option::PRODUCE_UNSAT_CORES, true);
-  options.set(Option::CHECK_MODEL, config.check_model);
-  options.set(Option::CHECK_UNSAT_CORE, config.check_unsat_core);
+  option::Options options = checked_options(GetParam());
 
   engine_test::RandomFormula gen(d_nm, 4711);
   testing::internal::CaptureStdout();
@@ -211,11 +183,7 @@ TEST_P(EngineRandomTest, ScriptsWithPushPopAndAssumptions)
     std::vector<Node> consts = gen.consts();
     consts.insert(consts.end(), gen.bool_consts().begin(),
                   gen.bool_consts().end());
-    d_oracle_bits = 0;
-    for (const Node& c : consts)
-    {
-      d_oracle_bits += c.type().is_bool() ? 1 : c.type().bv_size();
-    }
+    d_oracle_bits = test::assignment_bits(consts);
 
     SolvingContext ctx(d_nm, options, "main");
     run_script(gen, ctx, 4, 3,
@@ -399,11 +367,7 @@ class ArrayScriptTest : public ::testing::TestWithParam<Config>
       return;
     }
     ++d_num_unsat;
-    std::vector<Node> core = ctx.get_unsat_core();
-    option::Options options;
-    SolvingContext fresh(d_nm, options, "core");
-    for (const Node& f : core) fresh.assert_formula(f);
-    ASSERT_EQ(fresh.solve(), Result::UNSAT);
+    ASSERT_EQ(test::solve_alone(d_nm, ctx.get_unsat_core()), Result::UNSAT);
     if (auto sat = satisfiable(consts, active))
     {
       ++d_num_oracle;
@@ -421,12 +385,7 @@ class ArrayScriptTest : public ::testing::TestWithParam<Config>
 
 TEST_P(ArrayScriptTest, ModelsHoldAndUnsatAnswersAreConfirmed)
 {
-  const Config& config = GetParam();
-  option::Options options;
-  options.set(Option::PRODUCE_MODELS, true);
-  options.set(Option::PRODUCE_UNSAT_CORES, true);
-  options.set(Option::CHECK_MODEL, config.check_model);
-  options.set(Option::CHECK_UNSAT_CORE, config.check_unsat_core);
+  option::Options options = checked_options(GetParam());
 
   testing::internal::CaptureStdout();
   for (uint64_t script = 0; script < s_num_scripts; ++script)
@@ -509,43 +468,11 @@ class PassScriptTest : public ::testing::TestWithParam<PassConfig>
   static constexpr uint64_t s_num_scripts = 100;
   static constexpr uint64_t s_max_oracle_bits = 12;
 
-  bool satisfiable(const std::vector<Node>& consts,
-                   const std::vector<Node>& assertions)
-  {
-    uint64_t bits = 0;
-    for (const Node& c : consts) bits += width(c);
-    for (uint64_t v = 0; v < (uint64_t{1} << bits); ++v)
-    {
-      Assignment a;
-      uint64_t rest = v;
-      for (const Node& c : consts)
-      {
-        a.emplace(c, BitVector::from_ui(width(c), rest));
-        rest >>= width(c);
-      }
-      if (holds(assertions, a)) return true;
-    }
-    return false;
-  }
-  static uint64_t width(const Node& c)
-  {
-    return c.type().is_bool() ? 1 : c.type().bv_size();
-  }
-  bool holds(const std::vector<Node>& assertions, const Assignment& a)
-  {
-    for (const Node& f : assertions)
-    {
-      if (!test::evaluate_closed(d_nm, f, a).is_true()) return false;
-    }
-    return true;
-  }
   Result solve_alone(const std::vector<Node>& assertions)
   {
     option::Options options;
     options.set(Option::PREPROCESS, false);
-    SolvingContext fresh(d_nm, options, "core");
-    for (const Node& f : assertions) fresh.assert_formula(f);
-    return fresh.solve();
+    return test::solve_alone(d_nm, assertions, options);
   }
 
   void check_answer(SolvingContext& ctx, const std::vector<Node>& active,
@@ -553,11 +480,8 @@ class PassScriptTest : public ::testing::TestWithParam<PassConfig>
   {
     ASSERT_NE(res, Result::UNKNOWN);
     const std::vector<Node> consts = d_gen.all_consts();
-    bool small = 0 < consts.size() && [&] {
-      uint64_t bits = 0;
-      for (const Node& c : consts) bits += width(c);
-      return bits <= s_max_oracle_bits;
-    }();
+    bool small =
+        0 < consts.size() && test::assignment_bits(consts) <= s_max_oracle_bits;
     if (res == Result::SAT)
     {
       ++d_num_sat;
@@ -580,7 +504,7 @@ class PassScriptTest : public ::testing::TestWithParam<PassConfig>
     if (small)
     {
       ++d_num_oracle;
-      ASSERT_FALSE(satisfiable(consts, active));
+      ASSERT_FALSE(test::satisfiable_by_enumeration(d_nm, consts, active));
     }
     if (!GetParam().cores) return;
     std::vector<Node> core = ctx.get_unsat_core();

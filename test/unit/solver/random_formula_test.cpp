@@ -5,6 +5,7 @@
 
 #include "bv_solver_fixture.h"
 #include "common/oracle.h"
+#include "common/random_check.h"
 #include "util/rng.h"
 
 namespace vorx::test {
@@ -75,38 +76,12 @@ class RandomFormulaTest : public BvSolverTest
     }
   }
 
-  bool holds(const std::vector<Node>& formulas, const Assignment& a)
-  {
-    for (const Node& f : formulas)
-    {
-      if (!evaluate(f, a).is_true()) return false;
-    }
-    return true;
-  }
-
   /** Whether some assignment of the variables satisfies every formula. */
   bool satisfiable(const std::vector<Node>& formulas)
   {
     std::vector<Node> vars(d_bools);
     vars.insert(vars.end(), d_bvs.begin(), d_bvs.end());
-    uint64_t bits = d_bools.size() + d_bvs.size() * d_width;
-    for (uint64_t code = 0; code < (uint64_t{1} << bits); ++code)
-    {
-      Assignment a;
-      uint64_t rest = code;
-      for (const Node& p : d_bools)
-      {
-        a.emplace(p, BitVector::from_ui(1, rest & 1));
-        rest >>= 1;
-      }
-      for (const Node& x : d_bvs)
-      {
-        a.emplace(x, BitVector::from_ui(d_width, rest & ((1u << d_width) - 1)));
-        rest >>= d_width;
-      }
-      if (holds(formulas, a)) return true;
-    }
-    return false;
+    return test::satisfiable_by_enumeration(d_nm, vars, formulas);
   }
 
   /** Solves and checks the answer against `formulas`, the asserted set. */

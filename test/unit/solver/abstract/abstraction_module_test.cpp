@@ -15,6 +15,7 @@
 
 #include "backtrack/backtrack_manager.h"
 #include "common/oracle.h"
+#include "common/random_check.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
 #include "option/options.h"
@@ -61,30 +62,12 @@ namespace {
 using node::Kind;
 using option::Option;
 
-/** The constants of a term. */
-std::vector<Node>
-constants(const Node& term)
-{
-  std::vector<Node> res;
-  std::unordered_set<Node> seen;
-  std::vector<Node> visit{term};
-  while (!visit.empty())
-  {
-    Node cur = visit.back();
-    visit.pop_back();
-    if (!seen.insert(cur).second) continue;
-    if (cur.is_const() && !cur.type().is_fun()) res.push_back(cur);
-    visit.insert(visit.end(), cur.begin(), cur.end());
-  }
-  return res;
-}
-
 /** Whether `term` holds under every assignment of its constants (or, past
  * 2^14 assignments, under as many random ones). */
 bool
 valid(const Node& term)
 {
-  std::vector<Node> consts = constants(term);
+  std::vector<Node> consts = test::constants_of({term});
   uint64_t bits = 0;
   for (const Node& k : consts)
   {

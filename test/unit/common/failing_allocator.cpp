@@ -49,6 +49,10 @@ FailingAllocator::count()
 
 }  // namespace vorx::test
 
+// The replaced operator new allocates with malloc, so free is the match.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void*
 operator new(size_t size)
 {
@@ -106,3 +110,15 @@ operator delete[](void* p, size_t) noexcept
 {
   std::free(p);
 }
+void
+operator delete(void* p, const std::nothrow_t&) noexcept
+{
+  std::free(p);
+}
+void
+operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+  std::free(p);
+}
+
+#pragma GCC diagnostic pop

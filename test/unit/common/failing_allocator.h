@@ -1,6 +1,7 @@
-// A global allocator that fails on request, for the tests of this folder
-// (one binary): counting starts when a test arms it, and from the chosen
-// allocation on every allocation fails, until it is disarmed.
+// The global allocator of the test binaries that count or fail allocations
+// (test/CMakeLists.txt links it into them): counting starts when a test arms
+// it, and from the chosen allocation on every allocation fails, until it is
+// disarmed. Armed with 0 it only counts.
 #pragma once
 
 #include <cstddef>

@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""Random QF_BV scripts under option sets drawn per script from the
+solver's own registry (its --help): every option that changes how a check
+is decided (engines, abstraction and its sub-options, local search,
+preprocessing, rewrite level, relevant terms, self-checks), each value
+from its range.
+
+Usage: fuzz_options.py --solver PATH [--count N] [--seed S] [-j N]
+                       [--out DIR] [--seconds T] [--generator PATH]
+
+The script and both option sets come from the seed alone. Each script runs
+under two option sets; every sat/unsat answer must match z3's (and cvc5's,
+where installed, where the two agree) and the other set's on the same
+check; a failed self-check ("model check failed", "unsat core check
+failed"), a crash or an error fails the script, and the values and cores
+of the first set are checked back in z3 as fuzz.py does (with
+--generator: scripts of every logic from fuzz_print_scripts, checked back
+as fuzz_logics.py does). A failure prints the command line that reproduces
+it, on the script kept under --out.
+--seconds ends the campaign early (no new script starts after it) and says
+how many ran.
+"""
+
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import time
+
+import fuzz
+import fuzz_logics
+from harness import campaign, output, peers, process, registry
+from harness.output import items
+
+# Local search alone proves no unsat and may search long; a limit per
+# check turns that into unknown.
+LIMIT = ["--time-limit-per=2000"]
+
+
+def every_logic(generator, seed):
+    """The script of fuzz_print_scripts for `seed`, without its final
+    query (which may not fit the last answer)."""
+    with tempfile.TemporaryDirectory(prefix="fuzz-options-") as tmp:
+        subprocess.run([generator, str(seed), "1", tmp], check=True)
+        with open(os.path.join(tmp, "%d.smt2" % seed)) as fh:
+            cmds = [c for c in items(fh.read()) if c.startswith("(")]
+    return "\n".join(c for c in cmds if not c.startswith("(get-")) + "\n"
+
+
+def check_back(text, solver, config, got, timeout, counts):
+    """fuzz_logics' probe on a script text."""
+    with tempfile.NamedTemporaryFile("w", suffix=".smt2") as fh:
+        fh.write(text)
+        fh.flush()
+        return fuzz_logics.check_back(fh.name, solver, config, got, timeout,
+                                      counts)
+
+
+def option_sets(r, opts, subs):
+    return registry.draw(r, opts, subs), registry.draw(r, opts, subs)
+
+
+def one(seed, solver, opts, subs, timeout, out, generator=None):
+    """(problems, counts) of one script: a QF_BV script of fuzz.py, or of
+    every logic from `generator` (fuzz_print_scripts)."""
+    r = random.Random(seed)
+    if generator:
+        ours = every_logic(generator, seed)
+        theirs, checks = ours, [c for c in items(ours)
+                                if c.startswith("(check-sat")]
+    else:
+        gen = fuzz.Generator(r, r.random() < 0.5, 4)
+        ours, theirs, checks, names, probe = gen.script()
+    sets = option_sets(r, opts, subs)
+    counts = campaign.counter()
+    expected = peers.agreed(theirs, timeout)
+    got, problems, culprit = [], [], 0
+    for i, s in enumerate(sets):
+        p = process.run([solver] + LIMIT + s, ours, timeout * 2)
+        got.append([] if p is None else output.answer_lines(p.stdout))
+        counts["timeouts"] += p is None
+        fault = None if p is None else process.fault(p)
+        if fault:
+            fault = "; ".join(sorted(set(output.warnings(p.stdout)))) \
+                if "check failed" in fault else fault
+        elif p is not None and (p.returncode != 0 or "(error" in p.stdout) \
+                and not (generator and fuzz_logics.EXPECTED_ERROR.search(
+                    p.stderr)):
+            fault = "exit %d: %s" % (p.returncode, p.stderr.strip()[-300:])
+        if fault and not problems:
+            culprit = i
+        if fault:
+            problems.append("set %d: %s" % (i + 1, fault))
+    counts["checks"] += len(checks)
+    for k in range(len(checks)):
+        mine = [g[k] if k < len(g) else "unknown" for g in got]
+        decided = [a for a in mine if a != "unknown"]
+        counts["decided"] += len(decided)
+        if len(set(decided)) > 1:
+            problems.append("check %d: %s under set 1, %s under set 2" % (
+                k, mine[0], mine[1]))
+        for i, a in enumerate(mine):
+            if a != "unknown" and k < len(expected) and expected[k] and \
+                    expected[k] != a:
+                if not problems:
+                    culprit = i
+                problems.append("check %d: set %d %s, the peers %s" % (
+                    k, i + 1, a, expected[k]))
+    if not problems and generator:
+        fault = check_back(ours, solver, sets[0], got[0], timeout * 2,
+                           counts)
+        problems += [fault] if fault else []
+    elif not problems and len(got[0]) == len(checks):
+        vopts = [o for o in LIMIT + sets[0] if not o.startswith("--check-")]
+        problems += fuzz.check_values(ours, got[0], checks, names, probe,
+                                      solver, vopts, timeout * 2,
+                                      gen.core_info, limited=True)
+    if problems:
+        path = "%s/options_%d.smt2" % (out, seed)
+        campaign.keep_failure(out, "options_%d" % seed, sets[culprit], ours)
+        problems.append("reproduce: %s %s %s" % (
+            solver, " ".join(LIMIT + sets[culprit]), path))
+        problems.append("other set: %s" % " ".join(sets[1 - culprit]))
+        problems.append("again: scripts/fuzz_options.py --solver %s --seed %d"
+                        " --count 1%s" % (solver, seed, " --generator %s" %
+                                          generator if generator else ""))
+    return problems, counts
+
+
+def main():
+    ap = campaign.arguments("/tmp/vorlanix-fuzz-options", count=200)
+    ap.add_argument("--generator",
+                    help="fuzz_print_scripts: scripts of every logic instead "
+                         "of QF_BV ones")
+    ap.add_argument("--seconds", type=float, default=0,
+                    help="start no script after this many seconds (0: no "
+                         "limit)")
+    args = ap.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    opts = registry.deciding(args.solver)
+    subs = registry.sub_options(opts)
+    start = time.time()
+
+    def work(seed):
+        if args.seconds and time.time() - start > args.seconds:
+            return None
+        return one(seed, args.solver, opts, subs, args.timeout, args.out,
+                   args.generator)
+
+    seeds = range(args.seed, args.seed + args.count)
+    ran = fails = 0
+    total = campaign.counter()
+    for seed, res in campaign.each(work, args.j, seeds):
+        if res is None:
+            continue
+        ran += 1
+        total += res[1]
+        fails += campaign.report(seed, res[0])
+    print("fuzz_options: %d of %d scripts (%d options drawn from), %d checks,"
+          " %d answers decided, %d runs timed out, %d failing, %.0f s" % (
+              ran, args.count, len(opts), total["checks"], total["decided"],
+              total["timeouts"], fails, time.time() - start))
+    return 1 if fails else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
