@@ -186,7 +186,11 @@ Preprocessor::post_process_unsat_core(
 void
 Preprocessor::sync_scope(uint64_t level)
 {
-  while (d_backtrack_mgr.num_levels() < level) d_backtrack_mgr.push();
+  // One block for all levels: the ones in between hold nothing here.
+  if (d_backtrack_mgr.num_levels() < level)
+  {
+    d_backtrack_mgr.push(level - d_backtrack_mgr.num_levels());
+  }
 }
 
 }  // namespace vorx::preprocess
