@@ -65,6 +65,9 @@ Preprocessor::preprocess()
   bool stopped = false;
   while (!d_view.empty() && !d_view.is_inconsistent())
   {
+    // One window per level that holds assertions: a deep stack of them
+    // allocates in proportion to its depth.
+    d_env.poll().step();
     sync_scope(d_view.level(d_view.begin()));
     AssertionVector assertions(d_view, d_tracker.get());
     if (apply(assertions))

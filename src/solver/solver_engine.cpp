@@ -179,6 +179,7 @@ SolverEngine::process_assertions()
   }
   while (!d_assertions.empty())
   {
+    d_env.poll().step();
     preprocess::AssertionVector assertions(d_assertions);
     sync_scope(assertions.level());
     bool top_level = assertions.level() == 0;
