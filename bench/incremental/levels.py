@@ -2,11 +2,12 @@
 """What push levels cost: deep nests of levels that each hold a little,
 many empty push/pop pairs over a large base, and pushes of very many empty
 levels. Runs vorlanix, z3 and cvc5 (--incremental) on the same files in one
-run and prints each one's time and peak resident size (wait4), with ratios.
+run and prints each one's wall time and peak resident size (/usr/bin/time),
+with ratios.
 Run by hand, never by CI:
 
     bench/incremental/levels.py build/vorlanix [--timeout S] [--skip-z3-nested]
-        [--peer-memory-mb M]
+        [--peer-memory-mb M] [--repeat N]
 
 z3 and cvc5 run under an address space limit (4096 MB by default): they
 allocate per empty level and would otherwise take the host's memory.
@@ -85,8 +86,6 @@ def run(cmd, path, timeout, address_space_mb=0):
         seconds = time.monotonic() - start
         fields = open(times.name, encoding="utf-8").read().split()
         rss = int(fields[-1]) * 1024 if fields and fields[-1].isdigit() else 0
-        if status == 0 and fields:
-            seconds = float(fields[-2])
         out.seek(0)
         return seconds, rss, out.read().decode(errors="replace"), status
 
@@ -103,6 +102,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("vorlanix")
     ap.add_argument("--timeout", type=float, default=60.0)
+    ap.add_argument("--repeat", type=int, default=5,
+                    help="runs of a case that takes less than 5 s")
     ap.add_argument("--peer-memory-mb", type=int, default=4096,
                     help="address space limit of z3 and cvc5 (0: none)")
     ap.add_argument("--skip-z3-nested", action="store_true",
@@ -133,7 +134,13 @@ def main():
                     continue
                 full = cmd + (opts if solver == "vorlanix" else [])
                 limit_mb = 0 if solver == "vorlanix" else args.peer_memory_mb
-                seconds, rss, out, status = run(full, path, args.timeout, limit_mb)
+                # Short runs are repeated: the median time, the largest peak.
+                runs = [run(full, path, args.timeout, limit_mb)]
+                while len(runs) < args.repeat and runs[-1][0] < 5 and runs[-1][3] == 0:
+                    runs.append(run(full, path, args.timeout, limit_mb))
+                seconds = sorted(r[0] for r in runs)[len(runs) // 2]
+                rss = max(r[1] for r in runs)
+                out, status = runs[0][2], runs[0][3]
                 results[(name, solver)] = (seconds, rss, status)
                 tag = "" if status == 0 else " [%s]" % status
                 print("%-34s %-9s %9.2f %9.1f  %s%s" % (
