@@ -20,8 +20,7 @@ AssertionStack::AssertionStack() : AssertionStack(nullptr)
 {
 }
 
-AssertionStack::AssertionStack(BacktrackManager* mgr)
-    : Backtrackable(mgr), d_inconsistent{false}
+AssertionStack::AssertionStack(BacktrackManager* mgr) : Backtrackable(mgr)
 {
   enroll();
 }
@@ -54,31 +53,65 @@ AssertionStack::insert_at_level(uint64_t level, const Node& node)
   assert(level <= current_level());
   if (level == current_level()) return push_back(node);
   mark_inconsistent(level, node);
-  // d_control[l] is where level l + 1 starts.
-  uint64_t pos = d_control[level];
-  d_assertions.emplace(d_assertions.begin() + static_cast<std::ptrdiff_t>(pos),
-                       node, level);
-  for (uint64_t l = level; l < d_control.size(); ++l) ++d_control[l];
+  uint64_t pos = d_levels.at(level + 1).start;
+  auto it = d_assertions.emplace(
+      d_assertions.begin() + static_cast<std::ptrdiff_t>(pos), node, level);
+  try
+  {
+    d_levels.shift_starts_above(level);
+  }
+  catch (...)
+  {
+    d_assertions.erase(it);
+    throw;
+  }
   return true;
 }
 
 void
 AssertionStack::push()
 {
-  d_control.push_back(d_assertions.size());
-  // vector<bool>::back() is a proxy into the storage that push_back may
-  // reallocate: read the flag first.
-  bool below = d_inconsistent.back();
-  d_inconsistent.push_back(below);
+  push_levels(1);
+}
+
+void
+AssertionStack::push_levels(uint64_t n)
+{
+  assert(n > 0);
+  d_control.push_back(current_level());
+  try
+  {
+    d_levels.push(n, {size(), d_levels.back().inconsistent});
+  }
+  catch (...)
+  {
+    d_control.pop_back();
+    throw;
+  }
 }
 
 void
 AssertionStack::pop()
 {
   assert(!d_control.empty() && "pop without an open level");
-  uint64_t start = d_control.back();
+  uint64_t level = d_control.back();
   d_control.pop_back();
-  d_inconsistent.pop_back();
+  pop_to(level);
+}
+
+void
+AssertionStack::pop_within(uint64_t keep)
+{
+  assert(!d_control.empty() && "pop without an open level");
+  assert(d_control.back() + keep < current_level());
+  pop_to(d_control.back() + keep);
+}
+
+void
+AssertionStack::pop_to(uint64_t level)
+{
+  uint64_t start = d_levels.at(level + 1).start;
+  d_levels.pop_to(level);
   assert(start <= d_assertions.size());
   d_assertions.erase(d_assertions.begin() + static_cast<std::ptrdiff_t>(start),
                      d_assertions.end());
@@ -92,14 +125,14 @@ uint64_t
 AssertionStack::begin(uint64_t level) const
 {
   assert(level <= current_level());
-  return level == 0 ? 0 : d_control[level - 1];
+  return level == 0 ? 0 : d_levels.at(level).start;
 }
 
 uint64_t
 AssertionStack::end(uint64_t level) const
 {
   assert(level <= current_level());
-  return level == current_level() ? size() : d_control[level];
+  return level == current_level() ? size() : d_levels.at(level + 1).start;
 }
 
 uint64_t
@@ -126,7 +159,7 @@ AssertionStack::view()
 void
 AssertionStack::mark_inconsistent(uint64_t level, const Node& node)
 {
-  if (is_false(node)) d_inconsistent[level] = true;
+  if (is_false(node)) d_levels.set_inconsistent(level);
 }
 
 }  // namespace vorx::backtrack

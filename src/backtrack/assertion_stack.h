@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backtrack/backtrackable.h"
+#include "backtrack/level_runs.h"
 #include "node/node.h"
 
 namespace vorx::backtrack {
@@ -38,7 +39,11 @@ class AssertionStack : public Backtrackable
   bool insert_at_level(uint64_t level, const Node& node);
 
   void push() override;
+  /** Opens n levels; the levels of one push cost one entry together. */
+  void push_levels(uint64_t n) override;
+  /** Closes the levels of the last push (or push_levels). */
   void pop() override;
+  void pop_within(uint64_t keep) override;
 
   /** The number of assertions over all levels. */
   uint64_t size() const { return d_assertions.size(); }
@@ -56,16 +61,19 @@ class AssertionStack : public Backtrackable
 
   /** Whether false was asserted at the current level or below it before it
    * was pushed. */
-  bool is_inconsistent() const { return d_inconsistent.back(); }
+  bool is_inconsistent() const { return d_levels.back().inconsistent; }
 
  private:
-  uint64_t current_level() const { return d_control.size(); }
+  uint64_t current_level() const { return d_levels.top(); }
   void mark_inconsistent(uint64_t level, const Node& node);
+  /** Drops the levels above the given one with their assertions. */
+  void pop_to(uint64_t level);
 
   /** (formula, level) in assertion order; levels never decrease. */
   std::vector<std::pair<Node, uint64_t>> d_assertions;
-  /** One flag per level from 0 to the current one. */
-  std::vector<bool> d_inconsistent;
+  /** The start and the false flag of every level from 0 to the current
+   * one. The control stack holds the current level at each push. */
+  LevelRuns d_levels;
   std::vector<std::unique_ptr<AssertionView>> d_views;
 };
 

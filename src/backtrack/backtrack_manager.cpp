@@ -7,16 +7,13 @@
 namespace vorx::backtrack {
 
 void
-BacktrackManager::push()
+BacktrackManager::push_block(uint64_t n)
 {
-  // All objects or none: one left a level behind would pop the wrong one.
-  // The new level counts while they are undone, as in pop, so that a pop
-  // callback sees a level that its follower never opened.
-  ++d_num_levels;
+  // All objects or none: one left a block behind would pop the wrong one.
   auto it = d_backtrackables.begin();
   try
   {
-    for (; it != d_backtrackables.end(); ++it) (*it)->push();
+    for (; it != d_backtrackables.end(); ++it) (*it)->push_levels(n);
   }
   catch (...)
   {
@@ -24,17 +21,80 @@ BacktrackManager::push()
     {
       (*done)->pop();
     }
-    --d_num_levels;
     throw;
   }
 }
 
 void
-BacktrackManager::pop()
+BacktrackManager::pop_block()
 {
-  assert(d_num_levels > 0 && "pop without an open level");
   for (Backtrackable* b : d_backtrackables) b->pop();
-  --d_num_levels;
+}
+
+void
+BacktrackManager::push(uint64_t n)
+{
+  if (n == 0) return;
+  d_blocks.push_back(n);
+  // The new levels count while the objects are undone, as in pop, so that
+  // a pop callback sees levels that its follower never opened.
+  d_num_levels += n;
+  d_pop_target = d_num_levels;
+  try
+  {
+    push_block(n);
+  }
+  catch (...)
+  {
+    d_num_levels -= n;
+    d_pop_target = d_num_levels;
+    d_blocks.pop_back();
+    throw;
+  }
+}
+
+void
+BacktrackManager::pop(uint64_t n)
+{
+  assert(n <= d_num_levels && "pop without an open level");
+  const uint64_t target = d_num_levels - n;
+  d_pop_target = target;
+  while (d_num_levels > target)
+  {
+    const uint64_t block = d_blocks.back();
+    const uint64_t base = d_num_levels - block;
+    if (base >= target)
+    {
+      pop_block();
+      d_blocks.pop_back();
+      d_num_levels = base;
+      continue;
+    }
+    // The target lies inside the block: its lower levels stay open.
+    const uint64_t keep = target - base;
+    auto it = d_backtrackables.begin();
+    try
+    {
+      for (; it != d_backtrackables.end(); ++it) (*it)->pop_within(keep);
+    }
+    catch (...)
+    {
+      // Only an object that allocates on push gets here, after its pop:
+      // the block goes whole.
+      for (auto other = d_backtrackables.begin();
+           other != d_backtrackables.end(); ++other)
+      {
+        if (other != it) (*other)->pop();
+      }
+      d_blocks.pop_back();
+      d_num_levels = base;
+      d_pop_target = base;
+      throw;
+    }
+    d_blocks.back() = keep;
+    d_num_levels = target;
+  }
+  d_pop_target = d_num_levels;
 }
 
 void
@@ -42,7 +102,7 @@ BacktrackManager::register_backtrackable(Backtrackable* b)
 {
   assert(b != nullptr);
   if (!d_backtrackables.insert(b).second) return;
-  for (uint64_t i = 0; i < d_num_levels; ++i) b->push();
+  for (uint64_t block : d_blocks) b->push_levels(block);
 }
 
 void

@@ -4,11 +4,19 @@
 
 #include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 namespace vorx::backtrack {
 
 class Backtrackable;
 
+/**
+ * Levels opened by one push are one block: every object saves its state
+ * once for the block, so a push of any number of levels costs what a push
+ * of one does. The levels of a block below its top are empty; popping some
+ * of them takes the objects back to the block's saved state and saves it
+ * again for the levels that stay.
+ */
 class BacktrackManager
 {
  public:
@@ -16,24 +24,38 @@ class BacktrackManager
   BacktrackManager(const BacktrackManager&) = delete;
   BacktrackManager& operator=(const BacktrackManager&) = delete;
 
-  /** Opens a level: pushes every registered object, then counts up. */
-  void push();
+  /** Opens n levels as one block (none for 0): pushes every registered
+   * object once, then counts up. All objects or none are pushed. */
+  void push(uint64_t n = 1);
   /**
-   * Closes the top level: pops every registered object (which still see the
-   * level being closed), then counts down. Requires an open level.
+   * Closes the top n levels: pops every registered object (which still see
+   * the top level being closed in num_levels(), and the level the manager
+   * ends at in pop_target()), then counts down. Requires n <= num_levels().
    */
-  void pop();
+  void pop(uint64_t n = 1);
 
   /** The number of pushes not yet popped. */
   uint64_t num_levels() const { return d_num_levels; }
+  /** While a pop runs, the number of levels it ends at; else num_levels(). */
+  uint64_t pop_target() const { return d_pop_target; }
+  /** The number of blocks, the saved states each object holds. */
+  uint64_t num_blocks() const { return d_blocks.size(); }
 
-  /** Adds the object and pushes it once per open level. */
+  /** Adds the object and pushes it once per open block. */
   void register_backtrackable(Backtrackable* b);
   /** Forgets the object; does nothing if it is not registered. */
   void remove_backtrackable(Backtrackable* b);
 
  private:
+  /** Pops every object once: the top block goes. */
+  void pop_block();
+  /** Pushes every object with a block of n levels; none on a failure. */
+  void push_block(uint64_t n);
+
   uint64_t d_num_levels = 0;
+  uint64_t d_pop_target = 0;
+  /** The number of levels of each open block, the top one last. */
+  std::vector<uint64_t> d_blocks;
   std::unordered_set<Backtrackable*> d_backtrackables;
 };
 

@@ -23,6 +23,27 @@ class Backtrackable
   virtual void push() = 0;
   /** Restores the state saved by the matching push. Requires an open level. */
   virtual void pop() = 0;
+  /**
+   * Opens n >= 1 levels at once, of which only the top one can get
+   * contents: the state is saved once and the matching pop takes the n
+   * levels back together. Objects that number their levels override this.
+   */
+  virtual void push_levels(uint64_t n)
+  {
+    (void)n;
+    push();
+  }
+  /**
+   * Closes the top levels of the last push_levels but the lowest `keep` >= 1
+   * of them. Those levels were empty, so popping the block and pushing
+   * `keep` levels again restores them; objects that keep data per level
+   * override this.
+   */
+  virtual void pop_within(uint64_t keep)
+  {
+    pop();
+    push_levels(keep);
+  }
 
   /** The manager this object follows, null if none. */
   BacktrackManager* manager() const { return d_mgr; }
@@ -40,7 +61,7 @@ class Backtrackable
   void enroll();
 
   BacktrackManager* d_mgr;
-  /** One saved size per open level. */
+  /** One saved size per block of levels opened together. */
   std::vector<uint64_t> d_control;
 };
 

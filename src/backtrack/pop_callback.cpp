@@ -16,7 +16,10 @@ PopCallback::PopCallback(BacktrackManager* watched, BacktrackManager* follower)
 void
 PopCallback::pop()
 {
-  if (d_mgr->num_levels() == d_follower->num_levels()) d_follower->pop();
+  // A follower never has more levels than the manager it follows.
+  const uint64_t target = d_mgr->pop_target();
+  const uint64_t levels = d_follower->num_levels();
+  if (levels > target) d_follower->pop(levels - target);
 }
 
 }  // namespace vorx::backtrack

@@ -14,8 +14,8 @@ class PopCallback : public Backtrackable
   PopCallback(BacktrackManager* watched, BacktrackManager* follower);
 
   void push() override {}
-  /** Pops the follower if it has the level that the watched manager is
-   * closing. */
+  /** Pops the follower down to the level the watched manager ends at, if
+   * the follower has levels above it. */
   void pop() override;
 
  private:

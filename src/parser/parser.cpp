@@ -1,7 +1,9 @@
 #include "parser/parser.h"
 
+#include <iostream>
 #include <string_view>
 
+#include "vorlanix/exception.h"
 #include "vorlanix/option.h"
 
 namespace vorx::parser {
@@ -27,6 +29,15 @@ Parser::without_signature(const std::string& msg)
   if (msg.compare(0, frame.size(), frame) != 0) return msg;
   size_t end = msg.find("', ", frame.size());
   return end == std::string::npos ? msg : msg.substr(end + 3);
+}
+
+void
+Parser::refuse_failed_stdin(std::string_view signature)
+{
+  if (!std::cin.bad() && !std::cin.fail()) return;
+  vorlanix::VorlanixExceptionStream stream;
+  stream.ostream() << "invalid call to '" << signature
+                   << "', invalid input stream";
 }
 
 }  // namespace vorx::parser

@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "util/logger.h"
@@ -59,6 +60,12 @@ class Parser
  protected:
   /** The message of a public refusal without its "invalid call to" frame. */
   static std::string without_signature(const std::string& msg);
+  /**
+   * Refuses, as the public interface does, standard input in a failed
+   * state: the front end tests the streams handed to it, not this one.
+   * `signature` names the parser's stream entry point.
+   */
+  static void refuse_failed_stdin(std::string_view signature);
 
   vorlanix::Options& d_options_orig;
   /** set-option changes this copy; the solver object is made from it. */

@@ -65,6 +65,9 @@ Preprocessor::preprocess()
   bool stopped = false;
   while (!d_view.empty() && !d_view.is_inconsistent())
   {
+    // One window per level that holds assertions: a deep stack of them
+    // allocates in proportion to its depth.
+    d_env.poll().step();
     sync_scope(d_view.level(d_view.begin()));
     AssertionVector assertions(d_view, d_tracker.get());
     if (apply(assertions))
@@ -186,7 +189,11 @@ Preprocessor::post_process_unsat_core(
 void
 Preprocessor::sync_scope(uint64_t level)
 {
-  while (d_backtrack_mgr.num_levels() < level) d_backtrack_mgr.push();
+  // One block for all levels: the ones in between hold nothing here.
+  if (d_backtrack_mgr.num_levels() < level)
+  {
+    d_backtrack_mgr.push(level - d_backtrack_mgr.num_levels());
+  }
 }
 
 }  // namespace vorx::preprocess

@@ -158,7 +158,11 @@ SolverEngine::lemmas_added(uint64_t& counter)
 void
 SolverEngine::sync_scope(uint64_t level)
 {
-  while (d_backtrack_mgr.num_levels() < level) d_backtrack_mgr.push();
+  // One block for all levels: the ones in between hold nothing here.
+  if (d_backtrack_mgr.num_levels() < level)
+  {
+    d_backtrack_mgr.push(level - d_backtrack_mgr.num_levels());
+  }
 }
 
 bool
@@ -176,6 +180,7 @@ SolverEngine::process_assertions()
   }
   while (!d_assertions.empty())
   {
+    d_env.poll().step();
     preprocess::AssertionVector assertions(d_assertions);
     sync_scope(assertions.level());
     bool top_level = assertions.level() == 0;

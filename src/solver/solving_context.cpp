@@ -65,15 +65,15 @@ SolvingContext::assert_formula(const Node& formula)
 }
 
 void
-SolvingContext::push()
+SolvingContext::push(uint64_t n)
 {
-  d_backtrack_mgr.push();
+  d_backtrack_mgr.push(n);
 }
 
 void
-SolvingContext::pop()
+SolvingContext::pop(uint64_t n)
 {
-  d_backtrack_mgr.pop();
+  d_backtrack_mgr.pop(n);
 }
 
 namespace {

@@ -39,9 +39,10 @@ class SolvingContext
   SolvingContext& operator=(const SolvingContext&) = delete;
 
   void assert_formula(const Node& formula);
-  void push();
-  /** Requires an open level. */
-  void pop();
+  /** Opens n levels; they cost one level's memory together. */
+  void push(uint64_t n = 1);
+  /** Requires n open levels. */
+  void pop(uint64_t n = 1);
 
   Result solve();
   Result preprocess();

@@ -27,6 +27,15 @@ DIV_CHECK = DIV + "(assert (not (= x (bvudiv a b))))\n(check-sat)\n"
 REPEAT = ("(set-logic QF_BV)(declare-const x (_ BitVec 1))(declare-const y (_ BitVec 1))"
           "(assert (= ((_ repeat 100000000) x) ((_ repeat 100000000) y)))(check-sat)\n")
 PUSH = "(push 4294967295)\n(check-sat)\n"
+# Levels cost only what they hold, at any depth: a check deep down stays
+# within its memory limit.
+DEEP = [
+    ("empty levels", "(push 10000000)\n(check-sat)\n", 256, "sat\n"),
+    ("one assertion deep down",
+     "(declare-const x (_ BitVec 8))\n(push 1048576)\n(assert (= x #x01))\n"
+     "(check-sat)\n(pop 1048576)\n(assert (= x #x02))\n(check-sat)\n", 128,
+     "sat\nsat\n"),
+]
 
 OOM = "[vorx] warning: out of memory\nunknown\n"
 MB = 1 << 20
@@ -89,7 +98,7 @@ def main():
             ("division, then a small check", DIV_THEN_SMALL, 400,
              OOM + "sat\n((z #b0011))\n", 0, ""),
             ("repeat of 10^8 bits", REPEAT, 250, OOM, 0, ""),
-            ("push 4294967295", PUSH, 300, "", 1, ":1:17: out of memory"),
+            ("push 4294967295", PUSH, 100, "sat\n", 0, ""),
         ]:
             status, out, err = run(program, ["-m"], text, limit_mb * MB)
             expect(name, status == want_status and out == want_out and want_err in err,
@@ -108,6 +117,15 @@ def main():
            and (sanitized or rss <= bound),
            "status %d, stdout %r, peak %d MB, bound %d MB"
            % (status, out, rss // MB, bound // MB))
+
+    for name, text, limit_mb, want_out in DEEP:
+        status, out, seconds, rss = run_measured(
+            program, ["--memory-limit", str(limit_mb)], text)
+        bound = 1.2 * limit_mb * MB + base
+        expect("memory limit, " + name, status == 0 and out == want_out
+               and seconds < 5 and (sanitized or rss <= bound),
+               "status %d, stdout %r, %.2f s, peak %d MB, bound %d MB"
+               % (status, out, seconds, rss // MB, bound // MB))
 
     for p in problems:
         print("FAIL " + p)

@@ -2,6 +2,8 @@
 // against the file's directives, then re-checks every sat answer's model and
 // every unsat answer's core. With --parse-dir it only parses every file of a
 // folder. Exit status: 0 passed, 1 failed, 77 skipped.
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -223,27 +225,30 @@ class ConstantScopes
     std::smatch m;
     if (std::regex_search(cmd, m, decl))
     {
-      d_scopes.back().push_back(m[1].matched ? m[1] : m[2]);
+      if (d_scopes.back().count > 1)
+      {
+        --d_scopes.back().count;
+        d_scopes.emplace_back();
+      }
+      d_scopes.back().names.push_back(m[1].matched ? m[1] : m[2]);
     }
     else if ((head == "push" || head == "pop")
              && std::regex_match(cmd, m, level))
     {
-      size_t n = m[1].length() ? std::stoul(m[1]) : 1;
-      for (size_t i = 0; i < n; ++i)
+      // Levels are counted: a push of many levels is one scope.
+      uint64_t n = m[1].length() ? std::stoull(m[1]) : 1;
+      if (head == "push" && n > 0) d_scopes.push_back({{}, n});
+      while (head == "pop" && n > 0 && d_scopes.size() > 1)
       {
-        if (head == "push")
-        {
-          d_scopes.emplace_back();
-        }
-        else if (d_scopes.size() > 1)
-        {
-          d_scopes.pop_back();
-        }
+        uint64_t k = std::min(n, d_scopes.back().count);
+        d_scopes.back().count -= k;
+        n -= k;
+        if (d_scopes.back().count == 0) d_scopes.pop_back();
       }
     }
     else if (head == "reset" || head == "reset-assertions")
     {
-      d_scopes.assign(1, {});
+      d_scopes.assign(1, Scope{});
     }
   }
 
@@ -252,13 +257,20 @@ class ConstantScopes
     Strings res;
     for (const auto& s : d_scopes)
     {
-      res.insert(res.end(), s.begin(), s.end());
+      res.insert(res.end(), s.names.begin(), s.names.end());
     }
     return res;
   }
 
  private:
-  std::vector<Strings> d_scopes{1};
+  /** The names declared at a scope; only a scope without names stands
+   * for more than one level. */
+  struct Scope
+  {
+    Strings names;
+    uint64_t count = 1;
+  };
+  std::vector<Scope> d_scopes{1};
 };
 
 bool

@@ -3,7 +3,6 @@
 #include "vorlanix/solver.h"
 
 #include <cstdint>
-#include <new>
 #include <string_view>
 
 #include "api/cpp/checks.h"
@@ -14,24 +13,10 @@
 #include "api/cpp/terminator_internal.h"
 #include "option/options.h"
 #include "solver/solving_context.h"
-#include "util/memory_usage.h"
 
 namespace vorlanix {
 
 namespace {
-
-// Every level costs memory, and no check runs while pushing: a huge count
-// would exhaust the host, so the memory limit is polled every so many levels.
-constexpr uint32_t s_push_poll = 1u << 16;
-
-void
-check_push_room(const vorx::option::Options& options)
-{
-  uint64_t limit_mb = options.memory_limit();
-  if (limit_mb == 0) return;
-  uint64_t limit = limit_mb > (UINT64_MAX >> 20) ? UINT64_MAX : limit_mb << 20;
-  if (vorx::util::current_memory_usage() > limit) throw std::bad_alloc();
-}
 
 constexpr std::string_view s_sig_configure_terminator =
     "void vorlanix::Vorlanix::configure_terminator(vorlanix::Terminator*)";
@@ -124,22 +109,8 @@ Vorlanix::push(uint32_t nlevels)
   VORLANIX_CHECK_VOID(!reentered(), s_sig_push, s_msg_reentered);
   guarded([&] {
     solver_state_change();
-    uint32_t pushed = 0;
-    try
-    {
-      for (; pushed < nlevels; ++pushed)
-      {
-        if (pushed % s_push_poll == s_push_poll - 1)
-          check_push_room(d_ctx->options());
-        d_ctx->push();
-      }
-    }
-    catch (...)
-    {
-      // A refused push (out of memory) leaves the levels as they were.
-      for (; pushed > 0; --pushed) d_ctx->pop();
-      throw;
-    }
+    // All levels of one push cost one level: nothing to poll.
+    d_ctx->push(nlevels);
   });
 }
 
@@ -155,7 +126,7 @@ Vorlanix::pop(uint32_t nlevels)
       nlevels, ") greater than number of pushed context levels (", pushed, ")");
   guarded([&] {
     solver_state_change();
-    for (uint32_t i = 0; i < nlevels; ++i) d_ctx->pop();
+    d_ctx->pop(nlevels);
   });
 }
 

@@ -104,11 +104,8 @@ Lexer::init_char_classes()
 void
 Lexer::init(std::istream* istream)
 {
-  d_buf = istream->rdbuf();
+  d_in.init(istream);
   d_coo = Coordinate{};
-  d_cur = Coordinate{};
-  d_last_col = 1;
-  d_put_back = false;
 }
 
 Token
@@ -135,7 +132,7 @@ Lexer::skip_blanks(int& ch)
 {
   for (;;)
   {
-    d_coo = d_cur;
+    d_coo = d_in.cur;
     ch = next_char();
     if (ch == ';')
     {
@@ -221,11 +218,11 @@ Lexer::read_symbol(int ch)
 Token
 Lexer::error(int ch, std::string msg)
 {
-  if (!d_put_back)
+  if (!d_in.put_back_pending)
   {
     save_char(ch);
   }
-  d_coo = d_cur;
+  d_coo = d_in.cur;
   d_error_msg = std::move(msg);
   return Token::INVALID;
 }

@@ -6,11 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <istream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "parser/btor2/token.h"
+#include "parser/buffered_reader.h"
 
 namespace vorx::parser::btor2 {
 
@@ -18,15 +18,10 @@ class Lexer
 {
  public:
   /** A position in the input; line and column count from 1. */
-  struct Coordinate
-  {
-    uint64_t line = 1;
-    uint64_t col = 1;
-    bool operator==(const Coordinate&) const = default;
-  };
+  using Coordinate = parser::Coordinate;
 
   /** What next_char returns at the end of input; bytes are 0 to 255. */
-  static constexpr int s_eof = -1;
+  static constexpr int s_eof = BufferedReader::s_eof;
 
   Lexer();
 
@@ -47,10 +42,10 @@ class Lexer
   bool error() const { return !d_error_msg.empty(); }
   const std::string& error_msg() const { return d_error_msg; }
 
-  /** The pending character if any, else the next byte or s_eof. */
-  int next_char();
-  /** Makes the character pending and moves the read position back. */
-  void save_char(int ch);
+  /** The next byte or s_eof. */
+  int next_char() { return d_in.next_char(); }
+  /** Moves back over `ch`, the byte that next_char returned last. */
+  void save_char(int ch) { d_in.put_back(ch); }
 
   /** "character '" + the character + "'". */
   static std::string err_char(int ch);
@@ -92,62 +87,13 @@ class Lexer
   }
   void terminate_text() { d_token_text[d_token_size] = '\0'; }
 
-  /** The stream's buffer: characters are read without a stream call each. */
-  std::streambuf* d_buf = nullptr;
+  BufferedReader d_in;
   std::array<uint8_t, 256> d_char_classes{};
   Coordinate d_coo;
-  Coordinate d_cur;
-  /** The column at which the last newline was read, to put it back. */
-  uint64_t d_last_col = 1;
   /** The text and a NUL after it; grows, never shrinks. */
   std::vector<char> d_token_text;
   uint64_t d_token_size = 0;
-  bool d_put_back = false;
-  int d_put_back_char = 0;
   std::string d_error_msg;
 };
-
-inline int
-Lexer::next_char()
-{
-  int ch;
-  if (d_put_back)
-  {
-    d_put_back = false;
-    ch = d_put_back_char;
-  }
-  else
-  {
-    ch = d_buf->sbumpc();
-    if (ch == std::streambuf::traits_type::eof()) ch = s_eof;
-  }
-  if (ch == '\n')
-  {
-    d_last_col = d_cur.col;
-    ++d_cur.line;
-    d_cur.col = 1;
-  }
-  else
-  {
-    ++d_cur.col;
-  }
-  return ch;
-}
-
-inline void
-Lexer::save_char(int ch)
-{
-  d_put_back = true;
-  d_put_back_char = ch;
-  if (ch == '\n')
-  {
-    --d_cur.line;
-    d_cur.col = d_last_col;
-  }
-  else
-  {
-    --d_cur.col;
-  }
-}
 
 }  // namespace vorx::parser::btor2

@@ -8,7 +8,6 @@
 #include <new>
 #include <sstream>
 
-#include "api/cpp/checks.h"
 #include "vorlanix/exception.h"
 #include "vorlanix/option.h"
 #include "vorlanix/solver.h"
@@ -54,6 +53,7 @@ Parser::parse(const std::string& input, bool parse_only, bool parse_file)
   }
   if (input == "<stdin>")
   {
+    refuse_failed_stdin(s_sig_parse_stream);
     return parse(input, std::cin, parse_only);
   }
   // A directory opens as a stream on Linux and fails only when read.
@@ -83,11 +83,6 @@ Parser::parse(const std::string& infile_name, std::istream& input,
   if (d_logger.is_log_enabled(2))
   {
     d_logger.log(2) << "parse " << infile_name;
-  }
-  if (input.bad() || input.fail())
-  {
-    vorlanix::detail::fail_check(s_sig_parse_stream, "invalid input stream");
-    return false;
   }
   d_infile_name = infile_name;
   d_lexer->init(&input);

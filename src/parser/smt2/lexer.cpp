@@ -20,8 +20,7 @@ is_class(int ch, uint8_t classes)
 
 }  // namespace
 
-Lexer::Lexer()
-    : d_token_text(s_token_capacity, '\0'), d_buffer(d_buf_size + 1, 0)
+Lexer::Lexer() : d_token_text(s_token_capacity, '\0')
 {
 }
 
@@ -40,58 +39,14 @@ Lexer::token_string() const
 void
 Lexer::init(std::istream* istream)
 {
-  d_istream = istream;
-  d_buf_idx = d_buf_len = 0;
-  d_end_idx = s_no_end;
-  d_put_back = false;
-  d_coo = d_cur = d_last_coo = Coordinate();
-  d_last_col = 1;
+  d_in.init(istream);
+  d_coo = d_last_coo = Coordinate();
 }
 
 void
 Lexer::configure_buffer(uint64_t size)
 {
-  // A read of no characters could never reach the end of the input.
-  d_buf_size = std::max<uint64_t>(size, 1);
-  d_buffer.assign(d_buf_size + 1, 0);
-  d_buf_idx = d_buf_len = 0;
-  d_end_idx = s_no_end;
-}
-
-void
-Lexer::fill_buffer()
-{
-  uint64_t n = 0;
-  if (d_istream != nullptr)
-  {
-    d_istream->read(reinterpret_cast<char*>(d_buffer.data()),
-                    static_cast<std::streamsize>(d_buf_size));
-    n = static_cast<uint64_t>(d_istream->gcount());
-  }
-  d_buf_idx = 0;
-  d_buf_len = n;
-  d_end_idx = s_no_end;
-  // A short read means the stream is done (or failed): mark the end.
-  if (n < d_buf_size)
-  {
-    d_buffer[n] = s_end_mark;
-    d_end_idx = n;
-    d_buf_len = n + 1;
-  }
-}
-
-void
-Lexer::put_back(int ch)
-{
-  --d_buf_idx;
-  d_put_back = true;
-  if (ch == '\n')
-  {
-    --d_cur.line;
-    d_cur.col = d_last_col;
-    return;
-  }
-  --d_cur.col;
+  d_in.configure(size);
 }
 
 Token
@@ -104,8 +59,8 @@ Lexer::next_token()
 Token
 Lexer::error(int ch, std::string msg)
 {
-  if (!d_put_back) put_back(ch);
-  d_coo = d_cur;
+  if (!d_in.put_back_pending) put_back(ch);
+  d_coo = d_in.cur;
   d_error_msg = std::move(msg);
   return Token::INVALID;
 }
@@ -139,9 +94,9 @@ Lexer::take_run(InRun in_run)
   // class), so the scan stops at the end of the input.
   for (;;)
   {
-    const unsigned char* buf = d_buffer.data();
-    const uint64_t start = d_buf_idx;
-    const uint64_t len = d_buf_len;
+    const unsigned char* buf = d_in.buffer.data();
+    const uint64_t start = d_in.idx;
+    const uint64_t len = d_in.len;
     // Room for the rest of the buffer: no test per character.
     if (d_token_size + (len - start) >= d_token_text.size())
     {
@@ -155,10 +110,10 @@ Lexer::take_run(InRun in_run)
     }
     *dst = '\0';
     d_token_size += i - start;
-    d_cur.col += i - start;
-    d_buf_idx = i;
+    d_in.cur.col += i - start;
+    d_in.idx = i;
     if (i < len) return;
-    fill_buffer();
+    d_in.fill();
   }
 }
 
@@ -173,10 +128,10 @@ Lexer::skip_white_space()
 {
   for (;;)
   {
-    const unsigned char* buf = d_buffer.data();
-    const uint64_t len = d_buf_len;
-    uint64_t i = d_buf_idx;
-    uint64_t line = d_cur.line, col = d_cur.col;
+    const unsigned char* buf = d_in.buffer.data();
+    const uint64_t len = d_in.len;
+    uint64_t i = d_in.idx;
+    uint64_t line = d_in.cur.line, col = d_in.cur.col;
     for (; i < len; ++i)
     {
       const unsigned char c = buf[i];
@@ -188,17 +143,17 @@ Lexer::skip_white_space()
         continue;
       }
       if (c != '\n') break;
-      d_last_col = col;
+      d_in.last_col = col;
       ++line;
       col = 1;
     }
     // The next token starts here. Both coordinates are written from the
-    // registers: copying d_cur right after these stores would stall.
-    d_cur.line = d_coo.line = line;
-    d_cur.col = d_coo.col = col;
-    d_buf_idx = i;
+    // registers: copying d_in.cur right after these stores would stall.
+    d_in.cur.line = d_coo.line = line;
+    d_in.cur.col = d_coo.col = col;
+    d_in.idx = i;
     if (i < len) return;
-    fill_buffer();
+    d_in.fill();
   }
 }
 
@@ -238,23 +193,24 @@ Lexer::skip_comment()
   {
     // Up to the end mark, if it is in the buffer: a 0xff byte before it
     // belongs to the comment.
-    const uint64_t limit = d_end_idx == s_no_end ? d_buf_len : d_end_idx;
-    const unsigned char* begin = d_buffer.data() + d_buf_idx;
-    const void* nl = std::memchr(begin, '\n', limit - d_buf_idx);
+    const uint64_t limit =
+        d_in.end_idx == BufferedReader::s_no_end ? d_in.len : d_in.end_idx;
+    const unsigned char* begin = d_in.buffer.data() + d_in.idx;
+    const void* nl = std::memchr(begin, '\n', limit - d_in.idx);
     const uint64_t n = nl == nullptr
-                           ? limit - d_buf_idx
+                           ? limit - d_in.idx
                            : static_cast<uint64_t>(
                                static_cast<const unsigned char*>(nl) - begin);
-    d_cur.col += n;
-    d_buf_idx += n;
+    d_in.cur.col += n;
+    d_in.idx += n;
     if (nl != nullptr)
     {
       next_char();
       return true;
     }
     // The end of the input ends a comment as a newline would.
-    if (d_end_idx != s_no_end) return true;
-    fill_buffer();
+    if (d_in.end_idx != BufferedReader::s_no_end) return true;
+    d_in.fill();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parser/buffered_reader.h"
 #include "parser/smt2/token.h"
 
 namespace vorx::parser::smt2 {
@@ -16,15 +17,10 @@ class Lexer
 {
  public:
   /** A position in the input; line and column count from 1. */
-  struct Coordinate
-  {
-    uint64_t line = 1;
-    uint64_t col = 1;
-    bool operator==(const Coordinate&) const = default;
-  };
+  using Coordinate = parser::Coordinate;
 
   /** What next_char returns at the end of input; bytes are 0 to 255. */
-  static constexpr int s_eof = -1;
+  static constexpr int s_eof = BufferedReader::s_eof;
 
   Lexer();
 
@@ -78,8 +74,6 @@ class Lexer
   static bool is_valid_quoted_symbol(const std::string& str);
 
  private:
-  static constexpr uint64_t s_no_end = UINT64_MAX;
-  static constexpr unsigned char s_end_mark = 0xff;
   static constexpr uint64_t s_token_capacity = 64;
 
   Token next_token_aux();
@@ -115,26 +109,14 @@ class Lexer
   }
   void grow_token_text(uint64_t n);
   std::string token_string() const;
-  void put_back(int ch);
-  void fill_buffer();
+  void put_back(int ch) { d_in.put_back(ch); }
 
-  uint64_t d_buf_size = 1024;
-  uint64_t d_buf_idx = 0;
-  std::istream* d_istream = nullptr;
+  BufferedReader d_in;
   Coordinate d_coo;
-  Coordinate d_cur;
   Coordinate d_last_coo;
-  uint64_t d_last_col = 1;
   /** The text and a NUL after it; grows, never shrinks. */
   std::vector<char> d_token_text;
-  /** d_buf_size characters and a spare byte for the end mark. */
-  std::vector<unsigned char> d_buffer;
-  bool d_put_back = false;
   std::string d_error_msg;
-  /** Number of valid bytes in the buffer, the end mark included. */
-  uint64_t d_buf_len = 0;
-  /** Index of the end mark in the buffer, s_no_end while there is none. */
-  uint64_t d_end_idx = s_no_end;
   /** Length of the current token's text. */
   uint64_t d_token_size = 0;
 };
@@ -142,29 +124,7 @@ class Lexer
 inline int
 Lexer::next_char()
 {
-  if (d_buf_idx == d_buf_len) [[unlikely]]
-  {
-    fill_buffer();
-  }
-  const uint64_t idx = d_buf_idx++;
-  const unsigned char c = d_buffer[idx];
-  d_put_back = false;
-  if (c == '\n')
-  {
-    d_last_col = d_cur.col;
-    ++d_cur.line;
-    d_cur.col = 1;
-  }
-  else
-  {
-    ++d_cur.col;
-  }
-  // A byte 0xff in the input is a byte like any other.
-  if (c == s_end_mark && idx == d_end_idx) [[unlikely]]
-  {
-    return s_eof;
-  }
-  return c;
+  return d_in.next_char();
 }
 
 }  // namespace vorx::parser::smt2

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <sstream>
 
-#include "api/cpp/checks.h"
+#include "vorlanix/exception.h"
 
 namespace vorx::parser::smt2 {
 
@@ -102,6 +103,7 @@ Parser::parse(const std::string& input, bool parse_only, bool parse_file)
   if (input == "<stdin>")
   {
     d_lexer->configure_buffer(s_stdin_buffer_size);
+    refuse_failed_stdin(s_sig_parse_stream);
     return parse(input, std::cin, parse_only);
   }
   // A directory opens as a stream on Linux and fails only when read.
@@ -128,11 +130,6 @@ Parser::parse(const std::string& infile_name, std::istream& input,
   if (d_logger.is_log_enabled(2))
   {
     d_logger.log(2) << "parse " << infile_name;
-  }
-  if (input.bad() || input.fail())
-  {
-    vorlanix::detail::fail_check(s_sig_parse_stream, "invalid input stream");
-    return false;
   }
   if (!d_error.empty())
   {

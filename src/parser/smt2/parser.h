@@ -31,8 +31,9 @@
 #include <variant>
 #include <vector>
 
-#include "backtrack/vector.h"
 #include "parser/parser.h"
+#include "parser/smt2/declaration_list.h"
+#include "parser/smt2/level_log.h"
 #include "parser/smt2/lexer.h"
 #include "parser/smt2/symbol_table.h"
 #include "parser/smt2/token.h"
@@ -292,8 +293,8 @@ class Parser : public vorx::parser::Parser
   bool parse_command_pop(bool parse_only);
   /** A level count for push or pop, and the closing ')'. */
   bool parse_level_count(uint32_t& count);
-  /** Leaves one level: its symbols, names and declarations go. */
-  void pop_level();
+  /** Leaves the top n levels: their symbols, names and declarations go. */
+  void pop_levels(uint64_t n);
   bool parse_command_check_sat(bool parse_only, bool assuming);
   bool parse_command_check_sat(bool parse_only)
   {
@@ -347,8 +348,8 @@ class Parser : public vorx::parser::Parser
   bool d_fp_enabled = false;
   std::string d_logic;
   uint64_t d_assertion_level = 0;
-  backtrack::vector<Node*> d_declared_funs;
-  backtrack::vector<Node*> d_declared_sorts;
+  DeclarationList d_declared_funs;
+  DeclarationList d_declared_sorts;
   std::vector<ParsedItem> d_work;
   std::vector<uint64_t> d_work_control{0};
   uint64_t d_token_class_mask;
@@ -361,6 +362,8 @@ class Parser : public vorx::parser::Parser
   std::string d_expr;
   bool d_in_assert = false;
   std::unordered_map<vorlanix::Term, Node*> d_named_assertions;
+  /** The named assertions above level 0, at the levels of their names. */
+  LevelLog<vorlanix::Term> d_named_log;
   std::unordered_map<vorlanix::Term, std::string> d_assumptions;
   Statistics d_statistics;
 

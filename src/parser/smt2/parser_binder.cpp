@@ -286,7 +286,11 @@ Parser::close_term_attribute(size_t i, const vorlanix::Term& term)
   }
   Node* name = std::get<Node*>(d_work[i + 1].d_item);
   name->d_term = term;
-  if (d_in_assert) d_named_assertions.emplace(term, name);
+  if (d_in_assert && d_named_assertions.emplace(term, name).second
+      && name->d_level > 0)
+  {
+    d_named_log.add(name->d_level, term);
+  }
   return true;
 }
 

@@ -98,13 +98,11 @@ Parser::parse_fun_params(uint64_t fun_idx, std::vector<vorlanix::Term>& vars)
 void
 Parser::clear_declarations()
 {
-  // The lists keep one saved size per pushed level; they go as well.
-  for (auto* list : {&d_declared_funs, &d_declared_sorts})
-  {
-    list->clear();
-    for (uint64_t i = 0; i < d_assertion_level; ++i) list->pop();
-  }
+  // The lists keep the saved sizes of the pushed levels; they go as well.
+  d_declared_funs.clear();
+  d_declared_sorts.clear();
   d_named_assertions.clear();
+  d_named_log.clear();
   d_assumptions.clear();
 }
 
@@ -153,13 +151,8 @@ Parser::parse_command_reset_assertions(bool)
   else
   {
     // Without a pop the saved sizes would pair with levels that are gone.
-    for (auto* list : {&d_declared_funs, &d_declared_sorts})
-    {
-      std::vector<Node*> keep(list->begin(), list->end());
-      list->clear();
-      for (uint64_t i = 0; i < d_assertion_level; ++i) list->pop();
-      for (Node* node : keep) list->push_back(node);
-    }
+    d_declared_funs.forget(d_assertion_level);
+    d_declared_sorts.forget(d_assertion_level);
   }
   d_assertion_level = 0;
   print_success();

@@ -73,13 +73,10 @@ Parser::parse_command_push(bool)
   d_assertion_level += n;
   d_solver->push(n);
   d_result = vorlanix::Result::UNKNOWN;
-  // One saved size per level, also with global declarations, so that a
-  // pop always finds the size of its own push.
-  for (uint32_t i = 0; i < n; ++i)
-  {
-    d_declared_funs.push();
-    d_declared_sorts.push();
-  }
+  // A saved size per level, also with global declarations, so that a pop
+  // always finds the size of its own push.
+  d_declared_funs.push(n);
+  d_declared_sorts.push(n);
   print_success();
   return true;
 }
@@ -97,7 +94,7 @@ Parser::parse_command_pop(bool)
                      + "' have been pushed previously",
                  d_work.back().d_coo);
   }
-  for (uint32_t i = 0; i < n; ++i) pop_level();
+  pop_levels(n);
   d_solver->pop(n);
   d_result = vorlanix::Result::UNKNOWN;
   print_success();
@@ -105,51 +102,38 @@ Parser::parse_command_pop(bool)
 }
 
 void
-Parser::pop_level()
+Parser::pop_levels(uint64_t n)
 {
+  if (n == 0) return;
+  // Leaving the levels one by one removes what leaving them at once
+  // removes: everything of the lowest level left or above.
+  const uint64_t level = d_assertion_level - n;
+  d_assertion_level = level;
   if (d_global_declarations)
   {
-    std::vector<Node*> keep(d_declared_funs.begin(), d_declared_funs.end());
-    std::vector<Node*> keep_sorts(d_declared_sorts.begin(),
-                                  d_declared_sorts.end());
-    d_declared_funs.pop();
-    d_declared_sorts.pop();
-    for (size_t i = d_declared_funs.size(); i < keep.size(); ++i)
-    {
-      d_declared_funs.push_back(keep[i]);
-    }
-    for (size_t i = d_declared_sorts.size(); i < keep_sorts.size(); ++i)
-    {
-      d_declared_sorts.push_back(keep_sorts[i]);
-    }
-    d_assertion_level -= 1;
+    d_declared_funs.forget(n);
+    d_declared_sorts.forget(n);
     // The declarations now belong to the level below, so that a later pop
     // of a level with the same number leaves them.
     for (auto* list : {&d_declared_funs, &d_declared_sorts})
     {
       for (Node* node : *list)
       {
-        if (node->d_level > d_assertion_level)
-          node->d_level = d_assertion_level;
+        if (node->d_level > level) d_table.lower_level(node, level);
       }
     }
     return;
   }
-  for (auto it = d_named_assertions.begin(); it != d_named_assertions.end();)
-  {
-    if (it->second->d_level >= d_assertion_level)
+  d_named_log.take_from(level + 1, [&](const vorlanix::Term& term) {
+    auto it = d_named_assertions.find(term);
+    if (it != d_named_assertions.end() && it->second->d_level > level)
     {
-      it = d_named_assertions.erase(it);
+      d_named_assertions.erase(it);
     }
-    else
-    {
-      ++it;
-    }
-  }
-  d_table.pop_level(d_assertion_level);
-  d_assertion_level -= 1;
-  d_declared_funs.pop();
-  d_declared_sorts.pop();
+  });
+  d_table.pop_level(level + 1);
+  d_declared_funs.pop(n);
+  d_declared_sorts.pop(n);
 }
 
 bool

@@ -95,12 +95,15 @@ SymbolTable::insert(std::unique_ptr<Node> node)
 {
   assert(node != nullptr && node->d_next == nullptr);
   auto it = d_symbols.find(std::string_view(node->d_symbol));
+  const uint64_t level = node->d_level;
+  if (level > 0 && !d_walk_all) d_level_log.add(level, node->d_symbol);
   if (it == d_symbols.end())
   {
     std::string key = node->d_symbol;
     d_symbols.emplace(std::move(key), std::move(node));
     return;
   }
+  if (it->second->d_level > level) walk_all();
   node->d_next = std::move(it->second);
   it->second = std::move(node);
 }
@@ -117,6 +120,10 @@ SymbolTable::remove(std::string_view symbol)
   auto it = d_symbols.find(symbol);
   assert(it != d_symbols.end() && "removing an unknown symbol");
   if (it == d_symbols.end()) return;
+  const Node& node = *it->second;
+  d_level_log.drop_last_if(node.d_level, [&](const std::string& text) {
+    return text == node.d_symbol;
+  });
   std::unique_ptr<Node> head = std::move(it->second);
   it->second = std::move(head->d_next);
   if (it->second == nullptr) d_symbols.erase(it);
@@ -132,17 +139,47 @@ SymbolTable::remove(const Node* node)
 void
 SymbolTable::pop_level(uint64_t level)
 {
-  // Only heads are tested: an entry below a surviving head stays.
-  for (auto it = d_symbols.begin(); it != d_symbols.end();)
+  if (d_walk_all)
   {
-    std::unique_ptr<Node>& head = it->second;
-    while (head != nullptr && head->d_level >= level)
+    // Only heads are tested: an entry below a surviving head stays.
+    for (auto it = d_symbols.begin(); it != d_symbols.end();)
     {
-      std::unique_ptr<Node> old = std::move(head);
-      head = std::move(old->d_next);
+      it = pop_heads(it, level) ? d_symbols.erase(it) : std::next(it);
     }
-    it = head == nullptr ? d_symbols.erase(it) : std::next(it);
+    return;
   }
+  d_level_log.take_from(level, [&](const std::string& text) {
+    auto it = d_symbols.find(std::string_view(text));
+    if (it != d_symbols.end() && pop_heads(it, level)) d_symbols.erase(it);
+  });
+}
+
+bool
+SymbolTable::pop_heads(Map::iterator it, uint64_t level)
+{
+  std::unique_ptr<Node>& head = it->second;
+  while (head != nullptr && head->d_level >= level)
+  {
+    std::unique_ptr<Node> old = std::move(head);
+    head = std::move(old->d_next);
+  }
+  return head == nullptr;
+}
+
+void
+SymbolTable::lower_level(Node* node, uint64_t level)
+{
+  assert(level <= node->d_level);
+  if (level == node->d_level) return;
+  node->d_level = level;
+  walk_all();
+}
+
+void
+SymbolTable::walk_all()
+{
+  d_walk_all = true;
+  d_level_log.clear();
 }
 
 void
@@ -234,6 +271,8 @@ void
 SymbolTable::reset()
 {
   d_symbols.clear();
+  d_level_log.clear();
+  d_walk_all = false;
   init();
 }
 

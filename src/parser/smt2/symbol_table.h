@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "parser/smt2/level_log.h"
 #include "parser/smt2/lexer.h"
 #include "parser/smt2/token.h"
 #include "vorlanix/sort.h"
@@ -82,8 +83,13 @@ class SymbolTable
   /** Drops the node, which must be the innermost entry of its text. */
   void remove(const Node* node);
 
-  /** Removes every innermost entry of the level or above, per chain. */
+  /**
+   * Removes every innermost entry of the level or above, per chain. Costs
+   * what the entries of those levels are, not the size of the table.
+   */
   void pop_level(uint64_t level);
+  /** Moves the entry to a lower level. */
+  void lower_level(Node* node, uint64_t level);
 
   /** Makes the pending entries visible, in the order they were made. */
   void insert_pending_symbols();
@@ -107,11 +113,26 @@ class SymbolTable
   void init_core_symbols();
   void init_class(TokenClass cls);
 
-  std::unordered_map<std::string, std::unique_ptr<Node>, SymbolHash,
-                     SymbolEqual>
-      d_symbols;
+  using Map = std::unordered_map<std::string, std::unique_ptr<Node>, SymbolHash,
+                                 SymbolEqual>;
+
+  /** Drops the heads of the level or above; whether the chain is empty. */
+  bool pop_heads(Map::iterator it, uint64_t level);
+  /** Gives up the level log: pop walks every chain from now on. */
+  void walk_all();
+
+  Map d_symbols;
   /** Owned here until they are inserted, so none can leak. */
   std::vector<std::unique_ptr<Node>> d_pending_symbols;
+  /**
+   * The texts of the entries above level 0, at their levels: pop looks at
+   * these chains only. That finds every entry that pop removes while each
+   * chain's levels fall from its head and every entry keeps its level.
+   */
+  LevelLog<std::string> d_level_log;
+  /** Set once an entry was moved to a lower level or put above an entry
+   * of a higher level: pop then walks every chain, until reset. */
+  bool d_walk_all = false;
 };
 
 }  // namespace vorx::parser::smt2

@@ -65,7 +65,7 @@ PassVariableSubstitution::Statistics::Statistics(Env& env,
 }
 
 PassVariableSubstitution::Cache::Cache(backtrack::BacktrackManager* mgr)
-    : Backtrackable(mgr), d_substitutions(1), d_cache(1)
+    : Backtrackable(mgr)
 {
   enroll();
 }
@@ -73,19 +73,82 @@ PassVariableSubstitution::Cache::Cache(backtrack::BacktrackManager* mgr)
 void
 PassVariableSubstitution::Cache::push()
 {
-  // Copied from the back before appending: growing may move the maps.
-  NodeMap substitutions = d_substitutions.back();
-  NodeMap cache = d_cache.back();
-  d_substitutions.push_back(std::move(substitutions));
-  d_cache.push_back(std::move(cache));
+  d_saved.push_back(
+      Saved{d_substitutions_log.size(), d_results_log.size(), nullptr});
+}
+
+void
+PassVariableSubstitution::Cache::undo(NodeMap& map,
+                                      std::vector<const Node*>& log,
+                                      size_t size)
+{
+  while (log.size() > size)
+  {
+    // Erase through an iterator: the key must not alias the argument of
+    // erase-by-key while the entry holding it is destroyed.
+    auto it = map.find(*log.back());
+    assert(it != map.end());
+    log.pop_back();
+    map.erase(it);
+  }
 }
 
 void
 PassVariableSubstitution::Cache::pop()
 {
-  assert(d_substitutions.size() > 1 && "pop without an open level");
-  d_substitutions.pop_back();
-  d_cache.pop_back();
+  assert(!d_saved.empty() && "pop without an open level");
+  Saved& saved = d_saved.back();
+  undo(d_substitutions, d_substitutions_log, saved.substitutions_log);
+  if (saved.results_below)
+  {
+    d_results = std::move(*saved.results_below);
+    d_results_log.resize(saved.results_log);
+  }
+  else
+  {
+    undo(d_results, d_results_log, saved.results_log);
+  }
+  d_saved.pop_back();
+}
+
+void
+PassVariableSubstitution::Cache::add_substitution(const Node& var,
+                                                  const Node& term)
+{
+  auto [it, inserted] = d_substitutions.emplace(var, term);
+  if (!inserted || d_saved.empty()) return;
+  try
+  {
+    d_substitutions_log.push_back(&it->first);
+  }
+  catch (...)
+  {
+    // Unlogged, the definition would outlive its level.
+    d_substitutions.erase(it);
+    throw;
+  }
+}
+
+void
+PassVariableSubstitution::Cache::clear_results()
+{
+  if (d_saved.empty())
+  {
+    d_results.clear();
+    return;
+  }
+  Saved& saved = d_saved.back();
+  if (saved.results_below)
+  {
+    // Everything in the map was added at this level.
+    d_results.clear();
+    d_results_log.resize(saved.results_log);
+    return;
+  }
+  auto below = std::make_unique<NodeMap>();
+  undo(d_results, d_results_log, saved.results_log);
+  std::swap(*below, d_results);
+  saved.results_below = std::move(below);
 }
 
 PassVariableSubstitution::PassVariableSubstitution(
@@ -162,8 +225,11 @@ PassVariableSubstitution::apply(AssertionVector& assertions)
     }
   }
 
-  NodeMap& in_force = d_cache.substitutions();
-  for (const auto& [var, term] : candidates) in_force.emplace(var, term);
+  const NodeMap& in_force = d_cache.substitutions();
+  for (const auto& [var, term] : candidates)
+  {
+    d_cache.add_substitution(var, term);
+  }
   d_stats_subst.num_substs = in_force.size();
   for (const auto& [var, term] : candidates)
   {
@@ -173,7 +239,7 @@ PassVariableSubstitution::apply(AssertionVector& assertions)
   }
   assert(is_acyclic() && "a constant reaches itself through its definition");
   if (in_force.empty()) return;
-  if (!candidates.empty()) d_cache.cache().clear();
+  if (!candidates.empty()) d_cache.clear_results();
 
   const bool initial = assertions.initial_assertions();
   for (uint64_t i = 0, n = assertions.size(); i < n; ++i)
@@ -197,15 +263,16 @@ PassVariableSubstitution::apply(AssertionVector& assertions)
 Node
 PassVariableSubstitution::process(const Node& term)
 {
-  Node res = substitute(term, Node(), d_cache.substitutions(), d_cache.cache());
+  Node res = substitute(term, Node(), d_cache.substitutions(),
+                        d_cache.results(), d_cache.results_log());
   return d_env.rewriter().rewrite(res);
 }
 
 Node
 PassVariableSubstitution::process(const Node& term, const Node& excluded)
 {
-  Node res =
-      substitute(term, excluded, d_cache.substitutions(), d_cache.cache());
+  Node res = substitute(term, excluded, d_cache.substitutions(),
+                        d_cache.results(), nullptr);
   return d_env.rewriter().rewrite(res);
 }
 
@@ -280,12 +347,14 @@ PassVariableSubstitution::is_safe_to_substitute(const Node& var,
 Node
 PassVariableSubstitution::substitute(const Node& term, const Node& excluded,
                                      const NodeMap& substitutions,
-                                     NodeMap& cache)
+                                     NodeMap& cache,
+                                     std::vector<const Node*>* inserted)
 {
   util::Timer timer(d_stats_subst.time_substitute);
   NodeManager& nm = d_env.nm();
   NodeMap local;
   NodeMap& results = excluded.is_null() ? cache : local;
+  if (!excluded.is_null()) inserted = nullptr;
   std::vector<Node> visit{term};
   TerminatorPoll& poll = d_env.poll();
   while (!visit.empty())
@@ -301,10 +370,23 @@ PassVariableSubstitution::substitute(const Node& term, const Node& excluded,
       throw;
     }
     const Node& cur = visit.back();
-    auto [it, inserted] = results.try_emplace(cur);
+    auto [it, is_new] = results.try_emplace(cur);
     auto sit = cur == excluded ? substitutions.end() : substitutions.find(cur);
-    if (inserted)
+    if (is_new)
     {
+      if (inserted)
+      {
+        try
+        {
+          inserted->push_back(&it->first);
+        }
+        catch (...)
+        {
+          // Unlogged, the entry would outlive its level.
+          results.erase(it);
+          throw;
+        }
+      }
       // Pushing may move the stack, so `cur` is not used after this.
       if (sit != substitutions.end())
       {

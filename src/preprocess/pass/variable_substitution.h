@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -74,27 +75,58 @@ class PassVariableSubstitution : public PreprocessingPass
   bool is_acyclic() const;
 
  private:
-  /** The definitions in force and the memoised results of the plain
-   * process, one copy per level. */
+  /**
+   * The definitions in force and the memoised results of the plain
+   * process, as they stand at the current level. Push copies nothing: what
+   * a level adds is logged and taken back by its pop; a level that empties
+   * the results keeps the ones of the level below aside until its pop.
+   */
   class Cache : public backtrack::Backtrackable
   {
    public:
     explicit Cache(backtrack::BacktrackManager* mgr);
     void push() override;
     void pop() override;
-    NodeMap& substitutions() { return d_substitutions.back(); }
-    const NodeMap& substitutions() const { return d_substitutions.back(); }
-    NodeMap& cache() { return d_cache.back(); }
+    const NodeMap& substitutions() const { return d_substitutions; }
+    /** Inserts the definition unless the constant has one. */
+    void add_substitution(const Node& var, const Node& term);
+    NodeMap& results() { return d_results; }
+    /** Where the keys inserted into results() go, null when no pop will
+     * need them (no open level). */
+    std::vector<const Node*>* results_log()
+    {
+      return d_saved.empty() ? nullptr : &d_results_log;
+    }
+    void clear_results();
 
    private:
-    std::vector<NodeMap> d_substitutions;
-    std::vector<NodeMap> d_cache;
+    /** What a push saves: the log lengths, and the results of the level
+     * below once this level emptied them. */
+    struct Saved
+    {
+      size_t substitutions_log;
+      size_t results_log;
+      std::unique_ptr<NodeMap> results_below;
+    };
+
+    /** Erases the keys logged after `size` from the map. */
+    static void undo(NodeMap& map, std::vector<const Node*>& log, size_t size);
+
+    NodeMap d_substitutions;
+    NodeMap d_results;
+    /** Keys inserted while a level is open, in insertion order; the maps'
+     * nodes never move, so the pointers stay valid. */
+    std::vector<const Node*> d_substitutions_log;
+    std::vector<const Node*> d_results_log;
+    std::vector<Saved> d_saved;
   };
 
   void find_vars(const Node& assertion, uint64_t index);
   bool is_safe_to_substitute(const Node& var, uint64_t start) const;
+  /** `inserted`, if not null, receives the keys new in `cache`. */
   Node substitute(const Node& term, const Node& excluded,
-                  const NodeMap& substitutions, NodeMap& cache);
+                  const NodeMap& substitutions, NodeMap& cache,
+                  std::vector<const Node*>* inserted);
 
   /** c * x + r == term with x a constant and c odd; the budget is shared
    * by every step of one decomposition. */

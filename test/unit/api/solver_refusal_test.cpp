@@ -162,6 +162,39 @@ TEST_F(SolverTest, PopRefusalCountsOnlyClientLevels)
                    "than number of pushed context levels (0)"));
 }
 
+// A push of many levels counts each of them: a pop inside it keeps the
+// levels below and their assertions, and refusals name the true counts.
+TEST_F(SolverTest, LevelsOfOnePushCountOneByOne)
+{
+  d_solver.assert_formula(x_is(7));
+  d_solver.push(UINT32_MAX);
+  d_solver.assert_formula(x_is(8));
+  EXPECT_EQ(d_solver.check_sat(), Result::UNSAT);
+  EXPECT_EQ(error_of([&] { d_solver.pop(UINT32_MAX); }), "<no exception>");
+  EXPECT_EQ(d_solver.get_assertions().size(), 1u);
+  d_solver.push(UINT32_MAX);
+  d_solver.push(2);
+  d_solver.pop(3);
+  d_solver.assert_formula(x_is(8));
+  EXPECT_EQ(d_solver.check_sat(), Result::UNSAT);
+  d_solver.pop(UINT32_MAX - 1);
+  EXPECT_EQ(d_solver.get_assertions().size(), 1u);
+  EXPECT_EQ(d_solver.check_sat(), Result::SAT);
+  EXPECT_EQ(error_of([&] { d_solver.pop(1); }),
+            framed(s_sig_pop,
+                   "number of context levels to pop (1) greater "
+                   "than number of pushed context levels (0)"));
+  d_solver.push(UINT32_MAX);
+  EXPECT_EQ(error_of([&] { d_solver.pop(UINT32_MAX); }), "<no exception>");
+  d_solver.push(UINT32_MAX);
+  d_solver.push(1);
+  EXPECT_EQ(error_of([&] { d_solver.pop(UINT32_MAX); }), "<no exception>");
+  EXPECT_EQ(error_of([&] { d_solver.pop(2); }),
+            framed(s_sig_pop,
+                   "number of context levels to pop (2) greater "
+                   "than number of pushed context levels (1)"));
+}
+
 TEST_F(SolverTest, RefusedCallsKeepTheAnswerAndTheAssertions)
 {
   d_solver.assert_formula(x_is(7));

@@ -86,6 +86,55 @@ TEST_F(SolveTest, PushAndPopScopeDeclarationsAndNames)
   EXPECT_EQ(parser.get_declared_funs().size(), 1u);
 }
 
+// Many levels pushed at once are numbered, scoped and refused like levels
+// pushed one by one; a pop inside them keeps the levels below it.
+TEST_F(SolveTest, LevelsOfOnePushCountOneByOne)
+{
+  struct Case
+  {
+    const char* script;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"(push 4294967295)(pop 4294967295)(pop 1)",
+       "error: <string>:1:35: attempting to pop '1' but only '0' have been "
+       "pushed previously"},
+      {"(push 4294967295)(pop 4294967294)(pop 2)",
+       "error: <string>:1:35: attempting to pop '2' but only '1' have been "
+       "pushed previously"},
+      {"(push 4294967295)(declare-const a Bool)(pop 1)(assert a)",
+       "error: <string>:1:55: undefined symbol 'a'"},
+      {"(push 3)(declare-const a Bool)(push 2)(pop 4)(assert a)",
+       "error: <string>:1:54: undefined symbol 'a'"},
+      {"(push 3)(pop 2)(declare-const a Bool)(push 5)(pop 5)(assert a)"
+       "(check-sat)(pop 1)(assert a)",
+       "sat\nerror: <string>:1:89: undefined symbol 'a'"},
+      {"(declare-const b Bool)(push 100)(pop 99)(assert (! b :named n))"
+       "(push 5)(pop 5)(assert n)(pop 1)(assert n)",
+       "error: <string>:1:104: undefined symbol 'n'"},
+      {"(set-option :global-declarations true)(push 4294967295)"
+       "(declare-const a Bool)(pop 4294967295)(assert a)(check-sat)(pop 1)",
+       "sat\nerror: <string>:1:116: attempting to pop '1' but only '0' have "
+       "been pushed previously"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(run(c.script), c.out) << c.script;
+
+  vorlanix::parser::Parser parser(d_tm, d_options, "smt2", &d_out);
+  parser.parse(
+      "(declare-const a Bool)(push 4000000000)(declare-const b Bool)"
+      "(push 7)(declare-const c Bool)",
+      false, false);
+  EXPECT_EQ(parser.get_declared_funs().size(), 3u);
+  parser.parse("(pop 3)", false, false);
+  EXPECT_EQ(parser.get_declared_funs().size(), 2u);
+  parser.parse("(pop 4000000003)", false, false);
+  EXPECT_EQ(parser.get_declared_funs().size(), 1u);
+  parser.parse("(declare-const d Bool)", false, false);
+  EXPECT_EQ(parser.get_declared_funs().size(), 2u);
+  parser.parse("(pop 1)", false, false);
+  EXPECT_EQ(parser.get_declared_funs().size(), 1u);
+}
+
 TEST_F(SolveTest, ValuesAndModelsNeedASatisfiableCheck)
 {
   std::string decls = std::string(s_models)

@@ -338,5 +338,88 @@ TEST(SymbolTable, RandomScopesAgainstModel)
   }
 }
 
+// Random inserts, removals, level changes and pops against chains kept as
+// the table's contract reads: pop walks every chain. Entries are also made
+// below the level of the head they shadow and moved to lower levels, which
+// the table's level log does not follow.
+TEST(SymbolTable, PopMatchesWalkingEveryChain)
+{
+  struct Entry
+  {
+    uint64_t id;
+    uint64_t level;
+  };
+  const std::vector<std::string> texts{"s0",    "s1", "|s1|", "s2",
+                                       "|s 3|", "s4", "s5",   "|s5|"};
+  auto canonical = [](const std::string& t) {
+    return t.front() == '|' ? t.substr(1, t.size() - 2) : t;
+  };
+  for (unsigned seed = 1; seed <= 6; ++seed)
+  {
+    std::mt19937 rng(seed);
+    SymbolTable table;
+    std::map<std::string, std::vector<Entry>> chains;
+    uint64_t level = 0, next_id = 1;
+    for (int step = 0; step < 3000; ++step)
+    {
+      const std::string& text = texts[rng() % texts.size()];
+      std::vector<Entry>& chain = chains[canonical(text)];
+      uint32_t op = rng() % 16;
+      if (op < 6 || (op < 9 && level == 0))
+      {
+        // Now and then below the current level (seed 1 never).
+        uint64_t lvl = level;
+        if (seed > 1 && rng() % 6 == 0) lvl = rng() % (level + 1);
+        Node* node = table.insert(Token::SYMBOL, text, false, lvl);
+        node->d_coo.line = next_id;
+        chain.push_back({next_id++, lvl});
+      }
+      else if (op < 8 && !chain.empty())
+      {
+        table.remove(text);
+        chain.pop_back();
+      }
+      else if (op < 10)
+      {
+        level += 1 + rng() % 3;
+      }
+      else if (op < 13 && level > 0)
+      {
+        // Leaving k levels at once is popping the lowest of them.
+        uint64_t k = 1 + rng() % level;
+        uint64_t lowest = level - k + 1;
+        table.pop_level(lowest);
+        for (auto& [key, entries] : chains)
+        {
+          while (!entries.empty() && entries.back().level >= lowest)
+          {
+            entries.pop_back();
+          }
+        }
+        level -= k;
+      }
+      else if (op == 13 && seed > 2 && !chain.empty() && chain.back().level > 0
+               && rng() % 4 == 0)
+      {
+        uint64_t lvl = rng() % chain.back().level;
+        table.lower_level(table.find(text), lvl);
+        chain.back().level = lvl;
+      }
+      for (const auto& [key, entries] : chains)
+      {
+        const Node* node = table.find(key);
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        {
+          ASSERT_NE(node, nullptr) << "seed " << seed << " step " << step;
+          ASSERT_EQ(node->d_coo.line, it->id) << "seed " << seed;
+          ASSERT_EQ(node->d_level, it->level) << "seed " << seed;
+          node = node->d_next.get();
+        }
+        ASSERT_EQ(node, nullptr) << "seed " << seed << " step " << step;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorx::parser::smt2

@@ -755,5 +755,75 @@ TEST_F(VariableSubstitutionTest, RandomWindowsKeepTheirModels)
   EXPECT_GT(num_checked, 120u);
 }
 
+// Definitions over many push levels, pushed several at a time and popped
+// partly: after each pop the definitions and the substituted forms are the
+// ones recorded when the matching level was pushed, as if every level had
+// kept a copy of the maps.
+TEST_F(VariableSubstitutionTest, PopRestoresTheMapsOfItsPush)
+{
+  struct Snapshot
+  {
+    PassVariableSubstitution::NodeMap map;
+    std::vector<Node> processed;
+  };
+  std::mt19937 rng(11);
+  std::vector<Node> xs;
+  for (int i = 0; i < 10; ++i) xs.push_back(bv(4));
+  std::vector<Node> probes;
+  for (int i = 0; i < 10; ++i) probes.push_back(add(xs[i], xs[(i + 3) % 10]));
+  auto snapshot = [&] {
+    Snapshot res{vs().substitutions(), {}};
+    for (const Node& p : probes) res.processed.push_back(vs().process(p));
+    return res;
+  };
+  auto expect_equal = [&](const Snapshot& want, int step) {
+    const PassVariableSubstitution::NodeMap& got = vs().substitutions();
+    ASSERT_EQ(got.size(), want.map.size()) << "step " << step;
+    for (const auto& [var, term] : want.map)
+    {
+      auto it = got.find(var);
+      ASSERT_TRUE(it != got.end()) << "step " << step;
+      ASSERT_EQ(it->second, term) << "step " << step;
+    }
+    for (size_t i = 0; i < probes.size(); ++i)
+    {
+      ASSERT_EQ(vs().process(probes[i]), want.processed[i]) << "step " << step;
+    }
+  };
+  std::vector<Snapshot> saved;
+  for (int step = 0; step < 400; ++step)
+  {
+    uint32_t op = rng() % 8;
+    if (op < 2)
+    {
+      uint64_t n = 1 + rng() % 3;
+      Snapshot now = snapshot();
+      saved.insert(saved.end(), n, now);
+      d_stack_mgr.push(n);
+      d_mgr.push(n);
+    }
+    else if (op < 4 && !saved.empty())
+    {
+      uint64_t n = 1 + rng() % std::min<size_t>(saved.size(), 3);
+      d_stack_mgr.pop(n);
+      d_mgr.pop(n);
+      Snapshot want = saved[saved.size() - n];
+      saved.resize(saved.size() - n);
+      ASSERT_NO_FATAL_FAILURE(expect_equal(want, step));
+    }
+    else
+    {
+      Node x = xs[rng() % xs.size()];
+      Node t = rng() % 2 ? val(4, rng() % 16)
+                         : add(xs[rng() % xs.size()], val(4, 1 + rng() % 15));
+      assert_all({eq(x, t)});
+      AssertionVector w = window();
+      run(w);
+      vs().clear_cache();
+      d_view.set_index(w.start_index() + w.size());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorx::preprocess::test
