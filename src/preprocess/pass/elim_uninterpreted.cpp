@@ -10,6 +10,7 @@
 #include "node/kind.h"
 #include "preprocess/assertion_vector.h"
 #include "rewrite/rewriter.h"
+#include "type/type_queries.h"
 #include "util/error.h"
 #include "util/statistics.h"
 
@@ -41,25 +42,6 @@ PassElimUninterpreted::PassElimUninterpreted(Env& env,
       d_widths(mgr),
       d_stats_uninterpreted(env)
 {
-}
-
-bool
-PassElimUninterpreted::over_uninterpreted(const Type& type)
-{
-  if (type.is_uninterpreted()) return true;
-  if (type.is_array())
-  {
-    return over_uninterpreted(type.array_index())
-           || over_uninterpreted(type.array_element());
-  }
-  if (type.is_fun())
-  {
-    for (const Type& t : type.fun_types())
-    {
-      if (over_uninterpreted(t)) return true;
-    }
-  }
-  return false;
 }
 
 Type
@@ -132,7 +114,7 @@ PassElimUninterpreted::apply(AssertionVector& assertions)
       return;
     }
     const Type& type = cur.type();
-    if (over_uninterpreted(type))
+    if (type::mentions_uninterpreted(type))
     {
       note_sorts(type);
       if (k == Kind::VALUE) return;
@@ -189,7 +171,8 @@ PassElimUninterpreted::add_witnesses(
     const std::function<void(const Type&)>& note_sorts)
 {
   const Type& type = equality[0].type();
-  if (!(type.is_array() || type.is_fun()) || !over_uninterpreted(type))
+  if (!(type.is_array() || type.is_fun())
+      || !type::mentions_uninterpreted(type))
   {
     return true;
   }
@@ -208,7 +191,7 @@ PassElimUninterpreted::add_witnesses(
     codomain = type.fun_types().back();
   }
   auto add = [&](const Type& t, uint64_t extra) {
-    if (!t.is_uninterpreted()) return !over_uninterpreted(t);
+    if (!t.is_uninterpreted()) return !type::mentions_uninterpreted(t);
     note_sorts(t);
     counts[t.id()] += extra;
     return true;

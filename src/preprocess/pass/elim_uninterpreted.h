@@ -41,9 +41,6 @@ class PassElimUninterpreted : public PreprocessingPass
   static bool add_witnesses(const Node& equality,
                             std::unordered_map<uint64_t, uint64_t>& counts,
                             const std::function<void(const Type&)>& note_sorts);
-  /** Whether the sort is or holds an uninterpreted sort. */
-  static bool over_uninterpreted(const Type& type);
-
   /** Free constant -> its replacement. */
   BacktrackNodeMap d_substitutions;
   NodeMap d_cache;

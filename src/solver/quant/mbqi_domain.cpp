@@ -6,6 +6,7 @@
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
+#include "type/type_queries.h"
 
 namespace vorx::quant {
 
@@ -19,25 +20,6 @@ namespace {
  * sort instead of growing the model without end.
  */
 constexpr size_t s_max_elements = 64;
-
-bool
-over_uninterpreted(const Type& type)
-{
-  if (type.is_uninterpreted()) return true;
-  if (type.is_array())
-  {
-    return over_uninterpreted(type.array_index())
-           || over_uninterpreted(type.array_element());
-  }
-  if (type.is_fun())
-  {
-    for (const Type& t : type.fun_types())
-    {
-      if (over_uninterpreted(t)) return true;
-    }
-  }
-  return false;
-}
 
 /** Whether the encoding covers `node`, a term whose sort mentions an
  * uninterpreted sort. */
@@ -78,7 +60,7 @@ MbqiDomain::scan(const std::vector<Node>& insts,
       needed = true;
     }
     const Type& type = cur.type();
-    if (over_uninterpreted(type))
+    if (type::mentions_uninterpreted(type))
     {
       if (!encodable(cur, free)) return false;
       if (k == Kind::VALUE) d_domains[type].elements.push_back(cur);
