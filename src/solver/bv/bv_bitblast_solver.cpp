@@ -20,6 +20,9 @@ const std::string s_prefix = "solver::bv::bitblast::";
 /** What CaDiCaL takes per variable once it has solved (measured: 140 bytes
  * when named, 165 after a solve). */
 constexpr uint64_t s_sat_bytes_per_var = 160;
+/** Popped nodes below this many are kept: rebuilding would cost more than
+ * they slow the checks down. */
+constexpr uint64_t s_min_popped_nodes = 1024;
 }  // namespace
 
 BvBitblastSolver::Statistics::Statistics(util::Statistics& stats)
@@ -79,6 +82,7 @@ BvBitblastSolver::is_encodable(const bitblast::AigNode& bit)
 BvBitblastSolver::BvBitblastSolver(Env& env, SolverState& state)
     : Solver(env, state),
       d_assumptions(state.backtrack_mgr()),
+      d_live_assumed_nodes(state.backtrack_mgr()),
       d_stats(env.statistics())
 {
   ensure_bitblaster();
@@ -90,12 +94,49 @@ BvBitblastSolver::ensure_bitblaster()
 {
   if (d_bitblaster) return;
   d_bitblaster = std::make_unique<AigBitblaster>();
+  d_all_assumed_nodes = d_live_assumed_nodes;
   d_bitblaster->circuits().bit_interface().aig_manager().set_poll(
       &d_env.poll());
   util::Timer timer(d_stats.time_bitblast);
-  for (const Node& assertion : d_encoded) d_bitblaster->bitblast(assertion);
-  for (const Node& assertion : d_assertions) d_bitblaster->bitblast(assertion);
-  for (const Node& assertion : d_assumptions) d_bitblaster->bitblast(assertion);
+  try
+  {
+    for (const Node& assertion : d_encoded) d_bitblaster->bitblast(assertion);
+    for (const Node& assertion : d_assertions)
+    {
+      d_bitblaster->bitblast(assertion);
+    }
+    for (const Node& assertion : d_assumptions)
+    {
+      d_bitblaster->bitblast(assertion);
+    }
+  }
+  catch (...)
+  {
+    // A stop or a failure here must not leave filed assertions without
+    // bits: the next call starts over.
+    release_all();
+    throw;
+  }
+}
+
+uint64_t
+BvBitblastSolver::popped_nodes() const
+{
+  uint64_t live = d_live_assumed_nodes;
+  return d_all_assumed_nodes > live ? d_all_assumed_nodes - live : 0;
+}
+
+void
+BvBitblastSolver::renew_if_popped_dominate()
+{
+  if (!d_bitblaster) return;
+  uint64_t popped = popped_nodes();
+  uint64_t all = static_cast<uint64_t>(d_bitblaster->aig_manager().max_id());
+  if (popped < s_min_popped_nodes || popped < all - std::min(all, popped))
+  {
+    return;
+  }
+  release_all();
 }
 
 void
@@ -139,12 +180,15 @@ void
 BvBitblastSolver::register_assertion(const Node& assertion, bool top_level,
                                      bool is_lemma)
 {
+  int64_t made = 0;
   try
   {
     ensure_bitblaster();
     // Bit-blasted before it is filed, so a filed assertion always has bits.
     util::Timer timer(d_stats.time_bitblast);
+    int64_t before = d_bitblaster->aig_manager().max_id();
     d_bitblaster->bitblast(assertion);
+    made = d_bitblaster->aig_manager().max_id() - before;
   }
   catch (const std::bad_alloc&)
   {
@@ -158,6 +202,8 @@ BvBitblastSolver::register_assertion(const Node& assertion, bool top_level,
   else
   {
     d_assumptions.push_back(assertion);
+    d_live_assumed_nodes = d_live_assumed_nodes + static_cast<uint64_t>(made);
+    d_all_assumed_nodes += static_cast<uint64_t>(made);
   }
   update_statistics();
 }
@@ -190,6 +236,7 @@ BvBitblastSolver::solve()
 {
   try
   {
+    renew_if_popped_dominate();
     ensure_bitblaster();
     // Nothing is sent before every literal is known to fit.
     check_encodable();
