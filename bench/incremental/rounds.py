@@ -53,8 +53,9 @@ def write_file(path, rounds):
         fh.write("(exit)\n")
 
 
-def measure(cmd, path, expect):
-    """Runs `cmd` on `path` with resource accounting of the child only."""
+def measure(cmd, path, expect, timeout):
+    """Runs `cmd` on `path` with resource accounting of the child only;
+    wall time None after `timeout` seconds."""
     start = time.monotonic()
     pid = os.fork()
     if pid == 0:
@@ -66,8 +67,13 @@ def measure(cmd, path, expect):
             os.execvp(cmd[0], cmd + [path])
         finally:
             os._exit(127)
+    timer = threading.Timer(timeout, os.kill, (pid, 9))
+    timer.start()
     _, status, usage = os.wait4(pid, 0)
+    timer.cancel()
     wall = time.monotonic() - start
+    if os.WIFSIGNALED(status) and wall >= timeout:
+        return None, usage.ru_maxrss, True
     with open(path + ".out", encoding="utf-8") as fh:
         answers = fh.read().split()
     ok = os.WIFEXITED(status) and answers == ["sat"] * expect
@@ -127,9 +133,11 @@ class Session:
         self.proc.wait()
 
 
-def rss_after_pops(cmd, rounds):
-    """RSS (KB) after the first round and after the last."""
+def rss_after_pops(cmd, rounds, timeout):
+    """RSS (KB) after the first round and after the last (-1: not read)."""
     session = Session(cmd)
+    timer = threading.Timer(timeout, session.proc.kill)
+    timer.start()
     try:
         session.send(HEADER + rounds[0])
         first = session.sync("first")
@@ -140,6 +148,8 @@ def rss_after_pops(cmd, rounds):
     except (RuntimeError, BrokenPipeError):
         session.proc.kill()
         return -1, -1
+    finally:
+        timer.cancel()
 
 
 def main():
@@ -151,6 +161,8 @@ def main():
     ap.add_argument("--repeat", type=int, default=1,
                     help="timed runs per solver and file; the fastest counts")
     ap.add_argument("--solvers", nargs="+", default=["vorlanix", "vorlanix-nosubst", "z3", "cvc5"])
+    ap.add_argument("--timeout", type=float, default=120,
+                    help="seconds per run")
     ap.add_argument("--no-rss", action="store_true",
                     help="skip the interactive runs that read RSS")
     ap.add_argument("--keep", help="write the files to this folder")
@@ -183,12 +195,20 @@ def main():
             for name in args.solvers:
                 best = None
                 for _ in range(args.repeat):
-                    wall, peak, ok = measure(commands[name], path, n)
+                    wall, peak, ok = measure(commands[name], path, n,
+                                             args.timeout)
                     failed |= not ok
+                    if wall is None:
+                        best = (None, peak)
+                        break
                     if best is None or wall < best[0]:
                         best = (wall, peak)
+                if best[0] is None:
+                    print(f"{form:9} {n:>6} {name:16} timeout "
+                          f"({args.timeout:.0f} s)", flush=True)
+                    continue
                 first, last = (-1, -1) if args.no_rss else rss_after_pops(
-                    interactive[name], rounds)
+                    interactive[name], rounds, args.timeout)
                 times[(form, n, name)] = best[0]
                 ratio = last / first if first > 0 else float("nan")
                 print(f"{form:9} {n:>6} {name:16} {best[0]:8.2f} "

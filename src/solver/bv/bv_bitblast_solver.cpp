@@ -20,9 +20,16 @@ const std::string s_prefix = "solver::bv::bitblast::";
 /** What CaDiCaL takes per variable once it has solved (measured: 140 bytes
  * when named, 165 after a solve). */
 constexpr uint64_t s_sat_bytes_per_var = 160;
-/** Popped nodes below this many are kept: rebuilding would cost more than
- * they slow the checks down. */
+/** Popped nodes below this many are kept: a new solver would cost more
+ * than they slow the checks down. */
 constexpr uint64_t s_min_popped_nodes = 1024;
+/** What a new graph and SAT solver cost, in popped nodes times checks
+ * (measured over long push/check/pop sessions of easy and of hard checks). */
+constexpr uint64_t s_renew_per_live_node = 32;
+constexpr uint64_t s_renew_per_learned_clause = 1024;
+/** Popped nodes are kept up to this many times what the open levels need,
+ * so that memory follows what is asserted now. */
+constexpr uint64_t s_popped_per_live = 4;
 }  // namespace
 
 BvBitblastSolver::Statistics::Statistics(util::Statistics& stats)
@@ -95,6 +102,7 @@ BvBitblastSolver::ensure_bitblaster()
   if (d_bitblaster) return;
   d_bitblaster = std::make_unique<AigBitblaster>();
   d_all_assumed_nodes = d_live_assumed_nodes;
+  d_popped_checks = 0;
   d_bitblaster->circuits().bit_interface().aig_manager().set_poll(
       &d_env.poll());
   util::Timer timer(d_stats.time_bitblast);
@@ -131,12 +139,18 @@ BvBitblastSolver::renew_if_popped_dominate()
 {
   if (!d_bitblaster) return;
   uint64_t popped = popped_nodes();
+  d_popped_checks += popped;
+  if (popped < s_min_popped_nodes) return;
   uint64_t all = static_cast<uint64_t>(d_bitblaster->aig_manager().max_id());
-  if (popped < s_min_popped_nodes || popped < all - std::min(all, popped))
-  {
-    return;
-  }
-  release_all();
+  uint64_t live = all - std::min(all, popped);
+  uint64_t learned = d_sat_solver ? d_sat_solver->num_learned() : 0;
+  // Popped nodes cost every check a little; a new solver costs the graph
+  // of the open levels once and the learned clauses again (hard checks
+  // learn many; relearning them cost far more than the popped nodes did).
+  bool slow = d_popped_checks >= s_renew_per_live_node * live
+                                     + s_renew_per_learned_clause * learned;
+  bool large = popped >= s_popped_per_live * (live + learned);
+  if (slow || large) release_all();
 }
 
 void
@@ -197,7 +211,8 @@ BvBitblastSolver::register_assertion(const Node& assertion, bool top_level,
   }
   if (top_level && (!d_env.options().produce_unsat_cores() || is_lemma))
   {
-    d_assertions.push_back(assertion);
+    // A lemma made again after a pop holds already.
+    if (d_permanent.insert(assertion).second) d_assertions.push_back(assertion);
   }
   else
   {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "backtrack/object.h"
@@ -107,6 +108,8 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   /** The permanent assertions whose clauses the SAT solver has; they are
    * never popped (top level), so a plain vector. */
   std::vector<Node> d_encoded;
+  /** The assertions of d_encoded and d_assertions. */
+  std::unordered_set<Node> d_permanent;
   std::unique_ptr<AigBitblaster> d_bitblaster;
   std::unique_ptr<bitblast::AigCnfEncoder> d_cnf_encoder;
   std::unique_ptr<sat::SatSolver> d_sat_solver;
@@ -118,6 +121,9 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
    * and by all assumptions since the graph was made. */
   backtrack::object<uint64_t> d_live_assumed_nodes;
   uint64_t d_all_assumed_nodes = 0;
+  /** The sum, over the checks since the graph was made, of the popped
+   * nodes at each check. */
+  uint64_t d_popped_checks = 0;
 
   struct Statistics
   {

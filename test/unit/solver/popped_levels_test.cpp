@@ -67,10 +67,10 @@ class PoppedLevelsTest : public ::testing::Test, protected test::TermBuilder
 
 // Each round: y = x * (x + k1) + k2 (a multiplier: over a thousand gates),
 // sometimes with x and y fixed, so the answer is known from machine
-// arithmetic. Constants come from a small set, so that terms of popped
-// levels come back and are registered again. A permanent assertion and a
-// function whose consistency lemmas are made at the open level stay right
-// through every rebuild.
+// arithmetic. Every other round takes its multiplier from a small set, so
+// that terms of popped levels come back and are registered again. A permanent
+// assertion and a function whose consistency lemmas are made at the open level
+// stay right through every rebuild.
 TEST_F(PoppedLevelsTest, RoundsStayBoundedAndRight)
 {
   SolvingContext ctx(d_nm, d_options, "main");
@@ -84,12 +84,15 @@ TEST_F(PoppedLevelsTest, RoundsStayBoundedAndRight)
   ctx.assert_formula(mk(Kind::EQUAL, {mk(Kind::APPLY, {f, x}), y}));
 
   std::mt19937_64 rng(7);
-  uint64_t first_clauses = 0, first_ands = 0;
-  uint64_t max_clauses = 0, max_ands = 0;
+  // Largest graph and clause count in each third of the rounds.
+  uint64_t first_ands = 0;
+  uint64_t max_clauses[3] = {0, 0, 0}, max_ands[3] = {0, 0, 0};
   const int rounds = 150;
   for (int r = 0; r < rounds; ++r)
   {
-    uint64_t k1 = (rng() % 8) * 2 + 1, k2 = rng() % 16;
+    // Every other round a multiplier seen before, else a new one.
+    uint64_t k1 = (rng() % (r % 2 == 0 ? 8 : s_mask / 2)) * 2 + 1;
+    uint64_t k2 = rng() % 64;
     Node factor = mk(Kind::BV_ADD, {x, bv_value(s_width, k1)});
     Node eq = mk(Kind::EQUAL, {mk(Kind::BV_ADD, {mk(Kind::BV_MUL, {x, factor}),
                                                  bv_value(s_width, k2)}),
@@ -129,21 +132,18 @@ TEST_F(PoppedLevelsTest, RoundsStayBoundedAndRight)
     if (expect_sat) expect_model_holds(ctx, assertions, {x, y});
     uint64_t clauses = stat(ctx, "cnf::num_clauses");
     uint64_t ands = stat(ctx, "aig::num_ands");
-    if (r == 0)
-    {
-      first_clauses = clauses;
-      first_ands = ands;
-    }
-    max_clauses = std::max(max_clauses, clauses);
-    max_ands = std::max(max_ands, ands);
+    if (r == 0) first_ands = ands;
+    int third = 3 * r / rounds;
+    max_clauses[third] = std::max(max_clauses[third], clauses);
+    max_ands[third] = std::max(max_ands[third], ands);
     ctx.pop();
   }
   ASSERT_GT(first_ands, 1024u);
-  // Kept for good, they would grow with the number of rounds (over 100x);
-  // rebuilt when popped nodes outweigh the rest, they stay within a few
-  // rounds.
-  EXPECT_LE(max_ands, 8 * first_ands);
-  EXPECT_LE(max_clauses, 8 * first_clauses);
+  // Kept for good, they would grow with the number of rounds: the last
+  // third would reach three times the first. Made anew when popped nodes
+  // outweigh the rest, they stay within the same bound all along.
+  EXPECT_LE(2 * max_ands[2], 3 * max_ands[0]);
+  EXPECT_LE(2 * max_clauses[2], 3 * max_clauses[0]);
   // The base level still answers, with its permanent assertion.
   ASSERT_EQ(ctx.solve(), Result::SAT);
   expect_model_holds(ctx, {permanent}, {x});
