@@ -5,6 +5,10 @@ Generates files of N rounds over two 32-bit constants x and y, each round
 with fresh constants K1, K2 (every answer is sat):
   assert:   (push 1)(assert (= (bvadd (bvand x #xK1) #xK2) y))(check-sat)(pop 1)
   assuming: (check-sat-assuming ((= (bvadd (bvand x #xK1) #xK2) y)))
+  hard:     (push 1)(assert (bvult (bvadd x #xK1) #xK2))(check-sat)(pop 1)
+            over a hard base: x * y is a product of two 16-bit primes
+            (answers sat and unsat: they must agree between the solvers;
+            shows what a new SAT solver costs when checks learn much)
 and runs vorlanix, z3 and cvc5 on each, one after the other per file.
 Variable substitution solves these files without the SAT solver, so
 vorlanix also runs without it ("vorlanix-nosubst"): that run measures the
@@ -30,11 +34,24 @@ HEADER = (
     "(declare-const x (_ BitVec 32))\n"
     "(declare-const y (_ BitVec 32))\n"
 )
+# 32749 * 65521, with both factors between 1 and 2^16.
+HARD_BASE = (
+    "(assert (= (bvmul x y) #x7fe0800d))\n"
+    "(assert (bvult #x00000001 x))(assert (bvult #x00000001 y))\n"
+    "(assert (bvult x #x00010000))(assert (bvult y #x00010000))\n"
+)
+
+
+def header(form):
+    return HEADER + (HARD_BASE if form == "hard" else "")
 
 
 def round_text(form, rng):
     k1 = rng.getrandbits(32)
     k2 = rng.getrandbits(32)
+    if form == "hard":
+        return (f"(push 1)(assert (bvult (bvadd x #x{k1:08x}) #x{k2:08x}))"
+                "(check-sat)(pop 1)\n")
     term = f"(= (bvadd (bvand x #x{k1:08x}) #x{k2:08x}) y)"
     if form == "assert":
         return f"(push 1)(assert {term})(check-sat)(pop 1)\n"
@@ -46,16 +63,17 @@ def rounds_of(form, n, seed=1):
     return [round_text(form, rng) for _ in range(n)]
 
 
-def write_file(path, rounds):
+def write_file(path, form, rounds):
     with open(path, "w", encoding="utf-8") as fh:
-        fh.write(HEADER)
+        fh.write(header(form))
         fh.writelines(rounds)
         fh.write("(exit)\n")
 
 
-def measure(cmd, path, expect, timeout):
+def measure(cmd, path, expect, count, timeout):
     """Runs `cmd` on `path` with resource accounting of the child only;
-    wall time None after `timeout` seconds."""
+    wall time None after `timeout` seconds. `expect`: the answers, or None
+    for any `count` answers sat or unsat."""
     start = time.monotonic()
     pid = os.fork()
     if pid == 0:
@@ -73,14 +91,19 @@ def measure(cmd, path, expect, timeout):
     timer.cancel()
     wall = time.monotonic() - start
     if os.WIFSIGNALED(status) and wall >= timeout:
-        return None, usage.ru_maxrss, True
+        return None, usage.ru_maxrss, True, None
     with open(path + ".out", encoding="utf-8") as fh:
         answers = fh.read().split()
-    ok = os.WIFEXITED(status) and answers == ["sat"] * expect
+    if expect is None:
+        right = len(answers) == count and all(
+            a in ("sat", "unsat") for a in answers)
+    else:
+        right = answers == expect
+    ok = os.WIFEXITED(status) and right
     if not ok:
         sys.stderr.write(f"{cmd[0]}: unexpected answers or exit status "
                          f"{status} on {path}\n")
-    return wall, usage.ru_maxrss, ok
+    return wall, usage.ru_maxrss, ok, answers
 
 
 def rss_kb(pid):
@@ -133,13 +156,13 @@ class Session:
         self.proc.wait()
 
 
-def rss_after_pops(cmd, rounds, timeout):
+def rss_after_pops(cmd, form, rounds, timeout):
     """RSS (KB) after the first round and after the last (-1: not read)."""
     session = Session(cmd)
     timer = threading.Timer(timeout, session.proc.kill)
     timer.start()
     try:
-        session.send(HEADER + rounds[0])
+        session.send(header(form) + rounds[0])
         first = session.sync("first")
         session.send("".join(rounds[1:]))
         last = session.sync("last")
@@ -157,7 +180,7 @@ def main():
     ap.add_argument("--vorlanix", default="build/vorlanix")
     ap.add_argument("--rounds", type=int, nargs="+", default=[1000, 3000])
     ap.add_argument("--forms", nargs="+", default=["assert", "assuming"],
-                    choices=["assert", "assuming"])
+                    choices=["assert", "assuming", "hard"])
     ap.add_argument("--repeat", type=int, default=1,
                     help="timed runs per solver and file; the fastest counts")
     ap.add_argument("--solvers", nargs="+", default=["vorlanix", "vorlanix-nosubst", "z3", "cvc5"])
@@ -183,6 +206,7 @@ def main():
     folder = args.keep or tempfile.mkdtemp(prefix="rounds-")
     os.makedirs(folder, exist_ok=True)
     times = {}
+    answers_of = {}
     failed = False
     print(f"{'form':9} {'rounds':>6} {'solver':16} {'time s':>8} "
           f"{'peak MB':>8} {'rss first MB':>12} {'rss last MB':>11} "
@@ -191,12 +215,16 @@ def main():
         for n in args.rounds:
             rounds = rounds_of(form, n)
             path = os.path.join(folder, f"rounds_{form}_{n}.smt2")
-            write_file(path, rounds)
+            write_file(path, form, rounds)
+            sat_only = form != "hard"
             for name in args.solvers:
                 best = None
                 for _ in range(args.repeat):
-                    wall, peak, ok = measure(commands[name], path, n,
-                                             args.timeout)
+                    expect = ["sat"] * n if sat_only else answers_of.get(path)
+                    wall, peak, ok, answers = measure(
+                        commands[name], path, expect, n, args.timeout)
+                    if ok and answers is not None:
+                        answers_of.setdefault(path, answers)
                     failed |= not ok
                     if wall is None:
                         best = (None, peak)
@@ -208,7 +236,7 @@ def main():
                           f"({args.timeout:.0f} s)", flush=True)
                     continue
                 first, last = (-1, -1) if args.no_rss else rss_after_pops(
-                    interactive[name], rounds, args.timeout)
+                    interactive[name], form, rounds, args.timeout)
                 times[(form, n, name)] = best[0]
                 ratio = last / first if first > 0 else float("nan")
                 print(f"{form:9} {n:>6} {name:16} {best[0]:8.2f} "
