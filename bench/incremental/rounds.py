@@ -12,11 +12,13 @@ with fresh constants K1, K2 (every answer is sat):
 and runs vorlanix, z3 and cvc5 on each, one after the other per file.
 Variable substitution solves these files without the SAT solver, so
 vorlanix also runs without it ("vorlanix-nosubst"): that run measures the
-cost of the SAT solver over many rounds. Prints wall time, peak RSS, and the RSS after the first and after the
-last round (read from /proc while the solver waits on standard input).
+cost of the SAT solver over many rounds. Prints wall time, peak RSS, and
+the RSS after the first and after the last round (read from /proc while
+the solver waits on standard input), then the ratios.
 
 Usage: rounds.py [--vorlanix build/vorlanix] [--rounds 1000 3000]
-                 [--forms assert assuming] [--repeat 1] [--keep DIR]
+                 [--forms assert assuming hard] [--solvers ...]
+                 [--repeat 1] [--timeout 120] [--no-rss] [--keep DIR]
 """
 
 import argparse
@@ -238,10 +240,12 @@ def main():
                 first, last = (-1, -1) if args.no_rss else rss_after_pops(
                     interactive[name], form, rounds, args.timeout)
                 times[(form, n, name)] = best[0]
-                ratio = last / first if first > 0 else float("nan")
+                def mb(kb):
+                    return f"{kb / 1024:.1f}" if kb > 0 else "-"
+                ratio = f"{last / first:.2f}" if first > 0 < last else "-"
                 print(f"{form:9} {n:>6} {name:16} {best[0]:8.2f} "
-                      f"{best[1] / 1024:8.1f} {first / 1024:12.1f} "
-                      f"{last / 1024:11.1f} {ratio:10.2f}", flush=True)
+                      f"{best[1] / 1024:8.1f} {mb(first):>12} "
+                      f"{mb(last):>11} {ratio:>10}", flush=True)
     print()
     for form in args.forms:
         lo, hi = min(args.rounds), max(args.rounds)
