@@ -146,11 +146,11 @@ BvBitblastSolver::renew_if_popped_dominate()
   uint64_t live = all - std::min(all, popped);
   uint64_t learned = d_sat_solver ? d_sat_solver->num_learned() : 0;
   // Popped nodes cost every check a little; a new solver costs the graph of
-  // the open levels once, and the search of its first check again (hard
-  // checks: far more than the popped nodes cost).
-  bool slow =
-      d_popped_checks >= s_renew_per_live_node * live
-                             + s_renew_per_search_step * d_first_check_steps;
+  // the open levels once, and may have to do the search of the old one
+  // again (hard checks: far more than the popped nodes cost).
+  uint64_t steps = d_sat_solver ? d_sat_solver->num_search_steps() : 0;
+  bool slow = d_popped_checks
+              >= s_renew_per_live_node * live + s_renew_per_search_step * steps;
   bool large = popped >= s_popped_per_live * (live + learned);
   if (slow || large) release_all();
 }
@@ -173,7 +173,6 @@ BvBitblastSolver::renew_sat_solver()
       std::make_unique<bitblast::AigCnfEncoder>(*d_bitblast_sat_solver);
   d_cnf_encoder->set_poll(&d_env.poll());
   d_sat_vars = 0;
-  d_first_check = true;
   if (d_encoded.empty()) return;
   check_sat_room();
   for (const Node& assertion : d_encoded)
@@ -322,11 +321,6 @@ BvBitblastSolver::encode_and_solve()
   d_solver_state.print_statistics();
   util::Timer timer(d_stats.time_sat);
   d_last_result = d_sat_solver->solve();
-  if (d_first_check)
-  {
-    d_first_check = false;
-    d_first_check_steps = d_sat_solver->num_search_steps();
-  }
   return d_last_result;
 }
 

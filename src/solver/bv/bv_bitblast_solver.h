@@ -124,9 +124,6 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   /** The sum, over the checks since the graph was made, of the popped
    * nodes at each check. */
   uint64_t d_popped_checks = 0;
-  /** The search steps of the first check of the SAT solver. */
-  uint64_t d_first_check_steps = 0;
-  bool d_first_check = true;
 
   struct Statistics
   {
