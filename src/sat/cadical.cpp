@@ -120,6 +120,13 @@ Cadical::fixed(int32_t lit)
   return guard([&] { return d_solver->fixed(lit); });
 }
 
+uint64_t
+Cadical::num_learned()
+{
+  if (d_broken || (d_solver->state() & CaDiCaL::VALID) == 0) return 0;
+  return static_cast<uint64_t>(guard([&] { return d_solver->redundant(); }));
+}
+
 Result
 Cadical::solve()
 {

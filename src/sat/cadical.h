@@ -26,6 +26,13 @@ class Cadical : public SatSolver
   int32_t value(int32_t lit) override;
   bool failed(int32_t lit) override;
   int32_t fixed(int32_t lit) override;
+  /** 0 in a state that has no clause counts. */
+  uint64_t num_learned() override;
+  /** The polls of the terminator. */
+  uint64_t num_search_steps() const override
+  {
+    return d_terminator.num_polls();
+  }
   /**
    * SAT for code 10, UNSAT for 20, UNKNOWN otherwise (interrupted). An
    * exception of the terminator is raised here once CaDiCaL has returned.

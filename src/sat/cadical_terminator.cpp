@@ -9,6 +9,7 @@ namespace vorx::sat {
 bool
 CadicalTerminator::terminate()
 {
+  ++d_polls;
   if (d_pending) return true;
   if (d_terminator == nullptr) return false;
   try

@@ -33,10 +33,14 @@ class CadicalTerminator : public CaDiCaL::Terminator
   bool terminate() override;
   /** Throws the exception a callback raised since the last call, if any. */
   void rethrow_pending();
+  /** How often CaDiCaL has polled: a measure of its search, the same in
+   * every run. */
+  uint64_t num_polls() const { return d_polls; }
 
  private:
   vorx::Terminator* d_terminator;
   std::exception_ptr d_pending;
+  uint64_t d_polls = 0;
 };
 
 }  // namespace vorx::sat

@@ -36,6 +36,12 @@ class SatSolver
   virtual bool failed(int32_t lit) = 0;
   /** 1 if `lit` is implied true at the root level, -1 if false, else 0. */
   virtual int32_t fixed(int32_t lit) = 0;
+  /** The learned clauses the solver keeps now: the work that a new solver
+   * would have to do again. */
+  virtual uint64_t num_learned() = 0;
+  /** The search done so far, in steps of the solver's own (the same in
+   * every run): what a new solver may have to do again. */
+  virtual uint64_t num_search_steps() const = 0;
   /** Decides the clauses under the current assumptions. */
   virtual Result solve() = 0;
   /** Installs (or, with null, removes) the callback polled while solving. */

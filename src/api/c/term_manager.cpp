@@ -4,6 +4,31 @@
 
 using namespace vorx::capi;
 
+namespace {
+
+/** Tables this small keep their buckets. */
+constexpr size_t s_min_buckets = 1024;
+
+/**
+ * A table keeps the buckets of its largest size after erasing: in a
+ * long-lived manager that is memory for every handle ever live at once.
+ * Shrinking when an eighth of them is used costs, spread over the erasures
+ * since the table was larger, a constant per erasure. Records stay where
+ * they are (handles are their addresses).
+ */
+template <class Table>
+void
+shrink(Table& table)
+{
+  size_t buckets = table.bucket_count();
+  if (buckets > s_min_buckets && table.size() < buckets / 8)
+  {
+    table.rehash(table.size() * 2);
+  }
+}
+
+}  // namespace
+
 VorlanixTerm
 VorlanixTermManager::export_term(const vorlanix::Term& term)
 {
@@ -43,6 +68,7 @@ VorlanixTermManager::release(VorlanixTerm term)
   auto& table = term->d_owner->d_terms;
   // Erase by iterator: the key to erase by would live in the erased node.
   table.erase(table.find(term->d_term));
+  shrink(table);
 }
 
 void
@@ -51,6 +77,7 @@ VorlanixTermManager::release(VorlanixSort sort)
   if (--sort->d_refs > 0) return;
   auto& table = sort->d_owner->d_sorts;
   table.erase(table.find(sort->d_sort));
+  shrink(table);
 }
 
 void
@@ -58,6 +85,8 @@ VorlanixTermManager::release()
 {
   d_sorts.clear();
   d_terms.clear();
+  shrink(d_sorts);
+  shrink(d_terms);
 }
 
 namespace {

@@ -20,6 +20,17 @@ const std::string s_prefix = "solver::bv::bitblast::";
 /** What CaDiCaL takes per variable once it has solved (measured: 140 bytes
  * when named, 165 after a solve). */
 constexpr uint64_t s_sat_bytes_per_var = 160;
+/** Popped nodes below this many are kept: a new solver would cost more
+ * than they slow the checks down. */
+constexpr uint64_t s_min_popped_nodes = 1024;
+/** What a new graph and SAT solver cost, in popped nodes times checks
+ * (measured: a popped node costs a check about 60 ns, a search step of a
+ * hard check about 50 us). */
+constexpr uint64_t s_renew_per_live_node = 32;
+constexpr uint64_t s_renew_per_search_step = 1024;
+/** Popped nodes are kept up to this many times what the open levels need,
+ * so that memory follows what is asserted now. */
+constexpr uint64_t s_popped_per_live = 8;
 }  // namespace
 
 BvBitblastSolver::Statistics::Statistics(util::Statistics& stats)
@@ -79,6 +90,7 @@ BvBitblastSolver::is_encodable(const bitblast::AigNode& bit)
 BvBitblastSolver::BvBitblastSolver(Env& env, SolverState& state)
     : Solver(env, state),
       d_assumptions(state.backtrack_mgr()),
+      d_live_assumed_nodes(state.backtrack_mgr()),
       d_stats(env.statistics())
 {
   ensure_bitblaster();
@@ -90,12 +102,57 @@ BvBitblastSolver::ensure_bitblaster()
 {
   if (d_bitblaster) return;
   d_bitblaster = std::make_unique<AigTermBitblaster>();
+  d_all_assumed_nodes = d_live_assumed_nodes;
+  d_popped_checks = 0;
   d_bitblaster->circuits().bit_interface().aig_manager().set_poll(
       &d_env.poll());
   util::Timer timer(d_stats.time_bitblast);
-  for (const Node& assertion : d_encoded) d_bitblaster->bitblast(assertion);
-  for (const Node& assertion : d_assertions) d_bitblaster->bitblast(assertion);
-  for (const Node& assertion : d_assumptions) d_bitblaster->bitblast(assertion);
+  try
+  {
+    for (const Node& assertion : d_encoded) d_bitblaster->bitblast(assertion);
+    for (const Node& assertion : d_assertions)
+    {
+      d_bitblaster->bitblast(assertion);
+    }
+    for (const Node& assertion : d_assumptions)
+    {
+      d_bitblaster->bitblast(assertion);
+    }
+  }
+  catch (...)
+  {
+    // A stop or a failure here must not leave filed assertions without
+    // bits: the next call starts over.
+    release_all();
+    throw;
+  }
+}
+
+uint64_t
+BvBitblastSolver::popped_nodes() const
+{
+  uint64_t live = d_live_assumed_nodes;
+  return d_all_assumed_nodes > live ? d_all_assumed_nodes - live : 0;
+}
+
+void
+BvBitblastSolver::renew_if_popped_dominate()
+{
+  if (!d_bitblaster) return;
+  uint64_t popped = popped_nodes();
+  d_popped_checks += popped;
+  if (popped < s_min_popped_nodes) return;
+  uint64_t all = static_cast<uint64_t>(d_bitblaster->aig_manager().max_id());
+  uint64_t live = all - std::min(all, popped);
+  uint64_t learned = d_sat_solver ? d_sat_solver->num_learned() : 0;
+  // Popped nodes cost every check a little; a new solver costs the graph of
+  // the open levels once, and may have to do the search of the old one
+  // again (hard checks: far more than the popped nodes cost).
+  uint64_t steps = d_sat_solver ? d_sat_solver->num_search_steps() : 0;
+  bool slow = d_popped_checks
+              >= s_renew_per_live_node * live + s_renew_per_search_step * steps;
+  bool large = popped >= s_popped_per_live * (live + learned);
+  if (slow || large) release_all();
 }
 
 void
@@ -139,12 +196,15 @@ void
 BvBitblastSolver::register_assertion(const Node& assertion, bool top_level,
                                      bool is_lemma)
 {
+  int64_t made = 0;
   try
   {
     ensure_bitblaster();
     // Bit-blasted before it is filed, so a filed assertion always has bits.
     util::Timer timer(d_stats.time_bitblast);
+    int64_t before = d_bitblaster->aig_manager().max_id();
     d_bitblaster->bitblast(assertion);
+    made = d_bitblaster->aig_manager().max_id() - before;
   }
   catch (const std::bad_alloc&)
   {
@@ -153,11 +213,14 @@ BvBitblastSolver::register_assertion(const Node& assertion, bool top_level,
   }
   if (top_level && (!d_env.options().produce_unsat_cores() || is_lemma))
   {
-    d_assertions.push_back(assertion);
+    // A lemma made again after a pop holds already.
+    if (d_permanent.insert(assertion).second) d_assertions.push_back(assertion);
   }
   else
   {
     d_assumptions.push_back(assertion);
+    d_live_assumed_nodes = d_live_assumed_nodes + static_cast<uint64_t>(made);
+    d_all_assumed_nodes += static_cast<uint64_t>(made);
   }
   update_statistics();
 }
@@ -190,6 +253,7 @@ BvBitblastSolver::solve()
 {
   try
   {
+    renew_if_popped_dominate();
     ensure_bitblaster();
     // Nothing is sent before every literal is known to fit.
     check_encodable();

@@ -1,13 +1,18 @@
 // Eager bit-blasting: assertions are bit-blasted when registered, encoded
 // to CNF at the next solve, and decided by the incremental SAT solver.
 // Permanent assertions become clauses; all others are assumed, so pop needs
-// no clause removal and failed assumptions give the unsat core.
+// no clause removal and failed assumptions give the unsat core. The graph
+// and the clauses that only popped assumptions needed would stay and slow
+// every later check: once they outweigh the rest, graph, encoder and SAT
+// solver are made anew from the filed assertions.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
+#include "backtrack/object.h"
 #include "backtrack/vector.h"
 #include "bitblast/aig_cnf_encoder.h"
 #include "bitblast/sat_interface.h"
@@ -43,6 +48,9 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
 
   /** Copies the graph's and the encoder's counters into the statistics. */
   void update_statistics();
+  /** Graph nodes that only assumptions of popped levels made (an estimate:
+   * a later lemma may share some of them). */
+  uint64_t popped_nodes() const;
 
   /** Made anew, with every filed assertion, after an allocation failure. */
   AigTermBitblaster& bitblaster()
@@ -77,6 +85,9 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   void release_all();
   /** A bit-blaster with the bits of every filed assertion. */
   void ensure_bitblaster();
+  /** Drops graph and SAT solver when popped assumptions made most of the
+   * graph; the next steps of the check make them anew. */
+  void renew_if_popped_dominate();
   /** Encodes the new permanent assertions and the assumptions, and solves. */
   Result encode_and_solve();
   /**
@@ -97,6 +108,8 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   /** The permanent assertions whose clauses the SAT solver has; they are
    * never popped (top level), so a plain vector. */
   std::vector<Node> d_encoded;
+  /** The assertions of d_encoded and d_assertions. */
+  std::unordered_set<Node> d_permanent;
   std::unique_ptr<AigTermBitblaster> d_bitblaster;
   std::unique_ptr<bitblast::AigCnfEncoder> d_cnf_encoder;
   std::unique_ptr<sat::SatSolver> d_sat_solver;
@@ -104,6 +117,13 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   Result d_last_result = Result::UNKNOWN;
   /** The variables the SAT solver has made room for. */
   int64_t d_sat_vars = 0;
+  /** Graph nodes made by bit-blasting the assumptions of the open levels,
+   * and by all assumptions since the graph was made. */
+  backtrack::object<uint64_t> d_live_assumed_nodes;
+  uint64_t d_all_assumed_nodes = 0;
+  /** The sum, over the checks since the graph was made, of the popped
+   * nodes at each check. */
+  uint64_t d_popped_checks = 0;
 
   struct Statistics
   {

@@ -3,8 +3,10 @@
 // delivered error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "api/c/frame.h"
 #include "api/c/term_manager.h"
@@ -118,6 +120,39 @@ TEST_F(CHandleManagerTest, ManagerReleaseEmptiesTheTables)
       vorlanix_mk_bv_value_uint64(d_tm, vorlanix_mk_bv_sort(d_tm, 8), 3);
   EXPECT_EQ(three->d_refs, 1u);
   EXPECT_EQ(d_tm->d_sorts.begin()->second.d_refs, 1u);
+}
+
+// A long-lived manager must not keep memory for every handle that was ever
+// live: the tables' buckets follow the live handles, and the handles that
+// stay live keep their records (and so their addresses and counts).
+TEST_F(CHandleManagerTest, TablesShrinkWithTheLiveHandles)
+{
+  VorlanixSort bv8 = vorlanix_mk_bv_sort(d_tm, 8);
+  VorlanixTerm kept = vorlanix_mk_const(d_tm, bv8, "kept");
+  VorlanixTerm sum = vorlanix_mk_term2(d_tm, VORLANIX_KIND_BV_ADD, kept, kept);
+  const size_t empty_buckets = d_tm->d_terms.bucket_count();
+  for (int round = 0; round < 3; ++round)
+  {
+    std::vector<VorlanixTerm> fresh;
+    for (int i = 0; i < 50000; ++i)
+    {
+      fresh.push_back(vorlanix_mk_const(d_tm, bv8, nullptr));
+    }
+    ASSERT_EQ(d_tm->d_terms.size(), 50002u);
+    size_t full_buckets = d_tm->d_terms.bucket_count();
+    for (VorlanixTerm t : fresh) vorlanix_term_release(t);
+    EXPECT_EQ(d_tm->d_terms.size(), 2u);
+    // Kept, the buckets would be 8 bytes for each handle once live.
+    EXPECT_LE(d_tm->d_terms.bucket_count(),
+              std::max<size_t>(empty_buckets, 1024));
+    EXPECT_LT(d_tm->d_terms.bucket_count(), full_buckets / 8);
+  }
+  auto it = d_tm->d_terms.find(VorlanixTermManager::import_term(kept));
+  ASSERT_NE(it, d_tm->d_terms.end());
+  EXPECT_EQ(&it->second, kept);
+  EXPECT_EQ(kept->d_refs, 1u);
+  EXPECT_EQ(vorlanix_mk_term2(d_tm, VORLANIX_KIND_BV_ADD, kept, kept), sum);
+  EXPECT_EQ(sum->d_refs, 2u);
 }
 
 TEST_F(CHandleManagerTest, SolverRecordsAndParsersAreCounted)

@@ -192,4 +192,26 @@ TEST(CadicalTest, MisuseIsRefusedNotFatal)
   EXPECT_EQ(solver.fixed(2), -1);
 }
 
+// Learned clauses and search steps count what a new solver would have to
+// do again: none before a search, some after a refutation that needs
+// conflicts; the clauses stay while a clause is added.
+TEST(CadicalTest, LearnedClausesFollowTheSearch)
+{
+  Cadical solver;
+  EXPECT_EQ(solver.num_learned(), 0u);
+  add_pigeonhole(solver, 6, 2, 1);
+  EXPECT_EQ(solver.num_learned(), 0u);
+  EXPECT_EQ(solver.num_search_steps(), 0u);
+  solver.assume(1);
+  ASSERT_EQ(solver.solve(), Result::UNSAT);
+  EXPECT_GT(solver.num_learned(), 0u);
+  uint64_t steps = solver.num_search_steps();
+  EXPECT_GT(steps, 0u);
+  solver.add(3);
+  EXPECT_GT(solver.num_learned(), 0u);
+  solver.add(0);
+  ASSERT_EQ(solver.solve(), Result::SAT);
+  EXPECT_GE(solver.num_search_steps(), steps);
+}
+
 }  // namespace vorx::sat::test
