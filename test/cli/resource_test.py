@@ -119,6 +119,10 @@ def main():
            % (status, out, rss // MB, bound // MB))
 
     for name, text, limit_mb, want_out in DEEP:
+        # The limit counts the whole process, and a sanitized one starts
+        # larger than some of these limits.
+        if sanitized:
+            limit_mb += base // MB
         status, out, seconds, rss = run_measured(
             program, ["--memory-limit", str(limit_mb)], text)
         bound = 1.2 * limit_mb * MB + base

@@ -1,12 +1,13 @@
 ; Levels cost only what they hold: the deepest push there is fits in a
-; small memory limit, and so do a check and pops down through it.
+; memory limit far below one byte a level, and so do a check and pops down
+; through it (the limit counts the whole process, sanitized ones too).
 ; EXPECT: sat
 ; EXPECT: unsat
 ; EXPECT: sat
 ; EXPECT: sat
 ; EXPECT: unsat
 ; EXPECT: sat
-(set-option :memory-limit 16)
+(set-option :memory-limit 256)
 (set-logic QF_BV)
 (declare-const x (_ BitVec 8))
 (push 4294967295)
