@@ -125,8 +125,9 @@ TEST_P(CountedLevelsRandomTest, BlocksMatchLevelByLevelSnapshots)
   std::vector<Node> atoms;
   for (int i = 0; i < 6; ++i)
   {
-    atoms.push_back(
-        d_nm.mk_const(d_nm.mk_bool_type(), "a" + std::to_string(i)));
+    std::string name = "a";
+    name += std::to_string(i);
+    atoms.push_back(d_nm.mk_const(d_nm.mk_bool_type(), name));
   }
   atoms.push_back(f);
   std::vector<int> follower_model;
