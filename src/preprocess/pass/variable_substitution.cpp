@@ -1,5 +1,6 @@
 #include "preprocess/pass/variable_substitution.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "env/env.h"
@@ -357,6 +358,7 @@ PassVariableSubstitution::substitute(const Node& term, const Node& excluded,
   if (!excluded.is_null()) inserted = nullptr;
   std::vector<Node> visit{term};
   TerminatorPoll& poll = d_env.poll();
+  const size_t logged = inserted ? inserted->size() : 0;
   while (!visit.empty())
   {
     try
@@ -365,7 +367,17 @@ PassVariableSubstitution::substitute(const Node& term, const Node& excluded,
     }
     catch (const Terminated&)
     {
-      // The cache outlives the check: no entry may stay unfinished.
+      // The cache outlives the check: no entry may stay unfinished, and
+      // the level's log must not name the entries dropped.
+      auto unfinished = [&](const Node* key) {
+        return results.at(*key).is_null();
+      };
+      if (inserted)
+      {
+        inserted->erase(std::remove_if(inserted->begin() + logged,
+                                       inserted->end(), unfinished),
+                        inserted->end());
+      }
       std::erase_if(results, [](const auto& e) { return e.second.is_null(); });
       throw;
     }

@@ -39,12 +39,14 @@ class StoppedSubstitutionTest : public PassTest
     }
     d_last = mk(Kind::BV_ULT, {v.back(), v[n / 2]});
   }
-  /** One apply of `vs` on fresh assertions. */
-  void run(PassVariableSubstitution& vs)
+  /** One apply of `vs` on fresh assertions, with the last term among them
+   * if `with_last`. */
+  void run(PassVariableSubstitution& vs, bool with_last = false)
   {
     backtrack::BacktrackManager mgr;
     backtrack::AssertionStack stack(&mgr);
     for (const Node& d : d_defs) stack.push_back(d);
+    if (with_last) stack.push_back(d_last);
     AssertionVector w(stack.view());
     vs.apply(w);
   }
@@ -85,6 +87,38 @@ TEST_F(StoppedSubstitutionTest, StopAnywhereLeavesTheCacheWhole)
     EXPECT_EQ(vs.process(d_last), expected) << "stopped at question " << n;
   }
   EXPECT_GT(stopped_in_force, 2u);
+}
+
+// Inside a push the cache logs what it adds so that pop can take it back:
+// a stop must leave no log entry for the unfinished results it drops.
+TEST_F(StoppedSubstitutionTest, StopInsideAPushThenPop)
+{
+  build(300);
+  uint64_t stopped = 0;
+  for (uint64_t n = 1;; ++n)
+  {
+    PassVariableSubstitution vs(env(), &d_mgr);
+    Node before = vs.process(d_last);
+    d_mgr.push();
+    StopAt stop(n);
+    env().poll().set_terminator(&stop);
+    bool finished = true;
+    try
+    {
+      run(vs, true);
+    }
+    catch (const Terminated&)
+    {
+      finished = false;
+    }
+    env().poll().set_terminator(nullptr);
+    if (!finished) ++stopped;
+    d_mgr.pop();
+    EXPECT_TRUE(vs.substitutions().empty()) << "stopped at question " << n;
+    EXPECT_EQ(vs.process(d_last), before) << "stopped at question " << n;
+    if (finished) break;
+  }
+  EXPECT_GT(stopped, 2u);
 }
 
 }  // namespace
