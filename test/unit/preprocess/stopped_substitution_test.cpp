@@ -27,7 +27,8 @@ class StoppedSubstitutionTest : public PassTest
   /** v_k = v_(k-1) + v_(k-1) * k, and a last term over v_n. */
   void build(uint64_t n)
   {
-    std::vector<Node> v{bv(16)};
+    std::vector<Node>& v = d_vars;
+    v = {bv(16)};
     for (uint64_t k = 1; k <= n; ++k)
     {
       v.push_back(bv(16));
@@ -43,13 +44,31 @@ class StoppedSubstitutionTest : public PassTest
    * if `with_last`. */
   void run(PassVariableSubstitution& vs, bool with_last = false)
   {
+    run_on(vs, d_defs, with_last ? d_last : Node());
+  }
+  void run_on(PassVariableSubstitution& vs, const std::vector<Node>& defs,
+              const Node& extra)
+  {
     backtrack::BacktrackManager mgr;
     backtrack::AssertionStack stack(&mgr);
-    for (const Node& d : d_defs) stack.push_back(d);
-    if (with_last) stack.push_back(d_last);
+    for (const Node& d : defs) stack.push_back(d);
+    if (!extra.is_null()) stack.push_back(extra);
     AssertionVector w(stack.view());
     vs.apply(w);
   }
+  /** An assertion over every constant whose terms the cache has not seen:
+   * substituting it takes a few thousand steps. */
+  Node fresh_assertion()
+  {
+    Node acc = val(16, 1);
+    for (uint64_t k = 0; k < d_vars.size(); ++k)
+    {
+      Node prod = mk(Kind::BV_MUL, {d_vars[k], val(16, 7 * k + 3)});
+      acc = mk(Kind::BV_XOR, {acc, mk(Kind::BV_ADD, {prod, val(16, k)})});
+    }
+    return mk(Kind::BV_ULT, {acc, d_vars[1]});
+  }
+  std::vector<Node> d_vars;
   std::vector<Node> d_defs;
   Node d_last;
   backtrack::BacktrackManager d_mgr;
@@ -119,6 +138,45 @@ TEST_F(StoppedSubstitutionTest, StopInsideAPushThenPop)
     if (finished) break;
   }
   EXPECT_GT(stopped, 2u);
+}
+
+// The level finds nothing new to substitute, so pop takes back the results it
+// added one by one through the level's log instead of restoring a saved map.
+TEST_F(StoppedSubstitutionTest, StopInsideAPushWithSubstitutionsBelow)
+{
+  build(300);
+  Node fresh = fresh_assertion();
+  Node expected;
+  {
+    PassVariableSubstitution vs(env(), &d_mgr);
+    run(vs);
+    expected = vs.process(fresh);
+  }
+  uint64_t stopped = 0;
+  for (uint64_t n = 1;; ++n)
+  {
+    PassVariableSubstitution vs(env(), &d_mgr);
+    run(vs);
+    ASSERT_FALSE(vs.substitutions().empty());
+    d_mgr.push();
+    StopAt stop(n);
+    env().poll().set_terminator(&stop);
+    bool finished = true;
+    try
+    {
+      run_on(vs, {}, fresh);
+    }
+    catch (const Terminated&)
+    {
+      finished = false;
+    }
+    env().poll().set_terminator(nullptr);
+    if (!finished) ++stopped;
+    d_mgr.pop();
+    EXPECT_EQ(vs.process(fresh), expected) << "stopped at question " << n;
+    if (finished) break;
+  }
+  EXPECT_GT(stopped, 1u);
 }
 
 }  // namespace
