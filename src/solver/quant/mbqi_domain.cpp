@@ -114,8 +114,7 @@ MbqiDomain::encode(
 Node
 MbqiDomain::rebuild(NodeManager& nm, const Node& inst)
 {
-  std::unordered_map<Node, Node> cache;
-  std::vector<Node> children;
+  node::utils::NodeMap cache;
   std::vector<Node> visit{inst};
   while (!visit.empty())
   {
@@ -156,9 +155,7 @@ MbqiDomain::rebuild(NodeManager& nm, const Node& inst)
     }
     else
     {
-      children.clear();
-      for (const Node& child : cur) children.push_back(cache.at(child));
-      it->second = node::utils::rebuild_node(nm, cur, children);
+      it->second = node::utils::rebuild_node(nm, cur, cache);
     }
   }
   return cache.at(inst);
