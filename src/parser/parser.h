@@ -57,6 +57,28 @@ class Parser
   /** Empty until the parser made its solver object. */
   const std::shared_ptr<vorlanix::Vorlanix>& solver() const { return d_solver; }
 
+  /**
+   * Whether a parse, parse_term or parse_sort of this parser runs: a client
+   * called back from inside it (by a terminator of a check the input runs)
+   * shares its state and must be refused.
+   */
+  bool running() const { return d_running; }
+  /** Marks one of those as running for as long as it lives. */
+  class Running
+  {
+   public:
+    explicit Running(Parser& parser) : d_flag(parser.d_running)
+    {
+      d_flag = true;
+    }
+    ~Running() { d_flag = false; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+   private:
+    bool& d_flag;
+  };
+
  protected:
   /** The message of a public refusal without its "invalid call to" frame. */
   static std::string without_signature(const std::string& msg);
@@ -87,6 +109,9 @@ class Parser
   bool d_auto_print_model = false;
   bool d_done = false;
   std::string d_error;
+
+ private:
+  bool d_running = false;
 };
 
 }  // namespace vorx::parser

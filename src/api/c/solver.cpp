@@ -9,6 +9,7 @@
 #include "api/c/frame.h"
 #include "api/c/options.h"
 #include "api/c/term_manager.h"
+#include "api/cpp/reentered.h"
 
 using namespace vorx::capi;
 
@@ -95,7 +96,7 @@ check_not_polling(const Vorlanix* record, std::string_view sig)
 {
   if (record->d_terminator != nullptr && record->d_terminator->active())
   {
-    fail(sig, "not allowed from inside the terminator of this solver");
+    fail(sig, vorlanix::detail::s_msg_reentered);
   }
 }
 

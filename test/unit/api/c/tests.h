@@ -53,6 +53,7 @@
   X(parser_solver_record)                 \
   X(parser_auto_print_model)              \
   X(parser_answers_survive_exit)          \
+  X(parser_callback_reentry)              \
   X(threads_buffers_and_callbacks)        \
   X(threads_callback_stays_on_its_thread) \
   X(oracle_random_formulas)
