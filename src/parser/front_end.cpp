@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "api/cpp/checks.h"
-#include "api/cpp/reentered.h"
+#include "api/cpp/reentry.h"
 #include "parser/btor2/parser.h"
 #include "parser/parser.h"
 #include "parser/smt2/parser.h"
@@ -30,8 +30,8 @@ constexpr std::string_view s_sig_vorlanix =
 constexpr const char* s_msg_empty_input =
     "argument 'input' must not be an empty string";
 
-using Running = vorx::parser::Parser::Running;
 using vorlanix::detail::s_msg_reentered;
+using vorlanix::detail::ScopedFlag;
 
 }  // namespace
 
@@ -76,7 +76,7 @@ Parser::parse(const std::string& input, bool parse_only, bool parse_file)
 {
   VORLANIX_CHECK_VOID(!d_parser->running(), s_sig_parse, s_msg_reentered);
   VORLANIX_CHECK_VOID(!input.empty(), s_sig_parse, s_msg_empty_input);
-  Running running(*d_parser);
+  ScopedFlag running(d_parser->running());
   if (!d_parser->parse(input, parse_only, parse_file))
   {
     throw Exception(d_parser->error_msg());
@@ -93,7 +93,7 @@ Parser::parse(const std::string& infile_name, std::istream& input,
                       "argument 'infile_name' must not be an empty string");
   VORLANIX_CHECK_VOID(!input.bad() && !input.fail(), s_sig_parse_stream,
                       "invalid input stream");
-  Running running(*d_parser);
+  ScopedFlag running(d_parser->running());
   if (!d_parser->parse(infile_name, input, parse_only))
   {
     throw Exception(d_parser->error_msg());
@@ -105,7 +105,7 @@ Parser::parse_term(const std::string& input)
 {
   VORLANIX_CHECK(!d_parser->running(), s_sig_parse_term, s_msg_reentered);
   VORLANIX_CHECK(!input.empty(), s_sig_parse_term, s_msg_empty_input);
-  Running running(*d_parser);
+  ScopedFlag running(d_parser->running());
   Term result;
   if (!d_parser->parse_term(input, result))
   {
@@ -119,7 +119,7 @@ Parser::parse_sort(const std::string& input)
 {
   VORLANIX_CHECK(!d_parser->running(), s_sig_parse_sort, s_msg_reentered);
   VORLANIX_CHECK(!input.empty(), s_sig_parse_sort, s_msg_empty_input);
-  Running running(*d_parser);
+  ScopedFlag running(d_parser->running());
   Sort result;
   if (!d_parser->parse_sort(input, result))
   {

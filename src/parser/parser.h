@@ -60,24 +60,9 @@ class Parser
   /**
    * Whether a parse, parse_term or parse_sort of this parser runs: a client
    * called back from inside it (by a terminator of a check the input runs)
-   * shares its state and must be refused.
+   * shares its state and must be refused. Set by the front end.
    */
-  bool running() const { return d_running; }
-  /** Marks one of those as running for as long as it lives. */
-  class Running
-  {
-   public:
-    explicit Running(Parser& parser) : d_flag(parser.d_running)
-    {
-      d_flag = true;
-    }
-    ~Running() { d_flag = false; }
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
-
-   private:
-    bool& d_flag;
-  };
+  bool& running() { return d_running; }
 
  protected:
   /** The message of a public refusal without its "invalid call to" frame. */

@@ -9,7 +9,7 @@
 #include "api/c/frame.h"
 #include "api/c/options.h"
 #include "api/c/term_manager.h"
-#include "api/cpp/reentered.h"
+#include "api/cpp/reentry.h"
 
 using namespace vorx::capi;
 
@@ -83,10 +83,8 @@ bool
 CTerminator::terminate()
 {
   if (d_fun == nullptr) return false;
-  d_active = true;
-  bool stop = d_fun(d_state) != 0;
-  d_active = false;
-  return stop;
+  vorlanix::detail::ScopedFlag active(d_active);
+  return d_fun(d_state) != 0;
 }
 
 namespace vorx::capi {

@@ -9,7 +9,7 @@
 #include "api/cpp/enum_conversion.h"
 #include "api/cpp/handles.h"
 #include "api/cpp/membership.h"
-#include "api/cpp/reentered.h"
+#include "api/cpp/reentry.h"
 #include "api/cpp/solver_guard.h"
 #include "api/cpp/terminator_internal.h"
 #include "option/options.h"
