@@ -292,6 +292,15 @@ VORLANIX_EXPORT void vorlanix_term_manager_release(VorlanixTermManager* tm);
 /** Refused while a solver record or parser of the manager exists. */
 VORLANIX_EXPORT void vorlanix_term_manager_delete(VorlanixTermManager* tm);
 
+/*
+ * Releasing a handle more often than it was made or copied is a client
+ * error, and so is using it afterwards. A manager keeps the last 1024 term
+ * records and the last 1024 sort records it let go: a copy or release of
+ * one of them is refused with "invalid handle, released more often than it
+ * was made or copied", and other functions refuse it as a null term or
+ * sort. Older ones, and the handles of a deleted manager, it cannot tell.
+ */
+
 /** One more reference; returns the handle. Null gives null. */
 VORLANIX_EXPORT VorlanixTerm vorlanix_term_copy(VorlanixTerm term);
 /** One reference less; null does nothing. */

@@ -15,6 +15,7 @@
   X(handles_identity)                     \
   X(handles_manager_release)              \
   X(handles_null_and_refusals)            \
+  X(handles_stale_refused)                \
   X(options_info_layout)                  \
   X(options_every_option_described)       \
   X(options_values)                       \
