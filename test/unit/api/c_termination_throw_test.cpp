@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "c_factoring.h"
 #include "vorlanix/c/vorlanix.h"
 
 namespace vorlanix::test {
@@ -66,21 +67,11 @@ class CTerminationThrowTest : public ::testing::Test
     vorlanix_set_abort_callback(nullptr);
   }
 
-  /** x * y = 143 over 8 bits, neither 1: the check searches and polls. */
   void assert_factoring(::Vorlanix* solver)
   {
     VorlanixSort bv8 = vorlanix_mk_bv_sort(d_tm, 8);
-    VorlanixTerm x = vorlanix_mk_const(d_tm, bv8, "x");
-    VorlanixTerm y = vorlanix_mk_const(d_tm, bv8, "y");
-    VorlanixTerm one = vorlanix_mk_bv_one(d_tm, bv8);
-    VorlanixTerm c143 = vorlanix_mk_bv_value_uint64(d_tm, bv8, 143);
-    VorlanixTerm prod = vorlanix_mk_term2(d_tm, VORLANIX_KIND_BV_MUL, x, y);
-    vorlanix_assert(solver,
-                    vorlanix_mk_term2(d_tm, VORLANIX_KIND_EQUAL, prod, c143));
-    vorlanix_assert(solver,
-                    vorlanix_mk_term2(d_tm, VORLANIX_KIND_DISTINCT, x, one));
-    vorlanix_assert(solver,
-                    vorlanix_mk_term2(d_tm, VORLANIX_KIND_DISTINCT, y, one));
+    assert_c_factoring(d_tm, solver, vorlanix_mk_const(d_tm, bv8, "x"),
+                       vorlanix_mk_const(d_tm, bv8, "y"));
   }
 
   VorlanixTermManager* d_tm = nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "error_of.h"
+#include "parser_signatures.h"
 #include "vorlanix/parser.h"
 #include "vorlanix/solver.h"
 
@@ -17,15 +18,6 @@ namespace vorlanix::test {
 
 namespace {
 
-constexpr const char* s_sig_parse =
-    "void vorlanix::parser::Parser::parse(const string&, bool, bool)";
-constexpr const char* s_sig_parse_stream =
-    "void vorlanix::parser::Parser::parse(const string&, std::istream&, "
-    "bool)";
-constexpr const char* s_sig_parse_term =
-    "vorlanix::Term vorlanix::parser::Parser::parse_term(const string&)";
-constexpr const char* s_sig_parse_sort =
-    "vorlanix::Sort vorlanix::parser::Parser::parse_sort(const string&)";
 constexpr const char* s_reentered =
     "not allowed from inside the terminator of this solver";
 
