@@ -8,8 +8,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "vorlanix/exception.h"
 #include "vorlanix/option.h"
 #include "vorlanix/options.h"
 #include "vorlanix/parser.h"
@@ -184,6 +186,45 @@ option_values(const vorlanix::OptionInfo& info)
   return "";
 }
 
+/** The modes of --sat-solver, split into those this build takes and not. */
+std::pair<std::string, std::string>
+sat_solvers(const vorlanix::Options& options)
+{
+  vorlanix::OptionInfo info(options, vorlanix::Option::SAT_SOLVER);
+  std::string built, refused;
+  for (const std::string& mode : info.value<vorlanix::OptionInfo::Mode>().modes)
+  {
+    vorlanix::Options probe;
+    std::string* list = &built;
+    try
+    {
+      probe.set(vorlanix::Option::SAT_SOLVER, mode);
+    }
+    catch (const vorlanix::Exception&)
+    {
+      list = &refused;
+    }
+    *list += (list->empty() ? "" : " and ") + mode;
+  }
+  return {built, refused};
+}
+
+/** Which SAT solvers --sat-solver offers that this build has. */
+void
+print_sat_solvers(const vorlanix::Options& options)
+{
+  auto [built, refused] = sat_solvers(options);
+  std::cout << "SAT solvers: this build has " << built;
+  if (!refused.empty()) std::cout << "; --sat-solver refuses " << refused;
+  std::cout << ".\n";
+  if (built.find("cms") == std::string::npos)
+  {
+    std::cout << "-j (--nthreads) has no effect in this build: only "
+                 "CryptoMiniSat (cms) uses it.\n";
+  }
+  std::cout << "\n";
+}
+
 void
 print_help(const vorlanix::Options& options)
 {
@@ -213,8 +254,9 @@ print_help(const vorlanix::Options& options)
                "Limits: -T (--time-limit-per) holds for each satisfiability "
                "check on its own,\n"
                "not for the whole run; a check that reaches it answers "
-               "unknown.\n\n"
-               "  -h, --help                 print this help and exit\n"
+               "unknown.\n\n";
+  print_sat_solvers(options);
+  std::cout << "  -h, --help                 print this help and exit\n"
                "  --version                  print the version and exit\n"
                "  --lang smt2|btor2          input language [default: from "
                "the file extension, else smt2]\n"

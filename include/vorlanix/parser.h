@@ -49,6 +49,12 @@ class VORLANIX_EXPORT Exception : public vorlanix::Exception
  * the term manager or the solver may pass as it is, so catching
  * vorlanix::Exception catches both. The thread rule of the term manager
  * holds for the parser and its solver.
+ *
+ * While one parse, parse_term or parse_sort runs (a terminator of a check
+ * of the input may call back), every other one of the same parser is
+ * refused with Exception (not parser::Exception): "not allowed from inside
+ * the terminator of this solver". The refusal changes nothing of the parser
+ * or of the running parse. Destroying the parser from there is not allowed.
  */
 class VORLANIX_EXPORT Parser
 {

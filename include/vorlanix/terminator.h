@@ -10,6 +10,8 @@ namespace vorlanix {
  * on the thread that runs the check, from inside the solver, possibly very
  * often: keep it cheap. It may throw (the exception leaves the solver call
  * that polled it) and may destroy the Vorlanix that polls it (solver.h).
+ * Calls into that Vorlanix, and reads of input by a parser whose input runs
+ * the check (parser.h), are refused and change nothing.
  */
 class VORLANIX_EXPORT Terminator
 {

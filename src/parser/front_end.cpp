@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "api/cpp/checks.h"
+#include "api/cpp/reentry.h"
 #include "parser/btor2/parser.h"
 #include "parser/parser.h"
 #include "parser/smt2/parser.h"
@@ -28,6 +29,9 @@ constexpr std::string_view s_sig_vorlanix =
 
 constexpr const char* s_msg_empty_input =
     "argument 'input' must not be an empty string";
+
+using vorlanix::detail::s_msg_reentered;
+using vorlanix::detail::ScopedFlag;
 
 }  // namespace
 
@@ -64,10 +68,15 @@ Parser::configure_auto_print_model(bool value)
   d_parser->configure_auto_print_model(value);
 }
 
+// Each read of input first refuses a call from inside another one of the
+// same parser: the inner read would work on the outer one's state.
+
 void
 Parser::parse(const std::string& input, bool parse_only, bool parse_file)
 {
+  VORLANIX_CHECK_VOID(!d_parser->running(), s_sig_parse, s_msg_reentered);
   VORLANIX_CHECK_VOID(!input.empty(), s_sig_parse, s_msg_empty_input);
+  ScopedFlag running(d_parser->running());
   if (!d_parser->parse(input, parse_only, parse_file))
   {
     throw Exception(d_parser->error_msg());
@@ -78,10 +87,13 @@ void
 Parser::parse(const std::string& infile_name, std::istream& input,
               bool parse_only)
 {
+  VORLANIX_CHECK_VOID(!d_parser->running(), s_sig_parse_stream,
+                      s_msg_reentered);
   VORLANIX_CHECK_VOID(!infile_name.empty(), s_sig_parse_stream,
                       "argument 'infile_name' must not be an empty string");
   VORLANIX_CHECK_VOID(!input.bad() && !input.fail(), s_sig_parse_stream,
                       "invalid input stream");
+  ScopedFlag running(d_parser->running());
   if (!d_parser->parse(infile_name, input, parse_only))
   {
     throw Exception(d_parser->error_msg());
@@ -91,7 +103,9 @@ Parser::parse(const std::string& infile_name, std::istream& input,
 Term
 Parser::parse_term(const std::string& input)
 {
+  VORLANIX_CHECK(!d_parser->running(), s_sig_parse_term, s_msg_reentered);
   VORLANIX_CHECK(!input.empty(), s_sig_parse_term, s_msg_empty_input);
+  ScopedFlag running(d_parser->running());
   Term result;
   if (!d_parser->parse_term(input, result))
   {
@@ -103,7 +117,9 @@ Parser::parse_term(const std::string& input)
 Sort
 Parser::parse_sort(const std::string& input)
 {
+  VORLANIX_CHECK(!d_parser->running(), s_sig_parse_sort, s_msg_reentered);
   VORLANIX_CHECK(!input.empty(), s_sig_parse_sort, s_msg_empty_input);
+  ScopedFlag running(d_parser->running());
   Sort result;
   if (!d_parser->parse_sort(input, result))
   {

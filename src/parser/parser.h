@@ -57,6 +57,13 @@ class Parser
   /** Empty until the parser made its solver object. */
   const std::shared_ptr<vorlanix::Vorlanix>& solver() const { return d_solver; }
 
+  /**
+   * Whether a parse, parse_term or parse_sort of this parser runs: a client
+   * called back from inside it (by a terminator of a check the input runs)
+   * shares its state and must be refused. Set by the front end.
+   */
+  bool& running() { return d_running; }
+
  protected:
   /** The message of a public refusal without its "invalid call to" frame. */
   static std::string without_signature(const std::string& msg);
@@ -87,6 +94,9 @@ class Parser
   bool d_auto_print_model = false;
   bool d_done = false;
   std::string d_error;
+
+ private:
+  bool d_running = false;
 };
 
 }  // namespace vorx::parser

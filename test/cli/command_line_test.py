@@ -83,6 +83,12 @@ CASES = [
     (["--help"], None, 0,
      "~-T (--time-limit-per) holds for each satisfiability check on its own", ""),
     (["-h", "sat.smt2"], None, 0, "~usage: vorlanix", ""),
+    # The help names the SAT solvers the build refuses, as they are refused.
+    (["--help"], None, 0,
+     "~SAT solvers: this build has cadical; --sat-solver refuses cms and kissat.\n"
+     "-j (--nthreads) has no effect in this build", ""),
+    (["--sat-solver", "cms", "sat.smt2"], None, 1, "", "CryptoMiniSat not compiled in"),
+    (["--sat-solver", "kissat", "sat.smt2"], None, 1, "", "Kissat not compiled in"),
 ]
 
 RELEASE = re.compile(r"^(\d+\.\d+\.\d+)-\S*?-(\S+)\n$")

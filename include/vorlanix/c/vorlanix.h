@@ -292,6 +292,15 @@ VORLANIX_EXPORT void vorlanix_term_manager_release(VorlanixTermManager* tm);
 /** Refused while a solver record or parser of the manager exists. */
 VORLANIX_EXPORT void vorlanix_term_manager_delete(VorlanixTermManager* tm);
 
+/*
+ * Releasing a handle more often than it was made or copied is a client
+ * error, and so is using it afterwards. A manager keeps the last 1024 term
+ * records and the last 1024 sort records it let go: a copy or release of
+ * one of them is refused with "invalid handle, released more often than it
+ * was made or copied", and other functions refuse it as a null term or
+ * sort. Older ones, and the handles of a deleted manager, it cannot tell.
+ */
+
 /** One more reference; returns the handle. Null gives null. */
 VORLANIX_EXPORT VorlanixTerm vorlanix_term_copy(VorlanixTerm term);
 /** One reference less; null does nothing. */
@@ -339,6 +348,20 @@ VORLANIX_EXPORT VorlanixTermManager* vorlanix_get_term_mgr(Vorlanix* vorlanix);
 /**
  * `fun(state)` is polled during checks; non-zero stops the check, which then
  * answers VORLANIX_UNKNOWN. Replaces an earlier callback.
+ *
+ * From inside `fun`, the record's solver refuses to be changed or asked, and
+ * vorlanix_delete of the record, vorlanix_parser_delete and the parse
+ * functions of the parser whose script runs the check are refused, all with
+ * "not allowed from inside the terminator of this solver". A refusal
+ * changes nothing: the check goes on and gives its own answer.
+ *
+ * A callback that throws (a C++ host) stops the check: the exception's text
+ * (what() of a std::exception, else "unknown exception") goes to the abort
+ * callback as a failure of the call that ran the check, which returns its
+ * fallback (VORLANIX_UNKNOWN for vorlanix_check_sat; vorlanix_parser_parse
+ * returns without writing `error_msg`, and the parser then refuses further
+ * parses as after a failure of the input). The exception itself does not
+ * reach the caller; the record stays usable.
  */
 VORLANIX_EXPORT void vorlanix_set_termination_callback(Vorlanix* vorlanix,
                                                        int32_t (*fun)(void*),
@@ -651,6 +674,13 @@ VORLANIX_EXPORT void vorlanix_parser_configure_auto_print_model(
  * Parses a file (or "<stdin>") with `parse_file`, else the text itself. A
  * failure of the input is not an abort: its message is stored through
  * `error_msg` (null on success) and kept in the parser.
+ *
+ * While one of the parser's parses runs (inside a termination callback of
+ * a check of its script), every parse function of that parser is refused:
+ * this one and vorlanix_parser_parse_term store the refusal through
+ * `error_msg` (and keep it as the last failure's message),
+ * vorlanix_parser_parse_sort delivers it to the abort callback. The parser
+ * and the running parse stay as they were.
  */
 VORLANIX_EXPORT void vorlanix_parser_parse(VorlanixParser* parser,
                                            const char* input, bool parse_only,

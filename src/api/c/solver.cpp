@@ -9,6 +9,7 @@
 #include "api/c/frame.h"
 #include "api/c/options.h"
 #include "api/c/term_manager.h"
+#include "api/cpp/reentry.h"
 
 using namespace vorx::capi;
 
@@ -82,10 +83,8 @@ bool
 CTerminator::terminate()
 {
   if (d_fun == nullptr) return false;
-  d_active = true;
-  bool stop = d_fun(d_state) != 0;
-  d_active = false;
-  return stop;
+  vorlanix::detail::ScopedFlag active(d_active);
+  return d_fun(d_state) != 0;
 }
 
 namespace vorx::capi {
@@ -95,7 +94,7 @@ check_not_polling(const Vorlanix* record, std::string_view sig)
 {
   if (record->d_terminator != nullptr && record->d_terminator->active())
   {
-    fail(sig, "not allowed from inside the terminator of this solver");
+    fail(sig, vorlanix::detail::s_msg_reentered);
   }
 }
 

@@ -9,6 +9,9 @@ namespace {
 /** Tables this small keep their buckets. */
 constexpr size_t s_min_buckets = 1024;
 
+/** Retired records kept per table; older ones are freed. */
+constexpr size_t s_retired_kept = 1024;
+
 /**
  * A table keeps the buckets of its largest size after erasing: in a
  * long-lived manager that is memory for every handle ever live at once.
@@ -47,6 +50,29 @@ VorlanixTermManager::export_sort(const vorlanix::Sort& sort)
   return &it->second;
 }
 
+template <class Table>
+void
+VorlanixTermManager::Retired<Table>::retire(Table& table,
+                                            typename Table::iterator it)
+{
+  // The node keeps its address out of the table; a null key and object
+  // let go of the term or sort at once.
+  typename Table::node_type node = table.extract(it);
+  node.key() = {};
+  node.mapped().d_refs = 0;
+  if constexpr (std::is_same_v<Table, TermTable>)
+  {
+    node.mapped().d_term = {};
+  }
+  else
+  {
+    node.mapped().d_sort = {};
+  }
+  d_nodes.push_back(std::move(node));
+  if (d_nodes.size() > s_retired_kept) d_nodes.pop_front();
+  shrink(table);
+}
+
 VorlanixTerm
 VorlanixTermManager::copy(VorlanixTerm term)
 {
@@ -65,26 +91,25 @@ void
 VorlanixTermManager::release(VorlanixTerm term)
 {
   if (--term->d_refs > 0) return;
-  auto& table = term->d_owner->d_terms;
-  // Erase by iterator: the key to erase by would live in the erased node.
-  table.erase(table.find(term->d_term));
-  shrink(table);
+  VorlanixTermManager* owner = term->d_owner;
+  owner->d_retired_terms.retire(owner->d_terms,
+                                owner->d_terms.find(term->d_term));
 }
 
 void
 VorlanixTermManager::release(VorlanixSort sort)
 {
   if (--sort->d_refs > 0) return;
-  auto& table = sort->d_owner->d_sorts;
-  table.erase(table.find(sort->d_sort));
-  shrink(table);
+  VorlanixTermManager* owner = sort->d_owner;
+  owner->d_retired_sorts.retire(owner->d_sorts,
+                                owner->d_sorts.find(sort->d_sort));
 }
 
 void
 VorlanixTermManager::release()
 {
-  d_sorts.clear();
-  d_terms.clear();
+  while (!d_sorts.empty()) d_retired_sorts.retire(d_sorts, d_sorts.begin());
+  while (!d_terms.empty()) d_retired_terms.retire(d_terms, d_terms.begin());
   shrink(d_sorts);
   shrink(d_terms);
 }
@@ -95,6 +120,25 @@ constexpr Signature s_sig_release =
     "void vorlanix_term_manager_release(VorlanixTermManager*)";
 constexpr Signature s_sig_delete =
     "void vorlanix_term_manager_delete(VorlanixTermManager*)";
+constexpr Signature s_sig_term_copy =
+    "vorlanix_term_t* vorlanix_term_copy(VorlanixTerm)";
+constexpr Signature s_sig_term_release =
+    "void vorlanix_term_release(VorlanixTerm)";
+constexpr Signature s_sig_sort_copy =
+    "vorlanix_sort_t* vorlanix_sort_copy(VorlanixSort)";
+constexpr Signature s_sig_sort_release =
+    "void vorlanix_sort_release(VorlanixSort)";
+
+constexpr const char* s_msg_stale =
+    "invalid handle, released more often than it was made or copied";
+
+/** Refuses a handle whose record the manager let go. */
+template <class Handle>
+void
+check_live(Handle handle, Signature sig)
+{
+  if (!VorlanixTermManager::live(handle)) fail(sig, s_msg_stale);
+}
 
 }  // namespace
 
@@ -133,23 +177,39 @@ vorlanix_term_manager_delete(VorlanixTermManager* tm)
 VorlanixTerm
 vorlanix_term_copy(VorlanixTerm term)
 {
-  return term == nullptr ? nullptr : VorlanixTermManager::copy(term);
+  if (term == nullptr) return nullptr;
+  return guarded<VorlanixTerm>(nullptr, [&] {
+    check_live(term, s_sig_term_copy);
+    return VorlanixTermManager::copy(term);
+  });
 }
 
 void
 vorlanix_term_release(VorlanixTerm term)
 {
-  if (term != nullptr) VorlanixTermManager::release(term);
+  if (term == nullptr) return;
+  guarded([&] {
+    check_live(term, s_sig_term_release);
+    VorlanixTermManager::release(term);
+  });
 }
 
 VorlanixSort
 vorlanix_sort_copy(VorlanixSort sort)
 {
-  return sort == nullptr ? nullptr : VorlanixTermManager::copy(sort);
+  if (sort == nullptr) return nullptr;
+  return guarded<VorlanixSort>(nullptr, [&] {
+    check_live(sort, s_sig_sort_copy);
+    return VorlanixTermManager::copy(sort);
+  });
 }
 
 void
 vorlanix_sort_release(VorlanixSort sort)
 {
-  if (sort != nullptr) VorlanixTermManager::release(sort);
+  if (sort == nullptr) return;
+  guarded([&] {
+    check_live(sort, s_sig_sort_release);
+    VorlanixTermManager::release(sort);
+  });
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -44,18 +45,46 @@ struct VorlanixTermManager
     return sort->d_sort;
   }
 
+  /** Whether the record is one the C program still holds. */
+  static bool live(VorlanixTerm term) { return term->d_refs > 0; }
+  static bool live(VorlanixSort sort) { return sort->d_refs > 0; }
+
+  /** Callers refuse a handle that is not live. */
   static VorlanixTerm copy(VorlanixTerm term);
   static VorlanixSort copy(VorlanixSort sort);
   /** At count 0 the record leaves its table. */
   static void release(VorlanixTerm term);
   static void release(VorlanixSort sort);
-  /** Destroys every sort record, then every term record. */
+  /** Retires every sort record, then every term record. */
   void release();
+
+  using TermTable = std::unordered_map<vorlanix::Term, vorlanix_term_t>;
+  using SortTable = std::unordered_map<vorlanix::Sort, vorlanix_sort_t>;
+
+  /**
+   * Records that left their table, kept (count 0, without their term or
+   * sort) so that a stale handle of one of them is told apart from a live
+   * one instead of pointing into freed memory. Only the latest ones: the
+   * memory follows the live handles.
+   */
+  template <class Table>
+  class Retired
+  {
+   public:
+    /** Takes the record's node out of the table. */
+    void retire(Table& table, typename Table::iterator it);
+    size_t size() const { return d_nodes.size(); }
+
+   private:
+    std::deque<typename Table::node_type> d_nodes;
+  };
 
   // Destroyed in reverse: term records, sort records, then the terms.
   vorlanix::TermManager d_tm;
-  std::unordered_map<vorlanix::Sort, vorlanix_sort_t> d_sorts;
-  std::unordered_map<vorlanix::Term, vorlanix_term_t> d_terms;
+  SortTable d_sorts;
+  TermTable d_terms;
+  Retired<SortTable> d_retired_sorts;
+  Retired<TermTable> d_retired_terms;
   /** Solver records and parsers made over this manager. */
   uint64_t d_users = 0;
 };

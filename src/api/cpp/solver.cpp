@@ -9,6 +9,7 @@
 #include "api/cpp/enum_conversion.h"
 #include "api/cpp/handles.h"
 #include "api/cpp/membership.h"
+#include "api/cpp/reentry.h"
 #include "api/cpp/solver_guard.h"
 #include "api/cpp/terminator_internal.h"
 #include "option/options.h"
@@ -33,14 +34,12 @@ constexpr std::string_view s_sig_check_sat =
     "vorlanix::Result vorlanix::Vorlanix::check_sat(const "
     "std::vector<vorlanix::Term>&)";
 
-constexpr const char* s_msg_reentered =
-    "not allowed from inside the terminator of this solver";
-
 }  // namespace
 
 using detail::guarded;
 using detail::Handles;
 using detail::owns;
+using detail::s_msg_reentered;
 
 Vorlanix::Vorlanix(TermManager& tm, const Options& options) : d_tm(tm)
 {

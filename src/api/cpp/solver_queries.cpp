@@ -7,6 +7,7 @@
 #include "api/cpp/checks.h"
 #include "api/cpp/handles.h"
 #include "api/cpp/membership.h"
+#include "api/cpp/reentry.h"
 #include "api/cpp/solver_guard.h"
 #include "api/cpp/terminator_internal.h"
 #include "backtrack/assertion_view.h"
@@ -39,14 +40,13 @@ constexpr std::string_view s_sig_statistics =
     "const";
 
 constexpr const char* s_msg_no_object = "expected non-null object";
-constexpr const char* s_msg_reentered =
-    "not allowed from inside the terminator of this solver";
 
 }  // namespace
 
 using detail::guarded;
 using detail::Handles;
 using detail::owns;
+using detail::s_msg_reentered;
 
 const std::vector<Term>&
 Vorlanix::unsat_core()

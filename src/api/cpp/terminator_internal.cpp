@@ -1,5 +1,6 @@
 #include "api/cpp/terminator_internal.h"
 
+#include "api/cpp/reentry.h"
 #include "solver/solving_context.h"
 
 namespace vorlanix {
@@ -24,12 +25,7 @@ TerminatorInternal::terminate()
 {
   if (d_orphaned) return true;
   if (!d_terminator) return false;
-  struct Active
-  {
-    bool& flag;
-    explicit Active(bool& f) : flag(f) { flag = true; }
-    ~Active() { flag = false; }
-  } active(d_active);
+  detail::ScopedFlag active(d_active);
   // The client may destroy its solver object in there; it must not be
   // asked again and the check must end.
   bool stop = d_terminator->terminate();

@@ -23,11 +23,4 @@ solver_receiver(JNIEnv* env, jlong handle)
   return **share;
 }
 
-SolverShare
-solver_share(JNIEnv* env, jlong handle)
-{
-  solver_receiver(env, handle);
-  return *pointer<SolverShare>(handle);
-}
-
 }  // namespace vorx::jni

@@ -144,8 +144,6 @@ mutable_ref(JNIEnv* env, jlong handle)
 
 /** The solver object of a share; an empty share counts as 0. */
 vorlanix::Vorlanix& solver_receiver(JNIEnv* env, jlong handle);
-/** A further share of the same solver object, checked alike. */
-SolverShare solver_share(JNIEnv* env, jlong handle);
 
 /** Frees a handle's object; 0 is ignored. */
 template <class T>

@@ -49,17 +49,19 @@ levels_of(JNIEnv* env, jlong nlevels)
 }
 
 /**
- * A check; a Java terminator's failure during it is raised after it. The
- * check holds a share of its own, so that a terminator that deletes the
- * solver's handle does not destroy the solver under the check.
+ * A check; a Java terminator's failure during it is raised after it. It
+ * holds no share of its own: a terminator that deletes the last one
+ * destroys the solver as in C++, which stops the check (it answers unknown
+ * and the terminator is not polled again). Nothing of the solver is used
+ * after the call.
  */
 jint
 check(JNIEnv* env, jlong self, const std::vector<Term>& assumptions)
 {
-  SolverShare solver = solver_share(env, self);
+  Vorlanix& solver = solver_receiver(env, self);
   UpcallScope scope;
   vorlanix::Result res =
-      call(env, [&] { return solver->check_sat(assumptions); });
+      call(env, [&] { return solver.check_sat(assumptions); });
   scope.raise_recorded(env);
   return static_cast<jint>(res);
 }

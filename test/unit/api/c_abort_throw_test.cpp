@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "c_factoring.h"
 #include "vorlanix/c/vorlanix.h"
 
 namespace vorlanix::test {
@@ -200,17 +201,8 @@ never_stop(void*)
 
 TEST_F(CAbortThrowTest, ExceptionFromInsideATerminationCallbackPassesOnce)
 {
-  // x * y = 143, neither 1: the check needs search and polls.
   VorlanixTerm y = vorlanix_mk_const(d_tm, d_bv8, "y");
-  VorlanixTerm one = vorlanix_mk_bv_one(d_tm, d_bv8);
-  VorlanixTerm c143 = vorlanix_mk_bv_value_uint64(d_tm, d_bv8, 143);
-  VorlanixTerm prod = vorlanix_mk_term2(d_tm, VORLANIX_KIND_BV_MUL, d_x, y);
-  vorlanix_assert(d_solver,
-                  vorlanix_mk_term2(d_tm, VORLANIX_KIND_EQUAL, prod, c143));
-  vorlanix_assert(d_solver,
-                  vorlanix_mk_term2(d_tm, VORLANIX_KIND_DISTINCT, d_x, one));
-  vorlanix_assert(d_solver,
-                  vorlanix_mk_term2(d_tm, VORLANIX_KIND_DISTINCT, y, one));
+  assert_c_factoring(d_tm, d_solver, d_x, y);
   Deleting deleting{d_solver};
   vorlanix_set_termination_callback(d_solver, delete_own_record, &deleting);
   s_deliveries = 0;

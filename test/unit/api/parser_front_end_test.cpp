@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "error_of.h"
+#include "parser_signatures.h"
 #include "vorlanix/solver.h"
 
 namespace vorlanix::test {
@@ -20,15 +21,6 @@ namespace {
 constexpr const char* s_sig_ctor =
     "vorlanix::parser::Parser::Parser(vorlanix::TermManager&, "
     "vorlanix::Options&, const string&, std::ostream*)";
-constexpr const char* s_sig_parse =
-    "void vorlanix::parser::Parser::parse(const string&, bool, bool)";
-constexpr const char* s_sig_parse_stream =
-    "void vorlanix::parser::Parser::parse(const string&, std::istream&, "
-    "bool)";
-constexpr const char* s_sig_parse_term =
-    "vorlanix::Term vorlanix::parser::Parser::parse_term(const string&)";
-constexpr const char* s_sig_parse_sort =
-    "vorlanix::Sort vorlanix::parser::Parser::parse_sort(const string&)";
 constexpr const char* s_sig_vorlanix =
     "std::shared_ptr<vorlanix::Vorlanix> vorlanix::parser::Parser::vorlanix()";
 constexpr const char* s_empty_input =

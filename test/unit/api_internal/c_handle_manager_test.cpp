@@ -155,6 +155,36 @@ TEST_F(CHandleManagerTest, TablesShrinkWithTheLiveHandles)
   EXPECT_EQ(sum->d_refs, 2u);
 }
 
+// A released record stays readable, without its term, so that a stale
+// handle is refused; only the latest ones are kept.
+TEST_F(CHandleManagerTest, RetiredRecordsLetGoOfTheirTermsAndStayBounded)
+{
+  VorlanixSort bv8 = vorlanix_mk_bv_sort(d_tm, 8);
+  std::vector<VorlanixTerm> fresh;
+  for (int i = 0; i < 3000; ++i)
+  {
+    fresh.push_back(vorlanix_mk_const(d_tm, bv8, nullptr));
+  }
+  for (VorlanixTerm t : fresh) vorlanix_term_release(t);
+  EXPECT_EQ(d_tm->d_retired_terms.size(), 1024u);
+  VorlanixTerm last = fresh.back();
+  EXPECT_FALSE(VorlanixTermManager::live(last));
+  EXPECT_TRUE(VorlanixTermManager::import_term(last).is_null());
+  EXPECT_EQ(s_aborts, 0);
+  vorlanix_term_release(last);
+  EXPECT_EQ(s_aborts, 1);
+  EXPECT_NE(s_last.find("void vorlanix_term_release(VorlanixTerm)', invalid "
+                        "handle"),
+            std::string::npos)
+      << s_last;
+  // Nothing else changed: the sort is live with its one reference.
+  EXPECT_TRUE(VorlanixTermManager::live(bv8));
+  EXPECT_EQ(bv8->d_refs, 1u);
+  vorlanix_term_manager_release(d_tm);
+  EXPECT_EQ(d_tm->d_retired_sorts.size(), 1u);
+  EXPECT_TRUE(VorlanixTermManager::import_sort(bv8).is_null());
+}
+
 TEST_F(CHandleManagerTest, SolverRecordsAndParsersAreCounted)
 {
   VorlanixOptions* options = vorlanix_options_new();

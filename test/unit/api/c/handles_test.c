@@ -120,3 +120,56 @@ test_handles_null_and_refusals(void)
   fixture_delete(&fx);
   EXPECT_NO_ABORT();
 }
+
+/* A release or copy past the last reference is refused while the manager
+ * can tell the handle is gone; the live handles are untouched. */
+void
+test_handles_stale_refused(void)
+{
+  static const char* stale =
+      "invalid handle, released more often than it was made or copied";
+  static const char* sig_term_release =
+      "void vorlanix_term_release(VorlanixTerm)";
+  static const char* sig_term_copy =
+      "vorlanix_term_t* vorlanix_term_copy(VorlanixTerm)";
+  static const char* sig_sort_release =
+      "void vorlanix_sort_release(VorlanixSort)";
+  static const char* sig_sort_copy =
+      "vorlanix_sort_t* vorlanix_sort_copy(VorlanixSort)";
+  Fixture fx = fixture_new();
+  VorlanixTerm t, kept;
+  VorlanixSort s;
+  record_aborts();
+  /* Made once and copied once: two releases, the third is refused. */
+  t = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x, fx.y);
+  CHECK(vorlanix_term_copy(t) == t);
+  vorlanix_term_release(t);
+  vorlanix_term_release(t);
+  EXPECT_NO_ABORT();
+  vorlanix_term_release(t);
+  EXPECT_CHECK(sig_term_release, stale);
+  CHECK(vorlanix_term_copy(t) == NULL);
+  EXPECT_CHECK(sig_term_copy, stale);
+  s = vorlanix_mk_bv_sort(fx.tm, 5);
+  vorlanix_sort_release(s);
+  vorlanix_sort_release(s);
+  EXPECT_CHECK(sig_sort_release, stale);
+  CHECK(vorlanix_sort_copy(s) == NULL);
+  EXPECT_CHECK(sig_sort_copy, stale);
+  /* The same term handed out again: a new handle that counts from 1. */
+  t = vorlanix_mk_term2(fx.tm, VORLANIX_KIND_BV_ADD, fx.x, fx.y);
+  CHECK_STR(vorlanix_term_to_string(t), "(bvadd x y)");
+  vorlanix_term_release(t);
+  EXPECT_NO_ABORT();
+  /* After the manager let go of all handles, each one is refused. */
+  kept = fx.x;
+  vorlanix_term_manager_release(fx.tm);
+  vorlanix_term_release(kept);
+  EXPECT_CHECK(sig_term_release, stale);
+  vorlanix_sort_release(fx.bv8);
+  EXPECT_CHECK(sig_sort_release, stale);
+  CHECK(vorlanix_sort_is_bv(vorlanix_mk_bv_sort(fx.tm, 8)));
+  EXPECT_NO_ABORT();
+  vorlanix_term_manager_delete(fx.tm);
+  vorlanix_term_manager_delete(fx.other);
+}

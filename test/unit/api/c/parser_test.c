@@ -401,3 +401,112 @@ test_parser_answers_survive_exit(void)
   CHECK_STR(file_text(out), "sat\n");
   remove(out);
 }
+
+/* What a termination callback got back from calls into its own parser. */
+typedef struct Reentry
+{
+  VorlanixParser* parser;
+  Vorlanix* solver;
+  VorlanixTerm no;
+  int polls;
+  char parse_msg[512], term_msg[512], sort_abort[512], assert_abort[512],
+      delete_abort[512];
+  bool term_null, sort_null, sort_msg_kept;
+} Reentry;
+
+static void
+copy_text(char* buf, const char* text)
+{
+  snprintf(buf, 512, "%s", text == NULL ? "(null)" : text);
+}
+
+static int32_t
+reenter(void* state)
+{
+  Reentry* r = (Reentry*)state;
+  const char* msg = NULL;
+  const char* kept = "kept";
+  if (r->polls++ > 0) return 0;
+  vorlanix_parser_parse(r->parser, "(echo \"hi\")(assert false)", false, false,
+                        &msg);
+  copy_text(r->parse_msg, msg);
+  r->term_null = vorlanix_parser_parse_term(r->parser, "x", &msg) == NULL;
+  copy_text(r->term_msg, msg);
+  msg = kept;
+  r->sort_null = vorlanix_parser_parse_sort(r->parser, "Bool", &msg) == NULL;
+  r->sort_msg_kept = msg == kept;
+  copy_text(r->sort_abort, last_abort());
+  vorlanix_assert(r->solver, r->no);
+  copy_text(r->assert_abort, last_abort());
+  vorlanix_parser_delete(r->parser);
+  copy_text(r->delete_abort, last_abort());
+  return 0;
+}
+
+void
+test_parser_callback_reentry(void)
+{
+  static const char* refused =
+      "', not allowed from inside the terminator of this solver";
+  char expected[512];
+  Env env = env_new("reentry");
+  Reentry r;
+  const char* error = "unset";
+  VorlanixTerm x;
+  memset(&r, 0, sizeof(r));
+  record_aborts();
+  r.parser = vorlanix_parser_new(env.tm, env.options, "smt2", 2, env.out);
+  vorlanix_parser_parse(r.parser,
+                        "(declare-const x (_ BitVec 8))"
+                        "(declare-const y (_ BitVec 8))"
+                        "(assert (= (bvmul x y) #x8f))"
+                        "(assert (distinct x #x01))(assert (distinct y #x01))",
+                        false, false, &error);
+  r.solver = vorlanix_parser_get_vorlanix(r.parser);
+  r.no = vorlanix_mk_false(env.tm);
+  vorlanix_set_termination_callback(r.solver, reenter, &r);
+  vorlanix_parser_parse(r.parser, "(check-sat)", false, false, &error);
+  /* The running parse answers as if nothing had been called. */
+  CHECK(r.polls > 0);
+  CHECK(error == NULL);
+  /* parse and parse_term report through error_msg, parse_sort aborts. */
+  snprintf(expected, sizeof(expected), "%s%s",
+           "invalid call to 'void vorlanix::parser::Parser::parse(const "
+           "string&, bool, bool)",
+           refused);
+  CHECK_STR(r.parse_msg, expected);
+  CHECK(r.term_null);
+  snprintf(expected, sizeof(expected), "%s%s",
+           "invalid call to 'vorlanix::Term "
+           "vorlanix::parser::Parser::parse_term(const string&)",
+           refused);
+  CHECK_STR(r.term_msg, expected);
+  CHECK(r.sort_null && r.sort_msg_kept);
+  snprintf(expected, sizeof(expected), "%s%s\n",
+           "vorlanix: error:  invalid call to 'vorlanix::Sort "
+           "vorlanix::parser::Parser::parse_sort(const string&)",
+           refused);
+  CHECK_STR(r.sort_abort, expected);
+  snprintf(expected, sizeof(expected), "%s%s\n",
+           "vorlanix: error:  invalid call to 'void "
+           "vorlanix::Vorlanix::assert_formula(const vorlanix::Term&)",
+           refused);
+  CHECK_STR(r.assert_abort, expected);
+  snprintf(expected, sizeof(expected), "%s%s\n",
+           "vorlanix: error:  invalid call to 'void "
+           "vorlanix_parser_delete(VorlanixParser*)",
+           refused);
+  CHECK_STR(r.delete_abort, expected);
+  CHECK(aborts() == 3);
+  forget_aborts();
+  /* The parser is sound: it answers again and kept its declarations. */
+  vorlanix_parser_parse(r.parser, "(check-sat)", false, false, &error);
+  CHECK(error == NULL);
+  x = vorlanix_parser_parse_term(r.parser, "x", &error);
+  CHECK(x != NULL && error == NULL);
+  CHECK(r.polls > 1);
+  EXPECT_NO_ABORT();
+  vorlanix_parser_delete(r.parser);
+  CHECK_STR(file_text(env.out), "sat\nsat\n");
+  env_delete(&env);
+}

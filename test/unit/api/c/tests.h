@@ -15,6 +15,7 @@
   X(handles_identity)                     \
   X(handles_manager_release)              \
   X(handles_null_and_refusals)            \
+  X(handles_stale_refused)                \
   X(options_info_layout)                  \
   X(options_every_option_described)       \
   X(options_values)                       \
@@ -53,6 +54,7 @@
   X(parser_solver_record)                 \
   X(parser_auto_print_model)              \
   X(parser_answers_survive_exit)          \
+  X(parser_callback_reentry)              \
   X(threads_buffers_and_callbacks)        \
   X(threads_callback_stays_on_its_thread) \
   X(oracle_random_formulas)

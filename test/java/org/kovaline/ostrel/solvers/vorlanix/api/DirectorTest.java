@@ -277,6 +277,26 @@ public final class DirectorTest {
         Vorlanix_check_sat__SWIG_1(doomed, null));
     that("without a failure", deleting.caught == null && deleting.polls > 0);
     deleting.delete();
+
+    // Answering false does not keep it going: the deletion stops the check,
+    // and the terminator is not polled again (the problem takes more polls).
+    long easy2 = Problems.easy(a);
+    Calling deletingOnly = new Calling(() -> {
+      a.delete(Arena.Kind.SOLVER, easy2);
+      return null;
+    }, false, false);
+    Vorlanix_configure_terminator(easy2, null, deletingOnly.handle(), deletingOnly);
+    equal("a terminator that deletes its solver and answers false stops the check",
+        Result_UNKNOWN_get(), Vorlanix_check_sat__SWIG_1(easy2, null));
+    that("without a failure", deletingOnly.caught == null);
+    equal("polled once", 1, deletingOnly.polls);
+    deletingOnly.delete();
+    long control = Problems.easy(a);
+    Calling counting = new Calling(() -> null, false, false);
+    equal("the same check without the deletion", Result_SAT_get(), check(control, counting));
+    that("polls more than once", counting.polls > 1);
+    uninstall(control);
+    counting.delete();
   }
 
   /** An Error, as a stack overflow, is a failure like any other throwable. */

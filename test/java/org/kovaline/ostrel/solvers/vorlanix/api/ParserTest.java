@@ -225,6 +225,19 @@ public final class ParserTest {
       Vorlanix_configure_terminator(solver, null, 0, null);
       t.delete();
     }
+    // Kept by the terminator, the refusal changes nothing of the parse.
+    for (int i = 0; i < refused.length; i++) {
+      Calling t = new Calling(refused[i], false, false);
+      Vorlanix_configure_terminator(solver, null, t.handle(), t);
+      returns("the outer parse goes on, call " + i,
+          () -> { Parser_parse__SWIG_0(p, null, "(check-sat)", false, false); return null; });
+      that("refused, call " + i, t.caught instanceof IllegalStateException
+          && busy.equals(t.caught.getMessage()));
+      Vorlanix_configure_terminator(solver, null, 0, null);
+      t.delete();
+      returns("and the parser reads again, call " + i,
+          () -> a.term(Parser_parse_term(p, null, "(bvmul x y)")));
+    }
     Calling reads = new Calling(() -> a.own(Arena.Kind.VECTOR_TERM, Parser_get_declared_funs(p, null)), false, false);
     Vorlanix_configure_terminator(solver, null, reads.handle(), reads);
     returns("the declarations read from inside the parse",
