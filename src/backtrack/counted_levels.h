@@ -61,8 +61,8 @@ class CountedLevels
     }
     d_runs.push_back(Run{size() + n, value});
   }
-  /** Adds n levels with the value on top as a run of their own, which
-   * later pushes never join (none for 0). */
+  /** Adds n levels with the value on top as a new run, even when the top
+   * run's value is equal (none for 0). */
   void push_run(uint64_t n, const T& value)
   {
     if (n == 0) return;
