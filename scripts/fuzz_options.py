@@ -21,6 +21,7 @@ it, on the script kept under --out.
 how many ran.
 """
 
+import collections
 import os
 import random
 import subprocess
@@ -73,7 +74,7 @@ def one(seed, solver, opts, subs, timeout, out, generator=None):
         gen = fuzz.Generator(r, r.random() < 0.5, 4)
         ours, theirs, checks, names, probe = gen.script()
     sets = option_sets(r, opts, subs)
-    counts = campaign.counter()
+    counts = collections.Counter()
     expected = peers.agreed(theirs, timeout)
     got, problems, culprit = [], [], 0
     for i, s in enumerate(sets):
@@ -150,7 +151,7 @@ def main():
 
     seeds = range(args.seed, args.seed + args.count)
     ran = fails = 0
-    total = campaign.counter()
+    total = collections.Counter()
     for seed, res in campaign.each(work, args.j, seeds):
         if res is None:
             continue

@@ -1,7 +1,6 @@
 """Runs the scripts of a campaign side by side and reports the failing ones."""
 
 import argparse
-import collections
 import concurrent.futures
 import os
 import tempfile
@@ -28,10 +27,6 @@ def keep(query, folder):
     with open(os.path.join(kept, "%x.smt2" % (hash(query) & (2 ** 64 - 1))),
               "w") as f:
         f.write(query)
-
-
-def counter():
-    return collections.Counter()
 
 
 def keep_failure(out, base, opts, text, others=()):

@@ -35,11 +35,6 @@ def items(text):
     return out
 
 
-def top_level_lists(text):
-    """The parenthesised top-level expressions of an output."""
-    return [i for i in items(text) if i.startswith("(")]
-
-
 def warnings(out):
     """The warning texts of an output, one per line."""
     return [l[len(WARNING):] for l in out.splitlines()

@@ -22,6 +22,7 @@ AssertionStack::AssertionStack() : AssertionStack(nullptr)
 
 AssertionStack::AssertionStack(BacktrackManager* mgr) : Backtrackable(mgr)
 {
+  d_levels.push(1, Level{});
   enroll();
 }
 
@@ -58,7 +59,8 @@ AssertionStack::insert_at_level(uint64_t level, const Node& node)
       d_assertions.begin() + static_cast<std::ptrdiff_t>(pos), node, level);
   try
   {
-    d_levels.shift_starts_above(level);
+    d_levels.update(level + 1, current_level() + 1,
+                    [](Level& above) { ++above.start; });
   }
   catch (...)
   {
@@ -111,7 +113,7 @@ void
 AssertionStack::pop_to(uint64_t level)
 {
   uint64_t start = d_levels.at(level + 1).start;
-  d_levels.pop_to(level);
+  d_levels.pop(current_level() - level);
   assert(start <= d_assertions.size());
   d_assertions.erase(d_assertions.begin() + static_cast<std::ptrdiff_t>(start),
                      d_assertions.end());
@@ -159,7 +161,8 @@ AssertionStack::view()
 void
 AssertionStack::mark_inconsistent(uint64_t level, const Node& node)
 {
-  if (is_false(node)) d_levels.set_inconsistent(level);
+  if (!is_false(node) || d_levels.at(level).inconsistent) return;
+  d_levels.update(level, level + 1, [](Level& l) { l.inconsistent = true; });
 }
 
 }  // namespace vorx::backtrack

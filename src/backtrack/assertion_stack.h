@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "backtrack/backtrackable.h"
-#include "backtrack/level_runs.h"
+#include "backtrack/counted_levels.h"
 #include "node/node.h"
 
 namespace vorx::backtrack {
@@ -64,16 +64,25 @@ class AssertionStack : public Backtrackable
   bool is_inconsistent() const { return d_levels.back().inconsistent; }
 
  private:
-  uint64_t current_level() const { return d_levels.top(); }
+  /** What the stack keeps of a level. */
+  struct Level
+  {
+    /** The index of the level's first assertion. */
+    uint64_t start = 0;
+    bool inconsistent = false;
+    bool operator==(const Level&) const = default;
+  };
+
+  uint64_t current_level() const { return d_levels.size() - 1; }
   void mark_inconsistent(uint64_t level, const Node& node);
   /** Drops the levels above the given one with their assertions. */
   void pop_to(uint64_t level);
 
   /** (formula, level) in assertion order; levels never decrease. */
   std::vector<std::pair<Node, uint64_t>> d_assertions;
-  /** The start and the false flag of every level from 0 to the current
-   * one. The control stack holds the current level at each push. */
-  LevelRuns d_levels;
+  /** Every level from 0 to the current one; many empty levels are one
+   * run. The control stack holds the current level at each push. */
+  CountedLevels<Level> d_levels;
   std::vector<std::unique_ptr<AssertionView>> d_views;
 };
 

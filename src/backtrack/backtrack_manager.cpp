@@ -35,20 +35,18 @@ void
 BacktrackManager::push(uint64_t n)
 {
   if (n == 0) return;
-  d_blocks.push_back(n);
   // The new levels count while the objects are undone, as in pop, so that
   // a pop callback sees levels that its follower never opened.
-  d_num_levels += n;
-  d_pop_target = d_num_levels;
+  d_levels.push_run(n, Block{});
+  d_pop_target = num_levels();
   try
   {
     push_block(n);
   }
   catch (...)
   {
-    d_num_levels -= n;
-    d_pop_target = d_num_levels;
-    d_blocks.pop_back();
+    d_levels.pop(n);
+    d_pop_target = num_levels();
     throw;
   }
 }
@@ -56,18 +54,17 @@ BacktrackManager::push(uint64_t n)
 void
 BacktrackManager::pop(uint64_t n)
 {
-  assert(n <= d_num_levels && "pop without an open level");
-  const uint64_t target = d_num_levels - n;
+  assert(n <= num_levels() && "pop without an open level");
+  const uint64_t target = num_levels() - n;
   d_pop_target = target;
-  while (d_num_levels > target)
+  while (num_levels() > target)
   {
-    const uint64_t block = d_blocks.back();
-    const uint64_t base = d_num_levels - block;
+    const uint64_t block = d_levels.top_run();
+    const uint64_t base = num_levels() - block;
     if (base >= target)
     {
       pop_block();
-      d_blocks.pop_back();
-      d_num_levels = base;
+      d_levels.pop(block);
       continue;
     }
     // The target lies inside the block: its lower levels stay open.
@@ -86,15 +83,13 @@ BacktrackManager::pop(uint64_t n)
       {
         if (other != it) (*other)->pop();
       }
-      d_blocks.pop_back();
-      d_num_levels = base;
+      d_levels.pop(block);
       d_pop_target = base;
       throw;
     }
-    d_blocks.back() = keep;
-    d_num_levels = target;
+    d_levels.pop(num_levels() - target);
   }
-  d_pop_target = d_num_levels;
+  d_pop_target = num_levels();
 }
 
 void
@@ -102,7 +97,8 @@ BacktrackManager::register_backtrackable(Backtrackable* b)
 {
   assert(b != nullptr);
   if (!d_backtrackables.insert(b).second) return;
-  for (uint64_t block : d_blocks) b->push_levels(block);
+  d_levels.for_each_run(
+      [b](uint64_t block, const Block&) { b->push_levels(block); });
 }
 
 void

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 #include <unordered_set>
-#include <vector>
+
+#include "backtrack/counted_levels.h"
 
 namespace vorx::backtrack {
 
@@ -34,12 +35,12 @@ class BacktrackManager
    */
   void pop(uint64_t n = 1);
 
-  /** The number of pushes not yet popped. */
-  uint64_t num_levels() const { return d_num_levels; }
+  /** The number of open levels: push(5) opens five. */
+  uint64_t num_levels() const { return d_levels.size(); }
   /** While a pop runs, the number of levels it ends at; else num_levels(). */
   uint64_t pop_target() const { return d_pop_target; }
   /** The number of blocks, the saved states each object holds. */
-  uint64_t num_blocks() const { return d_blocks.size(); }
+  uint64_t num_blocks() const { return d_levels.num_runs(); }
 
   /** Adds the object and pushes it once per open block. */
   void register_backtrackable(Backtrackable* b);
@@ -52,10 +53,13 @@ class BacktrackManager
   /** Pushes every object with a block of n levels; none on a failure. */
   void push_block(uint64_t n);
 
-  uint64_t d_num_levels = 0;
+  /** A block holds nothing of its own: the objects hold its state. */
+  struct Block
+  {};
+
+  /** The open levels, one run per block. */
+  CountedLevels<Block> d_levels;
   uint64_t d_pop_target = 0;
-  /** The number of levels of each open block, the top one last. */
-  std::vector<uint64_t> d_blocks;
   std::unordered_set<Backtrackable*> d_backtrackables;
 };
 

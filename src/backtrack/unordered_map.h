@@ -6,9 +6,9 @@
 #include <functional>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "backtrack/backtrackable.h"
+#include "backtrack/insertion_log.h"
 
 namespace vorx::backtrack {
 
@@ -36,7 +36,7 @@ class unordered_map : public Backtrackable
   std::pair<iterator, bool> emplace(const K& key, Args&&... args)
   {
     auto res = d_data.try_emplace(key, std::forward<Args>(args)...);
-    if (res.second) d_log.push_back(&res.first->first);
+    if (res.second) d_log.record(d_data, res.first);
     return res;
   }
   std::pair<iterator, bool> insert(const K& key, const V& value)
@@ -64,24 +64,13 @@ class unordered_map : public Backtrackable
   void pop() override
   {
     assert(!d_control.empty() && "pop without an open level");
-    size_t size = d_control.back();
+    d_log.undo(d_data, d_control.back());
     d_control.pop_back();
-    while (d_log.size() > size)
-    {
-      // Erase through an iterator: the key must not alias the argument of
-      // erase-by-key while the entry holding it is destroyed.
-      auto it = d_data.find(*d_log.back());
-      assert(it != d_data.end());
-      d_log.pop_back();
-      d_data.erase(it);
-    }
   }
 
  private:
   Map d_data;
-  /** The inserted keys in insertion order; the map's nodes never move, so
-   * the pointers stay valid across rehashing. */
-  std::vector<const K*> d_log;
+  InsertionLog<Map> d_log;
 };
 
 }  // namespace vorx::backtrack

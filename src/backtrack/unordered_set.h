@@ -6,9 +6,9 @@
 #include <functional>
 #include <unordered_set>
 #include <utility>
-#include <vector>
 
 #include "backtrack/backtrackable.h"
+#include "backtrack/insertion_log.h"
 
 namespace vorx::backtrack {
 
@@ -32,18 +32,8 @@ class unordered_set : public Backtrackable
   bool insert(const T& key)
   {
     auto [it, inserted] = d_data.insert(key);
-    if (!inserted) return false;
-    try
-    {
-      d_log.push_back(&*it);
-    }
-    catch (...)
-    {
-      // Unlogged, the key would outlive its level.
-      d_data.erase(it);
-      throw;
-    }
-    return true;
+    if (inserted) d_log.record(d_data, it);
+    return inserted;
   }
 
   bool contains(const T& key) const { return d_data.find(key) != d_data.end(); }
@@ -58,24 +48,13 @@ class unordered_set : public Backtrackable
   void pop() override
   {
     assert(!d_control.empty() && "pop without an open level");
-    size_t size = d_control.back();
+    d_log.undo(d_data, d_control.back());
     d_control.pop_back();
-    while (d_log.size() > size)
-    {
-      // Erase through an iterator: the key must not alias the argument of
-      // erase-by-key while the element holding it is destroyed.
-      auto it = d_data.find(*d_log.back());
-      assert(it != d_data.end());
-      d_log.pop_back();
-      d_data.erase(it);
-    }
   }
 
  private:
   Set d_data;
-  /** The inserted keys in insertion order; the set's nodes never move, so
-   * the pointers stay valid across rehashing. */
-  std::vector<const T*> d_log;
+  InsertionLog<Set> d_log;
 };
 
 }  // namespace vorx::backtrack

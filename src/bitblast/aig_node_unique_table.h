@@ -1,5 +1,7 @@
 // Structural hashing of and-gate records: a chained hash table keyed by the
-// signed ids of the two children.
+// signed ids of the two children. It doubles in place when full, in one
+// go: bit-blasting polls the terminator, so the move polls between buckets
+// and a stop leaves the rest of it to the next insertion.
 #pragma once
 
 #include <cstddef>

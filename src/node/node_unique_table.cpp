@@ -135,13 +135,6 @@ NodeUniqueTable::move_buckets(size_t n)
   }
 }
 
-void
-NodeUniqueTable::resize()
-{
-  grow();
-  move_buckets(d_old.size());
-}
-
 std::vector<NodeData*>
 NodeUniqueTable::release_all()
 {

@@ -1,5 +1,7 @@
 // The hash-consing table of a node manager: every live node except the
-// constants and variables, in chained buckets that double when full.
+// constants and variables, in chained buckets that double when full. The
+// old buckets move over a few per insertion: node makers never poll the
+// terminator, so no one insertion may pay for a pass over the table.
 #pragma once
 
 #include <bit>
@@ -54,9 +56,6 @@ class NodeUniqueTable
   static bool equals(const NodeData* data, Kind kind, const Type& type,
                      std::span<const Node> children,
                      std::span<const uint64_t> indices);
-  /** Doubles the bucket list at once. */
-  void resize();
-
   uint64_t size() const { return d_size; }
   size_t num_buckets() const { return d_buckets.size(); }
   /** Unlinks and returns every record, leaving the table empty. */

@@ -166,7 +166,7 @@ Preprocessor::process(const Node& term)
   return d_pass_rewrite.process(res);
 }
 
-const node::utils::NodeMap&
+const pass::PassVariableSubstitution::Substitutions&
 Preprocessor::substitutions() const
 {
   return d_pass_variable_substitution.substitutions();
@@ -181,8 +181,10 @@ Preprocessor::post_process_unsat_core(
     throw Error("unsat core mapping needs option produce-unsat-cores");
   }
   return map_unsat_core(
-      *d_tracker, core, inputs, substitutions(), [this](const Node& var) {
-        return d_pass_variable_substitution.substitution_assertion(var);
+      *d_tracker, core, inputs,
+      [this](const Node& var) -> const std::pair<Node, Node>* {
+        auto it = substitutions().find(var);
+        return it == substitutions().end() ? nullptr : &it->second;
       });
 }
 

@@ -58,8 +58,8 @@ class Preprocessor
   /** The term carried through what preprocessing recorded: substitutions,
    * eliminated lambdas, embedded constraints. */
   Node process(const Node& term);
-  /** The variable substitutions in force. */
-  const node::utils::NodeMap& substitutions() const;
+  /** The variable substitutions in force, each with its assertion. */
+  const pass::PassVariableSubstitution::Substitutions& substitutions() const;
   /** The client's assertions (`inputs`) that the core over preprocessed
    * assertions derives from. Requires option produce-unsat-cores; raises
    * vorx::Error without it. */

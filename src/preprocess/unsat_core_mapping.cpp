@@ -8,8 +8,7 @@ namespace vorx::preprocess {
 std::vector<Node>
 map_unsat_core(const AssertionTracker& tracker, const std::vector<Node>& core,
                const std::unordered_set<Node>& inputs,
-               const node::utils::NodeMap& substitutions,
-               const std::function<Node(const Node&)>& defining_assertion)
+               const SubstitutionOf& substitution)
 {
   std::vector<Node> found, scan;
   tracker.find_original(core, inputs, found, &scan);
@@ -23,17 +22,16 @@ map_unsat_core(const AssertionTracker& tracker, const std::vector<Node>& core,
       Node cur = std::move(visit.back());
       visit.pop_back();
       if (!entered.insert(cur).second) continue;
-      auto it = substitutions.find(cur);
-      if (it != substitutions.end())
+      if (const std::pair<Node, Node>* subst = substitution(cur))
       {
-        Node defining = defining_assertion(cur);
+        const auto& [term, defining] = *subst;
         if (defining.is_null())
         {
           throw Error("unsat core: a substitution without its assertion");
         }
         tracker.find_original(std::vector<Node>{defining}, inputs, found,
                               &scan);
-        scan.push_back(it->second);
+        scan.push_back(term);
       }
       visit.insert(visit.end(), cur.begin(), cur.end());
     }

@@ -1,7 +1,7 @@
 // The declared sorts or functions of the SMT-LIB v2 parser in declaration
 // order, with the size saved for every pushed level: leaving levels takes
-// the list back to the size of their push. The levels of one push share
-// one saved size, so a push of any number of levels costs one entry.
+// the list back to the size of their push. Levels that saved the same size
+// share one entry, so a push of any number of levels costs one.
 #pragma once
 
 #include <algorithm>
@@ -9,57 +9,38 @@
 #include <cstdint>
 #include <vector>
 
+#include "backtrack/counted_levels.h"
 #include "parser/smt2/symbol_table.h"
 
 namespace vorx::parser::smt2 {
 
 class DeclarationList
 {
-  using Node = SymbolTable::Node;
-
  public:
-  using const_iterator = std::vector<Node*>::const_iterator;
+  using const_iterator = std::vector<SymbolTable::Node*>::const_iterator;
 
-  void push_back(Node* node) { d_items.push_back(node); }
+  void push_back(SymbolTable::Node* node) { d_items.push_back(node); }
   size_t size() const { return d_items.size(); }
   const_iterator begin() const { return d_items.begin(); }
   const_iterator end() const { return d_items.end(); }
 
   /** Saves the current size for n more levels. */
-  void push(uint64_t n)
-  {
-    if (n == 0) return;
-    if (!d_saved.empty() && d_saved.back().size == d_items.size())
-    {
-      d_saved.back().count += n;
-      return;
-    }
-    d_saved.push_back({d_items.size(), n});
-  }
+  void push(uint64_t n) { d_saved.push(n, d_items.size()); }
 
-  /** Leaves the top n levels: back to the size saved for the lowest of
-   * them. Requires n <= levels(). */
+  /** Leaves the top n levels (at most the levels saved): back to the size
+   * saved for the lowest of them. */
   void pop(uint64_t n)
   {
-    size_t size = d_items.size();
-    forget(n, size);
+    n = std::min(n, d_saved.size());
+    if (n == 0) return;
+    size_t size = d_saved.at(d_saved.size() - n);
+    d_saved.pop(n);
     d_items.resize(std::min(size, d_items.size()));
   }
 
-  /** Leaves the top n levels keeping every element. */
-  void forget(uint64_t n)
-  {
-    size_t size = 0;
-    forget(n, size);
-  }
-
-  /** The number of levels with a saved size. */
-  uint64_t levels() const
-  {
-    uint64_t res = 0;
-    for (const Saved& saved : d_saved) res += saved.count;
-    return res;
-  }
+  /** Leaves the top n levels (at most the levels saved) keeping every
+   * element. */
+  void forget(uint64_t n) { d_saved.pop(std::min(n, d_saved.size())); }
 
   /** No elements and no saved sizes. */
   void clear()
@@ -69,28 +50,9 @@ class DeclarationList
   }
 
  private:
-  struct Saved
-  {
-    size_t size;
-    uint64_t count;
-  };
-
-  /** Drops n saved sizes; `size` becomes the last one dropped. */
-  void forget(uint64_t n, size_t& size)
-  {
-    while (n > 0 && !d_saved.empty())
-    {
-      Saved& top = d_saved.back();
-      uint64_t k = std::min(n, top.count);
-      size = top.size;
-      top.count -= k;
-      n -= k;
-      if (top.count == 0) d_saved.pop_back();
-    }
-  }
-
-  std::vector<Node*> d_items;
-  std::vector<Saved> d_saved;
+  std::vector<SymbolTable::Node*> d_items;
+  /** The size at the push of every level. */
+  backtrack::CountedLevels<size_t> d_saved;
 };
 
 }  // namespace vorx::parser::smt2

@@ -1,7 +1,8 @@
 #include "preprocess/pass/variable_substitution.h"
 
-#include <algorithm>
 #include <cassert>
+#include <memory>
+#include <utility>
 
 #include "env/env.h"
 #include "node/node_manager.h"
@@ -74,24 +75,7 @@ PassVariableSubstitution::Cache::Cache(backtrack::BacktrackManager* mgr)
 void
 PassVariableSubstitution::Cache::push()
 {
-  d_saved.push_back(
-      Saved{d_substitutions_log.size(), d_results_log.size(), nullptr});
-}
-
-void
-PassVariableSubstitution::Cache::undo(NodeMap& map,
-                                      std::vector<const Node*>& log,
-                                      size_t size)
-{
-  while (log.size() > size)
-  {
-    // Erase through an iterator: the key must not alias the argument of
-    // erase-by-key while the entry holding it is destroyed.
-    auto it = map.find(*log.back());
-    assert(it != map.end());
-    log.pop_back();
-    map.erase(it);
-  }
+  d_saved.push_back(Saved{d_results_log.size(), nullptr});
 }
 
 void
@@ -99,35 +83,16 @@ PassVariableSubstitution::Cache::pop()
 {
   assert(!d_saved.empty() && "pop without an open level");
   Saved& saved = d_saved.back();
-  undo(d_substitutions, d_substitutions_log, saved.substitutions_log);
   if (saved.results_below)
   {
     d_results = std::move(*saved.results_below);
-    d_results_log.resize(saved.results_log);
+    d_results_log.truncate(saved.results_log);
   }
   else
   {
-    undo(d_results, d_results_log, saved.results_log);
+    d_results_log.undo(d_results, saved.results_log);
   }
   d_saved.pop_back();
-}
-
-void
-PassVariableSubstitution::Cache::add_substitution(const Node& var,
-                                                  const Node& term)
-{
-  auto [it, inserted] = d_substitutions.emplace(var, term);
-  if (!inserted || d_saved.empty()) return;
-  try
-  {
-    d_substitutions_log.push_back(&it->first);
-  }
-  catch (...)
-  {
-    // Unlogged, the definition would outlive its level.
-    d_substitutions.erase(it);
-    throw;
-  }
 }
 
 void
@@ -143,11 +108,11 @@ PassVariableSubstitution::Cache::clear_results()
   {
     // Everything in the map was added at this level.
     d_results.clear();
-    d_results_log.resize(saved.results_log);
+    d_results_log.truncate(saved.results_log);
     return;
   }
   auto below = std::make_unique<NodeMap>();
-  undo(d_results, d_results_log, saved.results_log);
+  d_results_log.undo(d_results, saved.results_log);
   std::swap(*below, d_results);
   saved.results_below = std::move(below);
 }
@@ -172,7 +137,7 @@ PassVariableSubstitution::apply(AssertionVector& assertions)
   {
     d_logger.log(1) << "Apply variable substitution";
   }
-  const uint64_t num_initial = d_cache.substitutions().size();
+  const uint64_t num_initial = d_substitutions.size();
   const uint64_t start = assertions.start_index();
   const uint64_t size = assertions.size();
 
@@ -226,20 +191,15 @@ PassVariableSubstitution::apply(AssertionVector& assertions)
     }
   }
 
-  const NodeMap& in_force = d_cache.substitutions();
-  for (const auto& [var, term] : candidates)
-  {
-    d_cache.add_substitution(var, term);
-  }
-  d_stats_subst.num_substs = in_force.size();
   for (const auto& [var, term] : candidates)
   {
     uint64_t pos = positions.at(var);
     d_index_to_var.insert(start + pos, var);
     d_substitutions.insert(var, {term, assertions[pos]});
   }
+  d_stats_subst.num_substs = d_substitutions.size();
   assert(is_acyclic() && "a constant reaches itself through its definition");
-  if (in_force.empty()) return;
+  if (d_substitutions.empty()) return;
   if (!candidates.empty()) d_cache.clear_results();
 
   const bool initial = assertions.initial_assertions();
@@ -264,16 +224,16 @@ PassVariableSubstitution::apply(AssertionVector& assertions)
 Node
 PassVariableSubstitution::process(const Node& term)
 {
-  Node res = substitute(term, Node(), d_cache.substitutions(),
-                        d_cache.results(), d_cache.results_log());
+  Node res = substitute(term, Node(), d_substitutions, d_cache.results(),
+                        d_cache.results_log());
   return d_env.rewriter().rewrite(res);
 }
 
 Node
 PassVariableSubstitution::process(const Node& term, const Node& excluded)
 {
-  Node res = substitute(term, excluded, d_cache.substitutions(),
-                        d_cache.results(), nullptr);
+  Node res =
+      substitute(term, excluded, d_substitutions, d_cache.results(), nullptr);
   return d_env.rewriter().rewrite(res);
 }
 
@@ -347,9 +307,8 @@ PassVariableSubstitution::is_safe_to_substitute(const Node& var,
 
 Node
 PassVariableSubstitution::substitute(const Node& term, const Node& excluded,
-                                     const NodeMap& substitutions,
-                                     NodeMap& cache,
-                                     std::vector<const Node*>* inserted)
+                                     const Substitutions& substitutions,
+                                     NodeMap& cache, Cache::Log* inserted)
 {
   util::Timer timer(d_stats_subst.time_substitute);
   NodeManager& nm = d_env.nm();
@@ -369,14 +328,10 @@ PassVariableSubstitution::substitute(const Node& term, const Node& excluded,
     {
       // The cache outlives the check: no entry may stay unfinished, and
       // the level's log must not name the entries dropped.
-      auto unfinished = [&](const Node* key) {
-        return results.at(*key).is_null();
-      };
       if (inserted)
       {
-        inserted->erase(std::remove_if(inserted->begin() + logged,
-                                       inserted->end(), unfinished),
-                        inserted->end());
+        inserted->forget_if(
+            logged, [&](const Node& key) { return results.at(key).is_null(); });
       }
       std::erase_if(results, [](const auto& e) { return e.second.is_null(); });
       throw;
@@ -386,23 +341,11 @@ PassVariableSubstitution::substitute(const Node& term, const Node& excluded,
     auto sit = cur == excluded ? substitutions.end() : substitutions.find(cur);
     if (is_new)
     {
-      if (inserted)
-      {
-        try
-        {
-          inserted->push_back(&it->first);
-        }
-        catch (...)
-        {
-          // Unlogged, the entry would outlive its level.
-          results.erase(it);
-          throw;
-        }
-      }
+      if (inserted) inserted->record(results, it);
       // Pushing may move the stack, so `cur` is not used after this.
       if (sit != substitutions.end())
       {
-        visit.push_back(sit->second);
+        visit.push_back(sit->second.first);
       }
       else
       {
@@ -415,7 +358,7 @@ PassVariableSubstitution::substitute(const Node& term, const Node& excluded,
     {
       // Entries of a node-based map stay in place when it grows.
       it->second = sit != substitutions.end()
-                       ? lookup(results, sit->second)
+                       ? lookup(results, sit->second.first)
                        : node::utils::rebuild_node(nm, cur, results);
     }
     visit.pop_back();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "backtrack/backtrackable.h"
+#include "backtrack/insertion_log.h"
 #include "backtrack/unordered_map.h"
 #include "backtrack/unordered_set.h"
 #include "node/kind.h"
@@ -46,10 +47,13 @@ class PassVariableSubstitution : public PreprocessingPass
   /** The same, leaving `excluded` in place; a fresh cache. */
   Node process(const Node& term, const Node& excluded);
 
-  /** Every definition in force: constant -> the term that replaces it. */
-  const NodeMap& substitutions() const { return d_cache.substitutions(); }
-  /** The assertion a definition was taken from, as it stood when the
-   * definition was committed; null for a constant without definition. */
+  /** Every definition in force: constant -> (the term that replaces it,
+   * the assertion it was taken from, as it stood when committed). */
+  using Substitutions = backtrack::unordered_map<Node, std::pair<Node, Node>>;
+
+  const Substitutions& substitutions() const { return d_substitutions; }
+  /** The assertion a definition was taken from; null for a constant
+   * without definition. */
   Node substitution_assertion(const Node& var) const;
 
   /** Called when the terminator ended the loop over the window: records
@@ -76,65 +80,53 @@ class PassVariableSubstitution : public PreprocessingPass
 
  private:
   /**
-   * The definitions in force and the memoised results of the plain
-   * process, as they stand at the current level. Push copies nothing: what
-   * a level adds is logged and taken back by its pop; a level that empties
+   * The memoised results of the plain process under the definitions in
+   * force, as they stand at the current level. Push copies nothing: what a
+   * level adds is logged and taken back by its pop; a level that empties
    * the results keeps the ones of the level below aside until its pop.
    */
   class Cache : public backtrack::Backtrackable
   {
    public:
+    using Log = backtrack::InsertionLog<NodeMap>;
+
     explicit Cache(backtrack::BacktrackManager* mgr);
     void push() override;
     void pop() override;
-    const NodeMap& substitutions() const { return d_substitutions; }
-    /** Inserts the definition unless the constant has one. */
-    void add_substitution(const Node& var, const Node& term);
     NodeMap& results() { return d_results; }
     /** Where the keys inserted into results() go, null when no pop will
      * need them (no open level). */
-    std::vector<const Node*>* results_log()
-    {
-      return d_saved.empty() ? nullptr : &d_results_log;
-    }
+    Log* results_log() { return d_saved.empty() ? nullptr : &d_results_log; }
     void clear_results();
 
    private:
-    /** What a push saves: the log lengths, and the results of the level
+    /** What a push saves: the log length, and the results of the level
      * below once this level emptied them. */
     struct Saved
     {
-      size_t substitutions_log;
       size_t results_log;
       std::unique_ptr<NodeMap> results_below;
     };
 
-    /** Erases the keys logged after `size` from the map. */
-    static void undo(NodeMap& map, std::vector<const Node*>& log, size_t size);
-
-    NodeMap d_substitutions;
     NodeMap d_results;
-    /** Keys inserted while a level is open, in insertion order; the maps'
-     * nodes never move, so the pointers stay valid. */
-    std::vector<const Node*> d_substitutions_log;
-    std::vector<const Node*> d_results_log;
+    /** Keys inserted while a level is open. */
+    Log d_results_log;
     std::vector<Saved> d_saved;
   };
 
   void find_vars(const Node& assertion, uint64_t index);
   bool is_safe_to_substitute(const Node& var, uint64_t start) const;
-  /** `inserted`, if not null, receives the keys new in `cache`. */
+  /** `inserted`, if not null, logs the keys new in `cache`. */
   Node substitute(const Node& term, const Node& excluded,
-                  const NodeMap& substitutions, NodeMap& cache,
-                  std::vector<const Node*>* inserted);
+                  const Substitutions& substitutions, NodeMap& cache,
+                  Cache::Log* inserted);
 
   /** c * x + r == term with x a constant and c odd; the budget is shared
    * by every step of one decomposition. */
   bool extract_linear_term(const Node& term, BitVector& coeff, Node& var,
                            Node& rest, uint64_t& budget);
 
-  /** Constant -> (term, defining assertion). */
-  backtrack::unordered_map<Node, std::pair<Node, Node>> d_substitutions;
+  Substitutions d_substitutions;
   /** Global index of a defining assertion -> the constant it defines. */
   backtrack::unordered_map<uint64_t, Node> d_index_to_var;
   /** Constant -> global index of the first assertion that contains it. */

@@ -130,7 +130,7 @@ PassVariableSubstitution::remove_indirect_cycles(CandidateMap& candidates) const
 bool
 PassVariableSubstitution::is_acyclic() const
 {
-  const NodeMap& map = d_cache.substitutions();
+  const Substitutions& map = d_substitutions;
   // false: on the path of the walk; true: nothing below leads back.
   std::unordered_map<Node, bool> done;
   std::vector<std::pair<Node, bool>> visit;
@@ -156,7 +156,7 @@ PassVariableSubstitution::is_acyclic() const
       auto sit = map.find(cur);
       if (sit != map.end())
       {
-        visit.emplace_back(sit->second, false);
+        visit.emplace_back(sit->second.first, false);
         continue;
       }
       for (const Node& child : cur) visit.emplace_back(child, false);

@@ -20,17 +20,6 @@ const std::string s_prefix = "solver::bv::bitblast::";
 /** What CaDiCaL takes per variable once it has solved (measured: 140 bytes
  * when named, 165 after a solve). */
 constexpr uint64_t s_sat_bytes_per_var = 160;
-/** Popped nodes below this many are kept: a new solver would cost more
- * than they slow the checks down. */
-constexpr uint64_t s_min_popped_nodes = 1024;
-/** What a new graph and SAT solver cost, in popped nodes times checks
- * (measured: a popped node costs a check about 60 ns, a search step of a
- * hard check about 50 us). */
-constexpr uint64_t s_renew_per_live_node = 32;
-constexpr uint64_t s_renew_per_search_step = 1024;
-/** Popped nodes are kept up to this many times what the open levels need,
- * so that memory follows what is asserted now. */
-constexpr uint64_t s_popped_per_live = 8;
 }  // namespace
 
 BvBitblastSolver::Statistics::Statistics(util::Statistics& stats)
@@ -103,7 +92,7 @@ BvBitblastSolver::ensure_bitblaster()
   if (d_bitblaster) return;
   d_bitblaster = std::make_unique<AigTermBitblaster>();
   d_all_assumed_nodes = d_live_assumed_nodes;
-  d_popped_checks = 0;
+  d_rebuild.restart();
   d_bitblaster->circuits().bit_interface().aig_manager().set_poll(
       &d_env.poll());
   util::Timer timer(d_stats.time_bitblast);
@@ -136,23 +125,17 @@ BvBitblastSolver::popped_nodes() const
 }
 
 void
-BvBitblastSolver::renew_if_popped_dominate()
+BvBitblastSolver::release_if_rebuild_due()
 {
   if (!d_bitblaster) return;
-  uint64_t popped = popped_nodes();
-  d_popped_checks += popped;
-  if (popped < s_min_popped_nodes) return;
-  uint64_t all = static_cast<uint64_t>(d_bitblaster->aig_manager().max_id());
-  uint64_t live = all - std::min(all, popped);
-  uint64_t learned = d_sat_solver ? d_sat_solver->num_learned() : 0;
-  // Popped nodes cost every check a little; a new solver costs the graph of
-  // the open levels once, and may have to do the search of the old one
-  // again (hard checks: far more than the popped nodes cost).
-  uint64_t steps = d_sat_solver ? d_sat_solver->num_search_steps() : 0;
-  bool slow = d_popped_checks
-              >= s_renew_per_live_node * live + s_renew_per_search_step * steps;
-  bool large = popped >= s_popped_per_live * (live + learned);
-  if (slow || large) release_all();
+  const uint64_t popped = popped_nodes();
+  const uint64_t all =
+      static_cast<uint64_t>(d_bitblaster->aig_manager().max_id());
+  RebuildDecision::Check check{
+      all - std::min(all, popped), popped,
+      d_sat_solver ? d_sat_solver->num_learned() : 0,
+      d_sat_solver ? d_sat_solver->num_search_steps() : 0};
+  if (d_rebuild.rebuild(check)) release_all();
 }
 
 void
@@ -253,7 +236,7 @@ BvBitblastSolver::solve()
 {
   try
   {
-    renew_if_popped_dominate();
+    release_if_rebuild_due();
     ensure_bitblaster();
     // Nothing is sent before every literal is known to fit.
     check_encodable();

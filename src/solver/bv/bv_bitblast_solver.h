@@ -3,8 +3,8 @@
 // Permanent assertions become clauses; all others are assumed, so pop needs
 // no clause removal and failed assumptions give the unsat core. The graph
 // and the clauses that only popped assumptions needed would stay and slow
-// every later check: once they outweigh the rest, graph, encoder and SAT
-// solver are made anew from the filed assertions.
+// every later check: once they outweigh the rest (RebuildDecision), graph,
+// encoder and SAT solver are made anew from the filed assertions.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "bitblast/sat_interface.h"
 #include "solver/bv/aig_term_bitblaster.h"
 #include "solver/bv/bv_solver_interface.h"
+#include "solver/bv/rebuild_decision.h"
 #include "solver/solver.h"
 #include "util/statistics.h"
 
@@ -85,9 +86,9 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   void release_all();
   /** A bit-blaster with the bits of every filed assertion. */
   void ensure_bitblaster();
-  /** Drops graph and SAT solver when popped assumptions made most of the
-   * graph; the next steps of the check make them anew. */
-  void renew_if_popped_dominate();
+  /** Drops graph and SAT solver when the rebuild decision says so; the
+   * next steps of the check make them anew. */
+  void release_if_rebuild_due();
   /** Encodes the new permanent assertions and the assumptions, and solves. */
   Result encode_and_solve();
   /**
@@ -121,9 +122,7 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
    * and by all assumptions since the graph was made. */
   backtrack::object<uint64_t> d_live_assumed_nodes;
   uint64_t d_all_assumed_nodes = 0;
-  /** The sum, over the checks since the graph was made, of the popped
-   * nodes at each check. */
-  uint64_t d_popped_checks = 0;
+  RebuildDecision d_rebuild;
 
   struct Statistics
   {

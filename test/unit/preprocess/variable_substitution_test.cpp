@@ -21,6 +21,16 @@ class VariableSubstitutionTest : public PassTest
     return *d_vs;
   }
   Rewriter& rw() { return env().rewriter(); }
+  /** The definitions in force: constant -> term. */
+  PassVariableSubstitution::NodeMap terms()
+  {
+    PassVariableSubstitution::NodeMap res;
+    for (const auto& [var, def] : vs().substitutions())
+    {
+      res.emplace(var, def.first);
+    }
+    return res;
+  }
 
   /** Runs the pass like the preprocessor: again while it changes the
    * window; the map is checked after every call. */
@@ -30,7 +40,7 @@ class VariableSubstitutionTest : public PassTest
     {
       w.reset_modified();
       vs().apply(w);
-      EXPECT_FALSE(reaches_itself(vs().substitutions()));
+      EXPECT_FALSE(reaches_itself(terms()));
     } while (w.modified() && !w.is_inconsistent());
   }
 
@@ -68,7 +78,7 @@ class VariableSubstitutionTest : public PassTest
     std::unordered_set<Node> old_set(old.begin(), old.end());
     std::vector<Node> fresh;
     std::vector<Node> all(after);
-    for (const auto& [var, term] : vs().substitutions()) all.push_back(term);
+    for (const auto& [var, term] : terms()) all.push_back(term);
     for (const Node& c : constants(all))
     {
       if (!old_set.contains(c)) fresh.push_back(c);
@@ -141,8 +151,8 @@ TEST_F(VariableSubstitutionTest, DefinitionsOfEachShape)
     for (const Node& a : c.assertions) stack.push_back(a);
     AssertionVector w(stack.view());
     run(w);
-    std::vector<std::pair<Node, Node>> found(vs().substitutions().begin(),
-                                             vs().substitutions().end());
+    PassVariableSubstitution::NodeMap defined = terms();
+    std::vector<std::pair<Node, Node>> found(defined.begin(), defined.end());
     EXPECT_EQ(found, c.definitions) << c.assertions[0];
     for (const auto& [var, term] : c.definitions)
     {
@@ -202,7 +212,7 @@ TEST_F(VariableSubstitutionTest, AnAlreadyDefinedConstantDefinesTheOther)
   assert_all({eq(x, z2), eq(x, y)});
   AssertionVector w = window();
   vs().apply(w);
-  EXPECT_EQ(vs().substitutions().at(y), x);
+  EXPECT_EQ(vs().substitutions().at(y).first, x);
   EXPECT_EQ(vs().process(y), rw().rewrite(z2));
 
   // Committed by an earlier call: y's term is x's with every definition.
@@ -216,7 +226,7 @@ TEST_F(VariableSubstitutionTest, AnAlreadyDefinedConstantDefinesTheOther)
   stack.view().set_index(1);
   AssertionVector w2(stack.view());
   vs().apply(w2);
-  EXPECT_EQ(vs().substitutions().at(y), rw().rewrite(z2));
+  EXPECT_EQ(vs().substitutions().at(y).first, rw().rewrite(z2));
 }
 
 TEST_F(VariableSubstitutionTest, NoConstantReachesItself)
@@ -757,13 +767,13 @@ TEST_F(VariableSubstitutionTest, RandomWindowsKeepTheirModels)
 
 // Definitions over many push levels, pushed several at a time and popped
 // partly: after each pop the definitions and the substituted forms are the
-// ones recorded when the matching level was pushed, as if every level had
-// kept a copy of the maps.
+// ones recorded when the matching level was pushed, with their assertions,
+// as if every level had kept a copy of the maps.
 TEST_F(VariableSubstitutionTest, PopRestoresTheMapsOfItsPush)
 {
   struct Snapshot
   {
-    PassVariableSubstitution::NodeMap map;
+    std::unordered_map<Node, std::pair<Node, Node>> map;
     std::vector<Node> processed;
   };
   std::mt19937 rng(11);
@@ -772,18 +782,19 @@ TEST_F(VariableSubstitutionTest, PopRestoresTheMapsOfItsPush)
   std::vector<Node> probes;
   for (int i = 0; i < 10; ++i) probes.push_back(add(xs[i], xs[(i + 3) % 10]));
   auto snapshot = [&] {
-    Snapshot res{vs().substitutions(), {}};
+    Snapshot res{{vs().substitutions().begin(), vs().substitutions().end()},
+                 {}};
     for (const Node& p : probes) res.processed.push_back(vs().process(p));
     return res;
   };
   auto expect_equal = [&](const Snapshot& want, int step) {
-    const PassVariableSubstitution::NodeMap& got = vs().substitutions();
+    const PassVariableSubstitution::Substitutions& got = vs().substitutions();
     ASSERT_EQ(got.size(), want.map.size()) << "step " << step;
-    for (const auto& [var, term] : want.map)
+    for (const auto& [var, def] : want.map)
     {
       auto it = got.find(var);
       ASSERT_TRUE(it != got.end()) << "step " << step;
-      ASSERT_EQ(it->second, term) << "step " << step;
+      ASSERT_EQ(it->second, def) << "step " << step;
     }
     for (size_t i = 0; i < probes.size(); ++i)
     {
