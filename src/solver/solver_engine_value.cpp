@@ -86,6 +86,9 @@ SolverEngine::is_value_leaf(const Node& term) const
     case Kind::LAMBDA: return true;
     case Kind::SELECT:
     case Kind::APPLY: return registered(term);
+    // The array solver walks a store chain once for the value of its top;
+    // the stores below get values only where something asks for them.
+    case Kind::STORE: return true;
     default: return term.num_children() == 0;
   }
 }

@@ -1,6 +1,8 @@
 // Long store chains: the order of path conditions, the gates that lemmas of
 // one read along one chain share, answers on reversed chains, and a stop
-// asked for while the array solver walks a chain.
+// asked for while the array solver walks a chain, and the model value of a
+// long chain.
+#include <map>
 #include <vector>
 
 #include "array_fixture.h"
@@ -148,6 +150,47 @@ TEST_F(ArrayChainTest, StopIsAskedWhileWalkingAChain)
     EXPECT_EQ(solve(ctx), stop ? Result::UNKNOWN : Result::SAT);
     EXPECT_EQ(checks, 1u);
   }
+}
+
+TEST_F(ArrayChainTest, ValueOfALongChainIsBuiltOnce)
+{
+  const uint64_t width = 16, n = 400, read_at = n + 1;
+  Node base = d_nm.mk_const(array_type(bv_type(width), bv_type(width)));
+  // Index values made from the top down: the value of each level of the
+  // chain, ordered by index node, would share no store with the next.
+  std::vector<Node> indices;
+  for (uint64_t k = read_at + 1; k-- > 0;) indices.push_back(val(width, k));
+  Node top = base;
+  std::map<uint64_t, uint64_t> expected;
+  for (uint64_t k = 0; k < n; ++k)
+  {
+    // Index 5 is stored again at the top: the outer store hides the inner.
+    uint64_t index = k + 1 == n ? 5 : k;
+    uint64_t element = (k * 7919 + 1) % (uint64_t{1} << width);
+    top = store(top, val(width, index), val(width, element));
+    expected[index] = element;
+  }
+  expected[read_at] = 3;
+  d_options.set(Option::PRODUCE_MODELS, true);
+  SolvingContext ctx(d_nm, d_options, "main");
+  ctx.assert_formula(eq(select(top, val(width, read_at)), val(width, 3)));
+  ASSERT_EQ(ctx.solve(), Result::SAT);
+
+  uint64_t made_before = d_nm.num_live_nodes() + d_nm.num_freed_nodes();
+  Node value = ctx.get_value(top);
+  uint64_t made = d_nm.num_live_nodes() + d_nm.num_freed_nodes() - made_before;
+  // One store per pair, not one chain per level of the term.
+  EXPECT_LT(made, 4 * n);
+
+  std::map<uint64_t, uint64_t> found;
+  for (; value.kind() == Kind::STORE; value = value[0])
+  {
+    found.try_emplace(value[1].value<BitVector>().to_uint64(),
+                      value[2].value<BitVector>().to_uint64());
+  }
+  ASSERT_EQ(value.kind(), Kind::CONST_ARRAY);
+  EXPECT_EQ(value[0], val(width, 0));
+  EXPECT_EQ(found, expected);
 }
 
 }  // namespace
