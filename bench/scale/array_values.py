@@ -10,17 +10,15 @@ Each file stores N constant elements at the constant indices 0..N-1 (order
 (the check is trivial) and asks for the value of the whole chain. The time
 is then that of building the value: it should grow about linearly with N.
 With --base, a second vorlanix runs the same files and its printed values
-must match byte for byte (vorlanix prints one normal form).
+must match (vorlanix prints one normal form).
 Prints wall time and peak resident size per solver, then the ratios.
 """
 import argparse
 import os
-import re
-import signal
-import subprocess
 import sys
 import tempfile
-import time
+
+from store_chains import measure
 
 WIDTH = 32
 
@@ -35,23 +33,6 @@ def chain_file(n, order):
             "(declare-const a %s)\n(define-fun b () %s %s)\n"
             "(assert (= (select b #x00000000) #x00000001))\n"
             "(check-sat)\n(get-value (b))\n" % (sort, sort, term))
-
-
-def measure(cmd, path, timeout):
-    """Wall seconds, peak MB and standard output, or None on a timeout."""
-    start = time.monotonic()
-    proc = subprocess.Popen(["/usr/bin/time", "-v"] + cmd + [path], stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, text=True, start_new_session=True)
-    try:
-        out, err = proc.communicate(timeout=timeout)
-    except subprocess.TimeoutExpired:
-        os.killpg(proc.pid, signal.SIGKILL)
-        proc.communicate()
-        return None
-    wall = time.monotonic() - start
-    rss = re.search(r"Maximum resident set size \(kbytes\): (\d+)", err)
-    mb = int(rss.group(1)) / 1024.0 if rss else float("nan")
-    return wall, mb, out
 
 
 def main():
@@ -81,10 +62,10 @@ def main():
                 ours = results["vorlanix"]
                 for name, _ in solvers:
                     r = results[name]
-                    cells.append("  %16s" % ("timeout" if r is None else "%.2fs %.0fMB" % r[:2]))
-                    if name != "vorlanix" and r and ours:
+                    cells.append("  %16s" % ("timeout" if r[0] is None else "%.2fs %.0fMB" % r[:2]))
+                    if name != "vorlanix" and r[0] and ours[0]:
                         ratios.append("%s %.2f" % (name, r[0] / max(ours[0], 1e-3)))
-                if args.base and ours and results["base"] and ours[2] != results["base"][2]:
+                if args.base and ours[0] and results["base"][0] and ours[2] != results["base"][2]:
                     mismatches += 1
                     ratios.append("VALUES DIFFER")
                 print("%-5s %7d" % (order, n) + "".join(cells) + "  " + ", ".join(ratios),
