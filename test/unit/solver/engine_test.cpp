@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bv/bitvector.h"
 #include "common/oracle.h"
@@ -232,6 +233,32 @@ TEST_F(EngineChainTest, SatCallsAfterQuantifierLemmasAreNot)
       mk(Kind::NOT, {mk(Kind::EQUAL, {mk(Kind::APPLY, {d_f, d_x}), d_x})}));
   EXPECT_EQ(ctx.solve(), Result::UNSAT);
   EXPECT_GT(stat(ctx, "solver::engine::lemmas::quant"), 0u);
+  EXPECT_GT(bitblast(ctx).num_sat_calls(), 1u);
+  EXPECT_EQ(bitblast(ctx).num_follow_up_calls(), 0u);
+}
+
+TEST_F(EngineChainTest, SatCallsAfterArrayLemmasAreNot)
+{
+  // Two store chains over the same elements in reverse order, asserted
+  // different: only read-over-write and extensionality lemmas refute the
+  // models, and the SAT solver's probe pays off after those.
+  SolvingContext ctx(d_nm, d_options, "main");
+  Node base = d_nm.mk_const(d_nm.mk_array_type(d_bv8, d_bv8), "a");
+  std::vector<Node> elems;
+  for (uint64_t k = 0; k < 6; ++k) elems.push_back(d_nm.mk_const(d_bv8));
+  Node up = base, down = base;
+  for (uint64_t k = 0; k < 6; ++k)
+  {
+    uint64_t r = 5 - k;
+    up = mk(Kind::STORE,
+            {up, d_nm.mk_value(BitVector::from_ui(8, k)), elems[k]});
+    down = mk(Kind::STORE,
+              {down, d_nm.mk_value(BitVector::from_ui(8, r)), elems[r]});
+  }
+  ctx.assert_formula(mk(Kind::NOT, {mk(Kind::EQUAL, {up, down})}));
+  EXPECT_EQ(ctx.solve(), Result::UNSAT);
+  EXPECT_GT(stat(ctx, "solver::engine::lemmas::array"), 0u);
+  EXPECT_EQ(stat(ctx, "solver::engine::lemmas::fun"), 0u);
   EXPECT_GT(bitblast(ctx).num_sat_calls(), 1u);
   EXPECT_EQ(bitblast(ctx).num_follow_up_calls(), 0u);
 }
