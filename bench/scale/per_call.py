@@ -19,7 +19,9 @@ Families (every answer must agree between the solvers):
   chains); the applications of one chain are asserted distinct, and so are
   the ends of both chains (unsat). The function solver can only see one
   congruence step at a time, so the rounds grow with N over a formula whose
-  distinct makes N^2 disequalities.
+  distinct makes N^2 disequalities. Most of the time goes to the SAT
+  search of each call (propagation), little to the probe for a lucky model
+  at its start.
 - monotone N: a quantified monotonicity axiom over a function f of 16 bits
   (x <= y implies f(x) <= f(y)) and N ground facts c(k) < c(k+1), with
   f(c(N)) < f(c(0)) (unsat): a few quantifier rounds over a formula that
