@@ -5,6 +5,7 @@
 #include <climits>
 #include <new>
 #include <string>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -131,7 +132,11 @@ Result
 Cadical::solve()
 {
   require(*d_solver, CaDiCaL::READY, "solve");
-  int res = guard([&] { return d_solver->solve(); });
+  const int32_t follow_up_lit = std::exchange(d_follow_up_lit, 0);
+  int res = guard([&] {
+    if (follow_up_lit != 0) d_solver->assume(follow_up_lit);
+    return d_solver->solve();
+  });
   d_terminator.rethrow_pending();
   switch (res)
   {
@@ -139,6 +144,13 @@ Cadical::solve()
     case 20: return Result::UNSAT;
     default: return Result::UNKNOWN;
   }
+}
+
+void
+Cadical::follow_up(int32_t true_lit)
+{
+  require_lit(true_lit, "follow_up");
+  d_follow_up_lit = true_lit;
 }
 
 void

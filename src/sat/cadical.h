@@ -38,6 +38,12 @@ class Cadical : public SatSolver
    * exception of the terminator is raised here once CaDiCaL has returned.
    */
   Result solve() override;
+  /**
+   * CaDiCaL takes options only before its first clause, so its probe for a
+   * lucky model cannot be switched off per call; it skips the probe under
+   * assumptions, so the next `solve` assumes `true_lit`.
+   */
+  void follow_up(int32_t true_lit) override;
   void configure_terminator(Terminator* terminator) override;
   const char* get_name() const override;
   const char* get_version() const override;
@@ -54,6 +60,8 @@ class Cadical : public SatSolver
   CadicalTerminator d_terminator;
   std::unique_ptr<CaDiCaL::Solver> d_solver;
   bool d_broken = false;
+  /** Assumed by the next `solve`; 0 for none. */
+  int32_t d_follow_up_lit = 0;
 };
 
 }  // namespace vorx::sat

@@ -44,6 +44,13 @@ class SatSolver
   virtual uint64_t num_search_steps() const = 0;
   /** Decides the clauses under the current assumptions. */
   virtual Result solve() = 0;
+  /**
+   * Marks the next `solve` (only that one) as a follow-up of the last: a
+   * few clauses were added to refute its model. The back end may skip work
+   * that pays off only on a new formula. `true_lit` holds in every model of
+   * the clauses, so assuming it changes no answer.
+   */
+  virtual void follow_up(int32_t true_lit) = 0;
   /** Installs (or, with null, removes) the callback polled while solving. */
   virtual void configure_terminator(Terminator* terminator) = 0;
   virtual const char* get_name() const = 0;

@@ -107,6 +107,7 @@ SolverEngine::solve()
   if (!d_unsupported.get().empty()) throw Unsupported(d_unsupported.get());
   {
     SolvingScope scope(*this);
+    d_follow_up = false;
     while (round())
     {
     }
@@ -128,7 +129,11 @@ SolverEngine::round()
   process_lemmas();
   if (d_logger.is_msg_enabled(1)) print_statistics();
 
-  d_sat_result = d_bv_solver.solve();
+  // The SAT solver's probe for a model from scratch pays off on new
+  // assertions, quantifier instances and read-over-write lemmas (measured),
+  // but after a round of congruence lemmas the last model is only a few
+  // clauses off.
+  d_sat_result = d_bv_solver.solve(std::exchange(d_follow_up, false));
   if (d_sat_result != Result::SAT) return false;
   if (d_relevant_terms_enabled) find_relevant();
 
@@ -142,7 +147,8 @@ SolverEngine::round()
   d_array_solver.check();
   if (lemmas_added(d_stats.num_lemmas_array)) return true;
   d_fun_solver.check();
-  if (lemmas_added(d_stats.num_lemmas_fun)) return true;
+  d_follow_up = lemmas_added(d_stats.num_lemmas_fun);
+  if (d_follow_up) return true;
   if (!d_quant_solver.check()) d_sat_result = Result::UNKNOWN;
   bool pending = lemmas_added(d_stats.num_lemmas_quant);
   return pending || d_new_terms_registered;

@@ -140,6 +140,9 @@ class SolverEngine
    * go with their level, as their entries in the lemma cache do. */
   backtrack::vector<Node> d_lemmas;
   bool d_new_terms_registered = false;
+  /** The last round ended with lemmas of the function solver: the next
+   * SAT call is a follow-up of its last. */
+  bool d_follow_up = false;
   backtrack::unordered_set<Node> d_lemma_cache;
   Result d_sat_result = Result::UNKNOWN;
   bool d_in_solving_mode = false;

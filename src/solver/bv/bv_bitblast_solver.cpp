@@ -232,7 +232,7 @@ BvBitblastSolver::check_encodable() const
 }
 
 Result
-BvBitblastSolver::solve()
+BvBitblastSolver::solve(bool follow_up)
 {
   try
   {
@@ -244,8 +244,10 @@ BvBitblastSolver::solve()
     {
       util::Timer timer(d_stats.time_encode);
       renew_sat_solver();
+      // A new solver has no last model to follow up on.
+      follow_up = false;
     }
-    return encode_and_solve();
+    return encode_and_solve(follow_up);
   }
   catch (const std::bad_alloc&)
   {
@@ -277,7 +279,7 @@ BvBitblastSolver::check_sat_room()
 }
 
 Result
-BvBitblastSolver::encode_and_solve()
+BvBitblastSolver::encode_and_solve(bool follow_up)
 {
   d_last_result = Result::UNKNOWN;
   check_sat_room();
@@ -302,6 +304,14 @@ BvBitblastSolver::encode_and_solve()
   }
   update_statistics();
   d_solver_state.print_statistics();
+  ++d_num_sat_calls;
+  if (follow_up)
+  {
+    ++d_num_follow_up_calls;
+    // The TRUE node is variable 1, which holds in every model.
+    d_sat_solver->follow_up(static_cast<int32_t>(
+        d_bitblaster->aig_manager().mk_true().get_id()));
+  }
   util::Timer timer(d_stats.time_sat);
   d_last_result = d_sat_solver->solve();
   return d_last_result;

@@ -42,7 +42,16 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   ~BvBitblastSolver() override;
 
   Node value(const Node& term) override;
-  Result solve() override;
+  /** A check that no earlier one of the same engine check led up to. */
+  Result solve() override { return solve(false); }
+  /**
+   * `follow_up`: the call after a round of theory lemmas within one check,
+   * which only add a few clauses to refute the last model.
+   */
+  Result solve(bool follow_up);
+  /** SAT calls made, and those of them passed on as follow-ups. */
+  uint64_t num_sat_calls() const { return d_num_sat_calls; }
+  uint64_t num_follow_up_calls() const { return d_num_follow_up_calls; }
   void register_assertion(const Node& assertion, bool top_level,
                           bool is_lemma) override;
   void unsat_core(std::vector<Node>& core) const override;
@@ -90,7 +99,7 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
    * next steps of the check make them anew. */
   void release_if_rebuild_due();
   /** Encodes the new permanent assertions and the assumptions, and solves. */
-  Result encode_and_solve();
+  Result encode_and_solve(bool follow_up);
   /**
    * Stops the check (Terminated) if the SAT solver cannot make room for the
    * variables up to the largest node id within the memory limit: CaDiCaL
@@ -123,6 +132,8 @@ class BvBitblastSolver : public Solver, public BvSolverInterface
   backtrack::object<uint64_t> d_live_assumed_nodes;
   uint64_t d_all_assumed_nodes = 0;
   RebuildDecision d_rebuild;
+  uint64_t d_num_sat_calls = 0;
+  uint64_t d_num_follow_up_calls = 0;
 
   struct Statistics
   {

@@ -55,7 +55,7 @@ BvSolver::register_assertion(const Node& assertion, bool top_level,
 }
 
 Result
-BvSolver::solve()
+BvSolver::solve(bool follow_up)
 {
   util::Timer timer(d_stats.time_check);
   if (d_env.terminate())
@@ -67,7 +67,7 @@ BvSolver::solve()
   switch (d_mode)
   {
     case option::BvSolver::BITBLAST:
-      d_last_result = d_bitblast_solver.solve();
+      d_last_result = d_bitblast_solver.solve(follow_up);
       break;
     case option::BvSolver::PROP: d_last_result = d_prop_solver->solve(); break;
     case option::BvSolver::PREPROP:
@@ -76,7 +76,7 @@ BvSolver::solve()
       if (d_last_result == Result::UNKNOWN)
       {
         d_cur_solver = option::BvSolver::BITBLAST;
-        d_last_result = d_bitblast_solver.solve();
+        d_last_result = d_bitblast_solver.solve(follow_up);
       }
       break;
   }

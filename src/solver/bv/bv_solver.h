@@ -29,7 +29,10 @@ class BvSolver : public Solver, public BvSolverInterface
   Node value(const Node& term) override;
   void register_assertion(const Node& assertion, bool top_level,
                           bool is_lemma) override;
-  Result solve() override;
+  Result solve() override { return solve(false); }
+  /** `follow_up`: the call after a round of theory lemmas within one check
+   * (see BvBitblastSolver::solve). */
+  Result solve(bool follow_up);
   void unsat_core(std::vector<Node>& core) const override;
 
   BvBitblastSolver& bitblast_solver() { return d_bitblast_solver; }

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cadical.hpp>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "env/terminator.h"
 #include "option/options.h"
@@ -86,6 +91,82 @@ TEST(CadicalTest, IncrementalWithAssumptions)
   ASSERT_EQ(solver.solve(), Result::SAT);
   EXPECT_EQ(solver.value(3), 1);
   EXPECT_EQ(solver.value(1), -1);
+}
+
+TEST(CadicalTest, FollowUpAssumesItsLiteralForTheNextCallOnly)
+{
+  // A literal that does not hold shows where the hint applies: only the
+  // next call refutes it, and its refutation names it.
+  Cadical solver;
+  add_clause(solver, {1});
+  add_clause(solver, {2, 3});
+  solver.follow_up(-1);
+  ASSERT_EQ(solver.solve(), Result::UNSAT);
+  EXPECT_TRUE(solver.failed(-1));
+  EXPECT_EQ(solver.solve(), Result::SAT);
+  // Next to assumptions of the caller, which keep their meaning.
+  solver.follow_up(-1);
+  solver.assume(-2);
+  ASSERT_EQ(solver.solve(), Result::UNSAT);
+  EXPECT_TRUE(solver.failed(-1));
+  solver.assume(-2);
+  ASSERT_EQ(solver.solve(), Result::SAT);
+  EXPECT_EQ(solver.value(3), 1);
+  EXPECT_THROW(solver.follow_up(0), Error);
+  EXPECT_THROW(solver.follow_up(INT32_MIN), Error);
+}
+
+TEST(CadicalTest, FollowUpChangesNoAnswer)
+{
+  // Random clause sets over 6 variables grown clause by clause, against
+  // all 64 assignments; every other call is a follow-up over variable 1,
+  // which a unit clause keeps true.
+  constexpr int32_t vars = 6;
+  uint32_t state = 12345;
+  auto next = [&state](uint32_t bound) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % bound;
+  };
+  for (int round = 0; round < 40; ++round)
+  {
+    Cadical solver;
+    std::vector<std::vector<int32_t>> clauses{{1}};
+    add_clause(solver, {1});
+    for (int call = 0; call < 12; ++call)
+    {
+      std::vector<int32_t> clause;
+      for (uint32_t k = 0, len = 1 + next(3); k < len; ++k)
+      {
+        int32_t var = 2 + static_cast<int32_t>(next(vars - 1));
+        clause.push_back(next(2) ? var : -var);
+      }
+      for (int32_t lit : clause) solver.add(lit);
+      solver.add(0);
+      clauses.push_back(clause);
+      bool expect_sat = false;
+      for (uint32_t m = 0; m < (1u << vars) && !expect_sat; ++m)
+      {
+        auto holds = [m](int32_t lit) {
+          bool val = (m >> (std::abs(lit) - 1)) & 1;
+          return lit > 0 ? val : !val;
+        };
+        expect_sat = std::all_of(clauses.begin(), clauses.end(), [&](auto& c) {
+          return std::any_of(c.begin(), c.end(), holds);
+        });
+      }
+      if (call % 2 == 1) solver.follow_up(1);
+      Result res = solver.solve();
+      ASSERT_EQ(res, expect_sat ? Result::SAT : Result::UNSAT)
+          << "round " << round << ", call " << call;
+      if (!expect_sat) break;
+      for (const auto& c : clauses)
+      {
+        EXPECT_TRUE(std::any_of(c.begin(), c.end(), [&](int32_t lit) {
+          return solver.value(lit) == 1;
+        }));
+      }
+    }
+  }
 }
 
 TEST(CadicalTest, FailedAssumptionsOnlyNameTheCore)

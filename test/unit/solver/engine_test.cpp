@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bv/bitvector.h"
 #include "common/oracle.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
+#include "node/node_utils.h"
 #include "option/options.h"
 #include "solver/solver_engine.h"
 #include "solver/solving_context.h"
@@ -156,6 +158,109 @@ TEST_F(EngineTest, ProgressLinesRepeatHeader)
   // Three lines in the check, then 25 more: headers at lines 0, 20.
   EXPECT_EQ(headers, 2u) << out;
   EXPECT_NE(out.find("[vorx]  s"), std::string::npos) << out;
+}
+
+/** Two chains a(k) = f(a(k-1)), b(k) = f(b(k-1)) from x <= y <= x: the
+ * ends differ only if congruence fails, which the function solver refutes
+ * one step per round. */
+class EngineChainTest : public EngineTest
+{
+ protected:
+  Node not_equal_at(uint64_t depth)
+  {
+    Node a = d_x, b = d_y;
+    for (uint64_t k = 0; k < depth; ++k)
+    {
+      a = mk(Kind::APPLY, {d_f, a});
+      b = mk(Kind::APPLY, {d_f, b});
+    }
+    return mk(Kind::NOT, {mk(Kind::EQUAL, {a, b})});
+  }
+  void assert_start(SolvingContext& ctx)
+  {
+    ctx.assert_formula(mk(Kind::NOT, {mk(Kind::BV_ULT, {d_x, d_y})}));
+    ctx.assert_formula(mk(Kind::NOT, {mk(Kind::BV_ULT, {d_y, d_x})}));
+  }
+  static bv::BvBitblastSolver& bitblast(SolvingContext& ctx)
+  {
+    return ctx.engine().bv_solver().bitblast_solver();
+  }
+
+  Type d_bv8 = d_nm.mk_bv_type(8);
+  Node d_f = d_nm.mk_const(d_nm.mk_fun_type({d_bv8, d_bv8}), "f");
+  Node d_x = d_nm.mk_const(d_bv8, "x");
+  Node d_y = d_nm.mk_const(d_bv8, "y");
+};
+
+TEST_F(EngineChainTest, SatCallsAfterFunctionLemmasAreFollowUps)
+{
+  // Every round ends with function lemmas or the answer, so each check
+  // makes exactly one call that is not a follow-up: its first.
+  for (bool cores : {false, true})
+  {
+    d_options.set(Option::PRODUCE_UNSAT_CORES, cores);
+    SolvingContext ctx(d_nm, d_options, "main");
+    assert_start(ctx);
+    uint64_t checks = 0;
+    for (uint64_t depth : {6, 3, 9})
+    {
+      ctx.push();
+      ctx.assert_formula(not_equal_at(depth));
+      EXPECT_EQ(ctx.solve(), Result::UNSAT) << depth;
+      ++checks;
+      ctx.pop();
+    }
+    ctx.assert_formula(not_equal_at(12));
+    EXPECT_EQ(ctx.solve(), Result::UNSAT);
+    ++checks;
+    const bv::BvBitblastSolver& bb = bitblast(ctx);
+    EXPECT_GT(stat(ctx, "solver::engine::lemmas::fun"), 9u);
+    EXPECT_GT(bb.num_sat_calls(), checks + 9);
+    EXPECT_EQ(bb.num_follow_up_calls(), bb.num_sat_calls() - checks);
+  }
+}
+
+TEST_F(EngineChainTest, SatCallsAfterQuantifierLemmasAreNot)
+{
+  // forall z. f(z) = z over ends that differ: only quantifier instances
+  // refute the models.
+  SolvingContext ctx(d_nm, d_options, "main");
+  Node z = d_nm.mk_var(d_bv8, "z");
+  ctx.assert_formula(node::utils::mk_binder(
+      d_nm, Kind::FORALL,
+      {z, mk(Kind::EQUAL, {mk(Kind::APPLY, {d_f, z}), z})}));
+  ctx.assert_formula(
+      mk(Kind::NOT, {mk(Kind::EQUAL, {mk(Kind::APPLY, {d_f, d_x}), d_x})}));
+  EXPECT_EQ(ctx.solve(), Result::UNSAT);
+  EXPECT_GT(stat(ctx, "solver::engine::lemmas::quant"), 0u);
+  EXPECT_GT(bitblast(ctx).num_sat_calls(), 1u);
+  EXPECT_EQ(bitblast(ctx).num_follow_up_calls(), 0u);
+}
+
+TEST_F(EngineChainTest, SatCallsAfterArrayLemmasAreNot)
+{
+  // Two store chains over the same elements in reverse order, asserted
+  // different: only read-over-write and extensionality lemmas refute the
+  // models, and the SAT solver's probe pays off after those.
+  SolvingContext ctx(d_nm, d_options, "main");
+  Node base = d_nm.mk_const(d_nm.mk_array_type(d_bv8, d_bv8), "a");
+  std::vector<Node> elems;
+  for (uint64_t k = 0; k < 6; ++k) elems.push_back(d_nm.mk_const(d_bv8));
+  Node up = base, down = base;
+  for (uint64_t k = 0; k < 6; ++k)
+  {
+    uint64_t r = 5 - k;
+    up = mk(Kind::STORE,
+            {up, d_nm.mk_value(BitVector::from_ui(8, k)), elems[k]});
+    down = mk(Kind::STORE,
+              {down, d_nm.mk_value(BitVector::from_ui(8, r)), elems[r]});
+  }
+  ctx.assert_formula(mk(Kind::NOT, {mk(Kind::EQUAL, {up, down})}));
+  EXPECT_EQ(ctx.solve(), Result::UNSAT);
+  EXPECT_GT(stat(ctx, "solver::engine::lemmas::array"), 0u);
+  EXPECT_EQ(stat(ctx, "solver::engine::lemmas::fun"), 0u);
+  EXPECT_GT(bitblast(ctx).num_sat_calls(), 1u);
+  EXPECT_EQ(bitblast(ctx).num_follow_up_calls(), 0u);
 }
 
 }  // namespace
