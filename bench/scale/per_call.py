@@ -143,13 +143,13 @@ def main():
     args = ap.parse_args()
 
     builds = []
-    for spec in args.vorlanix or ["build/vorlanix"]:
-        name, _, path = spec.rpartition("=")
+    for given in args.vorlanix or ["build/vorlanix"]:
+        name, _, path = given.rpartition("=")
         builds.append((name or "vorlanix" + ("" if not builds else str(len(builds))),
                        os.path.abspath(path)))
     sizes = dict(DEFAULT_SIZES)
-    for spec in args.sizes:
-        family, _, values = spec.partition("=")
+    for given in args.sizes:
+        family, _, values = given.partition("=")
         sizes[family] = [int(v) for v in values.split(",")]
     solvers = [(name, [path]) for name, path in builds]
     solvers += [("z3", ["z3", "-smt2"]), ("cvc5", ["cvc5", "--incremental"])]
