@@ -36,11 +36,12 @@ Families (every answer must agree between the solvers):
 """
 import argparse
 import os
-import re
 import subprocess
 import sys
 import tempfile
 import time
+
+from store_chains import fmt, rounds as engine_rounds
 
 DEFAULT_SIZES = {"congruence": [50, 100], "monotone": [100, 400],
                  "rounds": [1000, 2000]}
@@ -104,23 +105,6 @@ def run(cmd, path, timeout):
     except subprocess.TimeoutExpired:
         return None, ["timeout"]
     return time.monotonic() - start, res.stdout.split()
-
-
-def engine_rounds(program, path, timeout):
-    """Rounds and lemmas of vorlanix's engine: each round starts by
-    processing the pending lemmas."""
-    try:
-        res = subprocess.run([program, "-l", "1", path], capture_output=True,
-                             text=True, timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None, None
-    counts = [int(m.group(1))
-              for m in re.finditer(r"Processing (\d+) lemmas", res.stdout)]
-    return (len(counts), sum(counts)) if counts else (None, None)
-
-
-def fmt(x):
-    return "-" if x is None else "%.2f" % x
 
 
 def ratio(a, b):
