@@ -299,6 +299,16 @@ VORLANIX_EXPORT void vorlanix_term_manager_delete(VorlanixTermManager* tm);
  * one of them is refused with "invalid handle, released more often than it
  * was made or copied", and other functions refuse it as a null term or
  * sort. Older ones, and the handles of a deleted manager, it cannot tell.
+ *
+ * The window counts records let go, not calls or time: a release that
+ * takes a count to 0 lets one record go, and vorlanix_term_manager_release
+ * lets every record go at once, in the order of the manager's hash tables,
+ * not the order the handles were made. So after vorlanix_term_manager_release
+ * of more than 1024 handles, any of them, the newest included, may be
+ * outside the window. The memory of a record outside it is freed and may
+ * hold the record of a live handle made later, for another term or sort: a
+ * copy or release through the stale handle then acts on that live handle,
+ * and a release may release it while its holder still uses it.
  */
 
 /** One more reference; returns the handle. Null gives null. */
