@@ -339,6 +339,13 @@ differs(Rewriter& rw, const Node& x, const Node& y)
   return rw.mk_node(Kind::NOT, {rw.mk_node(Kind::EQUAL, {x, y})});
 }
 
+/** (not (= (div prod x) y)): prod, divided by x, does not give y back. */
+Node
+cut_off(Rewriter& rw, Kind div, const Node& prod, const Node& x, const Node& y)
+{
+  return differs(rw, rw.mk_node(div, {prod, x}), y);
+}
+
 }  // namespace
 
 // For operands of the widest width: no term of these is wider than a and
@@ -358,12 +365,10 @@ umulo_narrow(Rewriter& rw, const Node& a, const Node& b)
 {
   // a != 0 and the truncated product, divided by a, gives b back only when
   // nothing was cut off
-  const uint64_t w = width(a);
-  Node zero = bv_value(rw, BitVector::mk_zero(w));
+  Node zero = bv_value(rw, BitVector::mk_zero(width(a)));
   Node prod = rw.mk_node(Kind::BV_MUL, {a, b});
-  Node quot = rw.mk_node(Kind::BV_UDIV, {prod, a});
   Node a_nonzero = differs(rw, a, zero);
-  Node cut = differs(rw, quot, b);
+  Node cut = cut_off(rw, Kind::BV_UDIV, prod, a, b);
   return rw.mk_node(Kind::AND, {a_nonzero, cut});
 }
 
@@ -374,17 +379,12 @@ smulo_narrow(Rewriter& rw, const Node& a, const Node& b)
   // overflowing product that divides back by a is -1 * min_signed, whose
   // quotient by b is 1 (only at width 1 is -1 the same as 1); no constant
   // of width w but 0
-  const uint64_t w = width(a);
-  Node zero = bv_value(rw, BitVector::mk_zero(w));
+  Node zero = bv_value(rw, BitVector::mk_zero(width(a)));
   Node prod = rw.mk_node(Kind::BV_MUL, {a, b});
-  Node quot_a = rw.mk_node(Kind::BV_SDIV, {prod, a});
-  Node quot_b = rw.mk_node(Kind::BV_SDIV, {prod, b});
-  Node a_nonzero = differs(rw, a, zero);
-  Node b_nonzero = differs(rw, b, zero);
-  Node cut_a = differs(rw, quot_a, b);
-  Node cut_b = differs(rw, quot_b, a);
-  Node nonzero = rw.mk_node(Kind::AND, {a_nonzero, b_nonzero});
-  Node cut = rw.mk_node(Kind::OR, {cut_a, cut_b});
+  Node nonzero =
+      rw.mk_node(Kind::AND, {differs(rw, a, zero), differs(rw, b, zero)});
+  Node cut = rw.mk_node(Kind::OR, {cut_off(rw, Kind::BV_SDIV, prod, a, b),
+                                   cut_off(rw, Kind::BV_SDIV, prod, b, a)});
   return rw.mk_node(Kind::AND, {nonzero, cut});
 }
 

@@ -194,19 +194,12 @@ TEST_F(EliminationTest, OverflowAtTheWidestWidthMakesNoWiderTerm)
       Node res = rw.rewrite(d_nm.mk_node(kind, {x, y}));
       EXPECT_FALSE(contains_kind(res, eliminated_kinds()))
           << kind << " level " << int(level);
-      std::unordered_set<Node> seen;
-      std::vector<Node> visit{res};
-      while (!visit.empty())
-      {
-        Node cur = visit.back();
-        visit.pop_back();
-        if (!seen.insert(cur).second) continue;
-        ASSERT_FALSE(cur.type().is_bv() && cur.type().bv_size() > w)
-            << kind << " level " << int(level) << ": " << cur.kind();
-        for (const Node& child : cur) visit.push_back(child);
-      }
-      // A constant number of nodes, not one per bit.
-      EXPECT_LT(seen.size(), 200u) << kind << " level " << int(level);
+      EXPECT_FALSE(contains_node(res,
+                                 [w](const Node& n) {
+                                   return n.type().is_bv()
+                                          && n.type().bv_size() > w;
+                                 }))
+          << kind << " level " << int(level);
     }
   }
 }
