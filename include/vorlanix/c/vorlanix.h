@@ -700,7 +700,8 @@ VORLANIX_EXPORT void vorlanix_parser_configure_auto_print_model(
  * this one and vorlanix_parser_parse_term store the refusal through
  * `error_msg` (and keep it as the last failure's message),
  * vorlanix_parser_parse_sort delivers it to the abort callback. The parser
- * and the running parse stay as they were.
+ * and the running parse stay as they were, unless the abort callback
+ * throws (see vorlanix_set_abort_callback).
  */
 VORLANIX_EXPORT void vorlanix_parser_parse(VorlanixParser* parser,
                                            const char* input, bool parse_only,
