@@ -28,6 +28,18 @@ bv_value(Rewriter& rw, const BitVector& value)
   return rw.nm().mk_value(value);
 }
 
+/**
+ * Whether an operand of this width leaves room for the one more bit that
+ * the usual lowerings of BV_UADDO, BV_UMULO and BV_SMULO compute in: at the
+ * widest width there is no width w + 1 (BitVector refuses it), so the
+ * narrow forms below stand in, built at width w alone.
+ */
+bool
+widens(const Node& operand)
+{
+  return width(operand) < BitVector::s_max_size;
+}
+
 Node
 rotate_by_index(Rewriter& rw, const Node& a, uint64_t k)
 {
@@ -220,6 +232,7 @@ VORX_RULE(BV_SDIVO_ELIM)
 
 VORX_RULE(BV_UADDO_ELIM)
 {
+  if (!widens(node[0])) return rewrite::uaddo_narrow(rw, node[0], node[1]);
   Node ea = rw.mk_node(Kind::BV_ZERO_EXTEND, {node[0]}, {1});
   Node eb = rw.mk_node(Kind::BV_ZERO_EXTEND, {node[1]}, {1});
   Node s = rw.mk_node(Kind::BV_ADD, {ea, eb});
@@ -244,6 +257,7 @@ VORX_RULE(BV_UMULO_ELIM)
   const Node& b = node[1];
   const uint64_t w = width(a);
   if (w == 1) return rw.nm().mk_value(false);
+  if (!widens(a)) return rewrite::umulo_narrow(rw, a, b);
   // bit j of b overflows when it meets one of the top j bits of a
   Node p = bit(rw, a, w - 1);
   Node o;
@@ -279,6 +293,7 @@ VORX_RULE(BV_SMULO_ELIM)
     Node conj = rw.mk_node(Kind::BV_AND, {a, b});
     return rw.mk_node(Kind::EQUAL, {conj, one});
   }
+  if (!widens(a)) return rewrite::smulo_narrow(rw, a, b);
   Node ea = rw.mk_node(Kind::BV_SIGN_EXTEND, {a}, {1});
   Node eb = rw.mk_node(Kind::BV_SIGN_EXTEND, {b}, {1});
   Node m = rw.mk_node(Kind::BV_MUL, {ea, eb});
@@ -313,5 +328,66 @@ VORX_RULE(BV_SMULO_ELIM)
   o = rw.mk_node(Kind::BV_OR, {o, x});
   return rw.mk_node(Kind::EQUAL, {o, one});
 }
+
+namespace rewrite {
+
+namespace {
+
+Node
+differs(Rewriter& rw, const Node& x, const Node& y)
+{
+  return rw.mk_node(Kind::NOT, {rw.mk_node(Kind::EQUAL, {x, y})});
+}
+
+/** (not (= (div prod x) y)): prod, divided by x, does not give y back. */
+Node
+cut_off(Rewriter& rw, Kind div, const Node& prod, const Node& x, const Node& y)
+{
+  return differs(rw, rw.mk_node(div, {prod, x}), y);
+}
+
+}  // namespace
+
+// For operands of the widest width: no term of these is wider than a and
+// b, and each makes a constant number of nodes, where the usual forms of
+// UMULO and SMULO make a number linear in the width.
+
+Node
+uaddo_narrow(Rewriter& rw, const Node& a, const Node& b)
+{
+  // a + b >= 2^w exactly when b > 2^w - 1 - a, the complement of a
+  Node not_a = rw.mk_node(Kind::BV_NOT, {a});
+  return rw.mk_node(Kind::BV_ULT, {not_a, b});
+}
+
+Node
+umulo_narrow(Rewriter& rw, const Node& a, const Node& b)
+{
+  // a != 0 and the truncated product, divided by a, gives b back only when
+  // nothing was cut off
+  Node zero = bv_value(rw, BitVector::mk_zero(width(a)));
+  Node prod = rw.mk_node(Kind::BV_MUL, {a, b});
+  Node a_nonzero = differs(rw, a, zero);
+  Node cut = cut_off(rw, Kind::BV_UDIV, prod, a, b);
+  return rw.mk_node(Kind::AND, {a_nonzero, cut});
+}
+
+Node
+smulo_narrow(Rewriter& rw, const Node& a, const Node& b)
+{
+  // As umulo_narrow with signed quotients, both ways round: the one
+  // overflowing product that divides back by a is -1 * min_signed, whose
+  // quotient by b is 1 (only at width 1 is -1 the same as 1); no constant
+  // of width w but 0
+  Node zero = bv_value(rw, BitVector::mk_zero(width(a)));
+  Node prod = rw.mk_node(Kind::BV_MUL, {a, b});
+  Node nonzero =
+      rw.mk_node(Kind::AND, {differs(rw, a, zero), differs(rw, b, zero)});
+  Node cut = rw.mk_node(Kind::OR, {cut_off(rw, Kind::BV_SDIV, prod, a, b),
+                                   cut_off(rw, Kind::BV_SDIV, prod, b, a)});
+  return rw.mk_node(Kind::AND, {nonzero, cut});
+}
+
+}  // namespace rewrite
 
 }  // namespace vorx

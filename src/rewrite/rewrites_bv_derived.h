@@ -39,4 +39,17 @@ VORX_RULE(BV_UMULO_ELIM);
 // (bvsmulo a b) ==> the same over sign-normalised operands
 VORX_RULE(BV_SMULO_ELIM);
 
+// At the widest width, where w + 1 is no width, BV_UADDO_ELIM, BV_UMULO_ELIM
+// (w > 1) and BV_SMULO_ELIM (w > 1) return these instead, over terms of
+// width w only; they hold at every width (smulo_narrow from width 2).
+namespace rewrite {
+// (bvult (bvnot a) b)
+Node uaddo_narrow(Rewriter& rw, const Node& a, const Node& b);
+// (and (not (= a 0)) (not (= (bvudiv (bvmul a b) a) b)))
+Node umulo_narrow(Rewriter& rw, const Node& a, const Node& b);
+// (and (and (not (= a 0)) (not (= b 0)))
+//      (or (not (= (bvsdiv p a) b)) (not (= (bvsdiv p b) a)))), p = (bvmul a b)
+Node smulo_narrow(Rewriter& rw, const Node& a, const Node& b);
+}  // namespace rewrite
+
 }  // namespace vorx

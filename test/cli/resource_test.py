@@ -40,10 +40,27 @@ DEEP = [
 OOM = "[vorx] warning: out of memory\nunknown\n"
 MB = 1 << 20
 
+# Each overflow predicate over two inputs of the widest width: answered, or
+# out of memory like any check of that width; never a refused width.
+WIDEST = 2147483647
+PREDICATES = ["nego", "uaddo", "saddo", "usubo", "ssubo", "umulo", "smulo", "sdivo"]
 
-def run(program, args, text, address_space):
+
+def widest_smt2(op):
+    args = "a" if op == "nego" else "a b"
+    return ("(declare-const a (_ BitVec %d))(declare-const b (_ BitVec %d))"
+            "(assert (bv%s %s))(check-sat)\n" % (WIDEST, WIDEST, op, args))
+
+
+def widest_btor2(op):
+    args = "2" if op == "nego" else "2 3"
+    return ("1 sort bitvec %d\n2 input 1\n3 input 1\n4 sort bitvec 1\n"
+            "5 %s 4 %s\n6 bad 5\n" % (WIDEST, op, args))
+
+
+def run(program, args, text, address_space, suffix=".smt2"):
     """Exit status, stdout and stderr of a run in a limited address space."""
-    with tempfile.NamedTemporaryFile("w", suffix=".smt2", delete=False) as fh:
+    with tempfile.NamedTemporaryFile("w", suffix=suffix, delete=False) as fh:
         fh.write(text)
         path = fh.name
 
@@ -103,6 +120,17 @@ def main():
             status, out, err = run(program, ["-m"], text, limit_mb * MB)
             expect(name, status == want_status and out == want_out and want_err in err,
                    "status %d, stdout %r, stderr %r" % (status, out, err))
+        for op in PREDICATES:
+            for suffix, text, answers in [
+                (".smt2", widest_smt2(op), ["sat\n", "unsat\n", OOM]),
+                (".btor2", widest_btor2(op),
+                 ["Bad property 6 satisfiable.\n", "Bad property 6 unsatisfiable.\n",
+                  "[vorx] warning: out of memory\nBad property 6 unknown.\n"]),
+            ]:
+                status, out, err = run(program, [], text, 1500 * MB, suffix)
+                expect("%s at width %d%s" % (op, WIDEST, suffix),
+                       status == 0 and out in answers and err == "",
+                       "status %d, stdout %r, stderr %r" % (status, out, err))
 
     # Limits stop the check where the time goes: bit-blasting, rewriting.
     for name, text in [("division", DIV_CHECK), ("repeat", REPEAT)]:

@@ -268,9 +268,18 @@ typedef struct VorlanixOptionInfo
  * callback gets the whole error text, ending in a newline, valid during the
  * call. It may return: the failed function then returns its fallback value.
  * It may throw (a C++ host): the exception passes unchanged to the caller of
- * the failed function, also through a solver call whose termination callback
- * made the failed call, and the library's state is what a returning callback
- * leaves; nothing is leaked and the next call works.
+ * the failed function, the failed call has changed nothing, as with a
+ * returning callback, nothing is leaked and the next call works.
+ *
+ * When the refused call was made from inside a termination callback, the
+ * exception also leaves the solver call that ran the check, which ends
+ * there (the solver record stays usable). When that check runs a parser's
+ * script, the parse ends there too and fails the parser, as an exception
+ * that leaves a terminator fails a parse of the C++ interface: every
+ * further vorlanix_parser_parse of it is refused with "parser in unsafe
+ * state after parse error", and vorlanix_parser_get_error_msg returns the
+ * refused call's message (the text without "vorlanix: error: " and the
+ * newline). With a returning callback the check and the parse go on.
  *
  * Without a callback (the default on every thread) an error prints its text
  * and an empty line to standard error and ends the process with exit status
@@ -299,6 +308,16 @@ VORLANIX_EXPORT void vorlanix_term_manager_delete(VorlanixTermManager* tm);
  * one of them is refused with "invalid handle, released more often than it
  * was made or copied", and other functions refuse it as a null term or
  * sort. Older ones, and the handles of a deleted manager, it cannot tell.
+ *
+ * The window counts records let go, not calls or time: a release that
+ * takes a count to 0 lets one record go, and vorlanix_term_manager_release
+ * lets every record go at once, in the order of the manager's hash tables,
+ * not the order the handles were made. So after vorlanix_term_manager_release
+ * of more than 1024 handles, any of them, the newest included, may be
+ * outside the window. The memory of a record outside it is freed and may
+ * hold the record of a live handle made later, for another term or sort: a
+ * copy or release through the stale handle then acts on that live handle,
+ * and a release may release it while its holder still uses it.
  */
 
 /** One more reference; returns the handle. Null gives null. */
@@ -359,9 +378,10 @@ VORLANIX_EXPORT VorlanixTermManager* vorlanix_get_term_mgr(Vorlanix* vorlanix);
  * (what() of a std::exception, else "unknown exception") goes to the abort
  * callback as a failure of the call that ran the check, which returns its
  * fallback (VORLANIX_UNKNOWN for vorlanix_check_sat; vorlanix_parser_parse
- * returns without writing `error_msg`, and the parser then refuses further
- * parses as after a failure of the input). The exception itself does not
- * reach the caller; the record stays usable.
+ * returns without writing `error_msg`, keeps that text as the parser's last
+ * failure's message, for vorlanix_parser_get_error_msg, and the parser then
+ * refuses further parses as after a failure of the input). The exception
+ * itself does not reach the caller; the record stays usable.
  */
 VORLANIX_EXPORT void vorlanix_set_termination_callback(Vorlanix* vorlanix,
                                                        int32_t (*fun)(void*),
@@ -680,7 +700,8 @@ VORLANIX_EXPORT void vorlanix_parser_configure_auto_print_model(
  * this one and vorlanix_parser_parse_term store the refusal through
  * `error_msg` (and keep it as the last failure's message),
  * vorlanix_parser_parse_sort delivers it to the abort callback. The parser
- * and the running parse stay as they were.
+ * and the running parse stay as they were, unless the abort callback
+ * throws (see vorlanix_set_abort_callback).
  */
 VORLANIX_EXPORT void vorlanix_parser_parse(VorlanixParser* parser,
                                            const char* input, bool parse_only,

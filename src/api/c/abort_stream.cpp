@@ -21,6 +21,13 @@ callback_exception()
   return s_thrown;
 }
 
+std::string&
+callback_message()
+{
+  static thread_local std::string s_message;
+  return s_message;
+}
+
 }  // namespace vorx::capi
 
 VorlanixAbortStream::VorlanixAbortStream(std::string_view prefix)

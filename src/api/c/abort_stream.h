@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <sstream>
+#include <string>
 #include <string_view>
 
 #include "vorlanix/c/vorlanix.h"
@@ -40,5 +41,12 @@ AbortCallback& abort_callback();
  * let exactly this one pass instead of delivering it as an error.
  */
 std::exception_ptr& callback_exception();
+
+/**
+ * The message, without the prefix, of the delivery whose abort callback
+ * threw callback_exception(): what a parse that this exception cuts short
+ * keeps as its failure's message.
+ */
+std::string& callback_message();
 
 }  // namespace vorx::capi

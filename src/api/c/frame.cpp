@@ -34,9 +34,26 @@ check_positive(uint64_t count, std::string_view name, Signature sig)
 void
 deliver(std::string_view msg)
 {
-  // A stream sets its bad bit instead of throwing; the destructor delivers.
-  VorlanixAbortStream stream("vorlanix: error: ");
-  stream.stream() << msg;
+  try
+  {
+    // A stream sets its bad bit instead of throwing; the destructor
+    // delivers.
+    VorlanixAbortStream stream("vorlanix: error: ");
+    stream.stream() << msg;
+  }
+  catch (...)
+  {
+    // Only the abort callback throws here: its exception goes on as it is.
+    try
+    {
+      callback_message().assign(msg);
+    }
+    catch (...)
+    {
+      callback_message().clear();
+    }
+    throw;
+  }
 }
 
 void

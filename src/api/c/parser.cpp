@@ -1,12 +1,14 @@
 // Parsers for SMT-LIB v2 and BTOR2. A failure of the input is not an abort:
 // the parse functions keep its message and hand it back through an
 // out-parameter.
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "api/c/abort_stream.h"
 #include "api/c/frame.h"
 #include "api/c/options.h"
 #include "api/c/solver.h"
@@ -83,6 +85,41 @@ record(VorlanixParser* parser, const vorlanix::Exception& e, const char** msg)
 {
   parser->d_error = e.what();
   *msg = parser->d_error.empty() ? nullptr : parser->d_error.c_str();
+}
+
+/**
+ * Called while an exception other than vorlanix::Exception cuts a parse
+ * short (a termination callback threw, or the abort callback of a call
+ * refused from inside one): the front end now refuses further parses, and
+ * the record keeps the message of that failure. The exception goes on.
+ */
+void
+record_unwound(VorlanixParser* parser)
+{
+  try
+  {
+    if (std::current_exception() == callback_exception())
+    {
+      parser->d_error = callback_message();
+      return;
+    }
+    try
+    {
+      throw;
+    }
+    catch (const std::exception& e)
+    {
+      parser->d_error = e.what();
+    }
+    catch (...)
+    {
+      parser->d_error = "unknown exception";
+    }
+  }
+  catch (...)
+  {
+    parser->d_error.clear();  // out of memory: no message to keep
+  }
 }
 
 /** Answers written so far reach the file even if the process ends next. */
@@ -175,6 +212,12 @@ vorlanix_parser_parse(VorlanixParser* parser, const char* input,
     catch (const vorlanix::Exception& e)
     {
       record(parser, e, error_msg);
+    }
+    catch (...)
+    {
+      record_unwound(parser);
+      flush(parser);
+      throw;
     }
     flush(parser);
   });

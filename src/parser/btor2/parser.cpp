@@ -109,9 +109,13 @@ Parser::parse(const std::string& infile_name, std::istream& input,
     d_bad_properties.clear();
     return true;
   }
-  return fail_on_exception([this] {
-    return d_bad_properties.empty() ? check_input() : check_bad_properties();
-  });
+  if (d_bad_properties.empty())
+  {
+    // The input's one check runs where the input ends.
+    const Lexer::Coordinate end = d_lexer->coo();
+    return fail_located(end, [this] { return check_input(); });
+  }
+  return check_bad_properties();
 }
 
 template <class Run>
@@ -132,6 +136,26 @@ Parser::fail_on_exception(Run run)
     d_error = "unknown exception";
     throw;
   }
+}
+
+template <class Run>
+bool
+Parser::fail_located(const Lexer::Coordinate& coo, Run run)
+{
+  return fail_on_exception([&] {
+    try
+    {
+      return run();
+    }
+    catch (const vorlanix::Exception& e)
+    {
+      return error(without_signature(e.msg()), &coo);
+    }
+    catch (const std::bad_alloc&)
+    {
+      return error("out of memory", &coo);
+    }
+  });
 }
 
 bool
@@ -174,7 +198,11 @@ Parser::check_bad_properties()
   d_bad_properties.clear();
   for (const BadProperty& bad : bads)
   {
-    if (!check_bad_property(bad)) return false;
+    // A failure of the check stands at the property's line.
+    if (!fail_located(bad.coo, [&] { return check_bad_property(bad); }))
+    {
+      return false;
+    }
   }
   return true;
 }

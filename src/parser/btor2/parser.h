@@ -73,6 +73,8 @@ class Parser : public vorx::parser::Parser
     vorlanix::Term term;
     int64_t id;
     std::string symbol;
+    /** The last token of its line: where a failure of its check stands. */
+    Lexer::Coordinate coo;
   };
 
   /* Lines. ----------------------------------------------------------- */
@@ -135,6 +137,13 @@ class Parser : public vorx::parser::Parser
    */
   template <class Run>
   bool fail_on_exception(Run run);
+  /**
+   * Runs a check: a refusal of the public interface (or an allocation
+   * failure) fails the input at `coo`, as a failed line does; any other
+   * exception as fail_on_exception.
+   */
+  template <class Run>
+  bool fail_located(const Lexer::Coordinate& coo, Run run);
   /** The check of an input without bad properties. */
   bool check_input();
   bool check_bad_properties();

@@ -70,7 +70,8 @@ Parser::parse_line_aux(ParsedKind* kind, int64_t* id_out)
     if (kind) *kind = ParsedKind::NONE;
     if (token == Token::BAD)
     {
-      d_bad_properties.push_back({prop, id, symbol ? symbol : ""});
+      d_bad_properties.push_back(
+          {prop, id, symbol ? symbol : "", d_lexer->coo()});
     }
     return true;
   }

@@ -224,4 +224,98 @@ TEST_F(CAbortThrowTest, ExceptionFromInsideATerminationCallbackPassesOnce)
   EXPECT_EQ(xn * yn % 256, 143u);
 }
 
+namespace {
+
+struct Refusing
+{
+  VorlanixParser* parser;
+  int polls = 0;
+};
+
+/** Deletes the parser whose script runs the check: refused. */
+int32_t
+delete_own_parser(void* state)
+{
+  auto* refusing = static_cast<Refusing*>(state);
+  if (refusing->polls++ == 0) vorlanix_parser_delete(refusing->parser);
+  return 0;
+}
+
+constexpr const char* s_refused_delete =
+    "invalid call to 'void vorlanix_parser_delete(VorlanixParser*)', not "
+    "allowed from inside the terminator of this solver";
+
+}  // namespace
+
+TEST_F(CAbortThrowTest, RefusalThatThrowsFromACheckFailsTheParse)
+{
+  for (const char* lang : {"smt2", "btor2"})
+  {
+    for (bool throws : {true, false})
+    {
+      SCOPED_TRACE(std::string(lang) + (throws ? ", throwing" : ", returning"));
+      const std::string out = ::testing::TempDir() + "c_abort_throw.out";
+      VorlanixParser* parser =
+          vorlanix_parser_new(d_tm, d_options, lang, 2, out.c_str());
+      const bool smt2 = std::string(lang) == "smt2";
+      const char* error = "unset";
+      if (smt2)
+      {
+        // The parser makes its solver object with the first input.
+        vorlanix_parser_parse(parser, "(set-logic QF_BV)", false, false,
+                              &error);
+        ASSERT_EQ(error, nullptr);
+      }
+      Refusing refusing{parser};
+      ::Vorlanix* solver = vorlanix_parser_get_vorlanix(parser);
+      vorlanix_set_termination_callback(solver, delete_own_parser, &refusing);
+      const std::string script =
+          smt2 ? "(declare-const x (_ BitVec 8))(declare-const y (_ BitVec 8))"
+                 "(assert (= (bvmul x y) #x8f))(assert (distinct x #x01))"
+                 "(assert (distinct y #x01))(check-sat)"
+               : "1 sort bitvec 8\n2 input 1 x\n3 input 1 y\n"
+                 "4 constd 1 143\n5 constd 1 1\n6 mul 1 2 3\n"
+                 "7 sort bitvec 1\n8 eq 7 6 4\n9 neq 7 2 5\n10 neq 7 3 5\n"
+                 "11 constraint 9\n12 constraint 10\n13 bad 8\n";
+      s_deliveries = 0;
+      error = "unset";
+      auto parse = [&] {
+        vorlanix_parser_parse(parser, script.c_str(), false, false, &error);
+      };
+      std::string text = throws ? thrown_text(parse) : recorded_text(parse);
+      EXPECT_GT(refusing.polls, 0);
+      EXPECT_EQ(s_deliveries, 1);
+      EXPECT_EQ(text,
+                "vorlanix: error:  " + std::string(s_refused_delete) + "\n");
+      vorlanix_set_abort_callback(recording);
+      s_recorded.clear();
+      const char* again = smt2 ? "(check-sat)" : "14 bad 8\n";
+      if (throws)
+      {
+        // As an exception that leaves a C++ terminator: the parse is over
+        // and the parser failed, with the refusal as its failure.
+        EXPECT_STREQ(error, "unset");
+        EXPECT_STREQ(vorlanix_parser_get_error_msg(parser), s_refused_delete);
+        vorlanix_parser_parse(parser, again, false, false, &error);
+        EXPECT_STREQ(error, "parser in unsafe state after parse error");
+      }
+      else
+      {
+        // The refusal changed nothing: the check answered, and the parser
+        // reads on.
+        EXPECT_EQ(error, nullptr);
+        EXPECT_STREQ(vorlanix_parser_get_error_msg(parser), "");
+        vorlanix_parser_parse(parser, again, false, false, &error);
+        EXPECT_EQ(error, nullptr);
+      }
+      EXPECT_TRUE(s_recorded.empty()) << s_recorded;
+      // The parser goes as usual, and the solver is free for other parsers.
+      vorlanix_parser_delete(parser);
+      EXPECT_TRUE(s_recorded.empty()) << s_recorded;
+      std::remove(out.c_str());
+    }
+  }
+  expect_working();
+}
+
 }  // namespace vorlanix::test

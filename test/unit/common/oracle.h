@@ -527,9 +527,10 @@ evaluate_closed(NodeManager& nm, const Node& term, const Assignment& assignment)
 /* Kind lists ------------------------------------------------------------------
  */
 
-/** Whether `term` holds a node of one of `kinds`. */
-inline bool
-contains_kind(const Node& term, const std::unordered_set<node::Kind>& kinds)
+/** Whether `term` holds a node for which `pred` holds. */
+template <class Pred>
+bool
+contains_node(const Node& term, Pred pred)
 {
   std::unordered_set<Node> seen;
   std::vector<Node> visit{term};
@@ -538,10 +539,18 @@ contains_kind(const Node& term, const std::unordered_set<node::Kind>& kinds)
     Node cur = visit.back();
     visit.pop_back();
     if (!seen.insert(cur).second) continue;
-    if (kinds.count(cur.kind())) return true;
+    if (pred(cur)) return true;
     for (const Node& child : cur) visit.push_back(child);
   }
   return false;
+}
+
+/** Whether `term` holds a node of one of `kinds`. */
+inline bool
+contains_kind(const Node& term, const std::unordered_set<node::Kind>& kinds)
+{
+  return contains_node(
+      term, [&](const Node& n) { return kinds.count(n.kind()) > 0; });
 }
 
 /** The kinds that rewriting replaces at every level: no rewritten term holds

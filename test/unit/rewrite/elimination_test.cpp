@@ -3,6 +3,7 @@
 // and 64), and the result holds no eliminated kind.
 #include <random>
 
+#include "rewrite/rewrites_bv_derived.h"
 #include "rewrite_test_util.h"
 #include "util/error.h"
 
@@ -132,6 +133,74 @@ TEST_F(EliminationTest, BitVectorEliminationsFoldOverValues)
   for (const ElimCase& c : bv_cases())
   {
     for (uint64_t w : {1, 3, 8, 64}) check_folds(c, w);
+  }
+}
+
+TEST_F(EliminationTest, NarrowOverflowFormsAreSound)
+{
+  // The forms for the widest width, checked where every value can be tried:
+  // against the predicate's own evaluation.
+  using Narrow = Node (*)(Rewriter&, const Node&, const Node&);
+  const struct
+  {
+    Kind kind;
+    Narrow narrow;
+    uint64_t min_width;
+  } cases[] = {
+      {Kind::BV_UADDO, rewrite::uaddo_narrow, 1},
+      {Kind::BV_UMULO, rewrite::umulo_narrow, 1},
+      {Kind::BV_SMULO, rewrite::smulo_narrow, 2},
+  };
+  Oracle oracle(d_nm);
+  for (const auto& c : cases)
+  {
+    for (uint64_t w : {1, 2, 3, 4, 8, 64})
+    {
+      if (w < c.min_width) continue;
+      Node x = bv_const(w);
+      Node y = bv_const(w);
+      Node term = d_nm.mk_node(c.kind, {x, y});
+      for (uint8_t level = 0; level <= 2; ++level)
+      {
+        Rewriter rw(d_env, level);
+        Node res = c.narrow(rw, x, y);
+        for (const auto& [a, b] : operand_values(w))
+        {
+          std::unordered_map<Node, Node> assignment{{x, bv_value(w, a)},
+                                                    {y, bv_value(w, b)}};
+          ASSERT_EQ(oracle.value(term, assignment),
+                    oracle.value(res, assignment))
+              << c.kind << " w=" << w << " level " << int(level) << " a=" << a
+              << " b=" << b << ": " << res;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(EliminationTest, OverflowAtTheWidestWidthMakesNoWiderTerm)
+{
+  // One bit more than the operands is no width here. (BV_NEGO and
+  // BV_SDIVO, which never widen, build values of this width: slow.)
+  const uint64_t w = BitVector::s_max_size;
+  Node x = bv_const(w);
+  Node y = bv_const(w);
+  for (Kind kind : {Kind::BV_UADDO, Kind::BV_SADDO, Kind::BV_USUBO,
+                    Kind::BV_SSUBO, Kind::BV_UMULO, Kind::BV_SMULO})
+  {
+    for (uint8_t level = 0; level <= 2; ++level)
+    {
+      Rewriter rw(d_env, level);
+      Node res = rw.rewrite(d_nm.mk_node(kind, {x, y}));
+      EXPECT_FALSE(contains_kind(res, eliminated_kinds()))
+          << kind << " level " << int(level);
+      EXPECT_FALSE(contains_node(res,
+                                 [w](const Node& n) {
+                                   return n.type().is_bv()
+                                          && n.type().bv_size() > w;
+                                 }))
+          << kind << " level " << int(level);
+    }
   }
 }
 

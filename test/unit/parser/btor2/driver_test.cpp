@@ -317,6 +317,60 @@ TEST_F(Btor2Driver, ExceptionOfACheckPassesOutAndFailsTheParser)
             "parser in unsafe state after parse error");
 }
 
+/** Calls back into its solver, refused, and lets the refusal go on. */
+class Reentering : public vorlanix::Terminator
+{
+ public:
+  explicit Reentering(vorlanix::Vorlanix& solver) : d_solver(solver) {}
+  bool terminate() override
+  {
+    d_solver.push(1);
+    return false;
+  }
+
+ private:
+  vorlanix::Vorlanix& d_solver;
+};
+
+TEST_F(Btor2Driver, RefusalInACheckStandsWhereTheCheckIs)
+{
+  // A property's check stands at the last token of its line; the one
+  // check of an input without properties where the input ends.
+  const struct
+  {
+    std::string text;
+    const char* at;
+  } cases[] = {
+      {std::string(s_factor) + "12 bad 6\n", "<string>:12:8: "},
+      {std::string(s_factor) + "12 bad 6 p\n", "<string>:12:10: "},
+      {std::string(s_factor) + "12 bad 6\n13 bad -6\n", "<string>:12:8: "},
+      {s_factor, "<string>:12:1: "},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    vorlanix::parser::Parser parser(d_tm, d_options, "btor2", &d_out);
+    std::shared_ptr<vorlanix::Vorlanix> solver = parser.vorlanix();
+    Reentering reentering(*solver);
+    solver->configure_terminator(&reentering);
+    std::string error = "<no error>";
+    try
+    {
+      parser.parse(c.text, false, false);
+    }
+    catch (const vorlanix::parser::Exception& e)
+    {
+      error = e.msg();
+    }
+    EXPECT_EQ(error, std::string(c.at)
+                         + "not allowed from inside the terminator of this "
+                           "solver");
+    solver->configure_terminator(nullptr);
+    EXPECT_THROW(parser.parse("20 bad 6\n", false, false),
+                 vorlanix::parser::Exception);
+  }
+}
+
 TEST_F(Btor2Driver, FailedStandardInputIsRefused)
 {
   std::cin.setstate(std::ios::failbit);
