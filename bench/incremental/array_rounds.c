@@ -2,7 +2,8 @@
  * its terms, checks, and releases every handle it made. Reads the variant
  * and the window from the arguments and one constant a line from standard
  * input; prints one answer a round, then for the first and the last window
- * of rounds "window first|last SECONDS RSS_KB" (RSS after the window).
+ * of rounds "window first|last WALL_S CPU_S RSS_KB" (RSS after the
+ * window).
  *
  *   array_rounds VARIANT WINDOW < constants
  *   VARIANT: levels | assuming | fresh (constants of the C interface belong
@@ -20,10 +21,10 @@
 #define MAX_ROUNDS 1000000
 
 static double
-now(void)
+seconds(clockid_t clock)
 {
   struct timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
+  clock_gettime(clock, &ts);
   return (double) ts.tv_sec + (double) ts.tv_nsec * 1e-9;
 }
 
@@ -71,7 +72,7 @@ main(int argc, char** argv)
   Vorlanix* solver;
   VorlanixSort bv16, array_sort;
   VorlanixTerm x, y, a, one;
-  double start = 0;
+  double start = 0, start_cpu = 0;
 
   if (argc != 3)
   {
@@ -114,7 +115,11 @@ main(int argc, char** argv)
     VorlanixResult result;
     char name[32];
 
-    if (i == 0 || i == rounds - window) start = now();
+    if (i == 0 || i == rounds - window)
+    {
+      start = seconds(CLOCK_MONOTONIC);
+      start_cpu = seconds(CLOCK_PROCESS_CPUTIME_ID);
+    }
     snprintf(name, sizeof name, "z_%d", i);
     z = keep(&made, vorlanix_mk_const(tm, bv16, name));
     if (strcmp(variant, "fresh") == 0)
@@ -151,8 +156,9 @@ main(int argc, char** argv)
     for (int k = 0; k < made.count; ++k) vorlanix_term_release(made.terms[k]);
     if (i == window - 1 || i == rounds - 1)
     {
-      printf("window %s %.6f %ld\n", i == window - 1 ? "first" : "last",
-             now() - start, rss_kb());
+      printf("window %s %.6f %.6f %ld\n", i == window - 1 ? "first" : "last",
+             seconds(CLOCK_MONOTONIC) - start,
+             seconds(CLOCK_PROCESS_CPUTIME_ID) - start_cpu, rss_kb());
     }
   }
 

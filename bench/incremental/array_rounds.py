@@ -17,8 +17,9 @@ Two measurements, vorlanix, z3 and cvc5 in one run:
   input, and for vorlanix also through the C interface (array_rounds.c,
   compiled here against the library beside --vorlanix; every handle is
   released each round; declarations there belong to no level, so `top` is
-  not run). Prints the time per round and the resident size over the first
-  and over the last --window rounds, and last/first.
+  not run). Prints the processor time per round (of the solver process,
+  which a busy machine moves less than the wall time) and the resident size
+  over the first and over the last --window rounds, and last/first.
 - files: --sizes rounds (2000 and 4000) as one file: wall time and peak
   resident size, vorlanix/z3, vorlanix/cvc5 and the growth from the
   smallest size to the largest.
@@ -89,29 +90,46 @@ def answers_of(lines):
     return [l for l in lines if l in ("sat", "unsat", "unknown")]
 
 
+def cpu_seconds(pid):
+    """The processor time of the process's main thread, in ns steps: a
+    window of rounds takes tens of milliseconds, and a busy machine moves
+    wall times more than that."""
+    with open(f"/proc/{pid}/schedstat", encoding="utf-8") as fh:
+        return int(fh.read().split()[0]) * 1e-9
+
+
+class Window:
+    """Wall and processor seconds and the resident size after a window."""
+
+    def __init__(self, wall, cpu, rss_kb):
+        self.wall, self.cpu, self.rss_kb = wall, cpu, rss_kb
+
+
 def stdin_session(cmd, variant, ks, window, timeout):
-    """(first s, last s, first RSS KB, last RSS KB, answers), None on a
-    failure or after `timeout` seconds."""
+    """(first Window, last Window, answers), None on a failure or after
+    `timeout` seconds."""
     texts = [round_text(variant, i, k) for i, k in enumerate(ks)]
     session = Session(cmd)
     timer = threading.Timer(timeout, session.proc.kill)
     timer.start()
+
+    def timed(text, mark):
+        start, cpu = time.monotonic(), cpu_seconds(session.proc.pid)
+        session.send(text)
+        rss = session.sync(mark)
+        return Window(time.monotonic() - start,
+                      cpu_seconds(session.proc.pid) - cpu, rss)
+
     try:
         session.send(HEADER)
         session.sync("start")
-        start = time.monotonic()
-        session.send("".join(texts[:window]))
-        rss_first = session.sync("first")
-        first = time.monotonic() - start
+        first = timed("".join(texts[:window]), "first")
         session.send("".join(texts[window:-window]))
         session.sync("middle")
-        start = time.monotonic()
-        session.send("".join(texts[-window:]))
-        rss_last = session.sync("last")
-        last = time.monotonic() - start
+        last = timed("".join(texts[-window:]), "last")
         session.close()
-        return first, last, rss_first, rss_last, answers_of(session.lines)
-    except (RuntimeError, BrokenPipeError):
+        return first, last, answers_of(session.lines)
+    except (RuntimeError, BrokenPipeError, OSError):
         session.proc.kill()
         return None
     finally:
@@ -144,10 +162,10 @@ def c_session(driver, variant, ks, window, timeout):
     windows = {}
     for line in lines:
         fields = line.split()
-        if len(fields) == 4 and fields[0] == "window":
-            windows[fields[1]] = (float(fields[2]), int(fields[3]))
-    (first, rss_first), (last, rss_last) = windows["first"], windows["last"]
-    return first, last, rss_first, rss_last, answers_of(lines)
+        if len(fields) == 5 and fields[0] == "window":
+            windows[fields[1]] = Window(float(fields[2]), float(fields[3]),
+                                        int(fields[4]))
+    return windows["first"], windows["last"], answers_of(lines)
 
 
 def fmt(value, digits=2):
@@ -159,10 +177,12 @@ def sessions(args, driver):
     ks = constants(n)
     expect = expected(ks)
     failed = False
-    print(f"sessions: {n} rounds; ms per round and RSS MB over the first and "
-          f"the last {w} rounds")
+    print(f"sessions: {n} rounds; processor ms per round and RSS MB over "
+          f"the first and the last {w} rounds (wall: last/first of the wall "
+          "times)")
     print(f"{'variant':9} {'solver':12} {'ms first':>9} {'ms last':>9} "
-          f"{'last/first':>10} {'MB first':>9} {'MB last':>9} {'last/first':>10}")
+          f"{'last/first':>10} {'wall':>6} {'MB first':>9} {'MB last':>9} "
+          f"{'last/first':>10}")
     cmds = commands(args.vorlanix, True)
     for variant in args.variants:
         runs = [(name, lambda name=name: stdin_session(
@@ -176,15 +196,16 @@ def sessions(args, driver):
                 print(f"{variant:9} {name:12} failed or timed out", flush=True)
                 failed = True
                 continue
-            first, last, rss_first, rss_last, answers = res
+            first, last, answers = res
             if answers != expect:
                 sys.stderr.write(f"{name}: wrong answers in the {variant} "
                                  "session\n")
                 failed = True
-            print(f"{variant:9} {name:12} {1000 * first / w:9.3f} "
-                  f"{1000 * last / w:9.3f} {last / first:10.2f} "
-                  f"{rss_first / 1024:9.1f} {rss_last / 1024:9.1f} "
-                  f"{rss_last / rss_first:10.2f}", flush=True)
+            print(f"{variant:9} {name:12} {1000 * first.cpu / w:9.3f} "
+                  f"{1000 * last.cpu / w:9.3f} {last.cpu / first.cpu:10.2f} "
+                  f"{last.wall / first.wall:6.2f} "
+                  f"{first.rss_kb / 1024:9.1f} {last.rss_kb / 1024:9.1f} "
+                  f"{last.rss_kb / first.rss_kb:10.2f}", flush=True)
     print()
     return failed
 
