@@ -1,5 +1,7 @@
 #include "solver/solver_engine.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <unordered_set>
 #include <utility>
 
@@ -72,6 +74,8 @@ SolverEngine::SolverEngine(SolvingContext& context)
       d_assertions_in_order(&d_backtrack_mgr),
       d_lemmas(&d_backtrack_mgr),
       d_lemma_cache(&d_backtrack_mgr),
+      d_scoped_terms(&d_backtrack_mgr),
+      d_scoped_lemmas(&d_backtrack_mgr),
       d_unsupported(&d_backtrack_mgr),
       d_stats(context.env().statistics()),
       d_env(context.env()),
@@ -145,7 +149,8 @@ SolverEngine::round()
     if (lemmas_added(d_stats.num_lemmas_abstr)) return true;
   }
   d_array_solver.check();
-  if (lemmas_added(d_stats.num_lemmas_array)) return true;
+  d_array_lemmas = lemmas_added(d_stats.num_lemmas_array);
+  if (d_array_lemmas) return true;
   d_fun_solver.check();
   d_follow_up = lemmas_added(d_stats.num_lemmas_fun);
   if (d_follow_up) return true;
@@ -216,6 +221,7 @@ SolverEngine::process_assertion(const Node& given, bool top_level,
                       << "): " << assertion;
     }
     d_bv_solver.register_assertion(assertion, top_level, is_lemma);
+    if (is_lemma && !top_level) d_scoped_lemmas.insert(assertion);
     d_quant_solver.register_assertion(assertion);
     d_assertions_in_order.push_back(assertion);
     d_register_assertion_cache.insert(assertion);
@@ -291,6 +297,7 @@ SolverEngine::register_terms(const Node& term, bool relevant)
       visit.insert(visit.end(), cur.begin(), cur.end());
     }
     d_register_term_cache.insert(cur);
+    if (d_backtrack_mgr.num_levels() > 0) d_scoped_terms.insert(cur);
     if (d_relevant_terms_enabled && relevant) d_relevant_terms.insert(cur);
   }
 }
@@ -324,17 +331,23 @@ SolverEngine::process_lemmas()
   // Registration may queue further lemmas; those wait for the next round.
   std::vector<Node> lemmas(d_lemmas.begin(), d_lemmas.end());
   d_lemmas.clear();
+  // Kept for good, a lemma over the terms of a popped level would keep
+  // them, and its clauses, for the rest of the session.
+  bool array_lemmas = std::exchange(d_array_lemmas, false);
+  bool scoped = array_lemmas && d_backtrack_mgr.num_levels() > 0;
   for (size_t i = 0, n = lemmas.size(); i < n; ++i)
   {
     try
     {
-      process_assertion(lemmas[i], true, true);
+      bool top_level = !scoped || !names_scoped_leaf(lemmas[i]);
+      process_assertion(lemmas[i], top_level, true);
     }
     catch (...)
     {
       // A check stopped here (time, memory) must find these lemmas still
       // pending: the lemma cache refuses them when they are sent again.
       for (size_t j = i; j < n; ++j) d_lemmas.push_back(lemmas[j]);
+      d_array_lemmas = array_lemmas;
       throw;
     }
   }
@@ -404,10 +417,48 @@ SolverEngine::is_relevant(const Node& term) const
   return !d_relevant_terms_enabled || d_relevant_terms.contains(term);
 }
 
+bool
+SolverEngine::names_scoped_leaf(const Node& lemma) const
+{
+  std::vector<Node> visit{lemma};
+  std::unordered_set<Node> visited;
+  while (!visit.empty())
+  {
+    Node cur = std::move(visit.back());
+    visit.pop_back();
+    if (!visited.insert(cur).second) continue;
+    if (registered(cur))
+    {
+      // What level 0 registered lies on level 0 all the way down.
+      if (!d_scoped_terms.contains(cur)) continue;
+      if (array::ArraySolver::is_theory_leaf(cur)
+          || fun::FunSolver::is_theory_leaf(cur)
+          || quant::QuantSolver::is_theory_leaf(cur)
+          || cur.kind() == Kind::EXISTS)
+      {
+        return true;
+      }
+    }
+    // Terms that only a value asked for registered on an open level (the
+    // indices and elements of reads, say) may belong to level 0: they do
+    // not decide, the theory leaves above them do.
+    visit.insert(visit.end(), cur.begin(), cur.end());
+  }
+  return false;
+}
+
 void
 SolverEngine::unsat_core(std::vector<Node>& core) const
 {
+  size_t start = core.size();
   d_bv_solver.unsat_core(core);
+  // A lemma holds in every model of the theory: the rest is unsat alone.
+  core.erase(std::remove_if(core.begin() + static_cast<ptrdiff_t>(start),
+                            core.end(),
+                            [this](const Node& assertion) {
+                              return d_scoped_lemmas.contains(assertion);
+                            }),
+             core.end());
   if (!d_abstraction_module) return;
   for (Node& assertion : core)
   {

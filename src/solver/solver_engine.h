@@ -106,6 +106,8 @@ class SolverEngine
   bool round();
   /** Adds the pending count to the counter; true if lemmas are pending. */
   bool lemmas_added(uint64_t& counter);
+  /** Whether the lemma names a theory leaf registered on an open level. */
+  bool names_scoped_leaf(const Node& lemma) const;
 
   Node _value(const Node& term);
   /** Whether the value walk stops at the term. */
@@ -143,7 +145,16 @@ class SolverEngine
   /** The last round ended with lemmas of the function solver: the next
    * SAT call is a follow-up of its last. */
   bool d_follow_up = false;
+  /** The pending lemmas are the array solver's. It finds again, in every
+   * check, whatever inconsistency a lemma refuted: one that names a term of
+   * an open level can go with that level. */
+  bool d_array_lemmas = false;
   backtrack::unordered_set<Node> d_lemma_cache;
+  /** The registered terms that an open level registered. */
+  backtrack::unordered_set<Node> d_scoped_terms;
+  /** Lemmas registered as assumptions of an open level: no unsat core
+   * names them. */
+  backtrack::unordered_set<Node> d_scoped_lemmas;
   Result d_sat_result = Result::UNKNOWN;
   bool d_in_solving_mode = false;
   /** The message of the first input a theory solver refused, kept while

@@ -1,12 +1,14 @@
 // Long push/check/pop sessions: what popped levels left behind must not
-// pile up in the SAT solver, and answers and models must stay right while
-// graph and SAT solver are made anew under the open levels.
+// pile up in the SAT solver, nor the lemmas made over their terms, and
+// answers, models and cores must stay right while graph and SAT solver are
+// made anew under the open levels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/oracle.h"
 #include "node/kind.h"
@@ -34,10 +36,11 @@ class PoppedLevelsTest : public ::testing::Test, protected test::TermBuilder
     d_options.set(Option::PRODUCE_MODELS, true);
   }
 
-  static uint64_t stat(SolvingContext& ctx, const std::string& name)
+  static uint64_t stat(SolvingContext& ctx, const std::string& name,
+                       const std::string& prefix = "solver::bv::bitblast::")
   {
     auto stats = ctx.env().statistics().get();
-    auto it = stats.find("solver::bv::bitblast::" + name);
+    auto it = stats.find(prefix + name);
     EXPECT_NE(it, stats.end()) << name;
     return it == stats.end() ? 0 : std::stoull(it->second);
   }
@@ -147,6 +150,131 @@ TEST_F(PoppedLevelsTest, RoundsStayBoundedAndRight)
   // The base level still answers, with its permanent assertion.
   ASSERT_EQ(ctx.solve(), Result::SAT);
   expect_model_holds(ctx, {permanent}, {x});
+}
+
+// Each round a new store and a read over it, under two levels:
+// READ(STORE(a, z, x), z) = x * y and x * y = k, with x, y > 1 at level 0,
+// so x = k and the round is sat exactly when k is even (y = 1 + 2^15). The
+// read-over-write lemma of a round names the round's read: kept for good,
+// it would keep the read, its store and its clauses for the rest of the
+// session, and every later check would carry them.
+TEST_F(PoppedLevelsTest, ArrayLemmasGoWithTheirLevel)
+{
+  d_options.set(Option::PRODUCE_UNSAT_CORES, true);
+  SolvingContext ctx(d_nm, d_options, "main");
+  Type bv16 = d_nm.mk_bv_type(16);
+  Node x = bv_const(16);
+  Node y = bv_const(16);
+  Node a = d_nm.mk_const(d_nm.mk_array_type(bv16, bv16));
+  Node one = bv_value(16, 1);
+  Node base_x = mk(Kind::BV_ULT, {one, x});
+  Node base_y = mk(Kind::BV_ULT, {one, y});
+  ctx.assert_formula(base_x);
+  ctx.assert_formula(base_y);
+
+  std::mt19937_64 rng(11);
+  const int rounds = 240;
+  uint64_t max_live[3] = {0, 0, 0}, max_ands[3] = {0, 0, 0};
+  int unsat = 0;
+  for (int r = 0; r < rounds; ++r)
+  {
+    uint64_t k = (2 + rng() % 248) * (2 + rng() % 248);
+    bool expect_sat = k % 2 == 0;
+    {
+      Node z = bv_const(16);
+      Node read = mk(Kind::SELECT, {mk(Kind::STORE, {a, z, x}), z});
+      Node product = mk(Kind::BV_MUL, {x, y});
+      Node first = mk(Kind::EQUAL, {read, product});
+      Node second = mk(Kind::EQUAL, {product, bv_value(16, k)});
+      ctx.push(2);
+      ctx.assert_formula(first);
+      ctx.assert_formula(second);
+      Result res = ctx.solve();
+      ASSERT_EQ(res, expect_sat ? Result::SAT : Result::UNSAT)
+          << "round " << r << ", k = " << k;
+      if (expect_sat)
+      {
+        EXPECT_EQ(ctx.get_value(x), bv_value(16, k)) << "round " << r;
+        EXPECT_EQ(ctx.get_value(read), ctx.get_value(x)) << "round " << r;
+      }
+      else
+      {
+        // A lemma holds in every model: the core names assertions alone,
+        // the round's two among them, and is unsat by itself.
+        std::vector<Node> core = ctx.get_unsat_core();
+        std::vector<Node> asserted{base_x, base_y, first, second};
+        for (const Node& c : core)
+        {
+          EXPECT_NE(std::find(asserted.begin(), asserted.end(), c),
+                    asserted.end())
+              << "round " << r << ": " << c;
+        }
+        EXPECT_NE(std::find(core.begin(), core.end(), first), core.end());
+        EXPECT_NE(std::find(core.begin(), core.end(), second), core.end());
+        if (unsat < 3)
+        {
+          SolvingContext alone(d_nm, d_options, "core");
+          for (const Node& c : core) alone.assert_formula(c);
+          EXPECT_EQ(alone.solve(), Result::UNSAT) << "round " << r;
+        }
+        ++unsat;
+      }
+      ctx.pop(2);
+    }
+    int third = 3 * r / rounds;
+    max_live[third] = std::max(max_live[third], d_nm.num_live_nodes());
+    max_ands[third] = std::max(max_ands[third], stat(ctx, "aig::num_ands"));
+  }
+  ASSERT_GT(unsat, rounds / 10);
+  // Each round that needed a lemma made it on its open level.
+  ASSERT_GT(stat(ctx, "lemmas::array", "solver::engine::"),
+            static_cast<uint64_t>(rounds / 10));
+  // Kept for good, the lemmas held their reads and stores, and their
+  // graph, to the end: both grew with the rounds, the last third to over
+  // twice the first. Gone with their levels, they stay bounded.
+  EXPECT_LE(2 * max_live[2], 3 * max_live[0]);
+  EXPECT_LE(2 * max_ands[2], 3 * max_ands[0]);
+}
+
+// A lemma over level-0 terms stays for good, even when every check runs on
+// a pushed level: the indices and elements that the array solver asks
+// values for are then registered on that level, but the read it refutes
+// belongs to level 0. Made again after every pop, the lemmas would grow
+// with the rounds.
+TEST_F(PoppedLevelsTest, ArrayLemmasOverLevelZeroStay)
+{
+  SolvingContext ctx(d_nm, d_options, "main");
+  Type bv8 = d_nm.mk_bv_type(8);
+  Node a = d_nm.mk_const(d_nm.mk_array_type(bv8, bv8));
+  Node i = bv_const(8);
+  Node j = bv_const(8);
+  Node e = bv_const(8);
+  Node x = bv_const(8);
+  // READ(STORE(a, i, e), j) = x with i = j forces x = e: read over write.
+  ctx.assert_formula(
+      mk(Kind::EQUAL, {mk(Kind::SELECT, {mk(Kind::STORE, {a, i, e}), j}), x}));
+  ctx.assert_formula(mk(Kind::EQUAL, {i, j}));
+  uint64_t after_first = 0;
+  for (uint64_t r = 0; r < 20; ++r)
+  {
+    ctx.push(1);
+    ctx.assert_formula(mk(Kind::EQUAL, {e, bv_value(8, 3 * r + 1)}));
+    bool expect_sat = r % 2 == 0;
+    if (!expect_sat)
+    {
+      ctx.assert_formula(mk(Kind::EQUAL, {x, bv_value(8, 3 * r)}));
+    }
+    ASSERT_EQ(ctx.solve(), expect_sat ? Result::SAT : Result::UNSAT)
+        << "round " << r;
+    if (expect_sat)
+    {
+      EXPECT_EQ(ctx.get_value(x), bv_value(8, 3 * r + 1));
+    }
+    ctx.pop(1);
+    if (r == 1) after_first = stat(ctx, "lemmas::array", "solver::engine::");
+  }
+  ASSERT_GT(after_first, 0u);
+  EXPECT_EQ(stat(ctx, "lemmas::array", "solver::engine::"), after_first);
 }
 
 }  // namespace
