@@ -24,9 +24,13 @@ import time
 MB = 1 << 20
 ANSWERS = ("sat", "unsat", "unknown")
 # A script echoes this just before the check to time; the solver prints it
-# as MARK.
+# as MARK (z3 without the quotes).
 ECHO = '(echo "checking")\n'
 MARK = '"checking"'
+
+
+def is_mark(line):
+    return line.strip().strip('"') == MARK.strip('"')
 
 
 class Run:
@@ -42,38 +46,36 @@ class Run:
     def lines(self):
         """The output's lines that are not empty and not the mark."""
         return [l.strip() for l in self.out.splitlines()
-                if l.strip() and l.strip() != MARK]
+                if l.strip() and not is_mark(l)]
 
     def answers(self):
         return [l for l in self.lines() if l in ANSWERS]
 
 
-def measure(cmd, timeout=None, mark=MARK, address_space_mb=0, stdin=None):
-    """Runs `cmd` (stdin from the file `stdin`, else none) and measures it;
-    `mark` is the line the solver prints just before the check to time,
-    and a non-zero `address_space_mb` limits the run's address space (a
-    peer that would take the host's memory)."""
+def measure(cmd, timeout=None, address_space_mb=0):
+    """Runs `cmd` (no standard input) and measures it; a non-zero
+    `address_space_mb` limits the run's address space (a peer that would
+    take the host's memory)."""
     def limit():
         if address_space_mb:
             lim = address_space_mb * MB
             resource.setrlimit(resource.RLIMIT_AS, (lim, lim))
 
     with tempfile.NamedTemporaryFile("r", suffix=".time") as times:
-        source = open(stdin, "rb") if stdin else subprocess.DEVNULL
         start = time.monotonic()
         proc = subprocess.Popen(
             ["/usr/bin/time", "-o", times.name, "-f", "%M"] + cmd,
-            stdin=source, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-            text=True, start_new_session=True, preexec_fn=limit)
+            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE, text=True, start_new_session=True,
+            preexec_fn=limit)
         marks, out, err = {}, [], []
 
         def read_out():
             for line in proc.stdout:
                 out.append(line)
-                word = line.strip()
-                if word == mark:
+                if is_mark(line):
                     marks.setdefault("mark", time.monotonic())
-                elif word in ANSWERS and "mark" in marks:
+                elif line.strip() in ANSWERS and "mark" in marks:
                     marks.setdefault("answer", time.monotonic())
 
         readers = [threading.Thread(target=read_out), threading.Thread(
@@ -89,8 +91,6 @@ def measure(cmd, timeout=None, mark=MARK, address_space_mb=0, stdin=None):
         wall = time.monotonic() - start
         for t in readers:
             t.join()
-        if stdin:
-            source.close()
         kb = times.read().split()
     peak = int(kb[-1]) / 1024.0 if kb and kb[-1].isdigit() else None
     check = marks["answer"] - marks["mark"] if "answer" in marks else None

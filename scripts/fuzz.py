@@ -12,8 +12,8 @@ registry (rewrite level, model and core checks, engines, preprocessing);
 the sat/unsat answers are compared with z3's where z3 decides, every value
 of a satisfiable check is asserted back into z3 (which must not find it
 unsatisfiable), and a "check failed" warning, a crash or an error is a
-failure (harness/verdict.py judges). z3 lacks some of our operators, so each term is
-written twice: in our syntax and expanded for z3. Failing scripts are
+failure (harness/verdict.py judges). z3 lacks some of our operators, so
+each term is written twice: in our syntax and expanded for z3. Failing scripts are
 kept under --out. Options given with --force-options are passed on every
 run and replace any random choice of the same option.
 

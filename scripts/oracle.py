@@ -8,15 +8,16 @@ Usage: oracle.py --solver PATH [--files DIR] [--random N] [--btor2 N]
 Runs both solvers on every .smt2 file under DIR (files that z3 refuses or
 that expect an error are left out) and on N random QF_BV scripts. Only
 sat/unsat answers are compared, where z3 decides; an 'unknown' (or a
-timeout) of ours is counted, not failed. Exit status 1 on any other disagreement. Options given
-with --force-options are passed to vorlanix on every run; a "check failed"
-warning in its output is then a disagreement too.
+timeout) of ours is counted, not failed. Exit status 1 on any other
+disagreement. Options given with --force-options are passed to vorlanix on
+every run; a "check failed" warning in its output is then a disagreement
+too.
 
 The .btor2 files under DIR and --btor2 random BTOR2 files (with arrays
 given --btor2-arrays) go through an SMT-LIB translation of their own
-(scripts/btor2_oracle.py): our BTOR2 answers, our answers on the
-translation and z3's must agree, an 'unknown' of ours fails a file without
-arrays, and every model we print must satisfy the translation for z3.
+(scripts/btor2_oracle.py): our BTOR2 answers and our answers on the
+translation must agree with z3's, an 'unknown' of ours fails a file without
+arrays, and z3 must not refute a model we print on the translation.
 """
 
 import argparse

@@ -68,6 +68,10 @@ def run(cmd, timeout):
     return r.wall or timeout, r.peak_mb or 0.0, answer, r.check
 
 
+def ratio(a, b):
+    return "%6.2f" % (a / b) if b > 0 else "     -"
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("vorlanix")
