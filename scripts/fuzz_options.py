@@ -103,7 +103,8 @@ def one(seed, solver, opts, subs, timeout, out, generator=None):
     if problems:
         path = "%s/options_%d.smt2" % (out, seed)
         campaign.keep_failure(out, "options_%d" % seed, LIMIT + sets[culprit],
-                              ours)
+                              ours, [] if theirs == ours else
+                              [(".z3.smt2", theirs)])
         problems.append("reproduce: %s %s %s" % (
             solver, " ".join(LIMIT + sets[culprit]), path))
         problems.append("other set: %s" % " ".join(sets[1 - culprit]))

@@ -3,21 +3,23 @@
 
 Usage: reduce.py --solver PATH FILE [--out FILE] [--options OPTS]
                  [--peers z3,cvc5] [--peer-file FILE] [--timeout T] [-j N]
-                 [--test CMD]
+                 [--allowed-error REGEX] [--test CMD]
 
 FILE is a script as a campaign keeps it: one command a line, its options in
 a first line ";; options: ..." (or given with --options). The failure is
 what the campaigns' verdict (scripts/harness/verdict.py) finds on it: a
 crash, a sanitizer report, a failed self-check, an error, an answer the
 peers contradict, a model or core they refute (checked back as
-fuzz_logics.py does). Lines are dropped, in ever smaller chunks, as long
-as the first failure of FILE is still found, down to a script from which no
-single line can go. fuzz.py keeps a script in z3's syntax beside its own
-(FILE with .z3.smt2 for .smt2, or --peer-file): the peers run on it, with
-the same lines dropped. With --test, CMD (run with the candidate file's
-path appended; exit status 0 while it fails) says instead whether a
-candidate fails. The result goes to --out (FILE.reduced.smt2 by default),
-the peers' script beside it.
+fuzz_logics.py does); errors that a well-formed script may end in (a final
+query that does not fit the last answer) are none. Lines are dropped, in
+ever smaller chunks, as long as the first failure of FILE is still found,
+down to a script from which no single line can go. fuzz.py and
+fuzz_options.py keep a script in z3's syntax beside their own (FILE with
+.z3.smt2 for .smt2, or --peer-file): the peers run on it, with the same
+lines dropped. With --test, CMD (run with the candidate file's path
+appended; exit status 0 while it fails) says instead whether a candidate
+fails. The result goes to --out (FILE.reduced.smt2 by default), the peers'
+script beside it.
 """
 
 import argparse
@@ -29,6 +31,7 @@ import shlex
 import sys
 import tempfile
 
+import fuzz_logics
 from harness import back_check, output, peers, process, verdict
 
 OPTIONS = ";; options:"
@@ -49,7 +52,7 @@ KINDS = (
      r"\1, then \2 in the probe"),
     (re.compile(r"^check \d+: (core names unknown|probe replied)"), r"\1"),
 )
-SELF_CHECK = re.compile(r"\[vorx\] warning: ([^\n]*check failed[^\n]*)")
+SELF_CHECK = re.compile(r"\[vorx\] warning: ([^\n]*?check failed)")
 
 
 def kind(problem):
@@ -66,9 +69,9 @@ def kind(problem):
 class Judge:
     """The kinds of failure of a script under the campaigns' verdict."""
 
-    def __init__(self, solver, opts, asked, timeout):
+    def __init__(self, solver, opts, asked, timeout, allowed_error):
         self.solver, self.opts, self.asked = solver, opts, asked
-        self.timeout = timeout
+        self.timeout, self.allowed_error = timeout, allowed_error
 
     def __call__(self, ours, theirs, deep=True):
         """The kinds and the problems; the check back in the peers only
@@ -76,7 +79,8 @@ class Judge:
         n = output.check_count(ours)
         expected = verdict.expected(theirs, n, self.timeout, self.asked)
         p = process.run([self.solver] + self.opts, ours, self.timeout)
-        v = verdict.judge(p, n, [expected.ref], " ".join(self.opts))
+        v = verdict.judge(p, n, [expected.ref], " ".join(self.opts),
+                          allowed_error=self.allowed_error)
         problems = v.problems
         if not problems and deep:
             probe = [o for o in self.opts if not o.startswith("--check-")]
@@ -151,6 +155,11 @@ def main():
     ap.add_argument("--peer-file", help="the script in the peers' syntax")
     ap.add_argument("--timeout", type=int, default=10)
     ap.add_argument("-j", type=int, default=4)
+    ap.add_argument("--allowed-error",
+                    default=fuzz_logics.EXPECTED_ERROR.pattern,
+                    help="errors that are no failure (default: those a "
+                         "well-formed script of fuzz_logics.py may end in; "
+                         "'' for none)")
     ap.add_argument("--test", help="a command that exits 0 while a "
                                    "candidate (its path appended) fails")
     args = ap.parse_args()
@@ -175,7 +184,8 @@ def main():
                      % (peer_file, len(theirs), args.file, len(body)))
     judge = Test(args.test, args.timeout * 3) if args.test else Judge(
         args.solver, opts, tuple(p for p in args.peers.split(",") if p),
-        args.timeout)
+        args.timeout, re.compile(args.allowed_error) if args.allowed_error
+        else None)
     kinds, problems = judge(text(header, body, range(len(body))),
                             text([], theirs, range(len(body))))
     if not kinds:

@@ -18,7 +18,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 ".."))
-from measure import ECHO, fmt, measure  # noqa: E402
+from measure import ECHO, measure, ratio  # noqa: E402
 
 CHECK = ECHO + "(check-sat)\n"
 
@@ -58,8 +58,8 @@ def run(program, args, path, timeout=None):
     return r.check, r.wall, r.peak_mb, " ".join(r.lines())
 
 
-def over(a, b):
-    return fmt(a / b if a is not None and b else None)
+def shown(x):
+    return "-" if x is None else "%.3f" % x
 
 
 def main():
@@ -88,12 +88,12 @@ def main():
             for ms in time_limits:
                 check, wall, rss, answer = run(program, ["--time-limit-per", str(ms)], path)
                 print("%-14s %-8s %8s %7s %8.3f %9.1f %7s  %s" % (
-                    name, "%d ms" % ms, fmt(check), over(check, ms / 1000.0), wall, rss, "",
+                    name, "%d ms" % ms, shown(check), shown(ratio(check, ms / 1000.0)), wall, rss, "",
                     answer))
             for mb in memory_limits:
                 check, wall, rss, answer = run(program, ["--memory-limit", str(mb)], path)
                 print("%-14s %-8s %8s %7s %8.3f %9.1f %7s  %s" % (
-                    name, "%d MB" % mb, fmt(check), "", wall, rss, over(rss, mb + base),
+                    name, "%d MB" % mb, shown(check), "", wall, rss, shown(ratio(rss, mb + base)),
                     answer))
 
 
