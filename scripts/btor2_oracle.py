@@ -9,15 +9,16 @@ written out. A check runs per bad property between (push 1) and (pop 1),
 or once without bad properties.
 
 compare_btor2() runs one file three ways (our BTOR2 run, our run on the
-translation, z3 on the translation); the answers must agree line by line,
-and every model of the BTOR2 run, asserted into the translation, must be
-satisfiable for z3.
+translation, z3 on the translation); ours must agree with z3's where z3
+decides, and no model of the BTOR2 run, asserted into the translation, may
+be unsatisfiable for z3.
 """
 
 import os
 import re
+import sys
 
-from harness import output, process
+from harness import campaign, output, process, verdict
 
 # Operators by how their arguments are read.
 UNARY = ("not", "neg", "inc", "dec", "redand", "redor", "redxor", "nego")
@@ -465,40 +466,31 @@ def compare_btor2(path, solver, forced, timeout, tmp, arrays_solved):
     smt_path = os.path.join(tmp, os.path.basename(path) + ".smt2")
     with open(smt_path, "w", encoding="utf-8") as fh:
         fh.write(tr.script())
-    has_arrays = any(t[0] == "arr" for _, t in tr.inputs.values())
-    z3_out, err = process.checked(["z3", "-smt2", "-T:%d" % timeout, smt_path],
-                      timeout + 5)
-    if z3_out is None:
-        return ["%s: z3 failed on the translation: %s" % (path, err)], 0, 1
-    theirs = output.answer_lines(z3_out)
-    if "unknown" in theirs:
+    n = len(tr.bads) or 1
+    z3 = verdict.expected(None, n, timeout, path=smt_path)
+    if z3.erred:
+        return ["%s: z3 refuses the translation" % path], 0, 1
+    if not any(z3.answers):
         return [], 0, 0
-    ours, err = process.checked([solver, "--produce-models"] + forced + [path], timeout)
-    if ours is None:
-        return ["%s: vorlanix failed: %s" % (path, err)], 0, 1
-    answers, models = btor2_answers(ours)
-    trans, err = process.checked([solver] + forced + [smt_path], timeout)
-    if trans is None:
-        return ["%s: vorlanix failed on the translation: %s" % (path, err)], \
-            0, 1
-    trans = output.answer_lines(trans)
-    problems, unknowns = [], 0
-    if not (len(answers) == len(trans) == len(theirs)):
-        problems.append("%s: %d, %d and %d answers (btor2, translation, z3)"
-                        % (path, len(answers), len(trans), len(theirs)))
-    for k, (a, b, c) in enumerate(zip(answers, trans, theirs)):
-        for mine in (a, b):
-            # Forced options (local search alone) may answer unknown.
-            if mine == "unknown" and not forced and (arrays_solved
-                                                     or not has_arrays):
-                problems.append("%s: answer %d unknown" % (path, k + 1))
-            elif mine == "unknown":
-                unknowns += 1
-            elif mine != c:
-                problems.append("%s: answer %d: btor2 %s, translation %s, "
-                                "z3 %s" % (path, k + 1, a, b, c))
-                break
+    has_arrays = any(t[0] == "arr" for _, t in tr.inputs.values())
+    # Without arrays (or with them solved) every check is decided, unless
+    # forced options (local search alone) may answer unknown.
+    decide = not forced and (arrays_solved or not has_arrays)
+    p = process.run([solver, "--produce-models"] + forced + [path], None,
+                    timeout)
+    runs = [("btor2", verdict.judge(
+        p, n, [z3.ref], decide=decide,
+        read=lambda out: btor2_answers(out)[0]))]
+    runs.append(("translation", verdict.judge(
+        process.run([solver] + forced + [smt_path], None, timeout), n,
+        [z3.ref], decide=decide)))
+    problems = ["%s: %s: %s" % (path, name, pr) for name, v in runs
+                for pr in v.problems]
+    unknowns = sum(v.answers.count("unknown") for _, v in runs)
+    if p is None or runs[0][1].problems:
+        return problems, unknowns, 1
     extra = {}
+    answers, models = btor2_answers(p.stdout)
     for k, (a, lines) in enumerate(zip(answers, models)):
         if a != "sat":
             continue
@@ -510,11 +502,15 @@ def compare_btor2(path, solver, forced, timeout, tmp, arrays_solved):
         checked = os.path.join(tmp, os.path.basename(path) + ".model.smt2")
         with open(checked, "w", encoding="utf-8") as fh:
             fh.write(tr.script(extra))
-        out, err = process.checked(["z3", "-smt2", "-T:%d" % timeout, checked],
-                       timeout + 5)
-        back = output.answer_lines(out or "")
+        back = verdict.expected(None, n, timeout, path=checked)
+        if back.erred:
+            problems.append("%s: z3 refuses the models" % path)
         for k in extra:
-            if k >= len(back) or back[k] != "sat":
+            if back.answers[k] == "unsat":
                 problems.append("%s: model of answer %d is refuted by z3"
                                 % (path, k + 1))
     return problems, unknowns, 1
+
+
+if __name__ == "__main__":
+    sys.exit(campaign.module_main(__doc__, "oracle.py --btor2"))

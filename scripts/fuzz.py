@@ -7,28 +7,28 @@ Usage: fuzz.py --solver PATH [--count N] [--seed S] [-j N] [--out DIR]
 
 Generates random QF_BV scripts over every operator of the parser (derived
 ones too), wide widths, lets, push/pop, check-sat-assuming and get-value.
-Each script is run with random options (rewrite level, model and core
-checks, engines, preprocessing); the sat/unsat answers are compared with
-z3's, every value of a satisfiable check is asserted back into z3 (which
-must find it satisfiable), and a "check failed" warning, a crash or an
-error is a failure. z3 lacks some of our operators, so each term is
-written twice: in our syntax and expanded for z3. Failing scripts are
+Each script is run with random options named and ranged by the solver's
+registry (rewrite level, model and core checks, engines, preprocessing);
+the sat/unsat answers are compared with z3's where z3 decides, every value
+of a satisfiable check is asserted back into z3 (which must not find it
+unsatisfiable), and a "check failed" warning, a crash or an error is a
+failure (harness/verdict.py judges). z3 lacks some of our operators, so
+each term is written twice: in our syntax and expanded for z3. Failing scripts are
 kept under --out. Options given with --force-options are passed on every
 run and replace any random choice of the same option.
 
 With --fp: random QF_BVFP scripts over every floating-point operator and
 formats from (2, 3) to Float64; answers are compared only where z3 and cvc5
-agree, and the values of each sat check are asserted back into z3.
+agree, and the values of each sat check are asserted back into both.
 """
 
 import os
 import random
 import sys
-import time
 
 import fuzz_fp
 import fuzz_quant
-from harness import back_check, campaign, peers, process
+from harness import back_check, campaign, registry, verdict
 from harness import vocabulary as V
 from harness.output import answer_lines
 from harness.process import run
@@ -509,61 +509,75 @@ class Generator:
                 names, probe)
 
 
-def random_options(r):
-    opts = ["--rewrite-level=%d" % r.choice((0, 1, 2))]
-    if r.random() < 0.6:
-        opts += ["--produce-models", "--check-model"]
-    if r.random() < 0.5:
-        opts += ["--produce-unsat-cores", "--check-unsat-core"]
-    if r.random() < 0.2:
-        mode = r.choice(("prop", "preprop"))
-        opts.append("--bv-solver=%s" % mode)
-        if mode == "prop":
-            # Local search alone proves no unsat: a step limit makes it
-            # answer unknown instead of running into the timeout.
-            opts.append("--prop-nprops=20000")
-    for flag in ("--no-preprocess", "--pp-contr-ands", "--pp-elim-extracts",
-                 "--pp-elim-bvudiv", "--no-pp-variable-subst",
-                 "--pp-variable-subst-norm-diseq",
-                 "--pp-variable-subst-norm-bv-ineq", "--no-pp-embedded",
-                 "--no-pp-skeleton-preproc", "--no-pp-normalize",
-                 "--no-pp-flatten-and", "--abstraction"):
-        if r.random() < 0.07:
-            opts.append(flag)
-    return opts
+class Options:
+    """The campaign's option sets, named and ranged by the solver's registry
+    (its --help): the rewrite level, the model and core self-checks, the
+    engines other than the default, and each preprocessing pass and the
+    abstraction switched away from its default."""
+
+    def __init__(self, solver):
+        self.by_name = {o.name: o for o in registry.deciding(solver)}
+        self.passes = [o for o in self.by_name.values()
+                       if o.kind == "bool" and o.name.startswith("pp-")]
+        self.switched = [o for o in self.by_name.values() if o.kind == "bool"
+                         and (o.name in ("preprocess", "abstraction")
+                              or o.name.startswith("pp-"))]
+        self.pass_configs = pass_configs(self.passes)
+
+    def value(self, r, name):
+        return self.by_name[name].flag(self.by_name[name].draw(r))
+
+    def checks(self, r, model_rate, core_rate):
+        opts = [self.value(r, "rewrite-level")]
+        if r.random() < model_rate:
+            opts += ["--produce-models", "--check-model"]
+        if r.random() < core_rate:
+            opts += ["--produce-unsat-cores", "--check-unsat-core"]
+        return opts
+
+    def random(self, r):
+        opts = self.checks(r, 0.6, 0.5)
+        engine = self.by_name["bv-solver"]
+        if r.random() < 0.2:
+            mode = engine.draw(r)
+            opts.append(engine.flag(mode))
+            if mode == "prop":
+                # Local search alone proves no unsat: a step limit makes it
+                # answer unknown instead of running into the timeout.
+                opts.append(self.by_name["prop-nprops"].flag(20000))
+        for o in self.switched:
+            if r.random() < 0.07:
+                opts.append(o.flag(not o.default))
+        return opts
+
+    def for_passes(self, r):
+        return list(r.choice(self.pass_configs)) + self.checks(r, 0.5, 0.5)
 
 
-# --passes: each pass alone beside rewriting and lambda elimination, which
-# always run, and all passes on top of the defaults.
-PASS_CONFIGS = (
-    ["--no-preprocess"],
-    ["--no-preprocess", "--pp-flatten-and"],
-    ["--no-preprocess", "--pp-embedded"],
-    ["--no-preprocess", "--pp-contr-ands"],
-    ["--no-preprocess", "--pp-elim-bvudiv"],
-    ["--no-preprocess", "--pp-elim-extracts"],
-    ["--no-preprocess", "--pp-variable-subst"],
-    ["--no-preprocess", "--pp-variable-subst", "--pp-variable-subst-norm-diseq"],
-    ["--no-preprocess", "--pp-variable-subst", "--pp-variable-subst-norm-bv-ineq"],
-    ["--no-preprocess", "--pp-variable-subst", "--no-pp-variable-subst-norm-eq"],
-    ["--no-preprocess", "--pp-variable-subst", "--pp-variable-subst-norm-bv-ineq",
-     "--pp-elim-bvudiv"],
-    ["--no-preprocess", "--pp-normalize"],
-    ["--no-preprocess", "--pp-skeleton-preproc"],
-    ["--pp-contr-ands", "--pp-elim-bvudiv", "--pp-elim-extracts"],
-    ["--pp-contr-ands", "--pp-elim-bvudiv", "--pp-elim-extracts",
-     "--pp-variable-subst-norm-diseq", "--pp-variable-subst-norm-bv-ineq"],
-)
-
-
-def pass_options(r):
-    opts = list(r.choice(PASS_CONFIGS))
-    opts.append("--rewrite-level=%d" % r.choice((0, 1, 2)))
-    if r.random() < 0.5:
-        opts += ["--produce-models", "--check-model"]
-    if r.random() < 0.5:
-        opts += ["--produce-unsat-cores", "--check-unsat-core"]
-    return opts
+def pass_configs(passes):
+    """--passes: preprocessing off but for one pass (each alone, each with
+    one of its sub-options switched, each with a sub-option that is off by
+    default and every pass that is), and every pass and sub-option that is
+    off by default on top of the defaults. Rewriting and lambda elimination
+    always run."""
+    subs = registry.sub_options(passes)
+    owned = {o.name for group in subs.values() for o in group}
+    alone = [o for o in passes if o.name not in owned]
+    off = [o.flag(True) for o in alone if not o.default]
+    configs = [["--no-preprocess"]]
+    for o in alone:
+        configs.append(["--no-preprocess", o.flag(True)])
+        for sub in subs[o.name]:
+            configs.append(["--no-preprocess", o.flag(True),
+                            sub.flag(not sub.default)])
+        for sub in subs[o.name]:
+            if not sub.default:
+                configs.append(["--no-preprocess", o.flag(True),
+                                sub.flag(True)] + off)
+    configs.append(off)
+    configs.append(off + [o.flag(True) for o in passes
+                          if o.name in owned and not o.default])
+    return configs
 
 
 def option_name(opt):
@@ -577,11 +591,11 @@ def with_forced(opts, forced):
     return [o for o in opts if option_name(o) not in names] + forced
 
 
-def one(seed, solver, wide, timeout, out, depth, forced, passes):
+def one(seed, solver, wide, timeout, out, depth, forced, passes, options):
     r = random.Random(seed)
     gen = Generator(r, wide, depth, passes)
     ours, theirs, checks, names, probe = gen.script()
-    opts = with_forced(pass_options(r) if passes else random_options(r),
+    opts = with_forced(options.for_passes(r) if passes else options.random(r),
                        forced)
     if "--bv-solver=prop" in opts:
         # Local search may answer unknown where it answered before once an
@@ -589,49 +603,24 @@ def one(seed, solver, wide, timeout, out, depth, forced, passes):
         # see the same options.
         opts += [o for o in ("--produce-models", "--produce-unsat-cores")
                  if o not in opts]
-    problems = []
-    start = time.time()
-    z = peers.z3(theirs, timeout)
-    if z is None or "(error" in z.stdout:
-        return problems, 0, 0, ("z3 failed" if z and "(error" in z.stdout
-                                else None)
-    zans = answer_lines(z.stdout)
-    z_fast = time.time() - start < 1.0
-    if "unknown" in zans:
-        zans = zans[:zans.index("unknown")]
+    z3 = verdict.expected(theirs, len(checks), timeout)
+    if not z3.ran or z3.erred:
+        return [], 0, 0, "z3 failed" if z3.erred else None
     p = run([solver] + opts, ours, timeout)
-    if p is None and not (z_fast and len(zans) == len(checks)):
-        return [], 0, 1, "slow for both"
-    if p is None:
-        problems.append("timeout (%s)" % " ".join(opts))
-    text = "" if p is None else p.stdout + p.stderr
-    if p is None:
-        pass
-    elif p.returncode != 0 or "(error" in p.stdout:
-        problems.append("failed rc=%d: %s (%s)" % (p.returncode,
-                                                   text.strip()[-400:],
-                                                   " ".join(opts)))
-    if process.fault(p):
-        problems.append("warning: %s (%s)" % (text.strip()[-400:],
-                                              " ".join(opts)))
-    oans = [] if p is None else answer_lines(p.stdout)
-    unknowns = 0
-    for i, (a, b) in enumerate(zip(oans, zans)):
-        if a == "unknown":
-            unknowns += 1
-        elif b != "unknown" and a != b:
-            problems.append("check %d: ours %s, z3 %s (%s)" % (
-                i, a, b, " ".join(opts)))
-    if not problems and len(oans) != len(checks) and p is not None:
-        problems.append("%d answers, z3 %d" % (len(oans), len(zans)))
+    # Our time limit is a fault where z3 decided every check quickly.
+    late = "fail" if z3.seconds < 1.0 and z3.all_decided() else "skip"
+    v = verdict.judge(p, len(checks), [z3.ref], " ".join(opts), late)
+    if v.skipped:
+        return [], 0, 1, v.skipped
+    problems = v.problems
     if not problems:
-        problems += check_values(ours, oans, checks, names, probe, solver,
-                                 opts, timeout, gen.core_info, gen.defs,
-                                 passes)
+        problems += check_values(ours, v.answers, checks, names, probe,
+                                 solver, opts, timeout, gen.core_info,
+                                 gen.defs, passes)
     if problems:
         campaign.keep_failure(out, "fail_%d" % seed, opts, ours,
                               [(".z3.smt2", theirs)])
-    return problems, unknowns, 1, None
+    return problems, v.answers.count("unknown"), 1, None
 
 
 def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
@@ -675,7 +664,7 @@ def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
         return back_check.query(decls, forms, "QF_BV", defs[side])
 
     def unsat_for_both(k, what, ours_forms, z3_forms):
-        if peers.z3_verdict(query(z3_forms, 1), timeout) == "sat":
+        if verdict.refuted(query(z3_forms, 1), "sat", timeout):
             problems.append("check %d: z3 finds our %s sat" % (k, what))
         if not passes:
             return
@@ -692,7 +681,7 @@ def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
             continue
         if oans[k] == "sat":
             problems += check_sat_values(k, reply, checks[k], names, probe,
-                                         query, timeout, strict=not limited)
+                                         query, timeout)
             continue
         info = core_info[k]
         core = reply[0] if reply else "()"
@@ -720,11 +709,9 @@ def check_values(ours, oans, checks, names, probe, solver, opts, timeout,
     return problems
 
 
-def check_sat_values(k, reply, held, names, probe, query, timeout,
-                     strict=True):
+def check_sat_values(k, reply, held, names, probe, query, timeout):
     """The values of a sat check (and of the probe term), asserted with the
-    formulas in force, are satisfiable for z3; unless `strict`, only z3's
-    unsat refutes them (z3 may run out of time on wide divisions)."""
+    formulas in force, are not unsatisfiable for z3."""
     eqs = back_check.value_equalities(reply[0]) if reply else []
     if len(eqs) != len(names):
         return ["check %d: values not parsed: %s" % (k, reply[:1])]
@@ -732,13 +719,10 @@ def check_sat_values(k, reply, held, names, probe, query, timeout,
         pv = back_check.VALUE.findall(reply[1].replace(probe[0], "P!", 1))
         if pv:
             eqs.append("(= %s %s)" % (probe[1], pv[0][1]))
-    z = peers.z3(query(held + eqs, 1), timeout)
-    if z is None or answer_lines(z.stdout) == ["sat"]:
-        return []
-    if not strict and peers.verdict(z) != "unsat":
-        return []
-    return ["check %d: z3 rejects our values %s: %s" % (
-        k, " ".join(eqs), z.stdout.strip()[:200])]
+    if verdict.refuted(query(held + eqs, 1), "unsat", timeout,
+                       refusal_refutes=True):
+        return ["check %d: z3 rejects our values %s" % (k, " ".join(eqs))]
+    return []
 
 
 def main():
@@ -770,10 +754,11 @@ def main():
     if args.quant:
         return main_quant(args)
     seeds = range(args.seed, args.seed + args.count)
+    options = Options(args.solver)
     total, unknowns, fails, skipped = 0, 0, 0, 0
     for seed, (probs, u, c, skip) in campaign.each(
             lambda s: one(s, args.solver, not args.narrow, args.timeout,
-                          args.out, args.depth, forced, args.passes),
+                          args.out, args.depth, forced, args.passes, options),
             args.j, seeds):
         total += c
         unknowns += u

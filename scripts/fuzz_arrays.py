@@ -10,11 +10,11 @@ array arguments, and assert formulas over stores, constant arrays, ite over
 arrays, array equalities and disequalities, reads of arrays of arrays and
 applications, with push/pop and check-sat-assuming. Each script runs with
 the random options of fuzz.py; sat/unsat answers are compared with z3's
-(under logic ALL, since z3 refuses constant arrays under QF_AUFBV). After
-every sat answer the printed model (one define-fun per declaration)
-replaces the declarations and z3 must find the formulas that hold there
-satisfiable; after every unsat answer the unsat core alone must be unsat in
-z3. A "check failed" warning, a crash or an error fails the script. Failing
+where z3 decides (under logic ALL, since z3 refuses constant arrays under
+QF_AUFBV). After every sat answer the printed model (one define-fun per
+declaration) replaces the declarations and z3 must not find the formulas
+that hold there unsatisfiable, nor refuse the model; after every unsat
+answer z3 must not find the unsat core alone satisfiable. A "check failed" warning, a crash or an error fails the script. Failing
 scripts are kept under --out.
 """
 
@@ -22,10 +22,9 @@ import os
 import random
 import sys
 
-from fuzz import random_options
-from harness import back_check, campaign, output, peers, process
+import fuzz
+from harness import back_check, campaign, output, verdict
 from harness import vocabulary as V
-from harness.output import ANSWERS, items
 from harness.process import run
 
 BOOL = ("Bool",)
@@ -272,47 +271,30 @@ class Generator:
         return "\n".join(lines) + "\n", checks, core_info
 
 
-def one(seed, solver, timeout, out, depth):
+def one(seed, solver, timeout, out, depth, options):
     """Returns (problems, answers, scripts compared, skip reason); answers
     counts the answers by kind and the warnings by text."""
     r = random.Random(seed)
     gen = Generator(r, depth)
     script, checks, core_info = gen.script()
-    opts = random_options(r)
-    z = peers.z3(script, timeout)
-    if z is None or "(error" in z.stdout:
+    opts = options.random(r)
+    z3 = verdict.expected(script, len(checks), timeout)
+    if not z3.ran or z3.erred:
         return [], {}, 0, "z3 failed"
-    zans = [w for w in items(z.stdout) if w in ANSWERS]
     p = run([solver] + opts, script, timeout)
-    problems = []
-    if p is None:
-        if len(zans) == len(checks) and "unknown" not in zans:
-            problems.append("timeout (%s)" % " ".join(opts))
-        else:
-            return [], {}, 0, "slow for both"
-    else:
-        text = p.stdout + p.stderr
-        if p.returncode != 0 or "(error" in p.stdout:
-            problems.append("failed rc=%d: %s (%s)" % (
-                p.returncode, text.strip()[-400:], " ".join(opts)))
-        if process.fault(p):
-            problems.append("warning: %s (%s)" % (text.strip()[-400:],
-                                                  " ".join(opts)))
-    oans = [] if p is None else [w for w in items(p.stdout) if w in ANSWERS]
+    v = verdict.judge(p, len(checks), [z3.ref], " ".join(opts),
+                      "fail" if z3.all_decided() else "skip")
+    if v.skipped:
+        return [], {}, 0, v.skipped
+    problems = v.problems
     counts = {}
-    for w in oans:
+    for w in [] if p is None else v.answers:
         counts[w] = counts.get(w, 0) + 1
     for w in output.warnings("" if p is None else p.stdout):
         counts["warning: " + w] = counts.get("warning: " + w, 0) + 1
-    for i, (a, b) in enumerate(zip(oans, zans)):
-        if "unknown" not in (a, b) and a != b:
-            problems.append("check %d: ours %s, z3 %s (%s)" % (
-                i, a, b, " ".join(opts)))
-    if not problems and p is not None and len(oans) != len(checks):
-        problems.append("%d answers for %d checks" % (len(oans), len(checks)))
     if not problems and p is not None:
-        problems += check_models(script, oans, checks, core_info, gen.decls,
-                                 solver, opts, timeout)
+        problems += check_models(script, v.answers, checks, core_info,
+                                 gen.decls, solver, opts, timeout)
     if problems:
         campaign.keep_failure(out, "fail_%d" % seed, opts, script)
     return problems, counts, 1, None
@@ -355,11 +337,10 @@ def check_models(script, oans, checks, core_info, decls, solver, opts,
             continue
         reply = reply[0]
         if answer == "sat":
-            z = peers.z3(back_check.model_query([], reply, checks[k]),
-                         timeout)
-            if z is not None and output.answer_lines(z.stdout) != ["sat"]:
-                problems.append("check %d: z3 rejects our model %s: %s" % (
-                    k, reply[:600], z.stdout.strip()[:300]))
+            if verdict.refuted(back_check.model_query([], reply, checks[k]),
+                               "unsat", timeout, refusal_refutes=True):
+                problems.append("check %d: z3 rejects our model %s" % (
+                    k, reply[:600]))
             continue
         plain, named = core_info[k]
         picked = back_check.core_names(reply)
@@ -367,7 +348,7 @@ def check_models(script, oans, checks, core_info, decls, solver, opts,
             problems.append("check %d: core names unknown: %s" % (k, reply))
             continue
         q = back_check.query(decls, plain + [named[n] for n in picked])
-        if peers.z3_verdict(q, timeout) == "sat":
+        if verdict.refuted(q, "sat", timeout):
             problems.append("check %d: z3 finds our core %s sat" % (k, reply))
     return problems
 
@@ -378,11 +359,12 @@ def main():
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     seeds = range(args.seed, args.seed + args.count)
+    options = fuzz.Options(args.solver)
     total = fails = skipped = 0
     counts = {}
     for seed, (probs, u, c, skip) in campaign.each(
             lambda s: one(s, args.solver, args.timeout, args.out,
-                          args.depth), args.j, seeds):
+                          args.depth, options), args.j, seeds):
         total += c
         for key, n in u.items():
             counts[key] = counts.get(key, 0) + n

@@ -1,14 +1,15 @@
 """Random QF_BVFP scripts for fuzz.py --fp: every floating-point operator,
 formats from (2, 3) to Float64; answers are compared only where z3 and cvc5
-agree, and the values of each sat check are asserted back into z3."""
+agree, and the values of each sat check are asserted back into both."""
 
+import collections
 import random
+import sys
 
-from harness import back_check, peers
+from harness import back_check, campaign as harness_campaign, verdict
 from harness.campaign import each as campaign_each, keep_failure, report
 from harness import vocabulary as V
-from harness.output import answer_lines
-from harness.process import run, fault
+from harness.process import run
 
 FP_FORMATS = ((2, 3), (3, 4), (4, 5), (5, 11), (8, 24), (11, 53))
 
@@ -145,16 +146,6 @@ class FpGenerator:
         return "\n".join(lines) + "\n", checks
 
 
-def oracle_answers(text, timeout):
-    """z3's and cvc5's answers where both give one for every check and
-    agree, else None."""
-    za = peers.answers(peers.z3(text, timeout))
-    ca = peers.answers(peers.cvc5(text, timeout))
-    if za is None or ca is None:
-        return None
-    return za if za == ca and "unknown" not in za else None
-
-
 def one(seed, solver, timeout, out, depth):
     """(problems, counts) of one random floating-point script."""
     r = random.Random(seed)
@@ -167,25 +158,16 @@ def one(seed, solver, timeout, out, depth):
         opts += ["--check-model"]
     names = [n for n, _ in gen.consts] + ["r"]
     p = run([solver] + opts, text, timeout)
-    problems = []
     if p is None:
-        return problems, dict(counts, unknown=len(checks))
-    if p.returncode != 0 or fault(p):
-        problems.append("failed rc=%d: %s (%s)" % (
-            p.returncode, (p.stdout + p.stderr).strip()[-400:], " ".join(opts)))
-    ours = answer_lines(p.stdout)
-    counts["unknown"] = ours.count("unknown")
-    theirs = oracle_answers(text, timeout)
-    if theirs is not None and len(theirs) == len(ours):
-        for i, (a, b) in enumerate(zip(ours, theirs)):
-            if a == "unknown":
-                continue
-            counts["agreed"] += 1
-            if a != b:
-                problems.append("check %d: ours %s, z3 and cvc5 %s (%s)" % (
-                    i, a, b, " ".join(opts)))
-    problems += check_values(text, ours, checks, names, solver, opts,
-                             timeout, counts)
+        return [], dict(counts, unknown=len(checks))
+    # Each peer gets some floating-point arithmetic wrong alone: both must
+    # agree, and neither stands for the other where it is not installed.
+    peers = verdict.expected(text, len(checks), timeout, ("z3", "cvc5"))
+    v = verdict.judge(p, len(checks), [peers.ref], " ".join(opts))
+    counts["unknown"] = v.answers.count("unknown")
+    counts["agreed"] = v.judged
+    problems = v.problems + check_values(text, v.answers, checks, names,
+                                         solver, opts, timeout, counts)
     if problems:
         keep_failure(out, "fp_fail_%d" % seed, opts, text)
     return problems, counts
@@ -193,7 +175,8 @@ def one(seed, solver, timeout, out, depth):
 
 def check_values(text, ours, checks, names, solver, opts, timeout, counts):
     """The values of each sat check, asserted back with that check's
-    assertions, satisfy them in z3; `counts` counts those z3 confirms."""
+    assertions, are not refuted by z3 and cvc5 both; `counts` counts those
+    z3 confirms."""
     def asks(k):
         sat = k < len(ours) and ours[k] == "sat"
         return ["(get-value (%s))" % " ".join(names)] if sat else []
@@ -209,12 +192,12 @@ def check_values(text, ours, checks, names, solver, opts, timeout, counts):
         if len(eqs) != len(names):
             problems.append("check %d: values not parsed: %s" % (i, reply[0]))
             continue
-        v = peers.z3_verdict(back_check.query(decls, checks[i] + eqs,
-                                              "QF_BVFP"), timeout)
-        counts["values"] += int(v == "sat")
-        if v == "unsat":
-            problems.append("check %d: z3 rejects our values %s" % (
+        query = back_check.query(decls, checks[i] + eqs, "QF_BVFP")
+        tally = collections.Counter()
+        if verdict.refuted(query, "unsat", timeout, tally, ("z3", "cvc5")):
+            problems.append("check %d: z3 and cvc5 reject our values %s" % (
                 i, " ".join(eqs)))
+        counts["values"] += tally["confirmed"]
     return problems
 
 
@@ -233,3 +216,7 @@ def campaign(args):
           "%d failing" % (args.count, total["checks"], total["agreed"],
                           total["unknown"], total["values"], fails))
     return 1 if fails else 0
+
+
+if __name__ == "__main__":
+    sys.exit(harness_campaign.module_main(__doc__, "fuzz.py --fp"))

@@ -31,7 +31,8 @@ import time
 
 import fuzz
 import fuzz_logics
-from harness import campaign, output, peers, process, registry
+from harness import back_check, campaign, output, peers, process, registry
+from harness import verdict
 from harness.output import items
 
 # Local search alone proves no unsat and may search long; a limit per
@@ -49,13 +50,10 @@ def every_logic(generator, seed):
     return "\n".join(c for c in cmds if not c.startswith("(get-")) + "\n"
 
 
-def check_back(text, solver, config, got, timeout, counts):
-    """fuzz_logics' probe on a script text."""
-    with tempfile.NamedTemporaryFile("w", suffix=".smt2") as fh:
-        fh.write(text)
-        fh.flush()
-        return fuzz_logics.check_back(fh.name, solver, config, got, timeout,
-                                      counts)
+def check_back(text, solver, opts, got, timeout, counts):
+    """fuzz_logics' check back in the peers, on a script text."""
+    return back_check.check_script([solver] + opts, output.commands(text),
+                                   got, timeout, counts, peers.installed())
 
 
 def option_sets(r, opts, subs):
@@ -75,41 +73,26 @@ def one(seed, solver, opts, subs, timeout, out, generator=None):
         ours, theirs, checks, names, probe = gen.script()
     sets = option_sets(r, opts, subs)
     counts = collections.Counter()
-    expected = peers.agreed(theirs, timeout)
-    got, problems, culprit = [], [], 0
-    for i, s in enumerate(sets):
+    n = len(checks)
+    expected = verdict.expected(theirs, n, timeout, peers.installed())
+    allowed = fuzz_logics.EXPECTED_ERROR if generator else None
+    runs = []
+    for s in sets:
         p = process.run([solver] + LIMIT + s, ours, timeout * 2)
-        got.append([] if p is None else output.answer_lines(p.stdout))
         counts["timeouts"] += p is None
-        fault = None if p is None else process.fault(p)
-        if fault:
-            fault = "; ".join(sorted(set(output.warnings(p.stdout)))) \
-                if "check failed" in fault else fault
-        elif p is not None and (p.returncode != 0 or "(error" in p.stdout) \
-                and not (generator and fuzz_logics.EXPECTED_ERROR.search(
-                    p.stderr)):
-            fault = "exit %d: %s" % (p.returncode, p.stderr.strip()[-300:])
-        if fault and not problems:
-            culprit = i
-        if fault:
-            problems.append("set %d: %s" % (i + 1, fault))
-    counts["checks"] += len(checks)
-    for k in range(len(checks)):
-        mine = [g[k] if k < len(g) else "unknown" for g in got]
-        decided = [a for a in mine if a != "unknown"]
-        counts["decided"] += len(decided)
-        if len(set(decided)) > 1:
-            problems.append("check %d: %s under set 1, %s under set 2" % (
-                k, mine[0], mine[1]))
-        for i, a in enumerate(mine):
-            if a != "unknown" and k < len(expected) and expected[k] and \
-                    expected[k] != a:
-                if not problems:
-                    culprit = i
-                problems.append("check %d: set %d %s, the peers %s" % (
-                    k, i + 1, a, expected[k]))
+        runs.append(verdict.judge(p, n, [expected.ref], late="unknown",
+                                  allowed_error=allowed))
+    # The first set that fails alone is the one to reproduce with.
+    culprit = next((i for i, v in enumerate(runs) if v.problems), 0)
+    runs[0].against("set 2", verdict.decided(runs[1].answers))
+    got = [v.answers for v in runs]
+    problems = ["set %d: %s" % (i + 1, pr) for i, v in enumerate(runs)
+                for pr in v.problems]
+    counts["checks"] += n
+    counts["decided"] += sum(len([a for a in g[:n] if a != "unknown"])
+                             for g in got)
     if not problems and generator:
-        fault = check_back(ours, solver, sets[0], got[0], timeout * 2,
+        fault = check_back(ours, solver, LIMIT + sets[0], got[0], timeout * 2,
                            counts)
         problems += [fault] if fault else []
     elif not problems and len(got[0]) == len(checks):
@@ -119,7 +102,9 @@ def one(seed, solver, opts, subs, timeout, out, generator=None):
                                       gen.core_info, limited=True)
     if problems:
         path = "%s/options_%d.smt2" % (out, seed)
-        campaign.keep_failure(out, "options_%d" % seed, sets[culprit], ours)
+        campaign.keep_failure(out, "options_%d" % seed, LIMIT + sets[culprit],
+                              ours, [] if theirs == ours else
+                              [(".z3.smt2", theirs)])
         problems.append("reproduce: %s %s %s" % (
             solver, " ".join(LIMIT + sets[culprit]), path))
         problems.append("other set: %s" % " ".join(sets[1 - culprit]))

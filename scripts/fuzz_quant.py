@@ -7,16 +7,18 @@ to three bound variables in nested and alternating binders whose bodies
 apply the function and read the array. With narrow bound variables (1 to 4
 bits) each quantifier can be expanded over all values of its variables (a
 conjunction, a disjunction for exists): our answer on the script must
-agree with z3's and with ours on the expansion, and every model we print
-makes the expansion true for z3. With wide bound variables (8 to 32 bits)
-z3 on the script is the oracle, a model must satisfy the script for z3,
-and where cvc5 disagrees with z3 it is counted.
+agree with z3's, with z3's on the expansion and with ours on the expansion
+where they decide, and z3 must not find the expansion false under a model
+we print. With wide bound variables (8 to 32 bits) z3 on the script is the
+oracle, z3 must not find the script false under a model, and where cvc5
+disagrees with z3 it is counted.
 """
 
 import itertools
 import random
+import sys
 
-from harness import back_check, campaign, output, peers, process
+from harness import back_check, campaign, output, verdict
 from harness import vocabulary as V
 from harness.process import run
 
@@ -312,31 +314,20 @@ def one(seed, solver, wide, timeout, limit_ms, out):
     expanded = None if wide else text(decls, cmds,
                                       lambda t: expand(t, {}), "ALL")
     p = run([solver] + opts, original, timeout * nchecks + 5)
-    problems = []
-    ptext = "" if p is None else p.stdout + p.stderr
-    if p is None:
-        problems.append("timeout")
-    elif p.returncode != 0 or "(error" in p.stdout or "error:" in ptext:
-        problems.append("failed rc=%d: %s" % (p.returncode, ptext[-300:]))
-    if process.fault(p):
-        problems.append("warning: %s" % ptext[-300:])
-    oans = answers(p, nchecks)
-    refs = [("z3", answers(peers.z3(original, timeout), nchecks))]
+    refs = [verdict.expected(original, nchecks, timeout).ref]
     if expanded is not None:
-        refs.append(("z3 on the expansion",
-                     answers(peers.z3(expanded, timeout), nchecks)))
-        refs.append(("ours on the expansion",
-                     answers(run([solver] + opts, expanded,
-                                 timeout * nchecks + 5), nchecks)))
+        refs.append(("z3 on the expansion", verdict.expected(
+            expanded, nchecks, timeout).answers))
+        refs.append(("ours on the expansion", verdict.decided(answers(run(
+            [solver] + opts, expanded, timeout * nchecks + 5), nchecks))))
+    v = verdict.judge(p, nchecks, refs)
+    problems = v.problems
+    oans = answers(p, nchecks)
     cvc5_off = 0
     if wide:
-        c = answers(peers.cvc5(original, timeout), nchecks)
+        c = verdict.expected(original, nchecks, timeout, ("cvc5",)).answers
         cvc5_off = sum(1 for a, b in zip(c, refs[0][1])
-                       if "unknown" not in (a, b) and a != b)
-    for name, ref in refs:
-        for k, (a, b) in enumerate(zip(oans, ref)):
-            if "unknown" not in (a, b) and a != b:
-                problems.append("check %d: ours %s, %s %s" % (k, a, name, b))
+                       if None not in (a, b) and a != b)
     # Expansions that disagree among the references say nothing of ours.
     unknowns = oans.count("unknown")
     if not problems and "sat" in oans:
@@ -350,8 +341,8 @@ def one(seed, solver, wide, timeout, limit_ms, out):
 
 
 def check_models(decls, cmds, oans, solver, opts, timeout, wide):
-    """Each model, its definitions in place of the declarations, makes the
-    held assertions (expanded at narrow widths) true for z3."""
+    """Under each model, its definitions in place of the declarations, z3
+    does not find the held assertions (expanded at narrow widths) false."""
     vopts = [o for o in opts if o != "--check-model"]
     found, err = models(decls, cmds, oans, solver, vopts, timeout)
     if err:
@@ -372,7 +363,10 @@ def check_models(decls, cmds, oans, solver, opts, timeout, wide):
         form = (lambda t: t) if wide else (lambda t: expand(t, {}))
         script = back_check.query(
             [defs[n] for n in names], [show(form(a)) for a in held(cmds, k)])
-        got = answers(peers.z3(script, timeout), 1)[0]
-        if got == "unsat" or (got != "sat" and not wide):
-            problems.append("check %d: z3 answers %s on our model" % (k, got))
+        if verdict.refuted(script, "unsat", timeout):
+            problems.append("check %d: z3 answers unsat on our model" % k)
     return problems
+
+
+if __name__ == "__main__":
+    sys.exit(campaign.module_main(__doc__, "fuzz.py --quant"))

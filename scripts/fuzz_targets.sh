@@ -3,12 +3,19 @@
 # warnings are not errors here, the gcc builds hold the code to -Werror) and runs them
 # side by side, each for a bounded time on its seed corpus plus the inputs it
 # finds. Fails on a crash, a sanitizer report, a leak or an input over 10 s.
-#   scripts/fuzz_targets.sh [seconds per target, default 60] [target ...]
+# Usage: scripts/fuzz_targets.sh [SECONDS [TARGET...]]
+#   SECONDS per target (default 60); TARGET: smt2_bytes, smt2_script,
+#   btor2, c_api (default all)
 # Inputs found are kept in build-fuzz/corpus/<target>; crash reproducers in
 # build-fuzz/artifacts/.
 set -euo pipefail
+case "${1:-}" in -h|--help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
+case "$seconds" in
+  ''|*[!0-9]*) echo "fuzz_targets.sh: SECONDS must be a number, not '$seconds' (see --help)" >&2
+               exit 2 ;;
+esac
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(smt2_bytes smt2_script btor2 c_api)

@@ -7,26 +7,29 @@ Usage: oracle.py --solver PATH [--files DIR] [--random N] [--btor2 N]
 
 Runs both solvers on every .smt2 file under DIR (files that z3 refuses or
 that expect an error are left out) and on N random QF_BV scripts. Only
-sat/unsat answers are compared; an 'unknown' (or a timeout) of ours is
-counted, not failed. Exit status 1 on any other disagreement. Options given
-with --force-options are passed to vorlanix on every run; a "check failed"
-warning in its output is then a disagreement too.
+sat/unsat answers are compared, where z3 decides; an 'unknown' (or a
+timeout) of ours is counted, not failed. Exit status 1 on any other
+disagreement. Options given with --force-options are passed to vorlanix on
+every run; a "check failed" warning in its output is then a disagreement
+too.
 
 The .btor2 files under DIR and --btor2 random BTOR2 files (with arrays
 given --btor2-arrays) go through an SMT-LIB translation of their own
-(scripts/btor2_oracle.py): our BTOR2 answers, our answers on the
-translation and z3's must agree, an 'unknown' of ours fails a file without
-arrays, and every model we print must satisfy the translation for z3.
+(scripts/btor2_oracle.py): our BTOR2 answers and our answers on the
+translation must agree with z3's, an 'unknown' of ours fails a file without
+arrays, and z3 must not refute a model we print on the translation.
 """
 
 import argparse
 import os
 import random
+import re
 import sys
 import tempfile
 
 import btor2_oracle
-from harness import campaign, output, process, vocabulary as V
+from harness import campaign, output, process, verdict
+from harness import vocabulary as V
 
 PREDICATES = V.EQUALITY + V.BV_COMPARE
 
@@ -127,39 +130,26 @@ class Generator:
         return "\n".join(lines) + "\n"
 
 
-def answers(cmd, timeout):
-    """The answer lines of a run (None when it failed) and its errors."""
-    out, why = process.checked(cmd, timeout)
-    return (None, why) if out is None else (output.answer_lines(out), "")
-
-
 def compare(path, solver, forced, timeout):
     """Returns (disagreements, unknowns, compared, unsupported)."""
-    theirs, _ = answers(["z3", "-smt2", "-T:%d" % timeout, path], timeout + 5)
-    if theirs is None or "unknown" in theirs:
+    with open(path, encoding="utf-8") as fh:
+        n = output.check_count(fh.read())
+    z3 = verdict.expected(None, n, timeout, path=path)
+    if z3.erred or not any(z3.answers):
         return [], 0, 0, 0
-    ours, errors = answers([solver] + forced + [path], timeout)
-    if ours is None and "unsupported command" in errors:
+    p = process.run([solver] + forced + [path], None, timeout)
+    if p is not None and p.returncode > 0 and \
+            "unsupported command" in p.stderr:
         return [], 0, 0, 1
-    if ours is None and errors == "timeout":
-        return [], len(theirs), 1, 0
-    if ours is None and forced and "input formula is not unsat" in errors:
-        # A forced mode (local search alone) answered unknown where the file
-        # goes on to ask for a core.
-        return [], 1, 1, 0
-    if ours is None:
-        return ["%s: vorlanix failed: %s" % (path, errors.strip())], 0, 1, 0
-    problems, unknowns = [], 0
-    if len(ours) != len(theirs):
-        problems.append("%s: %d answers, z3 gave %d" %
-                        (path, len(ours), len(theirs)))
-    for i, (a, b) in enumerate(zip(ours, theirs)):
-        if a == "unknown":
-            unknowns += 1
-        elif a != b:
-            problems.append("%s: answer %d is %s, z3 says %s" %
-                            (path, i + 1, a, b))
-    return problems, unknowns, 1, 0
+    # A forced mode (local search alone) may answer unknown where the file
+    # goes on to ask for a core.
+    v = verdict.judge(p, n, [z3.ref], late="unknown",
+                      allowed_error=FORCED_UNKNOWN if forced else None)
+    return ["%s: %s" % (path, pr) for pr in v.problems], \
+        v.answers.count("unknown"), 1, 0
+
+
+FORCED_UNKNOWN = re.compile(r"input formula is not unsat")
 
 
 def regression_files(folder, ext=".smt2"):

@@ -5,8 +5,10 @@
 # with cvc5's), and runs a slice of the campaign that draws the solver's
 # options per script (fixed seeds throughout). scripts/setup.sh installs the
 # oracles.
+# Usage: scripts/oracle.sh (no arguments)
 # Exit status: 0 all agree, 1 a disagreement, 77 nothing was compared.
 set -euo pipefail
+case "${1:-}" in -h|--help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$("$root/scripts/setup.sh" | tail -n 1)
 if ! command -v z3 >/dev/null; then

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs (only those missing) and
 # configures a build folder. Idempotent; quick when everything is there.
+# Usage:
 #   scripts/setup.sh              configure build/
 #   scripts/setup.sh --sanitize   configure build-sanitize/ with ASan and UBSan
 #   scripts/setup.sh --release    configure build-release/: Release, no benchmarks
 set -euo pipefail
+case "${1:-}" in -h|--help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 build_dir="$root/build"
@@ -17,6 +19,9 @@ case "${1:-}" in
   --release)
     build_dir="$root/build-release"
     flags+=(-DCMAKE_BUILD_TYPE=Release -DVORLANIX_BENCH=OFF) ;;
+  "") ;;
+  *) echo "setup.sh: unknown argument '$1': expected none, --sanitize or --release (see --help)" >&2
+     exit 2 ;;
 esac
 
 packages=(build-essential git pkg-config python3 cmake ninja-build libgmp-dev

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds and runs every test.
+# Usage:
 #   scripts/test.sh              the regular build
 #   scripts/test.sh --sanitize   a separate build with ASan and UBSan
 #   scripts/test.sh --release    a separate Release build (no benchmarks)
 #   scripts/test.sh --oracle     answers compared with z3's (scripts/oracle.sh)
 #   scripts/test.sh --fuzz       each libFuzzer target for a minute (scripts/fuzz_targets.sh)
 set -euo pipefail
+case "${1:-}" in -h|--help) sed -n '2,/^[^#]/s/^# \{0,1\}//p' "$0"; exit 0 ;; esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 case "$#:${1:-}" in
   0:|1:--sanitize|1:--release) ;;

@@ -25,13 +25,12 @@ Cases:
 import argparse
 import os
 import re
-import resource
-import signal
-import subprocess
+import sys
 import tempfile
-import time
 
-MB = 1 << 20
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                ".."))
+from measure import MB, measure  # noqa: E402
 
 
 def nested(n):
@@ -59,35 +58,11 @@ PUSH_ONE_DEEP = ("(set-logic QF_BV)\n(declare-const x (_ BitVec 8))\n"
 
 
 def run(cmd, path, timeout, address_space_mb=0):
-    """(seconds, peak RSS bytes, stdout, status) of one run, measured by
-    /usr/bin/time, so that the measuring process's own size is not counted.
-    A non-zero address space limit keeps a peer from taking the host's
-    memory."""
-    with tempfile.NamedTemporaryFile("r", suffix=".time") as times, \
-            tempfile.TemporaryFile() as out:
-
-        def limit():
-            os.setsid()
-            if address_space_mb:
-                lim = address_space_mb * MB
-                resource.setrlimit(resource.RLIMIT_AS, (lim, lim))
-
-        start = time.monotonic()
-        proc = subprocess.Popen(
-            ["/usr/bin/time", "-o", times.name, "-f", "%e %M"] + cmd + [path],
-            stdout=out, stderr=subprocess.DEVNULL, preexec_fn=limit)
-        try:
-            proc.wait(timeout=timeout)
-            status = proc.returncode
-        except subprocess.TimeoutExpired:
-            os.killpg(proc.pid, signal.SIGKILL)
-            proc.wait()
-            status = "timeout"
-        seconds = time.monotonic() - start
-        fields = open(times.name, encoding="utf-8").read().split()
-        rss = int(fields[-1]) * 1024 if fields and fields[-1].isdigit() else 0
-        out.seek(0)
-        return seconds, rss, out.read().decode(errors="replace"), status
+    """(seconds, peak RSS bytes, stdout, status) of one run. A non-zero
+    address space limit keeps a peer from taking the host's memory."""
+    r = measure(cmd + [path], timeout, address_space_mb=address_space_mb)
+    return (timeout if r.wall is None else r.wall), (r.peak_mb or 0) * MB, \
+        r.out, r.status
 
 
 def summary(text):

@@ -29,7 +29,10 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                ".."))
+from measure import measure  # noqa: E402
 
 HEADER = (
     "(set-logic QF_BV)\n"
@@ -72,40 +75,25 @@ def write_file(path, form, rounds):
         fh.write("(exit)\n")
 
 
-def measure(cmd, path, expect, count, timeout):
-    """Runs `cmd` on `path` with resource accounting of the child only;
-    wall time None after `timeout` seconds. `expect`: the answers, or None
-    for any `count` answers sat or unsat."""
-    start = time.monotonic()
-    pid = os.fork()
-    if pid == 0:
-        fd = os.open(os.devnull, os.O_WRONLY)
-        out = os.open(path + ".out", os.O_WRONLY | os.O_CREAT | os.O_TRUNC)
-        os.dup2(out, 1)
-        os.dup2(fd, 2)
-        try:
-            os.execvp(cmd[0], cmd + [path])
-        finally:
-            os._exit(127)
-    timer = threading.Timer(timeout, os.kill, (pid, 9))
-    timer.start()
-    _, status, usage = os.wait4(pid, 0)
-    timer.cancel()
-    wall = time.monotonic() - start
-    if os.WIFSIGNALED(status) and wall >= timeout:
-        return None, usage.ru_maxrss, True, None
-    with open(path + ".out", encoding="utf-8") as fh:
-        answers = fh.read().split()
+def timed(cmd, path, expect, count, timeout):
+    """(wall seconds, None after `timeout`; peak KB; whether the answers
+    and the exit status are right; the answers) of `cmd` on `path`.
+    `expect`: the answers, or None for any `count` answers sat or unsat."""
+    r = measure(cmd + [path], timeout)
+    peak = (r.peak_mb or 0) * 1024
+    if r.wall is None:
+        return None, peak, True, None
+    answers = r.out.split()
     if expect is None:
         right = len(answers) == count and all(
             a in ("sat", "unsat") for a in answers)
     else:
         right = answers == expect
-    ok = os.WIFEXITED(status) and right
+    ok = r.status == 0 and right
     if not ok:
         sys.stderr.write(f"{cmd[0]}: unexpected answers or exit status "
-                         f"{status} on {path}\n")
-    return wall, usage.ru_maxrss, ok, answers
+                         f"{r.status} on {path}\n")
+    return r.wall, peak, ok, answers
 
 
 def rss_kb(pid):
@@ -223,7 +211,7 @@ def main():
                 best = None
                 for _ in range(args.repeat):
                     expect = ["sat"] * n if sat_only else answers_of.get(path)
-                    wall, peak, ok, answers = measure(
+                    wall, peak, ok, answers = timed(
                         commands[name], path, expect, n, args.timeout)
                     if ok and answers is not None:
                         answers_of.setdefault(path, answers)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """How closely time-limit-per and memory-limit hold where the time goes to
-bit-blasting and rewriting, measured with /usr/bin/time -v (Debian's `time`,
-installed by scripts/setup.sh). Run by hand, never by CI:
+bit-blasting and rewriting, measured with /usr/bin/time (Debian's `time`,
+installed by scripts/setup.sh; bench/measure.py). Run by hand, never by CI:
 
     bench/limits/limits.py build/vorlanix [--quick]
 
@@ -11,15 +11,16 @@ times the limit plus 50 ms), and the wall time of the whole run. For each
 memory limit: the peak resident size over the limit plus the start-up size
 (the goal: at most 1.2).
 """
+import argparse
 import os
-import re
-import subprocess
 import sys
 import tempfile
-import time
 
-CHECK = '(echo "checking")\n(check-sat)\n'
-MARK = '"checking"'
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                ".."))
+from measure import ECHO, measure, ratio  # noqa: E402
+
+CHECK = ECHO + "(check-sat)\n"
 
 
 def division():
@@ -51,30 +52,23 @@ def addition_chain(depth=100000, width=32):
     return "".join(parts)
 
 
-def measure(program, args, path):
+def run(program, args, path, timeout=None):
     """Seconds of the check, wall seconds, peak resident MB, the answer."""
-    start = time.monotonic()
-    proc = subprocess.Popen(["/usr/bin/time", "-v", program] + args + [path],
-                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    marks, answers = {}, []
-    for line in proc.stdout:
-        line = line.strip()
-        marks.setdefault(line, time.monotonic())
-        if line != MARK:
-            answers.append(line)
-    err = proc.stderr.read()
-    proc.wait()
-    wall = time.monotonic() - start
-    rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", err).group(1))
-    check = None
-    if MARK in marks and answers:
-        check = marks[answers[-1]] - marks[MARK]
-    return check, wall, rss / 1024.0, " ".join(answers)
+    r = measure([program] + args + [path], timeout)
+    return r.check, r.wall, r.peak_mb, " ".join(r.lines())
+
+
+def shown(x):
+    return "-" if x is None else "%.3f" % x
 
 
 def main():
-    program = os.path.abspath(sys.argv[1])
-    quick = "--quick" in sys.argv
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("vorlanix")
+    ap.add_argument("--quick", action="store_true",
+                    help="fewer time and memory limits")
+    args = ap.parse_args()
+    program, quick = os.path.abspath(args.vorlanix), args.quick
     time_limits = [100, 1000] if quick else [100, 1000, 5000]
     memory_limits = [200] if quick else [200, 500, 1000]
     scripts = [("udiv 1024", division()), ("mul chain 512", multiplication_chain()),
@@ -83,7 +77,7 @@ def main():
         start = os.path.join(tmp, "start.smt2")
         with open(start, "w") as fh:
             fh.write("(check-sat)\n")
-        _, _, base, _ = measure(program, [], start)
+        _, _, base, _ = run(program, [], start)
         print("start-up size: %.1f MB" % base)
         print("%-14s %-8s %8s %7s %8s %9s %7s  %s" % (
             "script", "limit", "check s", "ratio", "wall s", "peak MB", "ratio", "answer"))
@@ -92,13 +86,15 @@ def main():
             with open(path, "w") as fh:
                 fh.write(text)
             for ms in time_limits:
-                check, wall, rss, answer = measure(program, ["--time-limit-per", str(ms)], path)
-                print("%-14s %-8s %8.3f %7.3f %8.3f %9.1f %7s  %s" % (
-                    name, "%d ms" % ms, check, check / (ms / 1000.0), wall, rss, "", answer))
+                check, wall, rss, answer = run(program, ["--time-limit-per", str(ms)], path)
+                print("%-14s %-8s %8s %7s %8.3f %9.1f %7s  %s" % (
+                    name, "%d ms" % ms, shown(check), shown(ratio(check, ms / 1000.0)), wall, rss, "",
+                    answer))
             for mb in memory_limits:
-                check, wall, rss, answer = measure(program, ["--memory-limit", str(mb)], path)
-                print("%-14s %-8s %8.3f %7s %8.3f %9.1f %7.3f  %s" % (
-                    name, "%d MB" % mb, check, "", wall, rss, rss / (mb + base), answer))
+                check, wall, rss, answer = run(program, ["--memory-limit", str(mb)], path)
+                print("%-14s %-8s %8s %7s %8.3f %9.1f %7s  %s" % (
+                    name, "%d MB" % mb, shown(check), "", wall, rss, shown(ratio(rss, mb + base)),
+                    answer))
 
 
 if __name__ == "__main__":

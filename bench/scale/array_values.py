@@ -18,7 +18,9 @@ import os
 import sys
 import tempfile
 
-from store_chains import measure
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                ".."))
+from measure import measure  # noqa: E402
 
 WIDTH = 32
 
@@ -57,15 +59,18 @@ def main():
                 path = os.path.join(tmp, "chain_%s_%d.smt2" % (order, n))
                 with open(path, "w") as f:
                     f.write(chain_file(n, order))
-                results = {name: measure(cmd, path, args.timeout) for name, cmd in solvers}
+                results = {name: measure(cmd + [path], args.timeout)
+                           for name, cmd in solvers}
                 cells, ratios = [], []
                 ours = results["vorlanix"]
                 for name, _ in solvers:
                     r = results[name]
-                    cells.append("  %16s" % ("timeout" if r[0] is None else "%.2fs %.0fMB" % r[:2]))
-                    if name != "vorlanix" and r[0] and ours[0]:
-                        ratios.append("%s %.2f" % (name, r[0] / max(ours[0], 1e-3)))
-                if args.base and ours[0] and results["base"][0] and ours[2] != results["base"][2]:
+                    cells.append("  %16s" % ("timeout" if r.wall is None else
+                                             "%.2fs %.0fMB" % (r.wall, r.peak_mb or 0)))
+                    if name != "vorlanix" and r.wall and ours.wall:
+                        ratios.append("%s %.2f" % (name, r.wall / max(ours.wall, 1e-3)))
+                base = results.get("base")
+                if base and ours.wall and base.wall and ours.lines() != base.lines():
                     mismatches += 1
                     ratios.append("VALUES DIFFER")
                 print("%-5s %7d" % (order, n) + "".join(cells) + "  " + ", ".join(ratios),

@@ -12,22 +12,22 @@ Inputs, generated into a temporary folder:
 - limits: 200,000 chained definitions (a 20 MB script), run with
   --time-limit-per=1000 and 5000 and --memory-limit=256 and 512.
 
-For each run: wall seconds, peak resident MB (/usr/bin/time -v) and the
-answer; ratios to z3 and cvc5 and, for the Newton files, of the defaults to
+For each run: wall seconds, peak resident MB (/usr/bin/time, through
+bench/measure.py) and the answer; ratios to z3 and cvc5 and, for the Newton files, of the defaults to
 --no-pp-normalize. For the limit runs the time is measured from the start
 of the check (an echo just before it) to its answer; the goals are at most
 1.2 times the time limit plus 100 ms, and a peak within 1.2 times the
 memory limit.
 """
+import argparse
 import os
 import random
-import re
-import subprocess
 import sys
 import tempfile
-import time
 
-MARK = '"checking"'
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                ".."))
+from measure import ECHO, measure  # noqa: E402
 
 
 def chain(n, check_mark=False, seed=1):
@@ -41,7 +41,7 @@ def chain(n, check_mark=False, seed=1):
                    % (k, k - 1, k - 1, c))
     out.append("(assert (= v_%d #x00000001))\n" % n)
     if check_mark:
-        out.append("(echo %s)\n" % MARK)
+        out.append(ECHO)
     out.append("(check-sat)\n(exit)\n")
     return "".join(out)
 
@@ -59,30 +59,13 @@ def newton(w):
     return "".join(out)
 
 
-def measure(cmd, timeout):
+def run(cmd, timeout):
     """Wall seconds, peak MB, answer, seconds from the mark to the answer."""
-    start = time.monotonic()
-    proc = subprocess.Popen(["/usr/bin/time", "-v", "timeout", str(timeout)]
-                            + cmd, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, text=True)
-    marked, answer, check = None, "", None
-    for line in proc.stdout:
-        line = line.strip()
-        if line == MARK:
-            marked = time.monotonic()
-            continue
-        if line in ("sat", "unsat", "unknown"):
-            answer = line
-            if marked is not None:
-                check = time.monotonic() - marked
-    err = proc.stderr.read()
-    proc.wait()
-    wall = time.monotonic() - start
-    m = re.search(r"Maximum resident set size \(kbytes\): (\d+)", err)
-    rss = int(m.group(1)) / 1024.0 if m else 0.0
-    if not answer:
-        answer = "timeout" if wall >= timeout else "error"
-    return wall, rss, answer, check
+    r = measure(cmd, timeout)
+    answers = r.answers()
+    answer = answers[-1] if answers else \
+        "timeout" if r.wall is None else "error"
+    return r.wall or timeout, r.peak_mb or 0.0, answer, r.check
 
 
 def ratio(a, b):
@@ -90,15 +73,14 @@ def ratio(a, b):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    if not args:
-        print(__doc__)
-        return 1
-    vorlanix = os.path.abspath(args[0])
-    quick = "--quick" in sys.argv
-    timeout = 60
-    if "--timeout" in sys.argv:
-        timeout = int(sys.argv[sys.argv.index("--timeout") + 1])
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("vorlanix")
+    ap.add_argument("--quick", action="store_true",
+                    help="fewer sizes and limits")
+    ap.add_argument("--timeout", type=int, default=60)
+    args = ap.parse_args()
+    vorlanix, quick, timeout = os.path.abspath(args.vorlanix), args.quick, \
+        args.timeout
     solvers = [("vorlanix", [vorlanix]),
                ("vx-no-norm", [vorlanix, "--no-pp-normalize"]),
                ("z3", ["z3", "-smt2"]), ("cvc5", ["cvc5"])]
@@ -119,7 +101,7 @@ def main():
                 f.write(text)
             res = {}
             for sname, cmd in solvers:
-                res[sname] = measure(cmd + [path], timeout)
+                res[sname] = run(cmd + [path], timeout)
             for sname, _ in solvers:
                 wall, rss, answer, _ = res[sname]
                 print("%-13s %-11s %8.2f %9.1f %-8s %8s %8s %8s %8s" % (
@@ -138,7 +120,7 @@ def main():
         if quick:
             runs = runs[:1] + runs[2:3]
         for opt, ms, mb in runs:
-            wall, rss, answer, check = measure([vorlanix, opt, path], timeout)
+            wall, rss, answer, check = run([vorlanix, opt, path], timeout)
             if ms is not None:
                 goal = 1.2 * ms / 1000 + 0.1
                 print("  %-22s check %6.2f s (goal <= %.2f s: %s)  answer %s"
@@ -152,7 +134,7 @@ def main():
                           opt, rss, rss / mb, "ok" if rss <= 1.2 * mb
                           else "OVER", answer, check or -1, wall), flush=True)
         for sname, cmd in solvers:
-            wall, rss, answer, check = measure(cmd + [path], timeout)
+            wall, rss, answer, check = run(cmd + [path], timeout)
             print("  %-22s no limit: answer %s  check %.2f s  wall %.2f s  "
                   "peak %.0f MB" % (sname, answer, check or -1, wall, rss),
                   flush=True)

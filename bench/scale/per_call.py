@@ -36,12 +36,12 @@ Families (every answer must agree between the solvers):
 """
 import argparse
 import os
-import subprocess
 import sys
 import tempfile
-import time
 
-from store_chains import fmt, rounds as engine_rounds
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                ".."))
+from measure import fmt, measure, ratio, rounds as engine_rounds  # noqa: E402
 
 DEFAULT_SIZES = {"congruence": [50, 100], "monotone": [100, 400],
                  "rounds": [1000, 2000]}
@@ -96,21 +96,6 @@ def rounds(n):
 FAMILIES = {"congruence": congruence, "monotone": monotone, "rounds": rounds}
 
 
-def run(cmd, path, timeout):
-    """Wall seconds (None after the timeout) and the answers."""
-    start = time.monotonic()
-    try:
-        res = subprocess.run(cmd + [path], capture_output=True, text=True,
-                             timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None, ["timeout"]
-    return time.monotonic() - start, res.stdout.split()
-
-
-def ratio(a, b):
-    return a / b if a is not None and b else None
-
-
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--vorlanix", action="append", default=[],
@@ -156,7 +141,9 @@ def main():
                 for name, cmd in solvers:
                     best = None
                     for _ in range(args.repeat):
-                        wall, answers = run(cmd, path, args.timeout)
+                        r = measure(cmd + [path], args.timeout)
+                        wall, answers = r.wall, r.out.split() if r.wall \
+                            is not None else ["timeout"]
                         if wall is not None and answers != expect:
                             sys.stderr.write("%s: unexpected answers on %s: %s\n"
                                              % (name, path, " ".join(answers[:5])))

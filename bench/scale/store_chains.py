@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Store chains at scale: vorlanix, z3 and cvc5 in one run, time and peak
-resident size from /usr/bin/time -v. Run by hand, never by CI:
+resident size from /usr/bin/time (bench/measure.py). Run by hand, never by
+CI:
 
     bench/scale/store_chains.py build/vorlanix [--quick] [--timeout 60]
 
@@ -16,16 +17,16 @@ Inputs:
   5000: the time from the start of the check (an echo just before it) to its
   answer, over the limit (goal: at most 1.2 times the limit plus 100 ms).
 """
+import argparse
 import os
-import re
-import signal
-import subprocess
 import sys
 import tempfile
-import time
 
-CHECK = '(echo "checking")\n(check-sat)\n'
-MARK = '"checking"'
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                ".."))
+from measure import ECHO, fmt, measure, rounds  # noqa: E402
+
+CHECK = ECHO + "(check-sat)\n"
 
 
 def reversed_chains(n, width=32):
@@ -61,72 +62,23 @@ def distinct_chains(n, width=32, reverse=True):
     return "".join(parts) + CHECK
 
 
-def measure(cmd, path, timeout):
-    """Wall seconds, peak MB, answer; its own process group, so that a
-    timeout stops the solver and not only /usr/bin/time."""
-    start = time.monotonic()
-    proc = subprocess.Popen(["/usr/bin/time", "-v"] + cmd + [path], stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, text=True, start_new_session=True)
-    try:
-        out, err = proc.communicate(timeout=timeout)
-    except subprocess.TimeoutExpired:
-        os.killpg(proc.pid, signal.SIGKILL)
-        proc.communicate()
-        return None, None, "timeout"
-    wall = time.monotonic() - start
-    answers = [l.strip() for l in out.splitlines()
-               if l.strip() and l.strip().strip('"') != MARK.strip('"')]
-    rss = re.search(r"Maximum resident set size \(kbytes\): (\d+)", err)
-    mb = int(rss.group(1)) / 1024.0 if rss else None
-    return wall, mb, " ".join(answers) or "none"
-
-
-def check_seconds(cmd, path, timeout):
-    """Seconds from the echo before the check to the answer, read live."""
-    proc = subprocess.Popen(cmd + [path], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                            text=True, start_new_session=True)
-    begin, end, answer = None, None, "none"
-    deadline = time.monotonic() + timeout
-    for line in proc.stdout:
-        line = line.strip()
-        if line.strip('"') == MARK.strip('"'):
-            begin = time.monotonic()
-        elif line:
-            end, answer = time.monotonic(), line
-            break
-        if time.monotonic() > deadline:
-            break
-    os.killpg(proc.pid, signal.SIGKILL)
-    proc.wait()
-    if begin is None or end is None:
-        return None, answer
-    return end - begin, answer
-
-
-def rounds(program, path, timeout):
-    """SAT rounds of the engine and lemmas sent, from the log at level 1:
-    every round starts by processing the pending lemmas."""
-    try:
-        res = subprocess.run([program, "-l", "1", path], capture_output=True, text=True,
-                             timeout=timeout)
-    except subprocess.TimeoutExpired:
-        return None, None
-    counts = [int(m.group(1)) for m in re.finditer(r"Processing (\d+) lemmas", res.stdout)]
-    if not counts:
-        return None, None
-    return len(counts), sum(counts)
-
-
-def fmt(x, unit=""):
-    return "-" if x is None else ("%.2f%s" % (x, unit))
+def run(cmd, path, timeout):
+    """Wall seconds, peak MB and the answers of one run; with its check
+    seconds (from the echo before the check to the answer)."""
+    r = measure(cmd + [path], timeout)
+    if r.wall is None:
+        return None, None, "timeout", None
+    return r.wall, r.peak_mb, " ".join(r.lines()) or "none", r.check
 
 
 def main():
-    program = os.path.abspath(sys.argv[1])
-    quick = "--quick" in sys.argv
-    timeout = 60
-    if "--timeout" in sys.argv:
-        timeout = float(sys.argv[sys.argv.index("--timeout") + 1])
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("vorlanix")
+    ap.add_argument("--quick", action="store_true", help="fewer sizes")
+    ap.add_argument("--timeout", type=float, default=60)
+    args = ap.parse_args()
+    program, quick, timeout = os.path.abspath(args.vorlanix), args.quick, \
+        args.timeout
     sizes = [250, 500] if quick else [250, 500, 1000, 2000]
     solvers = [("vorlanix", [program]), ("z3", ["z3", "-smt2"]), ("cvc5", ["cvc5"])]
     tmp = tempfile.mkdtemp(prefix="store_chains_")
@@ -140,7 +92,7 @@ def main():
             fh.write(reversed_chains(n))
         res = {}
         for name, cmd in solvers:
-            wall, mb, answer = measure(cmd, path, timeout)
+            wall, mb, answer, _ = run(cmd, path, timeout)
             if answer != "unsat":
                 wall = None if answer == "timeout" else wall
             res[name] = (wall, mb, answer)
@@ -159,15 +111,13 @@ def main():
     with open(path, "w") as fh:
         fh.write(distinct_chains(2000))
     for name, cmd in solvers:
-        wall, mb, answer = measure(cmd, path, timeout)
+        wall, mb, answer, _ = run(cmd, path, timeout)
         print("  %-9s %s s, %s MB, %s" % (name, fmt(wall), fmt(mb), answer))
     limits = [1000] if quick else [1000, 5000]
     print("  time limits (check seconds from the echo to the answer; goal <= 1.2 x + 0.1 s)")
     for limit in limits:
-        secs, answer = check_seconds([program, "--time-limit-per=%d" % limit], path,
-                                     timeout + limit / 1000.0)
-        wall, mb, _ = measure([program, "--time-limit-per=%d" % limit], path,
-                              timeout + limit / 1000.0)
+        wall, mb, answer, secs = run([program, "--time-limit-per=%d" % limit],
+                                     path, timeout + limit / 1000.0)
         ratio = secs / (1.2 * limit / 1000.0 + 0.1) if secs else None
         print("  -T %5d: check %s s (%s of the bound), whole run %s s, %s MB, %s"
               % (limit, fmt(secs), fmt(ratio), fmt(wall), fmt(mb), answer))

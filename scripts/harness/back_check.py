@@ -9,7 +9,7 @@ framed by echoed marks, so that a check that answers otherwise in that run
 
 import re
 
-from . import output
+from . import output, verdict
 from .process import run
 
 
@@ -119,3 +119,75 @@ def in_force(cmds):
                 if head == "check-sat-assuming" else []
             checks.append((plain, named, assumed))
     return checks
+
+
+def _replies(cmd, lines, got, timeout):
+    """The probe of a script's `lines` (its get- commands left out) with
+    the model asked after each sat check and the core and unsat
+    assumptions after each unsat one: {check: replies} for the checks
+    answered as in `got`, or a problem."""
+    at = [c for c in lines if c.startswith("(check-sat")]
+
+    def asks(k):
+        answer = got[k] if k < len(got) else ""
+        if answer == "sat":
+            return ["(get-model)"]
+        if answer != "unsat":
+            return []
+        return ["(get-unsat-core)"] + (["(get-unsat-assumptions)"]
+                                       if at[k].startswith("(check-sat-as")
+                                       else [])
+
+    replies, _, p = probe(cmd, lines, asks, timeout)
+    if replies is None:
+        return None, "timeout of the probe"
+    kept = {}
+    for k, (again, reply) in replies.items():
+        if again == got[k]:
+            kept[k] = reply
+        elif again not in ("unknown", None):
+            return None, "check %d: %s, then %s in the probe" % (
+                k, got[k], again)
+    return kept, None
+
+
+def check_script(cmd, cmds, got, timeout, tally, asked, peer_cmds=None):
+    """Checks the answers `got` of a script (its commands `cmds`, run by
+    `cmd`) back in the peers `asked`: each model asserted with the formulas
+    in force at its check must not be refuted, nor each unsat core or set
+    of unsat assumptions solved alone. `peer_cmds` are the script in the
+    peers' syntax, command for command (`cmds` by default). Returns the
+    first problem or None; `tally` counts the queries."""
+    theirs = [c for c in (peer_cmds or cmds) if not c.startswith("(get-")]
+    decls = [c for c in theirs if c.startswith(("(declare-", "(define-"))]
+    replies, fault = _replies(
+        cmd, [c for c in cmds if not c.startswith("(get-")], got, timeout)
+    if fault:
+        return fault
+    for k, (plain, named, assumed) in enumerate(in_force(theirs)):
+        if k not in replies:
+            continue
+        reply = replies[k]
+        if not reply or any(r.startswith("(error") for r in reply):
+            return "check %d: probe replied %s" % (k, reply)
+        every = plain + list(named.values())
+        if got[k] == "sat":
+            q = model_query(decls, reply[0], every + assumed)
+            tally["models"] += 1
+            if verdict.refuted(q, "unsat", timeout, tally, asked):
+                return "check %d: %s reject our values %s" % (
+                    k, " and ".join(asked), reply[0][:600])
+            continue
+        picked = core_names(reply[0])
+        if any(n not in named for n in picked):
+            return "check %d: core names unknown: %s" % (k, reply[0])
+        sets = [("core", plain + [named[n] for n in picked] + assumed)]
+        if len(reply) > 1:
+            sets.append(("unsat assumptions", every + reply_items(reply[1])))
+        for what, forms in sets:
+            tally["cores"] += 1
+            if verdict.refuted(query(decls, forms), "sat", timeout, tally,
+                               asked):
+                return "check %d: %s find our %s sat" % (
+                    k, " and ".join(asked), what)
+    return None

@@ -3,6 +3,7 @@
 import argparse
 import concurrent.futures
 import os
+import sys
 import tempfile
 
 
@@ -72,3 +73,15 @@ def arguments(out, count=1000, jobs=4):
     ap.add_argument("--out", default=out)
     ap.add_argument("-j", type=int, default=jobs)
     return ap
+
+
+def module_main(doc, run_by):
+    """What a campaign's module answers when run alone: its usage, which
+    names the command that runs it; exit status 0 for --help, else 2."""
+    ap = argparse.ArgumentParser(
+        usage="%s (a module, run by %s)" % (os.path.basename(sys.argv[0]),
+                                            run_by),
+        description=doc, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.parse_args()
+    ap.print_usage(sys.stderr)
+    return 2

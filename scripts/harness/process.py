@@ -32,16 +32,3 @@ def fault(p):
 
 # A self-check that failed prints a warning with one of these and goes on.
 SELF_CHECK_FAILED = ("check failed",)
-
-
-def checked(cmd, timeout, stdin=None):
-    """(output, "") of a run that ended well, else (None, why): a timeout,
-    an exit status other than 0, an error reply or a fault."""
-    p = run(cmd, stdin, timeout)
-    if p is None:
-        return None, "timeout"
-    if p.returncode != 0 or "(error" in p.stdout:
-        return None, (p.stderr + p.stdout).strip()
-    if fault(p):
-        return None, "self-check: " + (p.stdout + p.stderr).strip()[-400:]
-    return p.stdout, ""
