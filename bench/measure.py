@@ -2,7 +2,8 @@
 all: the wall seconds, the peak resident size of the solver alone (from
 /usr/bin/time, so that the measuring process is not counted), its output
 and exit status, and the seconds from an echoed mark to the first answer
-after it. A timeout stops the solver's whole process group. A benchmark in
+after it; and a session, a solver that reads commands from a pipe. A
+timeout stops the solver's whole process group. A benchmark in
 a folder below imports it with `sys.path` given the parent folder:
 
     sys.path.insert(0, os.path.join(os.path.dirname(
@@ -96,6 +97,56 @@ def measure(cmd, timeout=None, address_space_mb=0):
     check = marks["answer"] - marks["mark"] if "answer" in marks else None
     return Run(None if status == "timeout" else wall, peak, "".join(out),
                "".join(err), status, check)
+
+
+def rss_kb(pid):
+    with open(f"/proc/{pid}/status", encoding="utf-8") as fh:
+        for line in fh:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return -1
+
+
+class Session:
+    """A solver reading commands from a pipe; `sync` waits until it has
+    answered everything sent so far."""
+
+    def __init__(self, cmd):
+        self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE,
+                                     stderr=subprocess.DEVNULL, text=True,
+                                     bufsize=1)
+        self.lines = []
+        self.cond = threading.Condition()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.proc.stdout:
+            with self.cond:
+                self.lines.append(line.strip())
+                self.cond.notify_all()
+        with self.cond:
+            self.lines.append(None)
+            self.cond.notify_all()
+
+    def send(self, text):
+        self.proc.stdin.write(text)
+        self.proc.stdin.flush()
+
+    def sync(self, mark):
+        self.send(f'(echo "{mark}")\n')
+        with self.cond:
+            while not any(l is None or mark in l for l in self.lines):
+                self.cond.wait()
+            if self.lines and self.lines[-1] is None:
+                raise RuntimeError("solver ended early")
+        return rss_kb(self.proc.pid)
+
+    def close(self):
+        self.send("(exit)\n")
+        self.proc.stdin.close()
+        self.proc.wait()
 
 
 def rounds(program, path, timeout):

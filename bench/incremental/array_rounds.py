@@ -41,7 +41,9 @@ import tempfile
 import threading
 import time
 
-from rounds import Session, measure
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                ".."))
+from measure import Session, measure  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -233,8 +235,9 @@ def files(args, folder):
             for name in args.solvers:
                 best = None
                 for _ in range(args.repeat):
-                    wall, peak, ok, _ = measure(cmds[name], path, expected(ks),
-                                                n, args.timeout)
+                    run = measure(cmds[name] + [path], args.timeout)
+                    wall, peak = run.wall, run.peak_mb
+                    ok = run.status == 0 and run.answers() == expected(ks)
                     failed |= not ok
                     if wall is None or not ok:
                         best = None
@@ -242,7 +245,7 @@ def files(args, folder):
                     if best is None or wall < best[0]:
                         best = (wall, peak)
                 times[(variant, n, name)] = best and best[0]
-                line += (f"{fmt(best[0]):>10} {best[1] / 1024:6.1f}" if best
+                line += (f"{fmt(best[0]):>10} {fmt(best[1], 1):>6}" if best
                          else f"{'-':>10} {'-':>6}")
             mine = times.get((variant, n, "vorlanix"))
             for other in others if "vorlanix" in args.solvers else []:

@@ -32,7 +32,7 @@ import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 ".."))
-from measure import measure  # noqa: E402
+from measure import Session, measure  # noqa: E402
 
 HEADER = (
     "(set-logic QF_BV)\n"
@@ -94,56 +94,6 @@ def timed(cmd, path, expect, count, timeout):
         sys.stderr.write(f"{cmd[0]}: unexpected answers or exit status "
                          f"{r.status} on {path}\n")
     return r.wall, peak, ok, answers
-
-
-def rss_kb(pid):
-    with open(f"/proc/{pid}/status", encoding="utf-8") as fh:
-        for line in fh:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return -1
-
-
-class Session:
-    """A solver reading commands from a pipe; `sync` waits until it has
-    answered everything sent so far."""
-
-    def __init__(self, cmd):
-        self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE,
-                                     stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL, text=True,
-                                     bufsize=1)
-        self.lines = []
-        self.cond = threading.Condition()
-        self.reader = threading.Thread(target=self._read, daemon=True)
-        self.reader.start()
-
-    def _read(self):
-        for line in self.proc.stdout:
-            with self.cond:
-                self.lines.append(line.strip())
-                self.cond.notify_all()
-        with self.cond:
-            self.lines.append(None)
-            self.cond.notify_all()
-
-    def send(self, text):
-        self.proc.stdin.write(text)
-        self.proc.stdin.flush()
-
-    def sync(self, mark):
-        self.send(f'(echo "{mark}")\n')
-        with self.cond:
-            while not any(l is None or mark in l for l in self.lines):
-                self.cond.wait()
-            if self.lines and self.lines[-1] is None:
-                raise RuntimeError("solver ended early")
-        return rss_kb(self.proc.pid)
-
-    def close(self):
-        self.send("(exit)\n")
-        self.proc.stdin.close()
-        self.proc.wait()
 
 
 def rss_after_pops(cmd, form, rounds, timeout):
