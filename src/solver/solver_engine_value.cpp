@@ -89,6 +89,10 @@ SolverEngine::is_value_leaf(const Node& term) const
     // The array solver walks a store chain once for the value of its top;
     // the stores below get values only where something asks for them.
     case Kind::STORE: return true;
+    // Its value is the bit-vector layer's, or the array solver's from the
+    // values of its sides: the sides, which may hold the terms asked for
+    // (through substitution), are not needed first.
+    case Kind::EQUAL: return term[0].type().is_array();
     default: return term.num_children() == 0;
   }
 }

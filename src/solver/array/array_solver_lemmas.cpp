@@ -236,7 +236,16 @@ ArraySolver::lemma(const Node& term)
   // The engine rewrites and deduplicates again; it gets the lemma as built,
   // so its log shows the lemma before rewriting.
   if (!d_lemma_cache.insert(d_env.rewriter().rewrite(term)).second) return;
-  d_solver_state.lemma(term);
+  if (d_solver_state.lemma(term)) ++d_num_sent;
+}
+
+void
+ArraySolver::add_extensionality_lemma(const Node& equality, const Node& index)
+{
+  NodeManager& nm = d_env.nm();
+  Node read0 = nm.mk_node(Kind::SELECT, {equality[0], index});
+  Node read1 = nm.mk_node(Kind::SELECT, {equality[1], index});
+  send_lemma({equality}, nm.mk_node(Kind::EQUAL, {read0, read1}));
 }
 
 }  // namespace vorx::array
