@@ -135,6 +135,7 @@ ArraySolver::check()
   d_active_equalities.clear();
   d_meetings.clear();
   d_nested = false;
+  d_unsupported = false;
   d_num_sent = 0;
   CheckScope scope(d_in_check);
 
@@ -167,7 +168,13 @@ ArraySolver::check()
     }
   }
   // Values of a model that lemmas already refute would only add more.
-  if (d_nested && d_num_sent == 0) check_values();
+  if (d_num_sent > 0) return true;
+  if (d_unsupported)
+  {
+    d_solver_state.unsupported(
+        "Equality over constant arrays not fully supported yet");
+  }
+  if (d_nested) check_values();
   return true;
 }
 
@@ -224,10 +231,12 @@ void
 ArraySolver::check_access(const Node& term)
 {
   if (!d_checked.insert(term).second) return;
+  // Reported once the check is done, unless a lemma refutes the model: the
+  // answer must not depend on the order in which the equalities are met.
   if (term.kind() == Kind::CONST_ARRAY)
   {
-    d_solver_state.unsupported(
-        "Equality over constant arrays not fully supported yet");
+    d_unsupported = true;
+    return;
   }
   bool log = d_logger.is_log_enabled(2);
   if (log) d_logger.log(2);

@@ -222,6 +222,8 @@ class ArraySolver : public Solver
   /** Whether check() runs: values then come from the current model and
    * the accesses alone. */
   bool d_in_check = false;
+  /** Whether the current check met a constant array it cannot handle. */
+  bool d_unsupported = false;
   /** The lemmas of the current check that the engine took as new. */
   uint64_t d_num_sent = 0;
 
