@@ -6,13 +6,11 @@
 // which the function solver relies on when it compares arguments.
 #include <optional>
 
-#include "bv/bitvector.h"
 #include "env/env.h"
-#include "fp/floating_point.h"
-#include "fp/rounding_mode.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
+#include "node/sort_values.h"
 #include "solver/array/array_solver.h"
 #include "solver/solver_state.h"
 #include "type/type.h"
@@ -20,6 +18,8 @@
 namespace vorx::array {
 
 using node::Kind;
+using node::nth_value;
+using node::num_values;
 
 namespace {
 
@@ -43,49 +43,6 @@ class InProgress
   Node d_term;
   bool d_inserted;
 };
-
-/** The number of values of a sort, if finite and below 2^62. */
-std::optional<uint64_t>
-num_values(const Type& type)
-{
-  constexpr uint64_t max_bits = 62;
-  if (type.is_bool()) return 2;
-  if (type.is_rm()) return 5;
-  if (type.is_bv())
-  {
-    if (type.bv_size() > max_bits) return std::nullopt;
-    return uint64_t{1} << type.bv_size();
-  }
-  if (type.is_fp())
-  {
-    uint64_t bits = type.fp_exp_size() + type.fp_sig_size();
-    if (bits > max_bits) return std::nullopt;
-    // All NaN patterns are one value.
-    return (uint64_t{1} << bits) - (uint64_t{1} << type.fp_sig_size()) + 3;
-  }
-  // Uninterpreted sorts are unbounded; function sorts are taken as such.
-  return std::nullopt;
-}
-
-/** The i-th value of a sort in the order of its bit patterns (NaN patterns
- * repeat one value); null for a sort without such an order or an i past
- * its last pattern. */
-Node
-nth_value(NodeManager& nm, const Type& type, uint64_t i)
-{
-  if (type.is_bool()) return i < 2 ? nm.mk_value(i == 1) : Node();
-  if (type.is_rm())
-  {
-    return i < 5 ? nm.mk_value(static_cast<RoundingMode>(i)) : Node();
-  }
-  uint64_t width = 0;
-  if (type.is_bv()) width = type.bv_size();
-  if (type.is_fp()) width = type.fp_exp_size() + type.fp_sig_size();
-  if (width == 0 || (width < 64 && i >> width != 0)) return Node();
-  BitVector bits = BitVector::from_ui(width, i);
-  if (type.is_bv()) return nm.mk_value(bits);
-  return nm.mk_value(FloatingPoint(type, bits));
-}
 
 /** Every value of a sort that num_values counts; only called for sorts
  * with at most twice as many values as an array has pairs. */
