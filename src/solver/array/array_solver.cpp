@@ -90,6 +90,7 @@ ArraySolver::ArraySolver(Env& env, SolverState& state)
       d_equalities(state.backtrack_mgr()),
       d_parents(state.backtrack_mgr()),
       d_parents_visited(state.backtrack_mgr()),
+      d_diseq_sent(state.backtrack_mgr()),
       d_registered_elements(state.backtrack_mgr()),
       d_stats(env.statistics())
 {

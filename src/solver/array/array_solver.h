@@ -198,6 +198,8 @@ class ArraySolver : public Solver
     Node lemma;
   };
   std::unordered_map<Node, Witness> d_diseq_witnesses;
+  /** The equalities whose witness lemma was sent on a level still open. */
+  backtrack::unordered_set<Node> d_diseq_sent;
   /** The array elements whose inside is registered. */
   backtrack::unordered_set<Node> d_registered_elements;
   std::unordered_set<Node> d_lemma_cache;

@@ -64,9 +64,9 @@ ArraySolver::add_disequality_lemma(const Node& equality)
   auto it = d_diseq_witnesses.find(equality);
   if (it != d_diseq_witnesses.end())
   {
-    // Sent again: a lemma still pending when its level was popped is gone,
-    // while the engine drops it as a duplicate as long as it holds.
-    lemma(it->second.lemma);
+    // Sent again once the level it was sent on is popped: the engine has
+    // forgotten it then, and it may have been pending still.
+    if (d_diseq_sent.insert(equality)) lemma(it->second.lemma);
     return it->second.reads;
   }
   NodeManager& nm = d_env.nm();
@@ -78,6 +78,7 @@ ArraySolver::add_disequality_lemma(const Node& equality)
       nm.mk_node(Kind::IMPLIES, {nm.mk_node(Kind::NOT, {equality}),
                                  nm.mk_node(Kind::DISTINCT, {read0, read1})});
   lemma(diseq);
+  d_diseq_sent.insert(equality);
   return d_diseq_witnesses
       .emplace(equality, Witness{NodePair(read0, read1), diseq})
       .first->second.reads;
