@@ -97,6 +97,8 @@ class SolverEngine
 
   void sync_scope(uint64_t level);
   bool registered(const Node& term) const;
+  /** The value of a term whose computation is under way further out. */
+  Node cycle_value(const Node& term);
   void cache_value(const Node& term, const Node& value);
   const Node& cached_value(const Node& term) const;
   void find_relevant();
