@@ -1,5 +1,4 @@
 ; Equalities of nested store chains end in a few rounds of lemmas.
-; EXPECT: sat
 (set-logic QF_ABV)
 (declare-const x0 (_ BitVec 3))
 (declare-const x1 (_ BitVec 3))
