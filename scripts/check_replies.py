@@ -4,9 +4,9 @@
 Usage: check_replies.py --solver PATH --files DIR [--files DIR ...] [-j N]
 
 Runs every .smt2 file under each DIR that asks for a model or a value
-(get-model, get-value), with a get-model added after each get-value, and
-gives z3 each reply with the assertions (and assumptions) in force at the
-check before it: the model's definitions in place of the declarations must
+(get-model, get-value) right after a check, with a get-model added after
+each get-value, and gives z3 each reply with the assertions (and
+assumptions) in force at that check: the model's definitions in place of the declarations must
 leave them satisfiable, and so must each term of a get-value asserted equal
 to its value, together with the model printed right after. Files that
 expect an error are left out. Exit status 1 on a reply z3 refutes, 77 when
@@ -19,7 +19,6 @@ import re
 import sys
 
 from harness import back_check, campaign, output, peers, process
-from harness.process import run
 
 QUERIES = ("get-model", "get-value")
 DECLS = ("declare-", "define-")
@@ -35,36 +34,22 @@ def head(command):
     return command[1:].split(" ", 1)[0].rstrip(")")
 
 
-def probe(cmd, cmds, timeout):
-    """Our run with the replies to the queries framed by echoed marks;
-    returns [(query index, answer of the check before it, reply items)]
-    or a text saying why there are none."""
-    text, asked = [], []
-    for i, c in enumerate(cmds):
+def queries_after_checks(cmds):
+    """The commands without the queries, and per check the queries that
+    follow it before the assertions change (a get-model after each
+    get-value)."""
+    rest, after, k = [], {}, -1
+    for c in cmds:
         if head(c) in QUERIES:
-            more = [c] + (["(get-model)"] if head(c) == "get-value" else [])
-            text += ['(echo "@A%d")' % i] + more + ['(echo "@B%d")' % i]
-            asked.append(i)
-        else:
-            text.append(c)
-    if not asked:
-        return []
-    p = run(cmd, "\n".join(text) + "\n", timeout)
-    if p is None:
-        return "timeout"
-    if p.returncode != 0 or process.fault(p):
-        return "failed (%s): %s" % (" ".join(cmd[1:]) or "plain",
-                                    (p.stdout + p.stderr).strip()[-400:])
-    out, replies = output.items(p.stdout), []
-    for i in asked:
-        try:
-            a, b = out.index('"@A%d"' % i), out.index('"@B%d"' % i)
-        except ValueError:
-            break
-        answers = [w for w in out[:a] if w in output.ANSWERS]
-        replies.append((i, answers[-1] if answers else None, out[a + 1:b]))
-        out = out[b + 1:]
-    return replies
+            if k >= 0 and rest[-1].startswith(("(check-sat", "(echo")):
+                after.setdefault(k, []).append(c)
+                if head(c) == "get-value":
+                    after[k].append("(get-model)")
+            continue
+        if head(c).startswith("check-sat"):
+            k += 1
+        rest.append(c)
+    return rest, after
 
 
 def problems_of(path, solver, timeout):
@@ -84,32 +69,38 @@ def problems_of(path, solver, timeout):
 
 def replies_hold(path, cmd, cmds, timeout):
     """Returns (problems, replies checked) of one run."""
-    replies = probe(cmd, cmds, timeout)
-    if isinstance(replies, str):
-        return ["%s: %s" % (path, replies)], 0
-    checks = back_check.in_force(cmds)
+    rest, after = queries_after_checks(cmds)
+    replies, _, p = back_check.probe(cmd, rest, lambda k: after.get(k, []),
+                                     timeout)
+    if replies is None:
+        return ["%s: timeout (%s)" % (path, " ".join(cmd[1:]))], 0
+    if p is not None and (p.returncode != 0 or process.fault(p)):
+        return ["%s: failed (%s): %s" % (path, " ".join(cmd[1:]) or "plain",
+                                         (p.stdout + p.stderr)[-400:])], 0
+    checks = back_check.in_force(rest)
+    decls = [c for c in rest if head(c).startswith(DECLS)]
     problems, checked = [], 0
-    for i, answer, reply in replies:
-        if answer != "sat" or not reply:
-            continue
-        before = cmds[:i]
-        k = sum(1 for c in before if head(c).startswith("check-sat")) - 1
-        if k < 0 or any(r.startswith("(error") for r in reply):
+    for k, (answer, reply) in sorted(replies.items()):
+        if answer != "sat" or any(r.startswith("(error") for r in reply):
             continue
         plain, named, assumed = checks[k]
         formulas = plain + list(named.values()) + assumed
-        decls = [c for c in before if head(c).startswith(DECLS)]
-        model = reply[-1]
-        values = reply[0] if head(cmds[i]) == "get-value" else None
-        pairs = output.items(values.strip()[1:-1]) if values else []
-        pinned = ["(= %s)" % pr.strip()[1:-1] for pr in pairs]
-        query = back_check.model_query(decls, model, formulas + pinned)
-        checked += 1
-        if peers.z3_verdict(query, timeout) == "unsat":
-            problems.append("%s: %s after check %d%s: z3 refutes %s" % (
-                path, head(cmds[i]), k + 1, " (%s)" % " ".join(cmd[1:])
-                if cmd[1:] else "",
-                " ".join((values or "") .split() + model.split())[:600]))
+        asked = after[k]
+        for i, q in enumerate(asked):
+            if head(q) != "get-model" or i >= len(reply):
+                continue
+            values = reply[i - 1] if i > 0 and head(asked[i - 1]) == \
+                "get-value" else None
+            pairs = output.items(values.strip()[1:-1]) if values else []
+            pinned = ["(= %s)" % pr.strip()[1:-1] for pr in pairs]
+            query = back_check.model_query(decls, reply[i], formulas + pinned)
+            checked += 1
+            if peers.z3_verdict(query, timeout) == "unsat":
+                problems.append("%s: replies after check %d%s: z3 refutes "
+                                "%s" % (path, k + 1, " (%s)" % " ".join(
+                                    cmd[1:]) if cmd[1:] else "",
+                                    " ".join(((values or "") + " " +
+                                              reply[i]).split())[:600]))
     return problems, checked
 
 
