@@ -3,7 +3,6 @@
 #include "env/env.h"
 #include "env/terminator_poll.h"
 #include "node/kind.h"
-#include "node/sort_values.h"
 #include "node/theory_of.h"
 #include "solver/solver_state.h"
 #include "type/type.h"
@@ -15,10 +14,6 @@ namespace vorx::array {
 using node::Kind;
 
 namespace {
-
-/** Arrays with at most this many indices may be made to agree index by
- * index. */
-constexpr uint64_t s_few_indices = 256;
 
 /** Sets a flag for the lifetime of the object. */
 class CheckScope
@@ -115,13 +110,10 @@ ArraySolver::register_term(const Node& term)
   if (term.kind() == Kind::SELECT)
   {
     d_selects.push_back(term);
-    if (term.type().is_array()) d_element_sorts.insert(term.type());
   }
   else if (term.kind() == Kind::EQUAL)
   {
     d_equalities.push_back(term);
-    const Type& element = term[0].type().array_element();
-    if (element.is_array()) d_element_sorts.insert(element);
   }
 }
 
@@ -144,7 +136,6 @@ ArraySolver::check()
   d_active_equalities.clear();
   d_meetings.clear();
   d_nested = false;
-  d_compare_values = false;
   d_unsupported = false;
   d_num_sent = 0;
   CheckScope scope(d_in_check);
@@ -184,7 +175,7 @@ ArraySolver::check()
     d_solver_state.unsupported(
         "Equality over constant arrays not fully supported yet");
   }
-  if (d_nested || d_compare_values) check_values();
+  if (d_nested) check_values();
   return true;
 }
 
@@ -410,10 +401,6 @@ ArraySolver::check_equality(const Node& equality)
   std::unordered_set<Node> visited;
   std::vector<Node> const_arrays;
   bool non_const = false;
-  std::optional<uint64_t> num_indices =
-      node::num_values(equality[0].type().array_index());
-  bool few_indices = num_indices && *num_indices <= s_few_indices
-                     && d_element_sorts.contains(equality[0].type());
   while (!visit.empty())
   {
     d_env.poll().step();
@@ -445,15 +432,6 @@ ArraySolver::check_equality(const Node& equality)
         break;
       default: non_const = true; break;
     }
-  }
-  // Elements of arrays of arrays meet constant arrays stored beside them;
-  // where they have few indices, comparing the values of the sides after
-  // the propagation makes them agree at every index, a constant array's
-  // included.
-  if (!const_arrays.empty() && few_indices)
-  {
-    d_compare_values = true;
-    return;
   }
   if (const_arrays.size() == 2)
   {

@@ -19,7 +19,6 @@
 #include "node/node.h"
 #include "solver/array/array_parents.h"
 #include "solver/solver.h"
-#include "type/type.h"
 
 namespace vorx {
 class Env;
@@ -222,11 +221,6 @@ class ArraySolver : public Solver
   /** Whether the current check met an array element: only then do values
    * need more than the accesses. */
   bool d_nested = false;
-  /** Whether it met a true equality with a constant array whose sides are
-   * to agree at each of their few indices. */
-  bool d_compare_values = false;
-  /** The array sorts registered as elements of arrays of arrays. */
-  std::unordered_set<Type> d_element_sorts;
   /** Whether check() runs: values then come from the current model and
    * the accesses alone. */
   bool d_in_check = false;
