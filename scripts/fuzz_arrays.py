@@ -444,10 +444,27 @@ def check_models(script, oans, checks, core_info, decls, solver, opts,
         if any(n not in named for n in picked):
             problems.append("check %d: core names unknown: %s" % (k, reply))
             continue
-        q = back_check.query(decls, plain + [named[n] for n in picked])
-        if peers.z3_verdict(q, timeout) == "sat":
+        core = plain + [named[n] for n in picked]
+        q = back_check.query(decls, core)
+        if peers.z3_verdict(q, timeout) == "sat" and \
+                z3_model_holds(q, core, timeout):
             problems.append("check %d: z3 finds our core %s sat" % (k, reply))
     return problems
+
+
+def z3_model_holds(query, formulas, timeout):
+    """Whether z3's model of a query it finds sat makes the formulas true in
+    z3's own evaluation: z3 4.8.12 answers sat on some equalities between
+    stores over constant arrays of different elements, with a model that
+    refutes them."""
+    z = peers.z3(query + "(get-value (%s))\n" % " ".join(formulas), timeout)
+    if z is None or "(error" in z.stdout:
+        return True
+    replies = items(z.stdout)
+    if not replies or not replies[-1].startswith("("):
+        return True
+    return not any(pair.endswith(" false)")
+                   for pair in items(replies[-1].strip()[1:-1]))
 
 
 def main():
