@@ -8,14 +8,20 @@ that reads can cover every index, and wider ones; Bool, bit-vector and
 array elements), bit-vector constants and functions of 1 to 3 bit-vector and
 array arguments, and assert formulas over stores, constant arrays, ite over
 arrays, array equalities and disequalities, reads of arrays of arrays and
-applications, with push/pop and check-sat-assuming. Each script runs with
+applications, with push/pop and check-sat-assuming. Half of the scripts
+have another shape: 3-bit arrays and arrays of them under 2-bit indices,
+store chains of up to five stores into both with outer indices computed
+from 3-bit terms, equalities and disequalities of such chains, functions
+that return arrays and functions that take them. Each script runs with
 the random options of fuzz.py; sat/unsat answers are compared with z3's
 where z3 decides (under logic ALL, since z3 refuses constant arrays under
 QF_AUFBV). After every sat answer the printed model (one define-fun per
-declaration) replaces the declarations and z3 must not find the formulas
-that hold there unsatisfiable, nor refuse the model; after every unsat
-answer z3 must not find the unsat core alone satisfiable. A "check failed" warning, a crash or an error fails the script. Failing
-scripts are kept under --out.
+declaration) replaces the declarations, the values that get-value gives for
+a few stores and reads are asserted beside it, and z3 must not find the
+formulas that hold there unsatisfiable, nor refuse the model; after every
+unsat answer z3 must not find the unsat core alone satisfiable. A "check
+failed" warning, a crash or an error fails the script. Failing scripts are
+kept under --out.
 """
 
 import os
@@ -23,7 +29,7 @@ import random
 import sys
 
 import fuzz
-from harness import back_check, campaign, output, verdict
+from harness import back_check, campaign, output, peers, verdict
 from harness import vocabulary as V
 from harness.process import run
 
@@ -55,6 +61,7 @@ class Generator:
         self.consts = {}  # sort -> names
         self.funs = []  # (name, argument sorts, result sort)
         self.decls = []
+        self.queries = []  # per check: the terms whose values are asked
 
     def index_sort(self):
         r = self.rng.random()
@@ -213,6 +220,24 @@ class Generator:
             return "(%s %s %s)" % (op, self.formula(d), self.formula(d))
         return "(not %s)" % self.formula(d)
 
+    def chain(self, s, d):
+        """A store chain of one to five stores over an array of sort s."""
+        t = self.term(s, d)
+        for _ in range(self.rng.randint(1, 5)):
+            t = "(store %s %s %s)" % (t, self.term(s[1], d),
+                                      self.term(s[2], d))
+        return t
+
+    def value_terms(self):
+        """Stores and reads whose values are asked after a sat check."""
+        r = self.rng
+        terms = []
+        for _ in range(r.randint(1, 2)):
+            s = r.choice(self.sorts)
+            store = self.chain(s, 1)
+            terms += [store, "(select %s %s)" % (store, self.term(s[1], 1))]
+        return terms
+
     def script(self):
         """Returns (script, checks, core info); each check is marked by a
         line ";; CHECK k" after it, checks[k] lists the formulas that hold
@@ -233,6 +258,7 @@ class Generator:
             checks.append(held)
             core_info.append(([f for f in held if f not in named.values()],
                               named))
+            self.queries.append(self.value_terms())
             if assumptions is None:
                 lines.append("(check-sat)")
             else:
@@ -271,11 +297,55 @@ class Generator:
         return "\n".join(lines) + "\n", checks, core_info
 
 
+class NestedGenerator(Generator):
+    """Scripts over 3-bit arrays and arrays of them: store chains into both
+    with computed outer indices, equalities and disequalities of the
+    chains, functions returning arrays and taking them."""
+
+    def declarations(self):
+        r = self.rng
+        flat = array(bv(3), bv(3))
+        nested = array(bv(2), flat)
+        for i in range(r.randint(2, 4)):
+            self.declare("a%d" % i, flat)
+        for i in range(r.randint(1, 2)):
+            self.declare("n%d" % i, nested)
+        for i in range(r.randint(2, 4)):
+            self.declare("x%d" % i, bv(3))
+        for i in range(r.randint(0, 2)):
+            self.declare("p%d" % i, BOOL)
+        funs = [("h", [bv(3)], flat), ("g", [flat], bv(3)),
+                ("k", [flat, bv(3)], flat), ("m", [bv(2)], nested)]
+        for name, args, res in r.sample(funs, r.randint(0, 3)):
+            self.funs.append((name, args, res))
+            self.decls.append("(declare-fun %s (%s) %s)" % (
+                name, " ".join(sort_text(a) for a in args), sort_text(res)))
+        self.sorts = [flat, nested]
+        self.scalars = [bv(2), bv(3)]
+
+    def leaf(self, s):
+        # No constant arrays of arrays: their equalities are refused.
+        if s[0] == "Array" and s[2][0] == "Array" and s in self.consts:
+            return self.rng.choice(self.consts[s])
+        return Generator.leaf(self, s)
+
+    def formula(self, d):
+        r = self.rng
+        if d > 0 and r.random() < 0.4:
+            s = r.choice(self.sorts)
+            sub = min(d - 1, 1)
+            left = self.chain(s, sub) if r.random() < 0.8 else \
+                self.term(s, sub)
+            op = "=" if r.random() < 0.7 else "distinct"
+            return "(%s %s %s)" % (op, left, self.chain(s, sub))
+        return Generator.formula(self, d)
+
+
 def one(seed, solver, timeout, out, depth, options):
     """Returns (problems, answers, scripts compared, skip reason); answers
     counts the answers by kind and the warnings by text."""
     r = random.Random(seed)
-    gen = Generator(r, depth)
+    gen = (NestedGenerator if r.random() < 0.5 else Generator)(r, depth)
     script, checks, core_info = gen.script()
     opts = options.random(r)
     z3 = verdict.expected(script, len(checks), timeout)
@@ -294,23 +364,27 @@ def one(seed, solver, timeout, out, depth, options):
         counts["warning: " + w] = counts.get("warning: " + w, 0) + 1
     if not problems and p is not None:
         problems += check_models(script, v.answers, checks, core_info,
-                                 gen.decls, solver, opts, timeout)
+                                 gen.decls, solver, opts, timeout, gen.queries)
     if problems:
         campaign.keep_failure(out, "fail_%d" % seed, opts, script)
     return problems, counts, 1, None
 
 
 def check_models(script, oans, checks, core_info, decls, solver, opts,
-                 timeout):
-    """Asks the model after every sat check and the core after every unsat
-    one; z3 must accept the models and refute the cores."""
-    query = {"sat": ["(get-model)"], "unsat": ["(get-unsat-core)"]}
+                 timeout, queries):
+    """Asks the model and the values of `queries[k]` after every sat check
+    k and the core after every unsat one; z3 must accept the models with
+    the values and refute the cores."""
+
+    def query(k):
+        if oans[k] == "sat":
+            return ["(get-model)", "(get-value (%s))" % " ".join(queries[k])]
+        return ["(get-unsat-core)"] if oans[k] == "unsat" else []
     vopts = [o for o in opts if not o.startswith("--check-")]
     vopts += [o for o in ("--produce-models", "--produce-unsat-cores")
               if o not in vopts]
     replies, stopped, p = back_check.probe(
-        [solver] + vopts, script.splitlines(),
-        lambda k: query.get(oans[k], []), timeout)
+        [solver] + vopts, script.splitlines(), query, timeout)
     if replies is None:
         return ["timeout of the model run (%s)" % " ".join(vopts)]
     if p is None:
@@ -332,25 +406,47 @@ def check_models(script, oans, checks, core_info, decls, solver, opts,
             if again not in ("unknown", None):
                 problems.append("check %d: %s, then %s" % (k, answer, again))
             continue
-        if len(reply) != 1 or reply[0].startswith("(error"):
+        if len(reply) != len(query(k)) or any(
+                r.startswith("(error") for r in reply):
             problems.append("check %d: reply %s" % (k, reply))
             continue
-        reply = reply[0]
         if answer == "sat":
-            if verdict.refuted(back_check.model_query([], reply, checks[k]),
+            pinned = ["(= %s)" % pr.strip()[1:-1]
+                      for pr in output.items(reply[1].strip()[1:-1])]
+            if verdict.refuted(back_check.model_query([], reply[0],
+                                                      checks[k] + pinned),
                                "unsat", timeout, refusal_refutes=True):
-                problems.append("check %d: z3 rejects our model %s" % (
-                    k, reply[:600]))
+                problems.append("check %d: z3 rejects our model %s with "
+                                "the values %s" % (k, reply[0][:600],
+                                                   reply[1][:600]))
             continue
+        reply = reply[0]
         plain, named = core_info[k]
         picked = back_check.core_names(reply)
         if any(n not in named for n in picked):
             problems.append("check %d: core names unknown: %s" % (k, reply))
             continue
-        q = back_check.query(decls, plain + [named[n] for n in picked])
-        if verdict.refuted(q, "sat", timeout):
+        core = plain + [named[n] for n in picked]
+        q = back_check.query(decls, core)
+        if verdict.refuted(q, "sat", timeout) and \
+                z3_model_holds(q, core, timeout):
             problems.append("check %d: z3 finds our core %s sat" % (k, reply))
     return problems
+
+
+def z3_model_holds(query, formulas, timeout):
+    """Whether z3's model of a query it finds sat makes the formulas true in
+    z3's own evaluation: z3 4.8.12 answers sat on some equalities between
+    stores over constant arrays of different elements, with a model that
+    refutes them."""
+    z = peers.z3(query + "(get-value (%s))\n" % " ".join(formulas), timeout)
+    if z is None or "(error" in z.stdout:
+        return True
+    replies = output.items(z.stdout)
+    if not replies or not replies[-1].startswith("("):
+        return True
+    return not any(pair.endswith(" false)")
+                   for pair in items(replies[-1].strip()[1:-1]))
 
 
 def main():

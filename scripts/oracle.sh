@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Compares the answers of vorlanix with z3's on the regression files, on
+# Compares the answers of vorlanix with z3's on the regression files (and
+# checks the models and values of those over arrays and functions), on
 # random QF_BV scripts, random BTOR2 files, random array and function scripts,
 # random quantified scripts and random scripts of every logic (those also
 # with cvc5's), and runs a slice of the campaign that draws the solver's
@@ -20,6 +21,11 @@ solver="$build_dir/vorlanix"
 python3 "$root/scripts/oracle.py" --solver "$solver" \
   --files "$root/test/regress" --random 300 --btor2 300 --btor2-arrays \
   --seed 1 -j "$(nproc)"
+# The models and values that the regression files over arrays and functions
+# print, checked back in z3.
+python3 "$root/scripts/check_replies.py" --solver "$solver" \
+  --files "$root/test/regress/array" --files "$root/test/regress/fun" \
+  --files "$root/test/regress/model" -j "$(nproc)"
 python3 "$root/scripts/fuzz_arrays.py" --solver "$solver" \
   --count 300 --seed 1 -j "$(nproc)" --out "$build_dir/fuzz-arrays"
 python3 "$root/scripts/fuzz.py" --quant --solver "$solver" \

@@ -5,12 +5,102 @@
 #include "check/check_context.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
+#include "node/node_utils.h"
+#include "node/sort_values.h"
 #include "solver/solving_context.h"
+#include "util/error.h"
 #include "util/logger.h"
 
 namespace vorx::check {
 
 using node::Kind;
+
+namespace {
+
+/** Quantifiers over a sort of at most this many values are evaluated
+ * instance by instance. */
+constexpr uint64_t s_max_instances = 256;
+
+/** The values of the variable's sort, or none if it has more. */
+std::vector<Node>
+few_values(NodeManager& nm, const Type& type)
+{
+  std::vector<Node> values;
+  for (uint64_t i = 0;; ++i)
+  {
+    Node value = node::nth_value(nm, type, i);
+    if (value.is_null()) return values;
+    if (values.size() == s_max_instances) return {};
+    values.push_back(std::move(value));
+  }
+}
+
+/** The term with each quantifier over a sort of few values replaced by the
+ * conjunction (or disjunction) of its instances, inner ones first. */
+Node
+expand_quantifiers(NodeManager& nm, const Node& term)
+{
+  node::utils::NodeMap results;
+  std::vector<Node> visit{term};
+  while (!visit.empty())
+  {
+    Node cur = visit.back();
+    auto [it, inserted] = results.try_emplace(cur);
+    if (inserted)
+    {
+      visit.insert(visit.end(), cur.begin(), cur.end());
+      continue;
+    }
+    visit.pop_back();
+    if (!it->second.is_null()) continue;
+    Node result = node::utils::rebuild_node(nm, cur, results);
+    Kind kind = cur.kind();
+    if (kind == Kind::FORALL || kind == Kind::EXISTS)
+    {
+      std::vector<Node> instances;
+      for (const Node& value : few_values(nm, result[0].type()))
+      {
+        node::utils::NodeMap subst{{result[0], value}}, cache;
+        instances.push_back(
+            node::utils::substitute(nm, result[1], subst, cache));
+      }
+      if (!instances.empty())
+      {
+        result = node::utils::mk_nary(
+            nm, kind == Kind::FORALL ? Kind::AND : Kind::OR, instances);
+      }
+    }
+    results[cur] = result;
+  }
+  return results.at(term);
+}
+
+/** Whether the term applies an operator that the model leaves free on part
+ * of its domain (a conversion of infinity to a bit-vector, the minimum of
+ * two zeros): its value is the solved model's, not one to compute anew. */
+bool
+has_free_operator(const Node& term)
+{
+  std::unordered_set<Node> seen;
+  std::vector<Node> visit{term};
+  while (!visit.empty())
+  {
+    Node cur = std::move(visit.back());
+    visit.pop_back();
+    if (!seen.insert(cur).second) continue;
+    switch (cur.kind())
+    {
+      case Kind::FP_TO_SBV:
+      case Kind::FP_TO_UBV:
+      case Kind::FP_MIN:
+      case Kind::FP_MAX: return true;
+      default: visit.insert(visit.end(), cur.begin(), cur.end());
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 CheckModel::CheckModel(SolvingContext& context)
     : d_context(context), d_logger(context.env().logger())
@@ -28,13 +118,8 @@ CheckModel::check()
     d_logger.log(1) << "*** check model";
     d_logger.log(1);
   }
-  auto ctx = new_check_context(d_context, "chkmodel");
-  for (const Node& assertion : d_context.original_assertions())
-  {
-    ctx->assert_formula(assertion);
-  }
   collect_consts();
-  NodeManager& nm = d_context.env().nm();
+  node::utils::NodeMap model;
   for (const Node& c : d_consts)
   {
     Node value = d_context.get_value(c);
@@ -42,6 +127,23 @@ CheckModel::check()
     {
       d_logger.log(2) << "check: " << c << " = " << value;
     }
+    model.emplace(c, value);
+  }
+  // Where the model decides every assertion, that is the verdict: solving
+  // the assertions again with the model cannot pin arrays of arrays or
+  // array results of functions, and refuses constant arrays.
+  Verdict verdict = evaluate(model);
+  if (verdict != Verdict::UNDECIDED) return verdict == Verdict::HOLDS;
+
+  auto ctx = new_check_context(d_context, "chkmodel");
+  for (const Node& assertion : d_context.original_assertions())
+  {
+    ctx->assert_formula(assertion);
+  }
+  NodeManager& nm = d_context.env().nm();
+  for (const Node& c : d_consts)
+  {
+    const Node& value = model.at(c);
     const Type& type = c.type();
     if (type.is_array())
     {
@@ -59,6 +161,43 @@ CheckModel::check()
   Result res = ctx->solve();
   d_inconclusive = res == Result::UNKNOWN;
   return res != Result::UNSAT;
+}
+
+CheckModel::Verdict
+CheckModel::evaluate(const node::utils::NodeMap& model)
+{
+  NodeManager& nm = d_context.env().nm();
+  // A context of its own: nothing asserted, values only.
+  auto ctx = new_check_context(d_context, "chkmodel");
+  node::utils::NodeMap cache;
+  Verdict verdict = Verdict::HOLDS;
+  for (const Node& assertion : d_context.original_assertions())
+  {
+    Node ground = expand_quantifiers(
+        nm, node::utils::substitute(nm, assertion, model, cache));
+    Node value;
+    try
+    {
+      if (!has_free_operator(ground)) value = ctx->get_value(ground);
+    }
+    catch (const Error&)
+    {
+      // A quantifier the evaluation cannot decide.
+    }
+    if (!value.is_value())
+    {
+      verdict = Verdict::UNDECIDED;
+    }
+    else if (!value.value<bool>())
+    {
+      if (d_logger.is_log_enabled(1))
+      {
+        d_logger.log(1) << "assertion false in the model: " << assertion;
+      }
+      return Verdict::FAILS;
+    }
+  }
+  return verdict;
 }
 
 void

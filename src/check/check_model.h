@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "node/node.h"
+#include "node/node_utils.h"
 
 namespace vorx {
 class SolvingContext;
@@ -29,6 +30,16 @@ class CheckModel
   bool inconclusive() const { return d_inconclusive; }
 
  private:
+  enum class Verdict
+  {
+    HOLDS,
+    FAILS,
+    UNDECIDED
+  };
+  /** Every assertion evaluated with the model's values in place of the
+   * constants: whether all hold, one fails, or none fails but not all
+   * could be decided (a quantifier). */
+  Verdict evaluate(const node::utils::NodeMap& model);
   void collect_consts();
   void assert_array_model(SolvingContext& ctx, const Node& array,
                           const Node& value);

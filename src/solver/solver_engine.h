@@ -66,6 +66,9 @@ class SolverEngine
   bool lemma(const Node& lemma);
   backtrack::BacktrackManager* backtrack_mgr() { return &d_backtrack_mgr; }
   bool is_relevant(const Node& term) const;
+  /** Whether the solve loop runs: values then come from its current
+   * round. */
+  bool in_solving() const { return d_in_solving_mode; }
   /** The progress line, at verbosity 1. */
   void print_statistics();
   /** Registers the term and everything below it with the theory solvers. */
@@ -94,6 +97,8 @@ class SolverEngine
 
   void sync_scope(uint64_t level);
   bool registered(const Node& term) const;
+  /** The value of a term whose computation is under way further out. */
+  Node cycle_value(const Node& term);
   void cache_value(const Node& term, const Node& value);
   const Node& cached_value(const Node& term) const;
   void find_relevant();

@@ -5,6 +5,7 @@
 #include "env/env.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
+#include "node/node_utils.h"
 #include "rewrite/evaluator.h"
 #include "solver/compute_value_exception.h"
 #include "solver/solver_engine.h"
@@ -42,28 +43,34 @@ SolverEngine::cached_value(const Node& term) const
 Node
 SolverEngine::_value(const Node& term)
 {
-  std::vector<Node> visit{term};
+  // Each node with whether this walk has entered it.
+  std::vector<std::pair<Node, bool>> visit{{term, false}};
   try
   {
     while (!visit.empty())
     {
-      const Node& cur = visit.back();
+      auto& [cur, entered] = visit.back();
+      if (entered)
+      {
+        Node node = cur;
+        cache_value(node, compute_value(node));
+        visit.pop_back();
+        continue;
+      }
       auto [it, inserted] = d_value_cache.try_emplace(cur);
       if (inserted)
       {
+        entered = true;
         if (!is_value_leaf(cur))
         {
           Node node = cur;  // the push below may move cur
-          visit.insert(visit.end(), node.begin(), node.end());
+          for (const Node& child : node) visit.emplace_back(child, false);
         }
         continue;
       }
-      if (it->second.is_null())
-      {
-        Node node = cur;
-        Node value = compute_value(node);
-        cache_value(node, value);
-      }
+      // Unfinished, but entered by a walk further out: a value that needs
+      // itself (through array values) finishes from what is known.
+      if (it->second.is_null()) it->second = cycle_value(cur);
       visit.pop_back();
     }
   }
@@ -74,6 +81,14 @@ SolverEngine::_value(const Node& term)
     throw;
   }
   return cached_value(term);
+}
+
+Node
+SolverEngine::cycle_value(const Node& term)
+{
+  const Type& type = term.type();
+  if (type.is_bool() || type.is_bv()) return d_bv_solver.value(term);
+  return node::utils::mk_default_value(d_env.nm(), type);
 }
 
 bool
@@ -89,6 +104,10 @@ SolverEngine::is_value_leaf(const Node& term) const
     // The array solver walks a store chain once for the value of its top;
     // the stores below get values only where something asks for them.
     case Kind::STORE: return true;
+    // Its value is the bit-vector layer's, or the array solver's from the
+    // values of its sides: the sides, which may hold the terms asked for
+    // (through substitution), are not needed first.
+    case Kind::EQUAL: return term[0].type().is_array();
     default: return term.num_children() == 0;
   }
 }

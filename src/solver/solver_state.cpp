@@ -29,6 +29,12 @@ SolverState::is_relevant(const Node& term) const
   return d_engine.is_relevant(term);
 }
 
+bool
+SolverState::in_solving() const
+{
+  return d_engine.in_solving();
+}
+
 void
 SolverState::print_statistics()
 {

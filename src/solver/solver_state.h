@@ -25,6 +25,8 @@ class SolverState
   /** The engine's own manager, not the solving context's. */
   backtrack::BacktrackManager* backtrack_mgr();
   bool is_relevant(const Node& term) const;
+  /** Whether the engine's solve loop runs (values of the current round). */
+  bool in_solving() const;
   /** The progress line at verbosity 1. */
   void print_statistics();
   /** Registers the term and its sub-terms, marked relevant. */

@@ -13,6 +13,23 @@ namespace vorx::array {
 
 using node::Kind;
 
+namespace {
+
+/** Sets a flag for the lifetime of the object. */
+class CheckScope
+{
+ public:
+  explicit CheckScope(bool& flag) : d_flag(flag) { d_flag = true; }
+  ~CheckScope() { d_flag = false; }
+  CheckScope(const CheckScope&) = delete;
+  CheckScope& operator=(const CheckScope&) = delete;
+
+ private:
+  bool& d_flag;
+};
+
+}  // namespace
+
 ArraySolver::Access::Access(const Node& access, const Node& index_value,
                             const Node& element_value)
     : d_access(access),
@@ -73,6 +90,7 @@ ArraySolver::ArraySolver(Env& env, SolverState& state)
       d_equalities(state.backtrack_mgr()),
       d_parents(state.backtrack_mgr()),
       d_parents_visited(state.backtrack_mgr()),
+      d_diseq_sent(state.backtrack_mgr()),
       d_registered_elements(state.backtrack_mgr()),
       d_stats(env.statistics())
 {
@@ -116,6 +134,11 @@ ArraySolver::check()
   d_lemma_cache.clear();
   ++d_stats.num_checks;
   d_active_equalities.clear();
+  d_meetings.clear();
+  d_nested = false;
+  d_unsupported = false;
+  d_num_sent = 0;
+  CheckScope scope(d_in_check);
 
   bool log = d_logger.is_log_enabled(2);
   if (log) d_logger.log(2) << "active equalities:";
@@ -145,6 +168,14 @@ ArraySolver::check()
       check_equality(Node(d_equalities[equality_pos]));
     }
   }
+  // Values of a model that lemmas already refute would only add more.
+  if (d_num_sent > 0) return true;
+  if (d_unsupported)
+  {
+    d_solver_state.unsupported(
+        "Equality over constant arrays not fully supported yet");
+  }
+  if (d_nested) check_values();
   return true;
 }
 
@@ -190,6 +221,7 @@ ArraySolver::make_access(const Node& term)
   // check from the complete accesses, so only their registration is due.
   if (element.type().is_array())
   {
+    d_nested = true;
     if (element != term) register_element(element);
     return Access(term, index_value, Node());
   }
@@ -200,10 +232,12 @@ void
 ArraySolver::check_access(const Node& term)
 {
   if (!d_checked.insert(term).second) return;
+  // Reported once the check is done, unless a lemma refutes the model: the
+  // answer must not depend on the order in which the equalities are met.
   if (term.kind() == Kind::CONST_ARRAY)
   {
-    d_solver_state.unsupported(
-        "Equality over constant arrays not fully supported yet");
+    d_unsupported = true;
+    return;
   }
   bool log = d_logger.is_log_enabled(2);
   if (log) d_logger.log(2);
@@ -231,6 +265,11 @@ ArraySolver::check_access(const Node& term)
     if (it != accesses.end())
     {
       if (is_equal(access, *it)) continue;
+      if (access.element_value().is_null())
+      {
+        defer(array, access, &*it);
+        continue;
+      }
       Access existing = *it;
       if (log)
       {
@@ -255,6 +294,10 @@ ArraySolver::check_access(const Node& term)
           ++down;
           if (log) d_logger.log(2) << "D store: " << array[0];
         }
+        else if (access.element_value().is_null())
+        {
+          if (!is_equal(access, array[2])) defer(array, access, nullptr);
+        }
         else if (!is_equal(access, array[2]))
         {
           if (log)
@@ -269,7 +312,11 @@ ArraySolver::check_access(const Node& term)
         break;
       }
       case Kind::CONST_ARRAY:
-        if (!is_equal(access, array[0]))
+        if (access.element_value().is_null())
+        {
+          if (!is_equal(access, array[0])) defer(array, access, nullptr);
+        }
+        else if (!is_equal(access, array[0]))
         {
           add_access_const_array_lemma(access, array);
           conflict = true;
@@ -377,6 +424,12 @@ ArraySolver::check_equality(const Node& equality)
       // Any other array (a constant, an array returned by a function)
       // leaves the indices outside its reads free: equal to a constant
       // array, it would keep a value that contradicts the equality.
+      // An application equal to another array is one of its function's
+      // values: the function solver must know it.
+      case Kind::APPLY:
+        d_solver_state.process_term(cur);
+        non_const = true;
+        break;
       default: non_const = true; break;
     }
   }
@@ -444,6 +497,21 @@ ArraySolver::is_equal(const Access& access1, const Access& access2)
     return is_equal(access1, access2.element());
   }
   return access1.element_value() == access2.element_value();
+}
+
+void
+ArraySolver::defer(const Node& target, const Access& access,
+                   const Access* existing)
+{
+  d_meetings.push_back({target, access,
+                        existing ? std::optional<Access>(*existing)
+                                 : std::optional<Access>()});
+}
+
+Node
+ArraySolver::term_value(const Node& term)
+{
+  return d_in_check ? model_value(term) : d_solver_state.value(term);
 }
 
 Node

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -129,11 +130,29 @@ class ArraySolver : public Solver
    * check unless an equality reaches it; its reads must still be checked.
    */
   void register_element(const Node& element);
+  /** For array elements: the same term, or a true registered equality
+   * between them; their values are compared after propagation. */
   bool is_equal(const Access& access, const Node& term);
   bool is_equal(const Access& access1, const Access& access2);
+  /** Notes array elements that met without being found equal as terms:
+   * `existing` is the access found at `target`, or null where the access
+   * met a store at its index or a constant array. */
+  void defer(const Node& target, const Access& access,
+             const Access* existing);
+  /**
+   * Compares by value what propagation could only compare as terms: the
+   * elements of the deferred meetings and the two sides of every true
+   * equality over arrays whose values need more than their accesses. The
+   * values are those of the accesses now complete; a difference gets the
+   * lemma of the meeting, or for an equality the read of both sides at an
+   * index where they differ.
+   */
+  void check_values();
   /** The model value, asked of the solver state once per term and check:
    * the model does not change while the check runs. */
   Node model_value(const Node& term);
+  /** The model value during the check, the solver state's after it. */
+  Node term_value(const Node& term);
   bool bool_value(const Node& term);
 
   // Lemmas.
@@ -151,6 +170,8 @@ class ArraySolver : public Solver
   /** IMPLIES(AND(conditions), conclusion), or the bare conclusion. */
   void send_lemma(const Conditions& conditions, const Node& conclusion);
   void lemma(const Node& term);
+  /** The equality implies that its sides agree at `index` (a value). */
+  void add_extensionality_lemma(const Node& equality, const Node& index);
 
   // Values.
   Node select_value(const Node& select);
@@ -159,6 +180,11 @@ class ArraySolver : public Solver
   Node normalize(IndexValuePairs& pairs, Node base);
   /** The pairs of the last check's accesses on `array`. */
   void insert_accesses(const Node& array, IndexValuePairs& pairs);
+  /** The value of an array element, null while it is being computed. */
+  Node element_value(const Node& element);
+  /** The value of an application of an array-valued function: what the
+   * function's value gives at the values of the arguments. */
+  Node apply_value(const Node& apply);
 
   backtrack::vector<Node> d_selects;
   backtrack::vector<Node> d_equalities;
@@ -172,6 +198,8 @@ class ArraySolver : public Solver
     Node lemma;
   };
   std::unordered_map<Node, Witness> d_diseq_witnesses;
+  /** The equalities whose witness lemma was sent on a level still open. */
+  backtrack::unordered_set<Node> d_diseq_sent;
   /** The array elements whose inside is registered. */
   backtrack::unordered_set<Node> d_registered_elements;
   std::unordered_set<Node> d_lemma_cache;
@@ -182,6 +210,24 @@ class ArraySolver : public Solver
   std::unordered_set<Node> d_values_in_progress;
   /** The model values asked for by the current check. */
   std::unordered_map<Node, Node> d_model_values;
+  struct Meeting
+  {
+    Node target;
+    Access access;
+    std::optional<Access> existing;
+  };
+  /** The meetings of array elements of the current check. */
+  std::vector<Meeting> d_meetings;
+  /** Whether the current check met an array element: only then do values
+   * need more than the accesses. */
+  bool d_nested = false;
+  /** Whether check() runs: values then come from the current model and
+   * the accesses alone. */
+  bool d_in_check = false;
+  /** Whether the current check met a constant array it cannot handle. */
+  bool d_unsupported = false;
+  /** The lemmas of the current check that the engine took as new. */
+  uint64_t d_num_sent = 0;
 
   struct Statistics
   {

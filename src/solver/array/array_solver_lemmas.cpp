@@ -64,9 +64,9 @@ ArraySolver::add_disequality_lemma(const Node& equality)
   auto it = d_diseq_witnesses.find(equality);
   if (it != d_diseq_witnesses.end())
   {
-    // Sent again: a lemma still pending when its level was popped is gone,
-    // while the engine drops it as a duplicate as long as it holds.
-    lemma(it->second.lemma);
+    // Sent again once the level it was sent on is popped: the engine has
+    // forgotten it then, and it may have been pending still.
+    if (d_diseq_sent.insert(equality)) lemma(it->second.lemma);
     return it->second.reads;
   }
   NodeManager& nm = d_env.nm();
@@ -78,6 +78,7 @@ ArraySolver::add_disequality_lemma(const Node& equality)
       nm.mk_node(Kind::IMPLIES, {nm.mk_node(Kind::NOT, {equality}),
                                  nm.mk_node(Kind::DISTINCT, {read0, read1})});
   lemma(diseq);
+  d_diseq_sent.insert(equality);
   return d_diseq_witnesses
       .emplace(equality, Witness{NodePair(read0, read1), diseq})
       .first->second.reads;
@@ -236,7 +237,16 @@ ArraySolver::lemma(const Node& term)
   // The engine rewrites and deduplicates again; it gets the lemma as built,
   // so its log shows the lemma before rewriting.
   if (!d_lemma_cache.insert(d_env.rewriter().rewrite(term)).second) return;
-  d_solver_state.lemma(term);
+  if (d_solver_state.lemma(term)) ++d_num_sent;
+}
+
+void
+ArraySolver::add_extensionality_lemma(const Node& equality, const Node& index)
+{
+  NodeManager& nm = d_env.nm();
+  Node read0 = nm.mk_node(Kind::SELECT, {equality[0], index});
+  Node read1 = nm.mk_node(Kind::SELECT, {equality[1], index});
+  send_lemma({equality}, nm.mk_node(Kind::EQUAL, {read0, read1}));
 }
 
 }  // namespace vorx::array

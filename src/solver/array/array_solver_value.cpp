@@ -6,13 +6,11 @@
 // which the function solver relies on when it compares arguments.
 #include <optional>
 
-#include "bv/bitvector.h"
 #include "env/env.h"
-#include "fp/floating_point.h"
-#include "fp/rounding_mode.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
+#include "node/sort_values.h"
 #include "solver/array/array_solver.h"
 #include "solver/solver_state.h"
 #include "type/type.h"
@@ -20,6 +18,8 @@
 namespace vorx::array {
 
 using node::Kind;
+using node::nth_value;
+using node::num_values;
 
 namespace {
 
@@ -44,64 +44,18 @@ class InProgress
   bool d_inserted;
 };
 
-/** The number of values of a sort, if finite and below 2^62. */
-std::optional<uint64_t>
-num_values(const Type& type)
-{
-  constexpr uint64_t max_bits = 62;
-  if (type.is_bool()) return 2;
-  if (type.is_rm()) return 5;
-  if (type.is_bv())
-  {
-    if (type.bv_size() > max_bits) return std::nullopt;
-    return uint64_t{1} << type.bv_size();
-  }
-  if (type.is_fp())
-  {
-    uint64_t bits = type.fp_exp_size() + type.fp_sig_size();
-    if (bits > max_bits) return std::nullopt;
-    // All NaN patterns are one value.
-    return (uint64_t{1} << bits) - (uint64_t{1} << type.fp_sig_size()) + 3;
-  }
-  // Uninterpreted sorts are unbounded; function sorts are taken as such.
-  return std::nullopt;
-}
-
 /** Every value of a sort that num_values counts; only called for sorts
  * with at most twice as many values as an array has pairs. */
 std::vector<Node>
 all_values(NodeManager& nm, const Type& type)
 {
   std::vector<Node> values;
-  if (type.is_bool())
+  for (uint64_t i = 0;; ++i)
   {
-    values = {nm.mk_value(false), nm.mk_value(true)};
+    Node value = nth_value(nm, type, i);
+    if (value.is_null()) return values;
+    values.push_back(std::move(value));
   }
-  else if (type.is_rm())
-  {
-    for (uint32_t i = 0; i < 5; ++i)
-    {
-      values.push_back(nm.mk_value(static_cast<RoundingMode>(i)));
-    }
-  }
-  else if (type.is_bv())
-  {
-    uint64_t width = type.bv_size();
-    for (uint64_t i = 0, n = uint64_t{1} << width; i < n; ++i)
-    {
-      values.push_back(nm.mk_value(BitVector::from_ui(width, i)));
-    }
-  }
-  else if (type.is_fp())
-  {
-    uint64_t width = type.fp_exp_size() + type.fp_sig_size();
-    for (uint64_t i = 0, n = uint64_t{1} << width; i < n; ++i)
-    {
-      values.push_back(
-          nm.mk_value(FloatingPoint(type, BitVector::from_ui(width, i))));
-    }
-  }
-  return values;
 }
 
 /** Moves the stores of a value chain into the pairs (below what they hold)
@@ -118,7 +72,73 @@ flatten(ArraySolver::IndexValuePairs& pairs, Node base)
   return base;
 }
 
+/** An index at which two values of one array sort differ; null if they
+ * are equal, or if no index outside their stores has a name. */
+Node
+differing_index(NodeManager& nm, const Node& value0, const Node& value1)
+{
+  if (value0 == value1) return Node();
+  ArraySolver::IndexValuePairs pairs0, pairs1;
+  Node base0 = flatten(pairs0, value0);
+  Node base1 = flatten(pairs1, value1);
+  for (const auto& [index, element] : pairs0)
+  {
+    auto it = pairs1.find(index);
+    if (element != (it == pairs1.end() ? base1[0] : it->second)) return index;
+  }
+  for (const auto& [index, element] : pairs1)
+  {
+    if (!pairs0.contains(index) && element != base0[0]) return index;
+  }
+  const Type& type = base0.type().array_index();
+  for (uint64_t i = 0, n = pairs0.size() + pairs1.size(); i <= n; ++i)
+  {
+    Node index = nth_value(nm, type, i);
+    if (index.is_null()) break;
+    if (!pairs0.contains(index) && !pairs1.contains(index)) return index;
+  }
+  return Node();
+}
+
 }  // namespace
+
+void
+ArraySolver::check_values()
+{
+  // By position: values may register terms, which appends to the vectors.
+  for (size_t i = 0; i < d_meetings.size(); ++i)
+  {
+    Meeting meeting = d_meetings[i];
+    const Node& target = meeting.target;
+    const Node& other = meeting.existing ? meeting.existing->element()
+                        : target.kind() == Kind::STORE ? target[2]
+                                                       : target[0];
+    if (value(meeting.access.element()) == value(other)) continue;
+    if (meeting.existing)
+    {
+      add_congruence_lemma(target, meeting.access, *meeting.existing);
+    }
+    else if (target.kind() == Kind::STORE)
+    {
+      add_access_store_lemma(meeting.access, target);
+    }
+    else
+    {
+      add_access_const_array_lemma(meeting.access, target);
+    }
+  }
+  // Two sides with the same accesses may still differ where one reads its
+  // values from an array of arrays.
+  NodeManager& nm = d_env.nm();
+  for (size_t i = 0; i < d_equalities.size(); ++i)
+  {
+    Node equality = d_equalities[i];
+    if (!bool_value(equality)) continue;
+    Node index =
+        differing_index(nm, value(equality[0]), value(equality[1]));
+    if (!index.is_null()) add_extensionality_lemma(equality, index);
+  }
+}
 
 Node
 ArraySolver::value(const Node& term)
@@ -143,12 +163,12 @@ ArraySolver::select_value(const Node& select)
     Node base = get_index_value_pairs(select, pairs);
     return normalize(pairs, base);
   }
-  Node index = d_solver_state.value(select[1]);
+  Node index = term_value(select[1]);
   IndexValuePairs pairs;
   Node base = flatten(pairs, get_index_value_pairs(select[0], pairs));
   auto it = pairs.find(index);
-  if (it != pairs.end()) return it->second;
-  return d_solver_state.value(base[0]);
+  if (it != pairs.end() && !it->second.is_null()) return it->second;
+  return term_value(base[0]);
 }
 
 Node
@@ -171,11 +191,32 @@ ArraySolver::insert_accesses(const Node& array, IndexValuePairs& pairs)
     {
       // An array element read back from the array whose value asked for it
       // adds nothing: that array's own accesses hold its pairs.
-      if (d_values_in_progress.contains(access.element())) continue;
-      element = value(access.element());
+      element = element_value(access.element());
+      if (element.is_null()) continue;
     }
     pairs.emplace(access.index_value(), element);
   }
+}
+
+Node
+ArraySolver::element_value(const Node& element)
+{
+  if (d_values_in_progress.contains(element)) return Node();
+  return value(element);
+}
+
+Node
+ArraySolver::apply_value(const Node& apply)
+{
+  NodeManager& nm = d_env.nm();
+  // Over the function's value: an application of the function itself to
+  // values may be a registered term, whose value is asked of this solver.
+  std::vector<Node> children{term_value(apply[0])};
+  for (size_t i = 1, n = apply.num_children(); i < n; ++i)
+  {
+    children.push_back(term_value(apply[i]));
+  }
+  return d_solver_state.value(nm.mk_node(Kind::APPLY, children));
 }
 
 Node
@@ -195,42 +236,43 @@ ArraySolver::get_index_value_pairs(const Node& array, IndexValuePairs& pairs)
       {
         while (cur.kind() == Kind::ITE)
         {
-          Node branch =
-              d_solver_state.value(cur[0]).value<bool>() ? cur[1] : cur[2];
+          Node branch = term_value(cur[0]).value<bool>() ? cur[1] : cur[2];
           cur = std::move(branch);
         }
         if (cur.kind() != Kind::STORE) break;
-        Node index = d_solver_state.value(cur[1]);
+        Node index = term_value(cur[1]);
         if (!pairs.contains(index))
         {
+          // An element being computed hides the stores below all the same.
           const Node& element = cur[2];
-          if (!element.type().is_array())
-          {
-            pairs.emplace(index, d_solver_state.value(element));
-          }
-          else if (!d_values_in_progress.contains(element))
-          {
-            pairs.emplace(index, value(element));
-          }
+          pairs.emplace(index, element.type().is_array()
+                                   ? element_value(element)
+                                   : term_value(element));
         }
         Node below = cur[0];
         cur = std::move(below);
       }
       if (cur.kind() == Kind::CONST_ARRAY)
       {
-        return nm.mk_const_array(cur.type(), d_solver_state.value(cur[0]));
+        return nm.mk_const_array(cur.type(), term_value(cur[0]));
       }
       continue;
     }
     if (kind == Kind::SELECT)
     {
-      Node index = d_solver_state.value(cur[1]);
+      Node index = term_value(cur[1]);
       IndexValuePairs outer;
       Node outer_base = flatten(outer, get_index_value_pairs(cur[0], outer));
       auto it = outer.find(index);
-      if (it == outer.end()) return outer_base[0];
+      if (it == outer.end() || it->second.is_null()) return outer_base[0];
       cur = it->second;
       continue;
+    }
+    // After the check the function solver holds the values of
+    // applications: the function's value decides them, as it is printed.
+    if (kind == Kind::APPLY && !d_solver_state.in_solving())
+    {
+      return flatten(pairs, apply_value(cur));
     }
     return node::utils::mk_default_value(nm, cur.type());
   }
@@ -240,6 +282,8 @@ Node
 ArraySolver::normalize(IndexValuePairs& pairs, Node base)
 {
   NodeManager& nm = d_env.nm();
+  // An index hidden by an element being computed holds the base element.
+  std::erase_if(pairs, [](const auto& pair) { return pair.second.is_null(); });
   base = flatten(pairs, base);
   Node fallback = base[0];
   Node best = fallback;

@@ -1,5 +1,5 @@
-// The model check over arrays and functions: stored elements and recorded
-// applications are checked against the assertions, the rest is not.
+// The model check over arrays and functions: the assertions are evaluated in
+// the model, arrays of arrays, array results and quantifiers included.
 #include <gtest/gtest.h>
 
 #include "bv/bitvector.h"
@@ -79,16 +79,63 @@ TEST_F(CheckArrayFunTest, StoredElementsAndApplicationsAreChecked)
   }
 }
 
-TEST_F(CheckArrayFunTest, ConstantArrayWithoutStoresAddsNothing)
+TEST_F(CheckArrayFunTest, NestedArraysFunctionResultsAndQuantifiersAreChecked)
+{
+  Type bv4_array = d_nm.mk_array_type(d_bv4, d_bv4);
+  Node n = d_nm.mk_const(d_nm.mk_array_type(d_bv4, bv4_array), "n");
+  Node h = d_nm.mk_const(d_nm.mk_fun_type({d_bv4, bv4_array}), "h");
+  Node y = d_nm.mk_var(d_bv4, "y");
+  auto read = [&](const Node& array, uint64_t i, uint64_t j) {
+    return mk(Kind::SELECT, {mk(Kind::SELECT, {array, val(i)}), val(j)});
+  };
+  auto at = [&](const Node& array, uint64_t i, uint64_t v) {
+    return mk(Kind::EQUAL, {mk(Kind::SELECT, {array, val(i)}), val(v)});
+  };
+  Node h1 = mk(Kind::APPLY, {h, val(1)});
+  struct Case
+  {
+    const char* name;
+    Node solved;
+    Node added;
+  } cases[] = {
+      {"array of arrays", mk(Kind::EQUAL, {read(n, 1, 2), val(3)}),
+       mk(Kind::EQUAL, {read(n, 1, 2), val(4)})},
+      {"array result", at(h1, 2, 3), at(h1, 2, 4)},
+      {"quantifier", at(d_a, 1, 3),
+       mk(Kind::FORALL,
+          {y, mk(Kind::EQUAL, {mk(Kind::SELECT, {d_a, y}), val(3)})})},
+  };
+  for (const Case& c : cases)
+  {
+    SolvingContext ctx(d_nm, d_options, "main");
+    ctx.assert_formula(c.solved);
+    ASSERT_EQ(ctx.solve(), Result::SAT) << c.name;
+    {
+      check::CheckModel check(ctx);
+      EXPECT_TRUE(check.check()) << c.name;
+      EXPECT_FALSE(check.inconclusive()) << c.name;
+    }
+    // Solving the assertions again could pick other values for what the
+    // model leaves unpinned; evaluated in the model, the added one is false.
+    ctx.assert_formula(c.added);
+    check::CheckModel check(ctx);
+    EXPECT_FALSE(check.check()) << c.name;
+    EXPECT_FALSE(check.inconclusive()) << c.name;
+  }
+}
+
+TEST_F(CheckArrayFunTest, ConstantArrayWithoutStoresIsEvaluated)
 {
   SolvingContext ctx(d_nm, d_options, "main");
   ctx.assert_formula(
       mk(Kind::EQUAL, {mk(Kind::SELECT, {d_a, val(1)}), val(3)}));
   // Before any check the array's value is the default constant array, which
-  // contradicts the assertion but adds no equality.
+  // contradicts the assertion; it adds no equality to solve again with, but
+  // the assertion evaluated in the model is false.
   ASSERT_EQ(ctx.get_value(d_a), d_nm.mk_const_array(d_a.type(), val(0)));
   check::CheckModel check(ctx);
-  EXPECT_TRUE(check.check());
+  EXPECT_FALSE(check.check());
+  EXPECT_FALSE(check.inconclusive());
 }
 
 }  // namespace

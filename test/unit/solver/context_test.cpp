@@ -6,6 +6,7 @@
 #include "check/check_context.h"
 #include "common/oracle.h"
 #include "env/terminator.h"
+#include "fp/rounding_mode.h"
 #include "node/kind.h"
 #include "node/node_manager.h"
 #include "node/node_utils.h"
@@ -296,7 +297,14 @@ TEST_F(ContextTest, StoppedModelCheckIsInconclusive)
   };
   d_options.set(Option::CHECK_MODEL, true);
   SolvingContext ctx(d_nm, d_options, "main");
-  Node x = d_nm.mk_const(d_nm.mk_bool_type());
+  // A conversion the model leaves free where it is undefined: the model
+  // check solves again rather than evaluate it.
+  Node f = d_nm.mk_const(d_nm.mk_fp_type(5, 11));
+  Node x = d_nm.mk_node(
+      Kind::EQUAL,
+      {d_nm.mk_node(Kind::FP_TO_UBV,
+                    {d_nm.mk_value(RoundingMode::RTZ), f}, {4}),
+       bv_value(4, 1)});
   ctx.assert_formula(x);
   CountingTerminator client;
   ctx.env().configure_terminator(&client);

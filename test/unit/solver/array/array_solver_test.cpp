@@ -138,6 +138,76 @@ TEST_F(ArraySolverTest, OneWitnessPerEquality)
   }
 }
 
+TEST_F(ArraySolverTest, WitnessLemmaOfferedOncePerLevel)
+{
+  auto offered = [&]() {
+    size_t n = 0;
+    for (size_t p = d_out.find("lemma: "); p != std::string::npos;
+         p = d_out.find("lemma: ", p + 1))
+    {
+      ++n;
+    }
+    return n;
+  };
+  SolvingContext ctx(d_nm, d_options, "main");
+  Node diseq = neq(d_a, d_b);
+  ctx.assert_formula(diseq);
+  ASSERT_EQ(solve(ctx), Result::SAT);
+  EXPECT_EQ(offered(), 1u) << d_out;
+  // Later checks on the same level or above need not offer it again.
+  ASSERT_EQ(solve(ctx), Result::SAT);
+  EXPECT_EQ(offered(), 0u) << d_out;
+  ctx.push();
+  ctx.assert_formula(mk(Kind::BV_ULT, {d_i, d_j}));
+  ASSERT_EQ(solve(ctx), Result::SAT);
+  EXPECT_EQ(offered(), 0u) << d_out;
+  ctx.pop();
+  // Sent on a level that is popped, it is sent again.
+  SolvingContext popped(d_nm, d_options, "popped");
+  for (int round = 0; round < 2; ++round)
+  {
+    popped.push();
+    popped.assert_formula(diseq);
+    ASSERT_EQ(solve(popped), Result::SAT);
+    EXPECT_EQ(offered(), 1u) << round << "\n" << d_out;
+    popped.pop();
+  }
+}
+
+TEST_F(ArraySolverTest, ElementsOfArraysOfArraysComparedByValue)
+{
+  d_options.set(Option::LOG_LEVEL, uint64_t{0});
+  Node n = d_nm.mk_const(array_type(bv_type(2), d_array), "n");
+  Node zero = val(2, 0);
+  Node ite = mk(Kind::ITE, {d_c, d_a, d_b});
+  Node equality = eq(store(n, zero, ite), store(n, zero, d_a));
+  for (bool then_branch : {true, false})
+  {
+    SolvingContext ctx(d_nm, d_options, "main");
+    ctx.assert_formula(equality);
+    ctx.assert_formula(then_branch ? d_c : mk(Kind::NOT, {d_c}));
+    ctx.assert_formula(eq(select(d_a, d_i), d_x));
+    ctx.assert_formula(neq(d_x, val(4, 0)));
+    ASSERT_EQ(solve(ctx), Result::SAT);
+    // Two terms with one value meet without a lemma; different values get
+    // one that makes the elements equal.
+    uint64_t lemmas = stat(ctx, "solver::engine::lemmas::array");
+    if (then_branch)
+    {
+      EXPECT_EQ(lemmas, 0u);
+    }
+    else
+    {
+      EXPECT_GE(lemmas, 1u);
+    }
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ctx.get_value(store(n, zero, ite)),
+              ctx.get_value(store(n, zero, d_a)));
+    EXPECT_EQ(ctx.get_value(ite), ctx.get_value(d_a));
+    testing::internal::GetCapturedStdout();
+  }
+}
+
 TEST_F(ArraySolverTest, RefusedEqualities)
 {
   d_options.set(Option::LOG_LEVEL, uint64_t{0});

@@ -1,0 +1,33 @@
+; Values of nested store chains keep their stores, and the model printed
+; after them is the one printed without them.
+; EXPECT: sat
+; EXPECT: (
+; EXPECT: ((store (store n0 #b10 a2) #b01 a2) (let ((_let0 ((as const (Array (_ BitVec 3) (_ BitVec 3))) #b000))) (store (store ((as const (Array (_ BitVec 2) (Array (_ BitVec 3) (_ BitVec 3)))) (store _let0 #b000 #b111)) #b11 (store (store _let0 #b100 #b111) #b011 #b111)) #b00 _let0)))
+; EXPECT: ((store (store n0 #b11 a3) #b10 a2) (let ((_let0 ((as const (Array (_ BitVec 3) (_ BitVec 3))) #b000))) (store (store ((as const (Array (_ BitVec 2) (Array (_ BitVec 3) (_ BitVec 3)))) _let0) #b10 (store _let0 #b000 #b111)) #b11 (store (store _let0 #b100 #b111) #b011 #b111))))
+; EXPECT: )
+; EXPECT: (
+; EXPECT: (define-fun x0 () (_ BitVec 3) #b011)
+; EXPECT: (define-fun x1 () (_ BitVec 3) #b111)
+; EXPECT: (define-fun x2 () (_ BitVec 3) #b011)
+; EXPECT: (define-fun x3 () (_ BitVec 3) #b111)
+; EXPECT: (define-fun a1 () (Array (_ BitVec 3) (_ BitVec 3)) ((as const (Array (_ BitVec 3) (_ BitVec 3))) #b000))
+; EXPECT: (define-fun a2 () (Array (_ BitVec 3) (_ BitVec 3)) (store ((as const (Array (_ BitVec 3) (_ BitVec 3))) #b000) #b000 #b111))
+; EXPECT: (define-fun a3 () (Array (_ BitVec 3) (_ BitVec 3)) (store (store ((as const (Array (_ BitVec 3) (_ BitVec 3))) #b000) #b100 #b111) #b011 #b111))
+; EXPECT: (define-fun n0 () (Array (_ BitVec 2) (Array (_ BitVec 3) (_ BitVec 3))) (let ((_let0 ((as const (Array (_ BitVec 3) (_ BitVec 3))) #b000))) (store ((as const (Array (_ BitVec 2) (Array (_ BitVec 3) (_ BitVec 3)))) _let0) #b11 (store (store _let0 #b100 #b111) #b011 #b111))))
+; EXPECT: )
+(set-option :produce-models true)
+(set-logic QF_ABV)
+(declare-const x0 (_ BitVec 3))
+(declare-const x1 (_ BitVec 3))
+(declare-const x2 (_ BitVec 3))
+(declare-const x3 (_ BitVec 3))
+(declare-const a1 (Array (_ BitVec 3) (_ BitVec 3)))
+(declare-const a2 (Array (_ BitVec 3) (_ BitVec 3)))
+(declare-const a3 (Array (_ BitVec 3) (_ BitVec 3)))
+(declare-const n0 (Array (_ BitVec 2) (Array (_ BitVec 3) (_ BitVec 3))))
+(assert (= x1 (select (select (store (store n0 #b10 a2) #b01 a2) ((_ extract 1 0) x0)) x2)))
+(assert (not (= (select (select (store (store n0 #b11 a3) #b10 a2) ((_ extract 1 0) x2)) #b100) (bvadd x1 x3))))
+(assert (= a2 (store a1 #b000 (select (select n0 #b11) x2))))
+(check-sat)
+(get-value ((store (store n0 #b10 a2) #b01 a2) (store (store n0 #b11 a3) #b10 a2)))
+(get-model)

@@ -1,0 +1,28 @@
+; A value whose index is defined through an equality over the arrays it
+; indexes is computed from the values known, not from one being computed.
+; EXPECT: sat
+; EXPECT: (
+; EXPECT: (define-fun x0 () (_ BitVec 3) #b000)
+; EXPECT: (define-fun x1 () (_ BitVec 3) #b000)
+; EXPECT: (define-fun x2 () (_ BitVec 3) #b000)
+; EXPECT: (define-fun x3 () (_ BitVec 3) #b000)
+; EXPECT: (define-fun a1 () (Array (_ BitVec 3) (_ BitVec 3)) ((as const (Array (_ BitVec 3) (_ BitVec 3))) #b000))
+; EXPECT: (define-fun a3 () (Array (_ BitVec 3) (_ BitVec 3)) ((as const (Array (_ BitVec 3) (_ BitVec 3))) #b000))
+; EXPECT: (define-fun n0 () (Array (_ BitVec 2) (Array (_ BitVec 3) (_ BitVec 3))) (let ((_let0 ((as const (Array (_ BitVec 3) (_ BitVec 3))) #b000))) (store ((as const (Array (_ BitVec 2) (Array (_ BitVec 3) (_ BitVec 3)))) _let0) #b00 (store _let0 #b000 #b111))))
+; EXPECT: (define-fun n1 () (Array (_ BitVec 2) (Array (_ BitVec 3) (_ BitVec 3))) (let ((_let0 ((as const (Array (_ BitVec 3) (_ BitVec 3))) #b000))) (store ((as const (Array (_ BitVec 2) (Array (_ BitVec 3) (_ BitVec 3)))) _let0) #b00 (store _let0 #b000 #b111))))
+; EXPECT: (define-fun p0 () Bool false)
+; EXPECT: )
+(set-option :produce-models true)
+(declare-const x0 (_ BitVec 3))
+(declare-const x1 (_ BitVec 3))
+(declare-const x2 (_ BitVec 3))
+(declare-const x3 (_ BitVec 3))
+(declare-const a1 (Array (_ BitVec 3) (_ BitVec 3)))
+(declare-const a3 (Array (_ BitVec 3) (_ BitVec 3)))
+(declare-const n0 (Array (_ BitVec 2) (Array (_ BitVec 3) (_ BitVec 3))))
+(declare-const n1 (Array (_ BitVec 2) (Array (_ BitVec 3) (_ BitVec 3))))
+(declare-const p0 Bool)
+(assert (= x1 (ite (= n1 (store n0 #b01 a1)) (select a3 #b010) (ite p0 x0 x3))))
+(assert (= (store (store n0 ((_ extract 1 0) x3) a1) #b01 (store a1 x3 x2)) (store n0 ((_ extract 1 0) x0) (select (store (store n1 ((_ extract 1 0) x1) a3) #b00 a3) #b01))))
+(check-sat)
+(get-model)
