@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "backtrack/backtrackable.h"
-#include "backtrack/counted_levels.h"
 #include "node/node.h"
+#include "util/counted_levels.h"
 
 namespace vorx::backtrack {
 
@@ -82,7 +82,7 @@ class AssertionStack : public Backtrackable
   std::vector<std::pair<Node, uint64_t>> d_assertions;
   /** Every level from 0 to the current one; many empty levels are one
    * run. The control stack holds the current level at each push. */
-  CountedLevels<Level> d_levels;
+  util::CountedLevels<Level> d_levels;
   std::vector<std::unique_ptr<AssertionView>> d_views;
 };
 

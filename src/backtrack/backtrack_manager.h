@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "backtrack/counted_levels.h"
+#include "util/counted_levels.h"
 
 namespace vorx::backtrack {
 
@@ -58,7 +58,7 @@ class BacktrackManager
   {};
 
   /** The open levels, one run per block. */
-  CountedLevels<Block> d_levels;
+  util::CountedLevels<Block> d_levels;
   uint64_t d_pop_target = 0;
   std::unordered_set<Backtrackable*> d_backtrackables;
 };

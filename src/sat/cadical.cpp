@@ -86,6 +86,14 @@ Cadical::add(int32_t lit)
   if (lit == INT_MIN) require_lit(lit, "add");
   require(*d_solver, CaDiCaL::VALID, "add");
   guard([&] { d_solver->add(lit); });
+  if (d_unit != 0) return;
+  if (lit != 0)
+  {
+    if (d_clause_size++ == 0) d_first_lit = lit;
+    return;
+  }
+  if (d_clause_size == 1) d_unit = d_first_lit;
+  d_clause_size = 0;
 }
 
 void
@@ -132,9 +140,9 @@ Result
 Cadical::solve()
 {
   require(*d_solver, CaDiCaL::READY, "solve");
-  const int32_t follow_up_lit = std::exchange(d_follow_up_lit, 0);
+  const bool follow_up = std::exchange(d_follow_up, false);
   int res = guard([&] {
-    if (follow_up_lit != 0) d_solver->assume(follow_up_lit);
+    if (follow_up && d_unit != 0) d_solver->assume(d_unit);
     return d_solver->solve();
   });
   d_terminator.rethrow_pending();
@@ -147,10 +155,9 @@ Cadical::solve()
 }
 
 void
-Cadical::follow_up(int32_t true_lit)
+Cadical::follow_up()
 {
-  require_lit(true_lit, "follow_up");
-  d_follow_up_lit = true_lit;
+  d_follow_up = true;
 }
 
 void

@@ -21,6 +21,7 @@ class Cadical : public SatSolver
   Cadical(const Cadical&) = delete;
   Cadical& operator=(const Cadical&) = delete;
 
+  /** Keeps the literal of the first unit clause, for `follow_up`. */
   void add(int32_t lit) override;
   void assume(int32_t lit) override;
   int32_t value(int32_t lit) override;
@@ -39,11 +40,15 @@ class Cadical : public SatSolver
    */
   Result solve() override;
   /**
-   * CaDiCaL takes options only before its first clause, so its probe for a
-   * lucky model cannot be switched off per call; it skips the probe under
-   * assumptions, so the next `solve` assumes `true_lit`.
+   * Skips the probe for a lucky model (all variables false, all true, ...)
+   * that CaDiCaL runs at the start of every `solve`. CaDiCaL takes options
+   * only before its first clause, so the probe cannot be switched off per
+   * call; CaDiCaL 1.5.3 (libcadical-dev 1.5.3, whose `version` reads
+   * "sc2021") skips it whenever the call has assumptions, so the next
+   * `solve` assumes the literal of the first unit clause added, which holds
+   * in every model. Before any unit clause the probe runs.
    */
-  void follow_up(int32_t true_lit) override;
+  void follow_up() override;
   void configure_terminator(Terminator* terminator) override;
   const char* get_name() const override;
   const char* get_version() const override;
@@ -60,8 +65,13 @@ class Cadical : public SatSolver
   CadicalTerminator d_terminator;
   std::unique_ptr<CaDiCaL::Solver> d_solver;
   bool d_broken = false;
-  /** Assumed by the next `solve`; 0 for none. */
-  int32_t d_follow_up_lit = 0;
+  /** The literal of the first unit clause added, 0 before one; the first
+   * literal and the size of the clause under construction until then. */
+  int32_t d_unit = 0;
+  int32_t d_first_lit = 0;
+  uint32_t d_clause_size = 0;
+  /** Whether the next `solve` is a follow-up. */
+  bool d_follow_up = false;
 };
 
 }  // namespace vorx::sat

@@ -47,10 +47,9 @@ class SatSolver
   /**
    * Marks the next `solve` (only that one) as a follow-up of the last: a
    * few clauses were added to refute its model. The back end may skip work
-   * that pays off only on a new formula. `true_lit` holds in every model of
-   * the clauses, so assuming it changes no answer.
+   * that pays off only on a new formula; no answer changes.
    */
-  virtual void follow_up(int32_t true_lit) = 0;
+  virtual void follow_up() = 0;
   /** Installs (or, with null, removes) the callback polled while solving. */
   virtual void configure_terminator(Terminator* terminator) = 0;
   virtual const char* get_name() const = 0;

@@ -137,7 +137,8 @@ SolverEngine::round()
   // assertions, quantifier instances and read-over-write lemmas (measured),
   // but after a round of congruence lemmas the last model is only a few
   // clauses off.
-  d_sat_result = d_bv_solver.solve(std::exchange(d_follow_up, false));
+  if (std::exchange(d_follow_up, false)) d_bv_solver.follow_up();
+  d_sat_result = d_bv_solver.solve();
   if (d_sat_result != Result::SAT) return false;
   if (d_relevant_terms_enabled) find_relevant();
 

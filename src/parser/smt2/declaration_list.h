@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "backtrack/counted_levels.h"
 #include "parser/smt2/symbol_table.h"
+#include "util/counted_levels.h"
 
 namespace vorx::parser::smt2 {
 
@@ -52,7 +52,7 @@ class DeclarationList
  private:
   std::vector<SymbolTable::Node*> d_items;
   /** The size at the push of every level. */
-  backtrack::CountedLevels<size_t> d_saved;
+  util::CountedLevels<size_t> d_saved;
 };
 
 }  // namespace vorx::parser::smt2

@@ -1,5 +1,7 @@
 #include "solver/bv/bv_solver.h"
 
+#include <utility>
+
 #include "env/env.h"
 #include "node/kind.h"
 #include "node/theory_of.h"
@@ -55,9 +57,10 @@ BvSolver::register_assertion(const Node& assertion, bool top_level,
 }
 
 Result
-BvSolver::solve(bool follow_up)
+BvSolver::solve()
 {
   util::Timer timer(d_stats.time_check);
+  const bool follow_up = std::exchange(d_follow_up, false);
   if (d_env.terminate())
   {
     return Result::UNKNOWN;
@@ -67,7 +70,8 @@ BvSolver::solve(bool follow_up)
   switch (d_mode)
   {
     case option::BvSolver::BITBLAST:
-      d_last_result = d_bitblast_solver.solve(follow_up);
+      if (follow_up) d_bitblast_solver.follow_up();
+      d_last_result = d_bitblast_solver.solve();
       break;
     case option::BvSolver::PROP: d_last_result = d_prop_solver->solve(); break;
     case option::BvSolver::PREPROP:
@@ -76,7 +80,8 @@ BvSolver::solve(bool follow_up)
       if (d_last_result == Result::UNKNOWN)
       {
         d_cur_solver = option::BvSolver::BITBLAST;
-        d_last_result = d_bitblast_solver.solve(follow_up);
+        if (follow_up) d_bitblast_solver.follow_up();
+        d_last_result = d_bitblast_solver.solve();
       }
       break;
   }

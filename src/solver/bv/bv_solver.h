@@ -29,10 +29,13 @@ class BvSolver : public Solver, public BvSolverInterface
   Node value(const Node& term) override;
   void register_assertion(const Node& assertion, bool top_level,
                           bool is_lemma) override;
-  Result solve() override { return solve(false); }
-  /** `follow_up`: the call after a round of theory lemmas within one check
-   * (see BvBitblastSolver::solve). */
-  Result solve(bool follow_up);
+  Result solve() override;
+  /**
+   * The next solve follows up on the last one within the same check: a
+   * round of theory lemmas only added a few clauses to refute its model
+   * (see BvBitblastSolver::follow_up).
+   */
+  void follow_up() { d_follow_up = true; }
   void unsat_core(std::vector<Node>& core) const override;
 
   BvBitblastSolver& bitblast_solver() { return d_bitblast_solver; }
@@ -47,6 +50,8 @@ class BvSolver : public Solver, public BvSolverInterface
   /** The engine that answered last. */
   option::BvSolver d_cur_solver;
   option::BvSolver d_mode;
+  /** Taken by the next solve. */
+  bool d_follow_up = false;
 
   struct Statistics
   {

@@ -1,20 +1,43 @@
 #include "solver/bv/rebuild_decision.h"
 
+#include <algorithm>
+
 namespace vorx::bv {
 
-bool
-RebuildDecision::rebuild(const Check& check)
+void
+RebuildDecision::count_assumed(uint64_t nodes)
 {
-  d_popped_node_checks += check.popped_nodes;
-  if (check.popped_nodes < s_min_popped_nodes) return false;
+  d_live_assumed_nodes = d_live_assumed_nodes + nodes;
+  d_all_assumed_nodes += nodes;
+}
+
+void
+RebuildDecision::count_new_graph()
+{
+  d_all_assumed_nodes = d_live_assumed_nodes;
+  d_popped_node_checks = 0;
+}
+
+uint64_t
+RebuildDecision::popped_nodes() const
+{
+  const uint64_t live = d_live_assumed_nodes;
+  return d_all_assumed_nodes > live ? d_all_assumed_nodes - live : 0;
+}
+
+bool
+RebuildDecision::rebuild_due(const Stack& stack) const
+{
+  const uint64_t popped = popped_nodes();
+  if (popped < s_min_popped_nodes) return false;
+  const uint64_t live = stack.graph_nodes - std::min(stack.graph_nodes, popped);
   // Slow: the popped nodes have cost the checks more than a rebuild would,
   // unless the SAT solver's search (hard checks) is worth far more.
   const bool slow = d_popped_node_checks
-                    >= s_rebuild_per_live_node * check.live_nodes
-                           + s_rebuild_per_search_step * check.search_steps;
+                    >= s_rebuild_per_live_node * live
+                           + s_rebuild_per_search_step * stack.search_steps;
   const bool large =
-      check.popped_nodes
-      >= s_popped_per_live * (check.live_nodes + check.learned_clauses);
+      popped >= s_popped_per_live * (live + stack.learned_clauses);
   return slow || large;
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cadical.hpp>
 #include <algorithm>
+#include <cadical.hpp>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -93,34 +93,90 @@ TEST(CadicalTest, IncrementalWithAssumptions)
   EXPECT_EQ(solver.value(1), -1);
 }
 
-TEST(CadicalTest, FollowUpAssumesItsLiteralForTheNextCallOnly)
+namespace {
+
+// Pairs (-v, -(v+1)) that every assignment with all false satisfies: the
+// probe for a lucky model answers that one, while the search decides
+// variables true first. So the model shows whether the probe ran.
+void
+add_negative_pairs(SatSolver& solver, int32_t first, int32_t last)
 {
-  // A literal that does not hold shows where the hint applies: only the
-  // next call refutes it, and its refutation names it.
+  for (int32_t v = first; v < last; v += 2) add_clause(solver, {-v, -(v + 1)});
+}
+
+bool
+all_false(SatSolver& solver, int32_t first, int32_t last)
+{
+  for (int32_t v = first; v <= last; ++v)
+  {
+    if (solver.value(v) != -1) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TEST(CadicalTest, FollowUpSkipsTheProbeForTheNextCallOnly)
+{
+  // The unit clause that a follow-up assumes, before or after the others.
+  for (bool unit_first : {true, false})
+  {
+    SCOPED_TRACE(unit_first ? "unit first" : "unit last");
+    auto fill = [unit_first](SatSolver& solver) {
+      if (unit_first) add_clause(solver, {1});
+      add_clause(solver, {2, 3, -4});  // no unit: three literals
+      add_negative_pairs(solver, 5, 12);
+      if (!unit_first) add_clause(solver, {1});
+    };
+    Cadical plain;
+    fill(plain);
+    ASSERT_EQ(plain.solve(), Result::SAT);
+    EXPECT_TRUE(all_false(plain, 2, 12));
+
+    Cadical follow;
+    fill(follow);
+    follow.follow_up();
+    ASSERT_EQ(follow.solve(), Result::SAT);
+    EXPECT_FALSE(all_false(follow, 2, 12));
+    EXPECT_EQ(follow.value(1), 1);
+    // The call after it probes again.
+    ASSERT_EQ(follow.solve(), Result::SAT);
+    EXPECT_TRUE(all_false(follow, 2, 12));
+  }
+}
+
+TEST(CadicalTest, FollowUpBeforeAnyUnitClauseProbes)
+{
+  Cadical solver;
+  add_negative_pairs(solver, 2, 12);
+  solver.follow_up();
+  ASSERT_EQ(solver.solve(), Result::SAT);
+  EXPECT_TRUE(all_false(solver, 2, 12));
+}
+
+TEST(CadicalTest, FollowUpKeepsTheCallersAssumptions)
+{
   Cadical solver;
   add_clause(solver, {1});
   add_clause(solver, {2, 3});
-  solver.follow_up(-1);
-  ASSERT_EQ(solver.solve(), Result::UNSAT);
-  EXPECT_TRUE(solver.failed(-1));
-  EXPECT_EQ(solver.solve(), Result::SAT);
-  // Next to assumptions of the caller, which keep their meaning.
-  solver.follow_up(-1);
+  solver.follow_up();
   solver.assume(-2);
+  solver.assume(-3);
   ASSERT_EQ(solver.solve(), Result::UNSAT);
-  EXPECT_TRUE(solver.failed(-1));
+  EXPECT_TRUE(solver.failed(-2));
+  EXPECT_TRUE(solver.failed(-3));
+  solver.follow_up();
   solver.assume(-2);
   ASSERT_EQ(solver.solve(), Result::SAT);
+  EXPECT_EQ(solver.value(2), -1);
   EXPECT_EQ(solver.value(3), 1);
-  EXPECT_THROW(solver.follow_up(0), Error);
-  EXPECT_THROW(solver.follow_up(INT32_MIN), Error);
 }
 
 TEST(CadicalTest, FollowUpChangesNoAnswer)
 {
   // Random clause sets over 6 variables grown clause by clause, against
-  // all 64 assignments; every other call is a follow-up over variable 1,
-  // which a unit clause keeps true.
+  // all 64 assignments; every other call is a follow-up, which assumes
+  // variable 1 of the unit clause added first.
   constexpr int32_t vars = 6;
   uint32_t state = 12345;
   auto next = [&state](uint32_t bound) {
@@ -154,7 +210,7 @@ TEST(CadicalTest, FollowUpChangesNoAnswer)
           return std::any_of(c.begin(), c.end(), holds);
         });
       }
-      if (call % 2 == 1) solver.follow_up(1);
+      if (call % 2 == 1) solver.follow_up();
       Result res = solver.solve();
       ASSERT_EQ(res, expect_sat ? Result::SAT : Result::UNSAT)
           << "round " << round << ", call " << call;

@@ -181,9 +181,14 @@ class EngineChainTest : public EngineTest
     ctx.assert_formula(mk(Kind::NOT, {mk(Kind::BV_ULT, {d_x, d_y})}));
     ctx.assert_formula(mk(Kind::NOT, {mk(Kind::BV_ULT, {d_y, d_x})}));
   }
-  static bv::BvBitblastSolver& bitblast(SolvingContext& ctx)
+  /** SAT calls, and those of them passed on as follow-ups. */
+  uint64_t sat_calls(SolvingContext& ctx)
   {
-    return ctx.engine().bv_solver().bitblast_solver();
+    return stat(ctx, "solver::bv::bitblast::sat::num_calls");
+  }
+  uint64_t follow_ups(SolvingContext& ctx)
+  {
+    return stat(ctx, "solver::bv::bitblast::sat::num_follow_ups");
   }
 
   Type d_bv8 = d_nm.mk_bv_type(8);
@@ -213,10 +218,9 @@ TEST_F(EngineChainTest, SatCallsAfterFunctionLemmasAreFollowUps)
     ctx.assert_formula(not_equal_at(12));
     EXPECT_EQ(ctx.solve(), Result::UNSAT);
     ++checks;
-    const bv::BvBitblastSolver& bb = bitblast(ctx);
     EXPECT_GT(stat(ctx, "solver::engine::lemmas::fun"), 9u);
-    EXPECT_GT(bb.num_sat_calls(), checks + 9);
-    EXPECT_EQ(bb.num_follow_up_calls(), bb.num_sat_calls() - checks);
+    EXPECT_GT(sat_calls(ctx), checks + 9);
+    EXPECT_EQ(follow_ups(ctx), sat_calls(ctx) - checks);
   }
 }
 
@@ -233,8 +237,8 @@ TEST_F(EngineChainTest, SatCallsAfterQuantifierLemmasAreNot)
       mk(Kind::NOT, {mk(Kind::EQUAL, {mk(Kind::APPLY, {d_f, d_x}), d_x})}));
   EXPECT_EQ(ctx.solve(), Result::UNSAT);
   EXPECT_GT(stat(ctx, "solver::engine::lemmas::quant"), 0u);
-  EXPECT_GT(bitblast(ctx).num_sat_calls(), 1u);
-  EXPECT_EQ(bitblast(ctx).num_follow_up_calls(), 0u);
+  EXPECT_GT(sat_calls(ctx), 1u);
+  EXPECT_EQ(follow_ups(ctx), 0u);
 }
 
 TEST_F(EngineChainTest, SatCallsAfterArrayLemmasAreNot)
@@ -259,8 +263,8 @@ TEST_F(EngineChainTest, SatCallsAfterArrayLemmasAreNot)
   EXPECT_EQ(ctx.solve(), Result::UNSAT);
   EXPECT_GT(stat(ctx, "solver::engine::lemmas::array"), 0u);
   EXPECT_EQ(stat(ctx, "solver::engine::lemmas::fun"), 0u);
-  EXPECT_GT(bitblast(ctx).num_sat_calls(), 1u);
-  EXPECT_EQ(bitblast(ctx).num_follow_up_calls(), 0u);
+  EXPECT_GT(sat_calls(ctx), 1u);
+  EXPECT_EQ(follow_ups(ctx), 0u);
 }
 
 }  // namespace

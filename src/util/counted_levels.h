@@ -10,7 +10,7 @@
 #include <iterator>
 #include <vector>
 
-namespace vorx::backtrack {
+namespace vorx::util {
 
 template <class T>
 class CountedLevels
@@ -135,4 +135,4 @@ class CountedLevels
   std::vector<Run> d_runs;
 };
 
-}  // namespace vorx::backtrack
+}  // namespace vorx::util
