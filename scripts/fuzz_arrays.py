@@ -446,7 +446,7 @@ def z3_model_holds(query, formulas, timeout):
     if not replies or not replies[-1].startswith("("):
         return True
     return not any(pair.endswith(" false)")
-                   for pair in items(replies[-1].strip()[1:-1]))
+                   for pair in output.items(replies[-1].strip()[1:-1]))
 
 
 def main():
