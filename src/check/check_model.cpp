@@ -1,5 +1,7 @@
 #include "check/check_model.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "check/check_context.h"
@@ -20,6 +22,9 @@ namespace {
 /** Quantifiers over a sort of at most this many values are evaluated
  * instance by instance. */
 constexpr uint64_t s_max_instances = 256;
+/** Nested quantifiers multiply their instances: past this many in one
+ * assertion, the outer ones are left to solving again. */
+constexpr uint64_t s_max_nested_instances = 4096;
 
 /** The values of the variable's sort, or none if it has more. */
 std::vector<Node>
@@ -35,12 +40,28 @@ few_values(NodeManager& nm, const Type& type)
   }
 }
 
+/** The number of instances that the expansion of `cur` makes, given those
+ * of its children, capped past the limit. */
+uint64_t
+instances_of(const Node& cur, uint64_t num_values,
+             const std::unordered_map<Node, uint64_t>& instances)
+{
+  uint64_t n = 1;
+  for (const Node& child : cur)
+  {
+    n = std::max(n, instances.at(child));
+  }
+  return std::min(n * num_values, s_max_nested_instances + 1);
+}
+
 /** The term with each quantifier over a sort of few values replaced by the
- * conjunction (or disjunction) of its instances, inner ones first. */
+ * conjunction (or disjunction) of its instances, inner ones first, as long
+ * as the instances nested in one another stay few. */
 Node
 expand_quantifiers(NodeManager& nm, const Node& term)
 {
   node::utils::NodeMap results;
+  std::unordered_map<Node, uint64_t> instances;
   std::vector<Node> visit{term};
   while (!visit.empty())
   {
@@ -55,21 +76,25 @@ expand_quantifiers(NodeManager& nm, const Node& term)
     if (!it->second.is_null()) continue;
     Node result = node::utils::rebuild_node(nm, cur, results);
     Kind kind = cur.kind();
+    std::vector<Node> values;
     if (kind == Kind::FORALL || kind == Kind::EXISTS)
     {
-      std::vector<Node> instances;
-      for (const Node& value : few_values(nm, result[0].type()))
+      values = few_values(nm, result[0].type());
+    }
+    uint64_t n = instances_of(cur, std::max<size_t>(values.size(), 1),
+                              instances);
+    if (!values.empty() && n <= s_max_nested_instances)
+    {
+      std::vector<Node> bodies;
+      for (const Node& value : values)
       {
         node::utils::NodeMap subst{{result[0], value}}, cache;
-        instances.push_back(
-            node::utils::substitute(nm, result[1], subst, cache));
+        bodies.push_back(node::utils::substitute(nm, result[1], subst, cache));
       }
-      if (!instances.empty())
-      {
-        result = node::utils::mk_nary(
-            nm, kind == Kind::FORALL ? Kind::AND : Kind::OR, instances);
-      }
+      result = node::utils::mk_nary(
+          nm, kind == Kind::FORALL ? Kind::AND : Kind::OR, bodies);
     }
+    instances.emplace(cur, n);
     results[cur] = result;
   }
   return results.at(term);
