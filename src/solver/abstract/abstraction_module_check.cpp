@@ -34,6 +34,13 @@ AbstractionModule::check()
   for (size_t i = 0; i < d_active_abstractions.size(); ++i)
   {
     Node t = d_active_abstractions[i];
+    if (d_lemma_nodes.contains(t)) continue;
+    if (d_solver_state.is_relevant(t)) check_term_abstraction(t);
+  }
+  // Lemmas made at a popped level are still in force: their terms too.
+  for (size_t i = 0; i < d_lemma_abstractions.size(); ++i)
+  {
+    Node t = d_lemma_abstractions[i];
     if (d_solver_state.is_relevant(t)) check_term_abstraction(t);
   }
   if (!d_added_lemma && d_opt_abstract_assertions)
