@@ -171,8 +171,7 @@ PassVariableSubstitution::apply(AssertionVector& assertions)
         if (!term.is_const() || known(term)) continue;
         std::swap(var, term);
       }
-      else if (term.is_const() && !known(term)
-               && first_seen(var) < start
+      else if (term.is_const() && !known(term) && first_seen(var) < start
                && first_seen(term) > first_seen(var))
       {
         // Of two constants defined by one another, replace the one earlier
@@ -268,9 +267,8 @@ PassVariableSubstitution::substitute_later_window(AssertionVector& assertions)
     }
     std::unordered_set<Node> excluded(unkept);
     if (carrier) excluded.insert(d_index_to_var.at(start + i));
-    Node res = d_env.rewriter().rewrite(
-        substitute(assertions[i], excluded, d_substitutions, d_cache.results(),
-                   nullptr));
+    Node res = d_env.rewriter().rewrite(substitute(
+        assertions[i], excluded, d_substitutions, d_cache.results(), nullptr));
     if (!carrier) res = settled(d_env.nm(), res);
     assertions.replace(i, res);
     if (carrier)
@@ -293,8 +291,8 @@ PassVariableSubstitution::process(const Node& term)
 Node
 PassVariableSubstitution::process(const Node& term, const Node& excluded)
 {
-  Node res = substitute(term, {excluded}, d_substitutions, d_cache.results(),
-                        nullptr);
+  Node res =
+      substitute(term, {excluded}, d_substitutions, d_cache.results(), nullptr);
   return d_env.rewriter().rewrite(res);
 }
 

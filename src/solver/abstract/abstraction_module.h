@@ -84,8 +84,8 @@ class AbstractionModule
   bool abstract(const Node& n) const;
   const Node& abstr_uf(const Node& n);
   void add_abstraction(const Node& term, const Node& abstr);
-  /** Adds the abstraction terms of a processed lemma not walked before
-   * to d_lemma_abstractions. */
+  /** Adds the abstraction terms of a processed lemma of another solver
+   * not walked before to d_lemma_abstractions. */
   void keep_lemma_abstractions(const Node& lemma);
   /** The abstraction constant of a processed client assertion. */
   Node abstract_assertion(const Node& processed, const Node& assertion);
@@ -118,6 +118,9 @@ class AbstractionModule
   std::vector<Node> d_lemma_abstractions;
   /** Every node walked for d_lemma_abstractions. */
   std::unordered_set<Node> d_lemma_nodes;
+  /** The module's own lemmas, in both rewritten forms: they only tie
+   * abstraction terms to their operands, and are not walked. */
+  std::unordered_set<Node> d_own_lemmas;
   std::unordered_map<Node, Node> d_abstractions;
   std::unordered_map<Node, Node> d_abstractions_rev;
   node::utils::NodeMap d_abstraction_cache;

@@ -109,6 +109,7 @@ AbstractionModule::process(const Node& assertion, bool is_lemma)
 void
 AbstractionModule::keep_lemma_abstractions(const Node& lemma)
 {
+  if (d_own_lemmas.contains(lemma)) return;
   std::vector<Node> visit{lemma};
   while (!visit.empty())
   {

@@ -351,10 +351,9 @@ TEST_F(VariableSubstitutionTest, LaterDefinitionBetweenConstantsReplacesNewer)
   AssertionVector w3(view);
   run(w3);
   EXPECT_EQ(vs().substitutions().at(a).first, b);
-  EXPECT_TRUE(expect_sound(
-      {mk(Kind::BV_ULT, {b, val(4, 9)}), mk(Kind::BV_ULT, {a, val(4, 3)}),
-       eq(b, a)},
-      {w1[0], w2[0], w3[0]}));
+  EXPECT_TRUE(expect_sound({mk(Kind::BV_ULT, {b, val(4, 9)}),
+                            mk(Kind::BV_ULT, {a, val(4, 3)}), eq(b, a)},
+                           {w1[0], w2[0], w3[0]}));
 }
 
 TEST_F(VariableSubstitutionTest, KeptDefinitionMovedByAnotherPass)
@@ -376,8 +375,7 @@ TEST_F(VariableSubstitutionTest, KeptDefinitionMovedByAnotherPass)
   Node kept = w2[0];
   ASSERT_NE(kept, t);
   w2.replace(0, t);
-  w2.push_back(mk(Kind::AND, {mk(Kind::BV_ULT, {z, val(4, 15)}), kept}),
-               kept);
+  w2.push_back(mk(Kind::AND, {mk(Kind::BV_ULT, {z, val(4, 15)}), kept}), kept);
   w2.push_back(kept, kept);
   vs().clear_cache();
   run(w2);
