@@ -256,6 +256,9 @@ PassVariableSubstitution::substitute_later_window(AssertionVector& assertions)
       carriers.push_back(i);
     }
   }
+  // The assertions that leave just the unkept constants in place share
+  // their results.
+  NodeMap unkept_results;
   auto next_carrier = carriers.begin();
   for (uint64_t i = 0; i < n; ++i)
   {
@@ -265,18 +268,22 @@ PassVariableSubstitution::substitute_later_window(AssertionVector& assertions)
       assertions.replace(i, settled(d_env.nm(), process(assertions[i])));
       continue;
     }
-    std::unordered_set<Node> excluded(unkept);
-    if (carrier) excluded.insert(d_index_to_var.at(start + i));
-    Node res = d_env.rewriter().rewrite(substitute(
-        assertions[i], excluded, d_substitutions, d_cache.results(), nullptr));
-    if (!carrier) res = settled(d_env.nm(), res);
-    assertions.replace(i, res);
-    if (carrier)
+    if (!carrier)
     {
-      auto [form, inserted] = d_carriers.insert(start + i, res);
-      if (!inserted) form->second = res;
-      ++next_carrier;
+      Node res = substitute(assertions[i], unkept, d_substitutions,
+                            unkept_results, nullptr);
+      assertions.replace(i, settled(d_env.nm(), d_env.rewriter().rewrite(res)));
+      continue;
     }
+    std::unordered_set<Node> excluded(unkept);
+    excluded.insert(d_index_to_var.at(start + i));
+    NodeMap local;
+    Node res = d_env.rewriter().rewrite(
+        substitute(assertions[i], excluded, d_substitutions, local, nullptr));
+    assertions.replace(i, res);
+    auto [form, inserted] = d_carriers.insert(start + i, res);
+    if (!inserted) form->second = res;
+    ++next_carrier;
   }
 }
 
@@ -291,8 +298,8 @@ PassVariableSubstitution::process(const Node& term)
 Node
 PassVariableSubstitution::process(const Node& term, const Node& excluded)
 {
-  Node res =
-      substitute(term, {excluded}, d_substitutions, d_cache.results(), nullptr);
+  NodeMap local;
+  Node res = substitute(term, {excluded}, d_substitutions, local, nullptr);
   return d_env.rewriter().rewrite(res);
 }
 
@@ -374,13 +381,10 @@ Node
 PassVariableSubstitution::substitute(const Node& term,
                                      const std::unordered_set<Node>& excluded,
                                      const Substitutions& substitutions,
-                                     NodeMap& cache, Cache::Log* inserted)
+                                     NodeMap& results, Cache::Log* inserted)
 {
   util::Timer timer(d_stats_subst.time_substitute);
   NodeManager& nm = d_env.nm();
-  NodeMap local;
-  NodeMap& results = excluded.empty() ? cache : local;
-  if (!excluded.empty()) inserted = nullptr;
   std::vector<Node> visit{term};
   TerminatorPoll& poll = d_env.poll();
   const size_t logged = inserted ? inserted->size() : 0;

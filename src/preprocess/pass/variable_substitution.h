@@ -121,8 +121,8 @@ class PassVariableSubstitution : public PreprocessingPass
   bool is_safe_to_substitute(const Node& var, uint64_t start) const;
   /** The substitution of a window after the first. */
   void substitute_later_window(AssertionVector& assertions);
-  /** `inserted`, if not null, logs the keys new in `cache`; with excluded
-   * constants a fresh cache is used instead of `cache`. */
+  /** `inserted`, if not null, logs the keys new in `cache`, which holds
+   * results for these excluded constants only. */
   Node substitute(const Node& term, const std::unordered_set<Node>& excluded,
                   const Substitutions& substitutions, NodeMap& cache,
                   Cache::Log* inserted);
