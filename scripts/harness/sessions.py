@@ -276,10 +276,33 @@ class Session:
         return "(or %s (and %s %s (not %s)))" % (self.guard(), a,
                                                  self.pred(0), a)
 
-    def formula(self, pushed):
+    def fresh_guard(self):
+        self.bools.append(self.fresh("Bool", "g"))
+        return self.bools[-1]
+
+    def kept(self):
+        """A formula for level 0, which no pop takes back: satisfiable
+        whatever level 0 holds, through a constant new to it."""
         r = self.r
         pick = r.random()
-        if pushed and pick < 0.3:
+        if pick < 0.35:
+            w = r.choice(self.widths)
+            c = self.fresh("(_ BitVec %d)" % w, "d")
+            t = self.const(w) if r.random() < 0.3 else \
+                self.term(w, r.randint(1, 3))
+            self.bv[w].append(c)
+            self.seen.add(c)
+            return "(= %s %s)" % ((c, t) if r.random() < 0.5 else (t, c))
+        if pick < 0.7:
+            return "(=> %s %s)" % (self.fresh_guard(), self.formula(True))
+        return "(or %s %s)" % (self.fresh_guard(), self.formula(True))
+
+    def formula(self, pushed):
+        r = self.r
+        if not pushed:
+            return self.kept()
+        pick = r.random()
+        if pick < 0.3:
             return "(=> %s %s)" % (self.guard(), self.definition())
         if pick < 0.42:
             return self.definition()
