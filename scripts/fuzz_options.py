@@ -6,7 +6,8 @@ preprocessing, rewrite level, relevant terms, self-checks), each value
 from its range.
 
 Usage: fuzz_options.py --solver PATH [--count N] [--seed S] [-j N]
-                       [--out DIR] [--seconds T] [--generator PATH]
+                       [--out DIR] [--seconds T]
+                       [--generator PATH | --sessions]
 
 The script and both option sets come from the seed alone. Each script runs
 under two option sets; every sat/unsat answer must match z3's (and cvc5's,
@@ -19,6 +20,13 @@ as fuzz_logics.py does). A failure prints the command line that reproduces
 it, on the script kept under --out.
 --seconds ends the campaign early (no new script starts after it) and says
 how many ran.
+
+With --sessions: long incremental sessions (harness/sessions.py: many
+rounds of push and pop, definitions guarded on pushed levels, definitions
+of one constant by another, divisions, remainders, floating-point terms)
+under option sets in which every preprocessing and abstraction option that
+is off by default is on at one half (small abstraction widths among them),
+with the model self-check on; checked back as with --generator.
 """
 
 import collections
@@ -32,7 +40,7 @@ import time
 import fuzz
 import fuzz_logics
 from harness import back_check, campaign, output, peers, process, registry
-from harness import verdict
+from harness import sessions, verdict
 from harness.output import items
 
 # Local search alone proves no unsat and may search long; a limit per
@@ -60,18 +68,57 @@ def option_sets(r, opts, subs):
     return registry.draw(r, opts, subs), registry.draw(r, opts, subs)
 
 
-def one(seed, solver, opts, subs, timeout, out, generator=None):
-    """(problems, counts) of one script: a QF_BV script of fuzz.py, or of
-    every logic from `generator` (fuzz_print_scripts)."""
+# The families a session's options are drawn from apart from the rest.
+SESSION_FAMILIES = ("pp-", "abstraction")
+# Abstraction widths: the small ones let the abstraction reach every term.
+SESSION_ABSTRACTION_SIZES = (0, 1, 2, 3, 4, 5, 6, 8, 16)
+
+
+def session_set(r, opts, subs):
+    """One set for a session: the abstraction on at one half; each
+    preprocessing option, and each abstraction option when the abstraction
+    is on, away from its default at one half if it is off by default and at
+    0.15 if it is on; the abstraction width always (mostly small), the
+    other numeric ones at 0.3; the remaining options as registry.draw
+    draws them, at a lower rate; the model self-check on."""
+    mine = [o for o in opts if o.name.startswith(SESSION_FAMILIES)]
+    names = {o.name for o in mine}
+    rest = [o for o in opts if o.name not in names]
+    rest_subs = {k: [p for p in v if p.name not in names]
+                 for k, v in subs.items() if k not in names}
+    flags = [f for f in registry.draw(r, rest, rest_subs, rate=0.1)
+             if f != "--check-model"] + ["--check-model"]
+    abstraction = r.random() < 0.5
+    for o in mine:
+        if o.name.startswith("abstraction") and not abstraction:
+            continue
+        if o.name == "abstraction":
+            flags.append(o.flag(True))
+        elif o.name == "abstraction-bv-size":
+            flags.append(o.flag(r.choice(SESSION_ABSTRACTION_SIZES)))
+        elif o.kind == "bool":
+            if r.random() < (0.15 if o.default else 0.5):
+                flags.append(o.flag(not o.default))
+        elif r.random() < 0.3:
+            flags.append(o.flag(o.draw(r)))
+    return flags
+
+
+def one(seed, solver, opts, subs, timeout, out, generator=None,
+        session=False):
+    """(problems, counts) of one script: a QF_BV script of fuzz.py, of
+    every logic from `generator` (fuzz_print_scripts), or a session."""
     r = random.Random(seed)
-    if generator:
-        ours = every_logic(generator, seed)
+    if generator or session:
+        ours = sessions.script(r) if session else every_logic(generator,
+                                                              seed)
         theirs, checks = ours, [c for c in items(ours)
                                 if c.startswith("(check-sat")]
     else:
         gen = fuzz.Generator(r, r.random() < 0.5, 4)
         ours, theirs, checks, names, probe = gen.script()
-    sets = option_sets(r, opts, subs)
+    sets = (session_set(r, opts, subs), session_set(r, opts, subs)) \
+        if session else option_sets(r, opts, subs)
     counts = collections.Counter()
     n = len(checks)
     expected = verdict.expected(theirs, n, timeout, peers.installed())
@@ -91,7 +138,7 @@ def one(seed, solver, opts, subs, timeout, out, generator=None):
     counts["checks"] += n
     counts["decided"] += sum(len([a for a in g[:n] if a != "unknown"])
                              for g in got)
-    if not problems and generator:
+    if not problems and (generator or session):
         fault = check_back(ours, solver, LIMIT + sets[0], got[0], timeout * 2,
                            counts)
         problems += [fault] if fault else []
@@ -110,7 +157,8 @@ def one(seed, solver, opts, subs, timeout, out, generator=None):
         problems.append("other set: %s" % " ".join(sets[1 - culprit]))
         problems.append("again: scripts/fuzz_options.py --solver %s --seed %d"
                         " --count 1%s" % (solver, seed, " --generator %s" %
-                                          generator if generator else ""))
+                                          generator if generator else
+                                          " --sessions" if session else ""))
     return problems, counts
 
 
@@ -119,6 +167,9 @@ def main():
     ap.add_argument("--generator",
                     help="fuzz_print_scripts: scripts of every logic instead "
                          "of QF_BV ones")
+    ap.add_argument("--sessions", action="store_true",
+                    help="long incremental sessions under the preprocessing "
+                         "and abstraction options instead of QF_BV scripts")
     ap.add_argument("--seconds", type=float, default=0,
                     help="start no script after this many seconds (0: no "
                          "limit)")
@@ -132,7 +183,7 @@ def main():
         if args.seconds and time.time() - start > args.seconds:
             return None
         return one(seed, args.solver, opts, subs, args.timeout, args.out,
-                   args.generator)
+                   args.generator, args.sessions)
 
     seeds = range(args.seed, args.seed + args.count)
     ran = fails = 0

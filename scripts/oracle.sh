@@ -3,9 +3,9 @@
 # checks the models and values of those over arrays and functions), on
 # random QF_BV scripts, random BTOR2 files, random array and function scripts,
 # random quantified scripts and random scripts of every logic (those also
-# with cvc5's), and runs a slice of the campaign that draws the solver's
-# options per script (fixed seeds throughout). scripts/setup.sh installs the
-# oracles.
+# with cvc5's), and runs slices of the campaign that draws the solver's
+# options per script, on QF_BV scripts and on long incremental sessions
+# (fixed seeds throughout). scripts/setup.sh installs the oracles.
 # Usage: scripts/oracle.sh (no arguments)
 # Exit status: 0 all agree, 1 a disagreement, 77 nothing was compared.
 set -euo pipefail
@@ -33,8 +33,13 @@ python3 "$root/scripts/fuzz.py" --quant --solver "$solver" \
 python3 "$root/scripts/fuzz_logics.py" --solver "$solver" \
   --generator "$build_dir/test/fuzz/fuzz_print_scripts" --count 2000 --seed 1 \
   -j "$(nproc)" --out "$build_dir/fuzz-logics"
-# Options drawn per script; the budget bounds a slow machine, and the count
-# says how many scripts ran.
+# Long incremental sessions under the preprocessing and abstraction options
+# that are off by default, every model checked; then options drawn per
+# script. The budgets bound a slow machine, and the counts say how many
+# scripts ran.
+python3 "$root/scripts/fuzz_options.py" --solver "$solver" --sessions \
+  --count 200 --seed 5001 --seconds 180 -j "$(nproc)" \
+  --out "$build_dir/fuzz-sessions"
 exec python3 "$root/scripts/fuzz_options.py" --solver "$solver" \
   --count 200 --seed 1001 --seconds 300 -j "$(nproc)" \
   --out "$build_dir/fuzz-options"

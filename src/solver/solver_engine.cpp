@@ -225,6 +225,12 @@ SolverEngine::process_assertion(const Node& given, bool top_level,
     if (is_lemma && !top_level) d_scoped_lemmas.insert(assertion);
     d_quant_solver.register_assertion(assertion);
     d_assertions_in_order.push_back(assertion);
+    // A lemma of an open level goes with it; the others hold for good.
+    if (is_lemma && top_level && d_relevant_terms_enabled
+        && d_lemmas_kept.insert(assertion).second)
+    {
+      d_lemmas_in_order.push_back(assertion);
+    }
     d_register_assertion_cache.insert(assertion);
   }
   process_term(assertion, false);
@@ -363,8 +369,9 @@ SolverEngine::find_relevant()
   // relevant set cannot tell which terms this walk has already descended
   // into: a term marked that way may hold older terms only the walk reaches.
   std::unordered_set<Node> visited;
-  std::vector<Node> visit(d_assertions_in_order.begin(),
-                          d_assertions_in_order.end());
+  std::vector<Node> visit(d_lemmas_in_order.begin(), d_lemmas_in_order.end());
+  visit.insert(visit.end(), d_assertions_in_order.begin(),
+               d_assertions_in_order.end());
   while (!visit.empty())
   {
     Node cur = std::move(visit.back());

@@ -143,6 +143,10 @@ class SolverEngine
   backtrack::unordered_set<Node> d_register_assertion_cache;
   backtrack::unordered_set<Node> d_register_term_cache;
   backtrack::vector<Node> d_assertions_in_order;
+  /** Lemmas registered for good hold also once the level they were
+   * registered on is popped: relevance starts from them as well. */
+  std::vector<Node> d_lemmas_in_order;
+  std::unordered_set<Node> d_lemmas_kept;
   /** Lemmas left pending by a check that ended early (unsupported input)
    * go with their level, as their entries in the lemma cache do. */
   backtrack::vector<Node> d_lemmas;

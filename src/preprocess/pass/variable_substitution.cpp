@@ -2,7 +2,9 @@
 
 #include <cassert>
 #include <memory>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "env/env.h"
 #include "node/node_manager.h"
@@ -124,6 +126,8 @@ PassVariableSubstitution::PassVariableSubstitution(
       d_index_to_var(mgr),
       d_first_seen(mgr),
       d_visited(mgr),
+      d_carriers(mgr),
+      d_unkept(mgr),
       d_cache(mgr),
       d_stats_subst(env, "preprocess::varsubst::")
 {
@@ -167,6 +171,14 @@ PassVariableSubstitution::apply(AssertionVector& assertions)
         if (!term.is_const() || known(term)) continue;
         std::swap(var, term);
       }
+      else if (term.is_const() && !known(term) && first_seen(var) < start
+               && first_seen(term) > first_seen(var))
+      {
+        // Of two constants defined by one another, replace the one earlier
+        // windows hold the least (best: none): the terms those windows
+        // encoded stay the terms the new assertions use.
+        std::swap(var, term);
+      }
       if (num_initial != 0) term = process(term);
       if (is_direct_cycle(var, term)) continue;
       if (d_logger.is_log_enabled(2))
@@ -202,29 +214,83 @@ PassVariableSubstitution::apply(AssertionVector& assertions)
   if (d_substitutions.empty()) return;
   if (!candidates.empty()) d_cache.clear_results();
 
-  const bool initial = assertions.initial_assertions();
-  for (uint64_t i = 0, n = assertions.size(); i < n; ++i)
+  if (assertions.initial_assertions())
   {
-    if (!initial)
+    for (uint64_t i = 0, n = assertions.size(); i < n; ++i)
     {
-      auto it = d_index_to_var.find(start + i);
-      if (it != d_index_to_var.end()
-          && !is_safe_to_substitute(it->second, start))
-      {
-        // A copy of the key: the window's entry is overwritten.
-        Node var = it->second;
-        assertions.replace(i, process(assertions[i], var));
-        continue;
-      }
+      assertions.replace(i, settled(d_env.nm(), process(assertions[i])));
     }
-    assertions.replace(i, settled(d_env.nm(), process(assertions[i])));
+    return;
+  }
+  substitute_later_window(assertions);
+}
+
+void
+PassVariableSubstitution::substitute_later_window(AssertionVector& assertions)
+{
+  const uint64_t start = assertions.start_index();
+  const uint64_t n = assertions.size();
+  // A constant kept in its defining assertion (its carrier) stays a
+  // constant of the earlier windows, which only the carrier ties to its
+  // term. A pass that rewrote the carrier may have moved that tie into
+  // other assertions (conjuncts split off by AND-flattening): the
+  // constant is then left in place in every assertion of the window.
+  std::vector<uint64_t> carriers;
+  std::unordered_set<Node> unkept;
+  for (uint64_t i = 0; i < n; ++i)
+  {
+    auto it = d_index_to_var.find(start + i);
+    if (it == d_index_to_var.end() || is_safe_to_substitute(it->second, start))
+    {
+      continue;
+    }
+    auto form = d_carriers.find(start + i);
+    if (d_unkept.contains(it->second)
+        || (form != d_carriers.end() && form->second != assertions[i]))
+    {
+      d_unkept.insert(it->second);
+      unkept.insert(it->second);
+    }
+    else
+    {
+      carriers.push_back(i);
+    }
+  }
+  // The assertions that leave just the unkept constants in place share
+  // their results.
+  NodeMap unkept_results;
+  auto next_carrier = carriers.begin();
+  for (uint64_t i = 0; i < n; ++i)
+  {
+    bool carrier = next_carrier != carriers.end() && *next_carrier == i;
+    if (!carrier && unkept.empty())
+    {
+      assertions.replace(i, settled(d_env.nm(), process(assertions[i])));
+      continue;
+    }
+    if (!carrier)
+    {
+      Node res = substitute(assertions[i], unkept, d_substitutions,
+                            unkept_results, nullptr);
+      assertions.replace(i, settled(d_env.nm(), d_env.rewriter().rewrite(res)));
+      continue;
+    }
+    std::unordered_set<Node> excluded(unkept);
+    excluded.insert(d_index_to_var.at(start + i));
+    NodeMap local;
+    Node res = d_env.rewriter().rewrite(
+        substitute(assertions[i], excluded, d_substitutions, local, nullptr));
+    assertions.replace(i, res);
+    auto [form, inserted] = d_carriers.insert(start + i, res);
+    if (!inserted) form->second = res;
+    ++next_carrier;
   }
 }
 
 Node
 PassVariableSubstitution::process(const Node& term)
 {
-  Node res = substitute(term, Node(), d_substitutions, d_cache.results(),
+  Node res = substitute(term, {}, d_substitutions, d_cache.results(),
                         d_cache.results_log());
   return d_env.rewriter().rewrite(res);
 }
@@ -232,8 +298,8 @@ PassVariableSubstitution::process(const Node& term)
 Node
 PassVariableSubstitution::process(const Node& term, const Node& excluded)
 {
-  Node res =
-      substitute(term, excluded, d_substitutions, d_cache.results(), nullptr);
+  NodeMap local;
+  Node res = substitute(term, {excluded}, d_substitutions, local, nullptr);
   return d_env.rewriter().rewrite(res);
 }
 
@@ -293,28 +359,32 @@ PassVariableSubstitution::find_vars(const Node& assertion, uint64_t index)
   }
 }
 
-bool
-PassVariableSubstitution::is_safe_to_substitute(const Node& var,
-                                                uint64_t start) const
+uint64_t
+PassVariableSubstitution::first_seen(const Node& var) const
 {
   auto it = d_first_seen.find(var);
   if (it == d_first_seen.end())
   {
     throw Error("variable substitution: a definition of an unseen constant");
   }
-  return it->second >= start;
+  return it->second;
+}
+
+bool
+PassVariableSubstitution::is_safe_to_substitute(const Node& var,
+                                                uint64_t start) const
+{
+  return first_seen(var) >= start;
 }
 
 Node
-PassVariableSubstitution::substitute(const Node& term, const Node& excluded,
+PassVariableSubstitution::substitute(const Node& term,
+                                     const std::unordered_set<Node>& excluded,
                                      const Substitutions& substitutions,
-                                     NodeMap& cache, Cache::Log* inserted)
+                                     NodeMap& results, Cache::Log* inserted)
 {
   util::Timer timer(d_stats_subst.time_substitute);
   NodeManager& nm = d_env.nm();
-  NodeMap local;
-  NodeMap& results = excluded.is_null() ? cache : local;
-  if (!excluded.is_null()) inserted = nullptr;
   std::vector<Node> visit{term};
   TerminatorPoll& poll = d_env.poll();
   const size_t logged = inserted ? inserted->size() : 0;
@@ -338,7 +408,9 @@ PassVariableSubstitution::substitute(const Node& term, const Node& excluded,
     }
     const Node& cur = visit.back();
     auto [it, is_new] = results.try_emplace(cur);
-    auto sit = cur == excluded ? substitutions.end() : substitutions.find(cur);
+    auto sit = cur.is_const() && excluded.contains(cur)
+                   ? substitutions.end()
+                   : substitutions.find(cur);
     if (is_new)
     {
       if (inserted) inserted->record(results, it);

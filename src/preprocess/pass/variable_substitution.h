@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -115,9 +116,14 @@ class PassVariableSubstitution : public PreprocessingPass
   };
 
   void find_vars(const Node& assertion, uint64_t index);
+  /** Global index of the first assertion walked that holds `var`. */
+  uint64_t first_seen(const Node& var) const;
   bool is_safe_to_substitute(const Node& var, uint64_t start) const;
-  /** `inserted`, if not null, logs the keys new in `cache`. */
-  Node substitute(const Node& term, const Node& excluded,
+  /** The substitution of a window after the first. */
+  void substitute_later_window(AssertionVector& assertions);
+  /** `inserted`, if not null, logs the keys new in `cache`, which holds
+   * results for these excluded constants only. */
+  Node substitute(const Node& term, const std::unordered_set<Node>& excluded,
                   const Substitutions& substitutions, NodeMap& cache,
                   Cache::Log* inserted);
 
@@ -132,6 +138,11 @@ class PassVariableSubstitution : public PreprocessingPass
   /** Constant -> global index of the first assertion that contains it. */
   backtrack::unordered_map<Node, uint64_t> d_first_seen;
   backtrack::unordered_set<Node> d_visited;
+  /** Global index of a defining assertion that keeps its constant -> the
+   * form this pass last gave it. */
+  backtrack::unordered_map<uint64_t, Node> d_carriers;
+  /** Constants whose carrier another pass rewrote. */
+  backtrack::unordered_set<Node> d_unkept;
   Cache d_cache;
 
   struct Statistics

@@ -13,6 +13,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "backtrack/unordered_set.h"
@@ -83,6 +84,9 @@ class AbstractionModule
   bool abstract(const Node& n) const;
   const Node& abstr_uf(const Node& n);
   void add_abstraction(const Node& term, const Node& abstr);
+  /** Adds the abstraction terms of a processed lemma of another solver
+   * not walked before to d_lemma_abstractions. */
+  void keep_lemma_abstractions(const Node& lemma);
   /** The abstraction constant of a processed client assertion. */
   Node abstract_assertion(const Node& processed, const Node& assertion);
 
@@ -108,6 +112,15 @@ class AbstractionModule
   SolverState& d_solver_state;
   Rewriter& d_rewriter;
   backtrack::vector<Node> d_active_abstractions;
+  /** Abstraction terms of lemmas: the lemmas hold for good, and so must
+   * the refinement of their terms, also after the level on which the
+   * engine registered them was popped. */
+  std::vector<Node> d_lemma_abstractions;
+  /** Every node walked for d_lemma_abstractions. */
+  std::unordered_set<Node> d_lemma_nodes;
+  /** The module's own lemmas, in both rewritten forms: they only tie
+   * abstraction terms to their operands, and are not walked. */
+  std::unordered_set<Node> d_own_lemmas;
   std::unordered_map<Node, Node> d_abstractions;
   std::unordered_map<Node, Node> d_abstractions_rev;
   node::utils::NodeMap d_abstraction_cache;

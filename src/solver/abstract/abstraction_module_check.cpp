@@ -34,6 +34,14 @@ AbstractionModule::check()
   for (size_t i = 0; i < d_active_abstractions.size(); ++i)
   {
     Node t = d_active_abstractions[i];
+    if (d_lemma_nodes.contains(t)) continue;
+    if (d_solver_state.is_relevant(t)) check_term_abstraction(t);
+  }
+  // Lemmas of other solvers made at a popped level are still in force:
+  // their terms too.
+  for (size_t i = 0; i < d_lemma_abstractions.size(); ++i)
+  {
+    Node t = d_lemma_abstractions[i];
     if (d_solver_state.is_relevant(t)) check_term_abstraction(t);
   }
   if (!d_added_lemma && d_opt_abstract_assertions)
@@ -333,6 +341,8 @@ AbstractionModule::lemma_no_abstract(const Node& lemma, LemmaKind kind)
   Node again = d_rewriter.rewrite(l);
   d_abstraction_cache.try_emplace(l, l);
   d_abstraction_cache.try_emplace(again, again);
+  d_own_lemmas.insert(l);
+  d_own_lemmas.insert(again);
   if (!d_added_lemmas.insert(l)) return false;
   bool added = d_solver_state.lemma(l);
   if (added)

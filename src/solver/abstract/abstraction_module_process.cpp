@@ -91,6 +91,7 @@ AbstractionModule::process(const Node& assertion, bool is_lemma)
     }
   }
   const Node& processed = d_abstraction_cache.at(assertion);
+  if (is_lemma) keep_lemma_abstractions(processed);
   if (!d_opt_abstract_assertions || is_lemma)
   {
     // Lemmas are permanent and never in a core.
@@ -103,6 +104,24 @@ AbstractionModule::process(const Node& assertion, bool is_lemma)
   Node processed_copy = processed;
   Node b = abstract_assertion(processed_copy, assertion);
   return d_abstraction_cache.at(b);
+}
+
+void
+AbstractionModule::keep_lemma_abstractions(const Node& lemma)
+{
+  if (d_own_lemmas.contains(lemma)) return;
+  std::vector<Node> visit{lemma};
+  while (!visit.empty())
+  {
+    Node cur = std::move(visit.back());
+    visit.pop_back();
+    if (!d_lemma_nodes.insert(cur).second) continue;
+    if (cur.kind() == Kind::APPLY && is_abstraction(cur))
+    {
+      d_lemma_abstractions.push_back(cur);
+    }
+    visit.insert(visit.end(), cur.begin(), cur.end());
+  }
 }
 
 Node

@@ -4,8 +4,8 @@
 ; EXPECT: sat
 ; EXPECT: sat
 ; EXPECT: (
-; EXPECT: (define-fun x0 () (_ FloatingPoint 3 5) (fp #b1 #b000 #b0000))
-; EXPECT: (define-fun x1 () (_ FloatingPoint 3 5) (fp #b1 #b000 #b0000))
+; EXPECT: (define-fun x0 () (_ FloatingPoint 3 5) (fp #b0 #b000 #b0000))
+; EXPECT: (define-fun x1 () (_ FloatingPoint 3 5) (fp #b0 #b000 #b0000))
 ; EXPECT: (define-fun x2 () (_ FloatingPoint 3 5) (fp #b0 #b000 #b0000))
 ; EXPECT: (define-fun i0 () (_ BitVec 2) #b00)
 ; EXPECT: (define-fun p0 () Bool false)

@@ -288,6 +288,103 @@ TEST_F(VariableSubstitutionTest, LaterWindowsKeepDefinitionsOfSeenConstants)
   EXPECT_TRUE(expect_sound({bound, defx, defz}, {bound, contents(w2)[0]}));
 }
 
+TEST_F(VariableSubstitutionTest, LaterDefinitionBetweenConstantsReplacesNewer)
+{
+  // Windows of one assertion each but the last; a definition a = b or
+  // b = a there defines the constant earlier windows hold the least.
+  Node t = d_nm.mk_value(true);
+  struct Case
+  {
+    const char* name;
+    bool earlier_b;  // a window before the last holds b
+    bool swapped;    // b = a instead of a = b
+    bool defines_a;
+  } cases[] = {
+      {"a new, b seen", true, false, true},
+      {"a new, b seen, swapped", true, true, true},
+      {"both new", false, false, true},
+      {"both new, swapped", false, true, false},
+  };
+  for (const Case& c : cases)
+  {
+    d_vs.reset();
+    backtrack::BacktrackManager mgr;
+    backtrack::AssertionStack stack(&mgr);
+    backtrack::AssertionView& view = stack.view();
+    Node a = bv(4), b = bv(4), p = bv(4);
+    auto next = [&](const std::vector<Node>& assertions) {
+      uint64_t start = stack.size();
+      for (const Node& n : assertions) stack.push_back(n);
+      view.set_index(start);
+      AssertionVector w(view);
+      run(w);
+      vs().clear_cache();
+      return contents(w);
+    };
+    next({mk(Kind::BV_ULT, {p, val(4, 9)})});
+    if (c.earlier_b) next({mk(Kind::BV_ULT, {b, mul(p, p)})});
+    Node def = c.swapped ? eq(b, a) : eq(a, b);
+    std::vector<Node> last = next({def, mk(Kind::BV_UGT, {add(a, b), p})});
+    Node defined = c.defines_a ? a : b;
+    EXPECT_EQ(vs().substitutions().at(defined).first, c.defines_a ? b : a)
+        << c.name;
+    EXPECT_EQ(last[0], t) << c.name;
+    // The definition's assertion went; nothing else holds the defined one.
+    EXPECT_EQ(constants(last).size(), 2u) << c.name;
+  }
+
+  // Both held before: the one first held later is replaced.
+  d_vs.reset();
+  backtrack::BacktrackManager mgr;
+  backtrack::AssertionStack stack(&mgr);
+  backtrack::AssertionView& view = stack.view();
+  Node a = bv(4), b = bv(4);
+  stack.push_back(mk(Kind::BV_ULT, {b, val(4, 9)}));
+  AssertionVector w1(view);
+  run(w1);
+  stack.push_back(mk(Kind::BV_ULT, {a, val(4, 3)}));
+  view.set_index(1);
+  AssertionVector w2(view);
+  run(w2);
+  stack.push_back(eq(b, a));
+  view.set_index(2);
+  AssertionVector w3(view);
+  run(w3);
+  EXPECT_EQ(vs().substitutions().at(a).first, b);
+  EXPECT_TRUE(expect_sound({mk(Kind::BV_ULT, {b, val(4, 9)}),
+                            mk(Kind::BV_ULT, {a, val(4, 3)}), eq(b, a)},
+                           {w1[0], w2[0], w3[0]}));
+}
+
+TEST_F(VariableSubstitutionTest, KeptDefinitionMovedByAnotherPass)
+{
+  // x is held by the first window, so its definition keeps it. Another
+  // pass then rewrites that assertion and moves its content to the end
+  // of the window (as AND-flattening does with the conjunction division
+  // elimination makes of it): x must stay in place there.
+  Node x = bv(4), y = bv(4), z = bv(4), t = d_nm.mk_value(true);
+  Node bound = mk(Kind::BV_ULT, {x, val(4, 9)});
+  assert_all({bound});
+  AssertionVector w1 = window();
+  run(w1);
+  d_view.set_index(1);
+  Node defx = eq(x, add(z, y)), other = mk(Kind::BV_ULT, {y, x});
+  assert_all({defx, other});
+  AssertionVector w2 = window();
+  run(w2);
+  Node kept = w2[0];
+  ASSERT_NE(kept, t);
+  w2.replace(0, t);
+  w2.push_back(mk(Kind::AND, {mk(Kind::BV_ULT, {z, val(4, 15)}), kept}), kept);
+  w2.push_back(kept, kept);
+  vs().clear_cache();
+  run(w2);
+  std::vector<Node> after{bound};
+  for (const Node& n : contents(w2)) after.push_back(n);
+  EXPECT_TRUE(expect_sound({bound, defx, other}, after));
+  EXPECT_EQ(w2[w2.size() - 1], kept);
+}
+
 TEST_F(VariableSubstitutionTest, PopRemovesDefinitions)
 {
   Node x = bv(4), y = bv(4);
