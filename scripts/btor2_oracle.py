@@ -28,6 +28,10 @@ SAME_WIDTH = ("add", "and", "nand", "nor", "or", "xor", "xnor", "mul", "sub",
 PREDICATES = ("slt", "slte", "sgt", "sgte", "ult", "ulte", "ugt", "ugte",
               "saddo", "ssubo", "smulo", "sdivo", "uaddo", "usubo", "umulo")
 BINARY = SAME_WIDTH + PREDICATES + ("concat", "iff", "implies", "eq", "neq")
+# Wider sorts are left out: z3 refuses them ("Overflow encountered when
+# expanding vector"), and the translation writes constants bit by bit.
+MAX_WIDTH = 1 << 16
+WIDTH = re.compile(r"^\s*\d+\s+sort\s+bitvec\s+(\d+)", re.M)
 CONSTANTS = ("const", "constd", "consth")
 SPECIALS = ("zero", "one", "ones")
 
@@ -462,6 +466,8 @@ def compare_btor2(path, solver, forced, timeout, tmp, arrays_solved):
     """Returns (problems, unknowns, compared)."""
     with open(path, encoding="utf-8") as fh:
         text = fh.read()
+    if any(int(w) > MAX_WIDTH for w in WIDTH.findall(text)):
+        return [], 0, 0
     tr = translate(text)
     smt_path = os.path.join(tmp, os.path.basename(path) + ".smt2")
     with open(smt_path, "w", encoding="utf-8") as fh:

@@ -13,8 +13,9 @@ disagreement. Options given with --force-options are passed to vorlanix on
 every run; a "check failed" warning in its output is then a disagreement
 too.
 
-The .btor2 files under DIR and --btor2 random BTOR2 files (with arrays
-given --btor2-arrays) go through an SMT-LIB translation of their own
+The .btor2 files under DIR (but those with sorts wider than z3 takes) and
+--btor2 random BTOR2 files (with arrays given --btor2-arrays) go through an
+SMT-LIB translation of their own
 (scripts/btor2_oracle.py): our BTOR2 answers and our answers on the
 translation must agree with z3's, an 'unknown' of ours fails a file without
 arrays, and z3 must not refute a model we print on the translation.
