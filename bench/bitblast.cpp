@@ -8,6 +8,7 @@
 #include "bitblast/aig_cnf_encoder.h"
 #include "bitblast/sat_interface.h"
 #include "sat/cadical.h"
+#include "solver/bv/bitblast_sat_solver.h"
 
 namespace {
 
@@ -31,23 +32,17 @@ class CountingSink : public vorx::bitblast::SatInterface
   uint64_t d_literals = 0;
 };
 
-class CadicalSink : public vorx::bitblast::SatInterface
+/** CaDiCaL of its own, made before the sink over it. */
+struct OwnCadical
+{
+  vorx::sat::Cadical d_cadical;
+};
+
+/** The bit-blasting solver's own clause sink over a CaDiCaL. */
+class CadicalSink : OwnCadical, public vorx::bv::BitblastSatSolver
 {
  public:
-  void add(int64_t lit) override { d_solver.add(static_cast<int32_t>(lit)); }
-  void add_clause(const std::initializer_list<int64_t>& literals) override
-  {
-    for (int64_t lit : literals)
-    {
-      d_solver.add(static_cast<int32_t>(lit));
-    }
-    d_solver.add(0);
-  }
-  bool value(int64_t var) override
-  {
-    return d_solver.value(static_cast<int32_t>(var)) == 1;
-  }
-  vorx::sat::Cadical d_solver;
+  CadicalSink() : BitblastSatSolver(d_cadical) {}
 };
 
 enum class Op

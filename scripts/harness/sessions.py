@@ -9,17 +9,13 @@ sessions, floating-point terms over small formats. Named assertions,
 checks under assumptions and pops of one level or several. Only standard
 SMT-LIB, so that the peers read the same text."""
 
+from . import vocabulary as V
+
 WIDTHS = (4, 5, 8, 12, 16, 24, 32, 64)
 FORMATS = ((3, 5), (2, 4), (4, 6), (5, 11))
-ROUNDING = ("RNE", "RNA", "RTP", "RTN", "RTZ")
 DIVISIONS = ("bvudiv", "bvurem", "bvsdiv", "bvsrem", "bvsmod")
 ARITH = ("bvmul", "bvadd", "bvsub") + DIVISIONS
 BITWISE = ("bvand", "bvor", "bvxor", "bvshl", "bvlshr", "bvashr")
-COMPARE = ("bvult", "bvule", "bvugt", "bvuge", "bvslt", "bvsle", "bvsgt",
-           "bvsge")
-FP_COMPARE = ("fp.eq", "fp.lt", "fp.leq", "fp.gt", "fp.geq")
-FP_CLASSIFY = ("fp.isNormal", "fp.isSubnormal", "fp.isZero",
-               "fp.isInfinite", "fp.isNaN", "fp.isNegative", "fp.isPositive")
 
 
 class Session:
@@ -147,7 +143,7 @@ class Session:
     def mode(self):
         if self.modes and self.r.random() < 0.6:
             return self.r.choice(self.modes)
-        return self.r.choice(ROUNDING)
+        return self.r.choice(V.FP_ROUNDING)
 
     def fp_leaf(self, f):
         r = self.r
@@ -196,8 +192,9 @@ class Session:
     def fp_pred(self, f, depth):
         r = self.r
         if r.random() < 0.3:
-            return "(%s %s)" % (r.choice(FP_CLASSIFY), self.fp_term(f, depth))
-        return "(%s %s %s)" % (r.choice(FP_COMPARE + ("=",)),
+            return "(%s %s)" % (r.choice(V.FP_CLASSIFY),
+                                self.fp_term(f, depth))
+        return "(%s %s %s)" % (r.choice(V.FP_COMPARE + ("=",)),
                                self.fp_term(f, depth), self.fp_term(f, depth))
 
     # Formulas.
@@ -214,7 +211,7 @@ class Session:
         if self.fp and self.floats and pick < 0.5:
             return self.fp_pred(r.choice(list(self.floats)), depth)
         w = r.choice(self.widths)
-        op = r.choice(COMPARE + ("=", "distinct"))
+        op = r.choice(V.BV_COMPARE + V.EQUALITY)
         return "(%s %s %s)" % (op, self.term(w, depth), self.term(w, depth))
 
     def guard(self):

@@ -26,20 +26,6 @@ constexpr uint64_t s_max_instances = 256;
  * assertion, the outer ones are left to solving again. */
 constexpr uint64_t s_max_nested_instances = 4096;
 
-/** The values of the variable's sort, or none if it has more. */
-std::vector<Node>
-few_values(NodeManager& nm, const Type& type)
-{
-  std::vector<Node> values;
-  for (uint64_t i = 0;; ++i)
-  {
-    Node value = node::nth_value(nm, type, i);
-    if (value.is_null()) return values;
-    if (values.size() == s_max_instances) return {};
-    values.push_back(std::move(value));
-  }
-}
-
 /** The number of instances that the expansion of `cur` makes, given those
  * of its children, capped past the limit. */
 uint64_t
@@ -79,7 +65,7 @@ expand_quantifiers(NodeManager& nm, const Node& term)
     std::vector<Node> values;
     if (kind == Kind::FORALL || kind == Kind::EXISTS)
     {
-      values = few_values(nm, result[0].type());
+      values = node::values_of(nm, result[0].type(), s_max_instances);
     }
     uint64_t n = instances_of(cur, std::max<size_t>(values.size(), 1),
                               instances);

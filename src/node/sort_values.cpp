@@ -1,5 +1,7 @@
 #include "node/sort_values.h"
 
+#include <utility>
+
 #include "bv/bitvector.h"
 #include "fp/floating_point.h"
 #include "fp/rounding_mode.h"
@@ -44,6 +46,19 @@ nth_value(NodeManager& nm, const Type& type, uint64_t i)
   BitVector bits = BitVector::from_ui(width, i);
   if (type.is_bv()) return nm.mk_value(bits);
   return nm.mk_value(FloatingPoint(type, bits));
+}
+
+std::vector<Node>
+values_of(NodeManager& nm, const Type& type, uint64_t max)
+{
+  std::vector<Node> values;
+  for (uint64_t i = 0;; ++i)
+  {
+    Node value = nth_value(nm, type, i);
+    if (value.is_null()) return values;
+    if (values.size() == max) return {};
+    values.push_back(std::move(value));
+  }
 }
 
 }  // namespace vorx::node

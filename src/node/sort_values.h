@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "node/node.h"
 
@@ -22,5 +23,10 @@ std::optional<uint64_t> num_values(const Type& type);
  * floating-point sort (NaN patterns repeat one value); null for other
  * sorts and past the last pattern. */
 Node nth_value(NodeManager& nm, const Type& type, uint64_t i);
+
+/** The values that nth_value names for a sort, in order, if there are at
+ * most `max`; none if there are more. */
+std::vector<Node> values_of(NodeManager& nm, const Type& type,
+                            uint64_t max = UINT64_MAX);
 
 }  // namespace vorx::node

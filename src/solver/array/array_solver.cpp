@@ -7,28 +7,12 @@
 #include "solver/solver_state.h"
 #include "type/type.h"
 #include "util/logger.h"
+#include "util/scoped_flag.h"
 #include "util/statistics.h"
 
 namespace vorx::array {
 
 using node::Kind;
-
-namespace {
-
-/** Sets a flag for the lifetime of the object. */
-class CheckScope
-{
- public:
-  explicit CheckScope(bool& flag) : d_flag(flag) { d_flag = true; }
-  ~CheckScope() { d_flag = false; }
-  CheckScope(const CheckScope&) = delete;
-  CheckScope& operator=(const CheckScope&) = delete;
-
- private:
-  bool& d_flag;
-};
-
-}  // namespace
 
 ArraySolver::Access::Access(const Node& access, const Node& index_value,
                             const Node& element_value)
@@ -138,7 +122,7 @@ ArraySolver::check()
   d_nested = false;
   d_unsupported = false;
   d_num_sent = 0;
-  CheckScope scope(d_in_check);
+  util::ScopedFlag scope(d_in_check);
 
   bool log = d_logger.is_log_enabled(2);
   if (log) d_logger.log(2) << "active equalities:";

@@ -44,20 +44,6 @@ class InProgress
   bool d_inserted;
 };
 
-/** Every value of a sort that num_values counts; only called for sorts
- * with at most twice as many values as an array has pairs. */
-std::vector<Node>
-all_values(NodeManager& nm, const Type& type)
-{
-  std::vector<Node> values;
-  for (uint64_t i = 0;; ++i)
-  {
-    Node value = nth_value(nm, type, i);
-    if (value.is_null()) return values;
-    values.push_back(std::move(value));
-  }
-}
-
 /** Moves the stores of a value chain into the pairs (below what they hold)
  * and returns its constant array. */
 Node
@@ -309,7 +295,7 @@ ArraySolver::normalize(IndexValuePairs& pairs, Node base)
     }
     if (best != fallback && outside > 0)
     {
-      for (const Node& index : all_values(nm, index_type))
+      for (const Node& index : node::values_of(nm, index_type))
       {
         pairs.try_emplace(index, fallback);
       }
